@@ -1,0 +1,37 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !IsDestroying();
+}
+
+void Component::SetEnabled(bool e) {
+    if (enabled_ == e) return;
+    enabled_ = e;
+    if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_) return;
+    if (e && !enabledCalled_) {
+        enabledCalled_ = true;
+        OnEnable();
+    } else if (!e && enabledCalled_) {
+        enabledCalled_ = false;
+        OnDisable();
+    }
+}
+
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    return Runtime::Current().StartRoutine(this, std::move(routine));
+}
+
+void Component::StopCoroutine(RoutineHandle handle) { Runtime::Current().StopRoutine(handle); }
+
+void Component::StopAllCoroutines() { Runtime::Current().StopRoutinesOf(this); }
+
+}  // namespace engine

@@ -1,0 +1,174 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() {
+    // Components die with their object; mark them dead first so weak slots clear.
+    for (auto& c : components_) c->MarkDead();
+    MarkDead();
+}
+
+GameObject* GameObject::Create(std::string name) {
+    Scene* scene = Runtime::Current().scenes().creationScene();
+    auto go = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* raw = go.get();
+    raw->scene_ = scene;
+    scene->objects_.push_back(std::move(go));
+    return raw;
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    GameObject* go = Create(std::move(name));
+    if (parent) go->transform_.SetParent(parent, false);
+    return go;
+}
+
+void GameObject::SetLayer(std::string_view layerName) {
+    int l = Layers::NameToLayer(layerName);
+    if (l >= 0) layer_ = l;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+        if (!t->gameObject().activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    bool was = activeInHierarchy();
+    activeSelf_ = active;
+    bool now = activeInHierarchy();
+    if (was != now) PropagateActive(now);
+}
+
+void GameObject::PropagateActive(bool nowActive) {
+    Runtime& rt = Runtime::Current();
+    if (nowActive) {
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (c->IsDestroying()) continue;
+            rt.AwakeOrDefer(c);
+        }
+    } else {
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            rt.StopRoutinesOf(c);
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->OnDisable();
+            }
+        }
+    }
+    // Children whose own flag is off do not change.
+    for (size_t i = 0; i < transform_.children_.size(); ++i) {
+        GameObject& ch = transform_.children_[i]->gameObject();
+        if (ch.activeSelf_ && !ch.IsDestroying()) ch.PropagateActive(nowActive);
+    }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(c));
+    Runtime& rt = Runtime::Current();
+    rt.RegisterComponent(raw);
+    if (activeInHierarchy()) rt.AwakeOrDefer(raw);
+}
+
+void GameObject::MoveToScene(Scene* target) {
+    if (!target || target == scene_) return;
+    Scene* from = scene_;
+    if (from) {
+        auto it = std::find_if(from->objects_.begin(), from->objects_.end(),
+                               [this](const std::unique_ptr<GameObject>& p) { return p.get() == this; });
+        if (it != from->objects_.end()) {
+            std::unique_ptr<GameObject> self = std::move(*it);
+            from->objects_.erase(it);
+            target->objects_.push_back(std::move(self));
+        }
+    }
+    scene_ = target;
+    for (Transform* ch : transform_.children_) ch->gameObject().MoveToScene(target);
+}
+
+static GameObject* FindInScene(Scene* s, std::string_view name) {
+    if (!s) return nullptr;
+    for (auto& go : s->objects())
+        if (go->name() == name && go->activeInHierarchy() && !go->IsDestroying()) return go.get();
+    return nullptr;
+}
+
+static GameObject* FindPath(Scene* s, std::string_view path) {
+    if (!s) return nullptr;
+    size_t slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    for (auto& go : s->objects()) {
+        if (go->transform().parent() || go->name() != rootName || go->IsDestroying()) continue;
+        Transform* t = slash == std::string_view::npos ? &go->transform() : go->transform().Find(path.substr(slash + 1));
+        if (t && t->gameObject().activeInHierarchy()) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    SceneManager& sm = Runtime::Current().scenes();
+    bool absolute = !nameOrPath.empty() && nameOrPath.front() == '/';
+    if (absolute) nameOrPath.remove_prefix(1);
+    if (absolute || nameOrPath.find('/') != std::string_view::npos) {
+        if (auto* g = FindPath(sm.GetActiveScene(), nameOrPath)) return g;
+        return FindPath(sm.persistentScene(), nameOrPath);
+    }
+    if (auto* g = FindInScene(sm.GetActiveScene(), nameOrPath)) return g;
+    return FindInScene(sm.persistentScene(), nameOrPath);
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    SceneManager& sm = Runtime::Current().scenes();
+    for (Scene* s : {sm.GetActiveScene(), sm.persistentScene()}) {
+        if (!s) continue;
+        for (auto& go : s->objects())
+            if (go->tag() == tag && go->activeInHierarchy() && !go->IsDestroying()) out.push_back(go.get());
+    }
+    return out;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    SceneManager& sm = Runtime::Current().scenes();
+    for (Scene* s : {sm.GetActiveScene(), sm.persistentScene()}) {
+        if (!s) continue;
+        for (auto& go : s->objects())
+            if (go->tag() == tag && go->activeInHierarchy() && !go->IsDestroying()) return go.get();
+    }
+    return nullptr;
+}
+
+void Destroy(GameObject* go, float delay) {
+    if (go) Runtime::Current().RequestDestroy(go, delay);
+}
+void Destroy(Component* c, float delay) {
+    if (c) Runtime::Current().RequestDestroy(c, delay);
+}
+void DestroyImmediate(GameObject* go) {
+    if (go) Runtime::Current().DestroyNow(go);
+}
+void DestroyImmediate(Component* c) {
+    if (c) Runtime::Current().DestroyNow(c);
+}
+void DontDestroyOnLoad(GameObject* go) {
+    if (!go) return;
+    Transform* root = go->transform().root();
+    root->gameObject().MoveToScene(Runtime::Current().scenes().persistentScene());
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/core/Routine.h"
+
+#include <array>
+#include <new>
+
+#include "engine/core/RoutineTask.h"
+
+namespace engine {
+
+namespace detail {
+
+namespace {
+constexpr std::size_t kBucket = 64;
+constexpr std::size_t kBuckets = 64;  // frames up to 4 KiB are recycled
+struct FreeNode {
+    FreeNode* next;
+};
+std::array<FreeNode*, kBuckets> g_free{};
+}  // namespace
+
+void* AllocRoutineFrame(std::size_t size) {
+    std::size_t b = (size + kBucket - 1) / kBucket;
+    if (b == 0 || b > kBuckets) return ::operator new(size);
+    if (FreeNode* n = g_free[b - 1]) {
+        g_free[b - 1] = n->next;
+        return n;
+    }
+    return ::operator new(b * kBucket);
+}
+
+void FreeRoutineFrame(void* p, std::size_t size) noexcept {
+    std::size_t b = (size + kBucket - 1) / kBucket;
+    if (b == 0 || b > kBuckets) {
+        ::operator delete(p);
+        return;
+    }
+    auto* n = static_cast<FreeNode*>(p);
+    n->next = g_free[b - 1];
+    g_free[b - 1] = n;
+}
+
+}  // namespace detail
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> h) noexcept {
+    promise_type& p = h.promise();
+    if (p.continuation) {
+        if (p.task) p.task->leaf = p.continuation;
+        return p.continuation;
+    }
+    return std::noop_coroutine();
+}
+
+std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<promise_type> parent) noexcept {
+    promise_type& child = handle_.promise();
+    child.continuation = parent;
+    child.task = parent.promise().task;
+    if (child.task) child.task->leaf = handle_;
+    return handle_;
+}
+
+void Routine::await_resume() {
+    if (handle_ && handle_.promise().exception) std::rethrow_exception(handle_.promise().exception);
+}
+
+}  // namespace engine

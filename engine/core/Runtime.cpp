@@ -1,0 +1,507 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/RoutineTask.h"
+#include "engine/core/Trace.h"
+
+namespace engine {
+
+namespace {
+Runtime* g_current = nullptr;
+detail::RoutineTask* g_task = nullptr;
+}  // namespace
+
+detail::RoutineTask* detail::CurrentTask() { return g_task; }
+
+// ---------------------------------------------------------------- sequences
+
+struct Runtime::RoutineScheduler {
+    explicit RoutineScheduler(Runtime& r) : rt(r) {}
+    ~RoutineScheduler() {
+        for (auto* t : tasks)
+            if (!t->finished && t->root) t->root.destroy();
+    }
+
+    Runtime& rt;
+    std::vector<detail::RoutineTask*> tasks;
+    std::vector<std::unique_ptr<detail::RoutineTask>> storage;
+    std::vector<detail::RoutineTask*> freeList;
+    uint64_t nextId = 1;
+    int64_t fixedSteps = 0;
+
+    detail::RoutineTask* Alloc() {
+        if (!freeList.empty()) {
+            auto* t = freeList.back();
+            freeList.pop_back();
+            *t = detail::RoutineTask{};
+            return t;
+        }
+        storage.push_back(std::make_unique<detail::RoutineTask>());
+        return storage.back().get();
+    }
+
+    void Finish(detail::RoutineTask* t) {
+        if (t->finished) return;
+        t->finished = true;
+        if (t->root) {
+            if (t->root.done() && t->root.promise().exception) {
+                try {
+                    std::rethrow_exception(t->root.promise().exception);
+                } catch (const std::exception& e) {
+                    Log::Error("sequence stopped by an error: {}", e.what());
+                    ENGINE_TRACE("sequence_error", {"what", e.what()});
+                } catch (...) {
+                    Log::Error("sequence stopped by an unknown error");
+                    ENGINE_TRACE("sequence_error", {"what", "unknown"});
+                }
+            }
+            t->root.destroy();
+            t->root = {};
+        }
+        t->ownerLife.reset();
+    }
+
+    void Resume(detail::RoutineTask* t) {
+        detail::RoutineTask* prev = g_task;
+        g_task = t;
+        t->running = true;
+        t->kind = detail::WaitKind::None;
+        t->leaf.resume();
+        t->running = false;
+        g_task = prev;
+        if (t->root.done() || t->stopped) Finish(t);
+    }
+
+    RoutineHandle Start(const Component* owner, Routine r) {
+        if (!r.valid()) return {};
+        auto* t = Alloc();
+        t->id = nextId++;
+        t->root = r.Release();
+        t->root.promise().task = t;
+        t->leaf = t->root;
+        t->owner = owner;
+        if (owner) t->ownerLife = owner->LifeToken();
+        tasks.push_back(t);
+        RoutineHandle h{t->id};
+        Resume(t);
+        return h;
+    }
+
+    void Stop(detail::RoutineTask* t) {
+        if (t->finished) return;
+        if (t->running) t->stopped = true;
+        else Finish(t);
+    }
+
+    bool OwnerGone(const detail::RoutineTask* t) const { return t->owner && !(t->ownerLife && t->ownerLife->alive); }
+
+    bool Ready(const detail::RoutineTask* t) const {
+        const TimeState& tm = rt.time_;
+        using K = detail::WaitKind;
+        switch (t->kind) {
+            case K::Frames: return tm.frameCount >= static_cast<int64_t>(t->target);
+            case K::Scaled: return tm.frameCount > t->frame && tm.time + 1e-6 >= t->target;
+            case K::Realtime: return tm.frameCount > t->frame && tm.unscaledTime + 1e-6 >= t->target;
+            case K::Until: return tm.frameCount > t->frame && t->pred(t->ctx);
+            case K::While: return tm.frameCount > t->frame && !t->pred(t->ctx);
+            default: return false;
+        }
+    }
+
+    template <class Pred> void RunWhere(Pred ready) {
+        size_t n = tasks.size();
+        for (size_t i = 0; i < n; ++i) {
+            detail::RoutineTask* t = tasks[i];
+            if (t->finished || t->running) continue;
+            if (OwnerGone(t)) { Finish(t); continue; }
+            if (ready(t)) Resume(t);
+        }
+    }
+
+    void RunFrame() { RunWhere([this](const detail::RoutineTask* t) { return Ready(t); }); }
+    void RunFixed() {
+        ++fixedSteps;
+        RunWhere([this](const detail::RoutineTask* t) {
+            return t->kind == detail::WaitKind::Fixed && fixedSteps > t->fixedStep;
+        });
+    }
+    void RunEndOfFrame() {
+        RunWhere([](const detail::RoutineTask* t) { return t->kind == detail::WaitKind::EndOfFrame; });
+    }
+
+    void Compact() {
+        auto keep = std::remove_if(tasks.begin(), tasks.end(), [this](detail::RoutineTask* t) {
+            if (!t->finished) return false;
+            freeList.push_back(t);
+            return true;
+        });
+        tasks.erase(keep, tasks.end());
+    }
+};
+
+void detail::SetWait(std::coroutine_handle<> leaf, WaitKind kind, double amount, bool (*pred)(void*), void* ctx) {
+    RoutineTask* t = g_task;
+    if (!t) {
+        Log::Error("a wait was awaited outside a running sequence");
+        return;
+    }
+    const TimeState& tm = Runtime::Current().time();
+    t->leaf = leaf;
+    t->kind = kind;
+    t->frame = tm.frameCount;
+    t->pred = pred;
+    t->ctx = ctx;
+    switch (kind) {
+        case WaitKind::Frames: t->target = static_cast<double>(tm.frameCount) + amount; break;
+        case WaitKind::Scaled: t->target = tm.time + amount; break;
+        case WaitKind::Realtime: t->target = tm.unscaledTime + amount; break;
+        default: t->target = 0; break;
+    }
+}
+
+// ---------------------------------------------------------------- runtime
+
+Runtime::Runtime() : routines_(std::make_unique<RoutineScheduler>(*this)) {
+    previous_ = g_current;
+    g_current = this;
+    scenes_.active_ = std::make_unique<Scene>("Untitled");
+    scenes_.active_->loaded_ = true;
+    scenes_.persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
+    scenes_.persistent_->loaded_ = true;
+}
+
+Runtime::~Runtime() {
+    g_current = this;
+    // Tear down objects first (their OnDestroy may still use systems), then systems.
+    for (Scene* s : {scenes_.active_.get(), scenes_.persistent_.get()}) {
+        if (!s) continue;
+        for (auto& go : s->objects_)
+            if (!go->transform().parent() && go->IsAlive()) RequestDestroy(go.get(), 0);
+    }
+    FlushDestruction();
+    routines_.reset();
+    scenes_.active_.reset();
+    scenes_.persistent_.reset();
+    for (auto it = systemOrder_.rbegin(); it != systemOrder_.rend(); ++it) {
+        for (auto& [k, v] : systems_)
+            if (v.get() == *it) { v.reset(); break; }
+    }
+    systems_.clear();
+    g_current = previous_;
+}
+
+Runtime& Runtime::Current() {
+    if (!g_current) {
+        Log::Error("no engine runtime exists");
+        std::abort();
+    }
+    return *g_current;
+}
+
+Runtime* Runtime::CurrentOrNull() { return g_current; }
+
+Runtime::HookId Runtime::AddHook(Phase phase, std::function<void()> fn, int order) {
+    auto& list = hooks_[static_cast<int>(phase)];
+    HookId id = nextHook_++;
+    auto pos = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
+    list.insert(pos, Hook{id, order, std::move(fn)});
+    return id;
+}
+
+void Runtime::RemoveHook(HookId id) {
+    for (auto& list : hooks_)
+        for (auto& h : list)
+            if (h.id == id) h.fn = nullptr;
+}
+
+void Runtime::RunHooks(Phase p) {
+    auto& list = hooks_[static_cast<int>(p)];
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].fn) list[i].fn();
+}
+
+void Runtime::RegisterComponent(Component* c) {
+    c->registryIndex_ = components_.size();
+    components_.push_back(c);
+    pendingStart_.emplace_back(c);
+}
+
+void Runtime::UnregisterComponent(Component* c) {
+    if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
+        components_[c->registryIndex_] = nullptr;
+        holes_ = true;
+    }
+}
+
+void Runtime::AwakeOrDefer(Component* c) {
+    if (constructionDepth_ > 0) {
+        deferredAwake_.emplace_back(c);
+        return;
+    }
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+    }
+    if (c->IsAlive() && !c->IsDestroying() && c->enabled_ && !c->enabledCalled_ && c->gameObject_->activeInHierarchy()) {
+        c->enabledCalled_ = true;
+        c->OnEnable();
+    }
+}
+
+void Runtime::EndConstruction() {
+    if (constructionDepth_ == 0 || --constructionDepth_ > 0) return;
+    // Wake in creation order; Awake may create more objects (they wake at once).
+    std::vector<Weak<Component>> wake;
+    wake.swap(deferredAwake_);
+    for (auto& w : wake) {
+        Component* c = w.Get();
+        if (c && !c->IsDestroying() && c->gameObject_->activeInHierarchy()) AwakeOrDefer(c);
+    }
+}
+
+void Runtime::RunPendingStarts() {
+    if (pendingStart_.empty()) return;
+    startBuffer_.swap(pendingStart_);
+    for (auto& w : startBuffer_) {
+        Component* c = w.Get();
+        if (!c || c->started_) continue;
+        if (c->awoken_ && c->enabled_ && !c->IsDestroying() && c->gameObject_->activeInHierarchy()) {
+            c->started_ = true;
+            c->Start();
+        } else {
+            pendingStart_.push_back(w);  // starts once it is active and enabled
+        }
+    }
+    startBuffer_.clear();
+}
+
+RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
+    if (owner && (!owner->gameObject_ || !owner->gameObject_->activeInHierarchy() || owner->IsDestroying())) {
+        Log::Warn("a sequence cannot start on an inactive object");
+        return {};
+    }
+    return routines_->Start(owner, std::move(routine));
+}
+
+void Runtime::StopRoutine(RoutineHandle h) {
+    if (!h) return;
+    for (auto* t : routines_->tasks)
+        if (t->id == h.id) { routines_->Stop(t); return; }
+}
+
+void Runtime::StopRoutinesOf(const Component* owner) {
+    if (!owner) return;
+    for (size_t i = 0; i < routines_->tasks.size(); ++i) {
+        auto* t = routines_->tasks[i];
+        if (t->owner == owner && !t->finished) routines_->Stop(t);
+    }
+}
+
+size_t Runtime::RunningRoutineCount() const {
+    size_t n = 0;
+    for (auto* t : routines_->tasks)
+        if (!t->finished) ++n;
+    return n;
+}
+
+void Runtime::RequestDestroy(GameObject* go, float delay) {
+    if (!go || !go->IsAlive()) return;
+    if (delay > 0) {
+        delayed_.push_back({time_.time + delay, go, nullptr, go->LifeToken()});
+        return;
+    }
+    if (go->destroying_) return;
+    go->destroying_ = true;
+    destroyQueue_.push_back({0, go, nullptr, go->LifeToken()});
+}
+
+void Runtime::RequestDestroy(Component* c, float delay) {
+    if (!c || !c->IsAlive()) return;
+    if (delay > 0) {
+        delayed_.push_back({time_.time + delay, nullptr, c, c->LifeToken()});
+        return;
+    }
+    if (c->destroying_) return;
+    c->destroying_ = true;
+    destroyQueue_.push_back({0, nullptr, c, c->LifeToken()});
+}
+
+void Runtime::DestroyNow(GameObject* go) {
+    if (go && go->IsAlive()) DestroyTree(go);
+}
+
+void Runtime::DestroyNow(Component* c) {
+    if (c && c->IsAlive()) DestroyComponentNow(c);
+}
+
+static void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    for (Transform* ch : go->transform().children()) CollectSubtree(&ch->gameObject(), out);
+}
+
+void Runtime::DestroyTree(GameObject* root) {
+    std::vector<GameObject*> nodes;
+    nodes.swap(subtree_);  // reuse capacity; nested calls get their own
+    nodes.clear();
+    CollectSubtree(root, nodes);
+    for (GameObject* go : nodes) go->destroying_ = true;
+    for (GameObject* go : nodes)
+        for (auto& c : go->components_) {
+            c->destroying_ = true;
+            StopRoutinesOf(c.get());
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->OnDisable();
+            }
+        }
+    for (GameObject* go : nodes)
+        for (size_t i = 0; i < go->components_.size(); ++i) {
+            Component* c = go->components_[i].get();
+            if (c->awoken_) c->OnDestroy();
+            StopRoutinesOf(c);
+            UnregisterComponent(c);
+            c->MarkDead();
+        }
+    if (Transform* p = root->transform().parent()) {
+        auto& sib = p->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), &root->transform()), sib.end());
+        root->transform().parent_ = nullptr;
+    }
+    for (GameObject* go : nodes) go->MarkDead();
+    // Free the objects (children before parents is not required: hierarchy is not owning).
+    for (GameObject* go : nodes) {
+        Scene* s = go->scene_;
+        if (!s) continue;
+        auto it = std::find_if(s->objects_.begin(), s->objects_.end(),
+                               [go](const std::unique_ptr<GameObject>& p) { return p.get() == go; });
+        if (it != s->objects_.end()) s->objects_.erase(it);
+    }
+    nodes.clear();
+    if (subtree_.capacity() < nodes.capacity()) subtree_.swap(nodes);
+}
+
+void Runtime::DestroyComponentNow(Component* c) {
+    c->destroying_ = true;
+    StopRoutinesOf(c);
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    StopRoutinesOf(c);
+    UnregisterComponent(c);
+    c->MarkDead();
+    auto& list = c->gameObject_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void Runtime::FlushDestruction() {
+    if (!delayed_.empty()) {
+        for (size_t i = 0; i < delayed_.size();) {
+            auto& d = delayed_[i];
+            if (!d.token || !d.token->alive) { delayed_.erase(delayed_.begin() + i); continue; }
+            if (time_.time + 1e-6 >= d.at) {
+                DelayedDestroy item = d;
+                delayed_.erase(delayed_.begin() + i);
+                if (item.go) RequestDestroy(item.go, 0);
+                else RequestDestroy(item.c, 0);
+                continue;
+            }
+            ++i;
+        }
+    }
+    // OnDestroy may request more destruction; a few rounds settle it.
+    for (int round = 0; round < 8 && !destroyQueue_.empty(); ++round) {
+        destroyBuffer_.swap(destroyQueue_);
+        for (auto& d : destroyBuffer_) {
+            if (!d.token || !d.token->alive) continue;
+            if (d.go) DestroyTree(d.go);
+            else DestroyComponentNow(d.c);
+        }
+        destroyBuffer_.clear();
+    }
+}
+
+void Runtime::Step(float dt) {
+    Runtime* saved = g_current;
+    g_current = this;
+    if (dt < 0) dt = 0;
+
+    // 1. clocks
+    time_.frameCount++;
+    time_.unscaledDeltaTime = dt;
+    time_.unscaledTime += dt;
+    float scaled = std::min(dt, time_.maximumDeltaTime) * time_.timeScale;
+    time_.deltaTime = scaled;
+    time_.time += scaled;
+    scenes_.Tick();
+
+    // 2. input
+    RunHooks(Phase::Input);
+    // 3. starts
+    RunPendingStarts();
+
+    // 4. fixed steps
+    time_.fixedAccumulator += scaled;
+    while (time_.fixedAccumulator + 1e-9 >= time_.fixedDeltaTime && time_.fixedDeltaTime > 0) {
+        time_.fixedAccumulator -= time_.fixedDeltaTime;
+        time_.fixedTime += time_.fixedDeltaTime;
+        time_.inFixedTimeStep = true;
+        size_t n = components_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = components_[i];
+            if (c && c->started_ && c->enabled_ && !c->destroying_ && c->gameObject_->activeInHierarchy()) c->FixedUpdate();
+        }
+        RunHooks(Phase::Physics);
+        routines_->RunFixed();
+        time_.inFixedTimeStep = false;
+    }
+
+    // 5. update
+    RunPendingStarts();
+    {
+        size_t n = components_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = components_[i];
+            if (c && c->started_ && c->enabled_ && !c->destroying_ && c->gameObject_->activeInHierarchy()) c->Update();
+        }
+    }
+    // 6. sequences
+    routines_->RunFrame();
+    // 7. animation
+    RunHooks(Phase::Animation);
+    // 8. late update
+    {
+        size_t n = components_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = components_[i];
+            if (c && c->started_ && c->enabled_ && !c->destroying_ && c->gameObject_->activeInHierarchy()) c->LateUpdate();
+        }
+    }
+    // 9. tweens, camera, render
+    RunHooks(Phase::Tween);
+    RunHooks(Phase::Camera);
+    RunHooks(Phase::Render);
+    // 10. end-of-frame waits
+    routines_->RunEndOfFrame();
+    // 11. destruction, scene activation
+    FlushDestruction();
+    scenes_.ActivatePending();
+    FlushDestruction();
+    RunHooks(Phase::EndOfFrame);
+
+    routines_->Compact();
+    if (holes_) {
+        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+        holes_ = false;
+    }
+    g_current = saved ? saved : this;
+}
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#pragma once
+// The frame loop. One Runtime is current at a time (tests make their own).
+//
+// Frame order of Step(dt):
+//   1. clocks advance (deltaTime = dt * timeScale, clamped to maximumDeltaTime)
+//   2. Phase::Input hooks (input sources, main-thread queue)
+//   3. pending Start() of components that have not started
+//   4. fixed steps while the accumulator holds a step: FixedUpdate(),
+//      Phase::Physics hooks (integration, contacts), WaitFixed() sequences
+//   5. pending Start(), then Update() in creation order
+//   6. sequences (frame, scaled, real and predicate waits) in start order
+//   7. Phase::Animation hooks (animators, clip events, skeletons)
+//   8. LateUpdate()
+//   9. Phase::Tween, Phase::Camera, Phase::Render hooks
+//  10. WaitEndOfFrame() sequences
+//  11. end of frame: destruction, then scene activation, then Phase::EndOfFrame hooks
+// A component added during a frame gets its Start and first Update next frame.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+enum class Phase { Input, Physics, Animation, Tween, Camera, Render, EndOfFrame, Count };
+
+// Long-lived per-runtime modules (physics world, tween manager, ...).
+class System {
+public:
+    virtual ~System() = default;
+};
+
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static Runtime* CurrentOrNull();
+
+    void Step(float dt = 1.0f / 60.0f);
+
+    TimeState& time() { return time_; }
+    const TimeState& time() const { return time_; }
+    SceneManager& scenes() { return scenes_; }
+
+    using HookId = uint64_t;
+    // Hooks of one phase run by ascending order, then registration order.
+    HookId AddHook(Phase phase, std::function<void()> fn, int order = 0);
+    void RemoveHook(HookId id);
+
+    template <class T> T& Get() {
+        auto it = systems_.find(typeid(T));
+        if (it == systems_.end()) {
+            auto sys = std::make_unique<T>(*this);
+            T* raw = sys.get();
+            systems_.emplace(typeid(T), std::move(sys));
+            systemOrder_.push_back(raw);
+            return *raw;
+        }
+        return static_cast<T&>(*it->second);
+    }
+    template <class T> T* Find() {
+        auto it = systems_.find(typeid(T));
+        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    // While a construction scope is open, Awake/OnEnable of new components wait
+    // until the outermost scope closes, so a template's objects are complete
+    // before any of them wakes.
+    void BeginConstruction() { ++constructionDepth_; }
+    void EndConstruction();
+
+    // Sequences.
+    RoutineHandle StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(RoutineHandle h);
+    void StopRoutinesOf(const Component* owner);
+    size_t RunningRoutineCount() const;
+
+    // Destruction.
+    void RequestDestroy(GameObject* go, float delay);
+    void RequestDestroy(Component* c, float delay);
+    void DestroyNow(GameObject* go);
+    void DestroyNow(Component* c);
+
+    int64_t frameCount() const { return time_.frameCount; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    struct Hook {
+        HookId id;
+        int order;
+        std::function<void()> fn;
+    };
+    struct RoutineScheduler;
+    struct DelayedDestroy {
+        double at;
+        GameObject* go;  // one of the two is set; checked by token
+        Component* c;
+        std::shared_ptr<detail::Life> token;
+    };
+
+    void RegisterComponent(Component* c);
+    void UnregisterComponent(Component* c);
+    void AwakeOrDefer(Component* c);
+    void RunPendingStarts();
+    void RunHooks(Phase p);
+    void FlushDestruction();
+    void DestroyTree(GameObject* go);
+    void DestroyComponentNow(Component* c);
+
+    TimeState time_;
+    SceneManager scenes_;
+    std::vector<Hook> hooks_[static_cast<int>(Phase::Count)];
+    HookId nextHook_ = 1;
+    std::unordered_map<std::type_index, std::unique_ptr<System>> systems_;
+    std::vector<System*> systemOrder_;
+    std::vector<Component*> components_;  // creation order; null holes compacted at frame end
+    std::vector<Weak<Component>> pendingStart_;
+    std::vector<Weak<Component>> startBuffer_;
+    std::vector<Weak<Component>> deferredAwake_;
+    int constructionDepth_ = 0;
+    std::vector<DelayedDestroy> destroyQueue_;
+    std::vector<DelayedDestroy> destroyBuffer_;
+    std::vector<DelayedDestroy> delayed_;
+    std::vector<GameObject*> subtree_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    Runtime* previous_ = nullptr;
+    bool holes_ = false;
+};
+
+}  // namespace engine

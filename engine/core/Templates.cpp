@@ -1,0 +1,93 @@
+#include "engine/core/Templates.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+namespace {
+std::map<std::string, Templates::Factory>& Registry() {
+    static std::map<std::string, Templates::Factory> r;
+    return r;
+}
+}  // namespace
+
+void Templates::Register(const std::string& key, Factory factory) { Registry()[key] = std::move(factory); }
+bool Templates::Has(const std::string& key) { return Registry().count(key) != 0; }
+void Templates::Unregister(const std::string& key) { Registry().erase(key); }
+void Templates::Clear() { Registry().clear(); }
+
+GameObject* Templates::Instantiate(const std::string& key) {
+    auto it = Registry().find(key);
+    if (it == Registry().end() || !it->second) {
+        Log::Error("no template named '{}'", key);
+        return nullptr;
+    }
+    Runtime& rt = Runtime::Current();
+    rt.BeginConstruction();
+    GameObject* root = it->second();
+    if (root) root->templateKey_ = key;
+    rt.EndConstruction();
+    return root;
+}
+
+GameObject* Templates::Instantiate(const std::string& key, Vector3 position, Quaternion rotation, Transform* parent) {
+    auto it = Registry().find(key);
+    if (it == Registry().end() || !it->second) {
+        Log::Error("no template named '{}'", key);
+        return nullptr;
+    }
+    Runtime& rt = Runtime::Current();
+    rt.BeginConstruction();
+    GameObject* root = it->second();
+    if (root) {
+        root->templateKey_ = key;
+        if (parent) root->transform().SetParent(parent, false);
+        root->transform().SetPosition(position);
+        root->transform().SetRotation(rotation);
+    }
+    rt.EndConstruction();
+    return root;
+}
+
+static GameObject* CopyTree(const GameObject& src, Transform* parent) {
+    GameObject* go = GameObject::Create(src.name(), parent);
+    go->SetTag(src.tag());
+    go->SetLayer(src.layer());
+    go->transform().SetLocalPosition(src.transform().localPosition());
+    go->transform().SetLocalRotation(src.transform().localRotation());
+    go->transform().SetLocalScale(src.transform().localScale());
+    go->SetActive(src.activeSelf());
+    for (auto& c : src.components()) {
+        if (c->IsDestroying()) continue;
+        if (auto copy = c->Clone()) {
+            copy->SetEnabled(c->enabled());
+            go->AttachComponent(std::move(copy));
+        }
+    }
+    for (Transform* ch : src.transform().children()) CopyTree(ch->gameObject(), &go->transform());
+    return go;
+}
+
+GameObject* Instantiate(const GameObject& original, Transform* parent) {
+    if (!original.templateKey().empty() && Templates::Has(original.templateKey())) {
+        GameObject* go = Templates::Instantiate(original.templateKey());
+        if (go && parent) go->transform().SetParent(parent, false);
+        if (go) {
+            go->transform().SetLocalPosition(original.transform().localPosition());
+            go->transform().SetLocalRotation(original.transform().localRotation());
+            go->transform().SetLocalScale(original.transform().localScale());
+        }
+        return go;
+    }
+    Runtime& rt = Runtime::Current();
+    rt.BeginConstruction();
+    GameObject* go = CopyTree(original, parent);
+    if (!parent) go->transform().SetPosition(original.transform().position());
+    rt.EndConstruction();
+    return go;
+}
+
+}  // namespace engine

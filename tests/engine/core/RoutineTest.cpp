@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
+using namespace engine;
+
+namespace {
+
+struct Host : Component {};
+
+class RoutineTest : public ::testing::Test {
+protected:
+    Runtime rt;
+    Host* host = GameObject::Create("host")->AddComponent<Host>();
+    std::vector<std::string> log;
+    void Frames(int n, float dt = 1.0f / 60.0f) {
+        for (int i = 0; i < n; ++i) rt.Step(dt);
+    }
+};
+
+Routine Waits(std::vector<std::string>& log, float s, bool real) {
+    log.push_back("begin");
+    if (real) co_await WaitRealtime(s);
+    else co_await WaitSeconds(s);
+    log.push_back("end");
+}
+
+}  // namespace
+
+TEST_F(RoutineTest, StartingRunsSynchronouslyToTheFirstWait) {
+    host->StartCoroutine(Waits(log, 1.0f, false));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin"}));
+}
+
+TEST_F(RoutineTest, ScaledWaitStandsStillAtTimeScaleZeroAndRealWaitDoesNot) {
+    std::vector<std::string> scaledLog, realLog;
+    host->StartCoroutine(Waits(scaledLog, 0.5f, false));
+    host->StartCoroutine(Waits(realLog, 0.5f, true));
+    rt.time().timeScale = 0;
+    Frames(60);
+    EXPECT_EQ(scaledLog.size(), 1u);
+    EXPECT_EQ(realLog.size(), 2u);
+    rt.time().timeScale = 1;
+    Frames(29);
+    EXPECT_EQ(scaledLog.size(), 1u);
+    Frames(2);
+    EXPECT_EQ(scaledLog.size(), 2u);
+}
+
+TEST_F(RoutineTest, ScaledWaitResumesOnTheFirstFrameAtOrPastItsTime) {
+    int64_t resumedAt = -1;
+    auto r = [&]() -> Routine {
+        co_await WaitSeconds(0.1f);
+        resumedAt = Time::frameCount();
+    };
+    host->StartCoroutine(r());
+    Frames(5);
+    EXPECT_EQ(resumedAt, -1);
+    Frames(1);  // six frames of 1/60 s reach 0.1 s
+    EXPECT_EQ(resumedAt, 6);
+}
+
+TEST_F(RoutineTest, FrameWaitsCountFrames) {
+    std::vector<int64_t> frames;
+    auto r = [&]() -> Routine {
+        co_await NextFrame();
+        frames.push_back(Time::frameCount());
+        co_await WaitFrames(3);
+        frames.push_back(Time::frameCount());
+    };
+    rt.Step();
+    host->StartCoroutine(r());  // started after frame 1
+    Frames(5);
+    EXPECT_EQ(frames, (std::vector<int64_t>{2, 5}));
+}
+
+TEST_F(RoutineTest, NestedRoutinesResumeTheParentWhenTheChildEnds) {
+    auto child = [&]() -> Routine {
+        log.push_back("child begin");
+        co_await NextFrame();
+        log.push_back("child end");
+    };
+    auto parent = [&]() -> Routine {
+        log.push_back("parent begin");
+        co_await child();
+        log.push_back("parent end");
+    };
+    host->StartCoroutine(parent());
+    EXPECT_EQ(log, (std::vector<std::string>{"parent begin", "child begin"}));
+    rt.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"parent begin", "child begin", "child end", "parent end"}));
+    EXPECT_EQ(rt.RunningRoutineCount(), 0u);
+}
+
+TEST_F(RoutineTest, DeactivationAndDestructionEndTheOwnersSequences) {
+    auto forever = [&]() -> Routine {
+        for (;;) {
+            co_await NextFrame();
+            log.push_back("tick");
+        }
+    };
+    host->StartCoroutine(forever());
+    Frames(2);
+    EXPECT_EQ(log.size(), 2u);
+    host->gameObject().SetActive(false);
+    host->gameObject().SetActive(true);
+    Frames(3);
+    EXPECT_EQ(log.size(), 2u);  // reactivation does not restart it
+    host->StartCoroutine(forever());
+    Destroy(&host->gameObject());
+    Frames(3);
+    EXPECT_EQ(rt.RunningRoutineCount(), 0u);
+}
+
+TEST_F(RoutineTest, DisablingTheComponentKeepsSequencesRunning) {
+    auto forever = [&]() -> Routine {
+        for (;;) {
+            co_await NextFrame();
+            log.push_back("tick");
+        }
+    };
+    host->StartCoroutine(forever());
+    host->SetEnabled(false);
+    Frames(2);
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(RoutineTest, ASequenceMayStopItsOwnHandleAndStartASuccessor) {
+    RoutineHandle self;
+    auto successor = [&]() -> Routine {
+        log.push_back("successor");
+        co_return;
+    };
+    auto first = [&]() -> Routine {
+        co_await NextFrame();
+        host->StopCoroutine(self);
+        host->StartCoroutine(successor());
+        log.push_back("after stop");  // runs on until the next wait
+        co_await NextFrame();
+        log.push_back("never");
+    };
+    self = host->StartCoroutine(first());
+    Frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"successor", "after stop"}));
+    EXPECT_EQ(rt.RunningRoutineCount(), 0u);
+}
+
+TEST_F(RoutineTest, StopByHandleAndStopAll) {
+    auto tick = [&](std::string name) -> Routine {
+        for (;;) {
+            co_await NextFrame();
+            log.push_back(name);
+        }
+    };
+    RoutineHandle a = host->StartCoroutine(tick("a"));
+    host->StartCoroutine(tick("b"));
+    rt.Step();
+    host->StopCoroutine(a);
+    rt.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "b"}));
+    host->StopAllCoroutines();
+    rt.Step();
+    EXPECT_EQ(log.size(), 3u);
+}
+
+TEST_F(RoutineTest, SequencesResumeInStartOrder) {
+    auto tick = [&](std::string name) -> Routine {
+        co_await WaitSeconds(0.05f);
+        log.push_back(name);
+    };
+    host->StartCoroutine(tick("first"));
+    host->StartCoroutine(tick("second"));
+    host->StartCoroutine(tick("third"));
+    Frames(10);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "third"}));
+}
+
+TEST_F(RoutineTest, PredicateFixedAndEndOfFrameWaits) {
+    bool flag = false;
+    std::vector<std::string> order;
+    rt.AddHook(Phase::Physics, [&] { order.push_back("physics"); });
+    rt.AddHook(Phase::Render, [&] { order.push_back("render"); });
+    auto r = [&]() -> Routine {
+        co_await WaitUntil([&] { return flag; });
+        order.push_back("until");
+        co_await WaitFixed();
+        order.push_back("fixed");
+        co_await WaitEndOfFrame();
+        order.push_back("endOfFrame");
+    };
+    host->StartCoroutine(r());
+    rt.Step(0.01f);
+    EXPECT_EQ(order, (std::vector<std::string>{"render"}));
+    order.clear();
+    flag = true;
+    rt.Step(0.01f);  // no fixed step yet (accumulator at 0.02)
+    EXPECT_EQ(order, (std::vector<std::string>{"physics", "until", "render"}));
+    order.clear();
+    rt.Step(0.02f);
+    EXPECT_EQ(order, (std::vector<std::string>{"physics", "fixed", "render", "endOfFrame"}));
+}
+
+TEST_F(RoutineTest, AnErrorInsideASequenceEndsOnlyThatSequence) {
+    auto bad = [&]() -> Routine {
+        co_await NextFrame();
+        throw std::runtime_error("boom");
+    };
+    host->StartCoroutine(bad());
+    host->StartCoroutine(Waits(log, 0.05f, false));
+    EXPECT_NO_THROW(Frames(5));
+    EXPECT_EQ(log.back(), "end");
+    EXPECT_EQ(rt.RunningRoutineCount(), 0u);
+}

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Templates.h"
+
+using namespace engine;
+
+namespace {
+
+struct Marker : Component {
+    static inline std::vector<std::string>* log = nullptr;
+    std::string id;
+    explicit Marker(std::string i) : id(std::move(i)) {}
+    void Awake() override {
+        if (log) log->push_back(id + ".Awake sees sibling=" + (GetComponent<Marker>() ? "yes" : "no") +
+                                " child=" + (gameObject().transform().childCount() ? "yes" : "no"));
+    }
+    void OnDestroy() override {
+        if (log) log->push_back(id + ".OnDestroy");
+    }
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Marker::log = &log;
+        rt.scenes().RegisterScene("A", [](Scene&) { GameObject::Create("inA")->AddComponent<Marker>("a"); });
+        rt.scenes().RegisterScene("B", [](Scene&) { GameObject::Create("inB")->AddComponent<Marker>("b"); });
+    }
+    void TearDown() override { Marker::log = nullptr; }
+    Runtime rt;
+    std::vector<std::string> log;
+};
+
+}  // namespace
+
+TEST_F(SceneTest, LoadReplacesTheSceneAtTheEndOfTheFrameAndKeepsPersistentObjects) {
+    ASSERT_TRUE(rt.scenes().LoadScene("A"));
+    EXPECT_EQ(GameObject::Find("inA"), nullptr);
+    rt.Step();
+    ASSERT_NE(GameObject::Find("inA"), nullptr);
+    GameObject* keeper = GameObject::Create("keeper");
+    DontDestroyOnLoad(keeper);
+    rt.scenes().LoadScene("B");
+    rt.Step();
+    EXPECT_EQ(GameObject::Find("inA"), nullptr);
+    EXPECT_NE(GameObject::Find("inB"), nullptr);
+    EXPECT_EQ(GameObject::Find("keeper"), keeper);
+    EXPECT_EQ(rt.scenes().GetActiveScene()->name(), "B");
+    EXPECT_FALSE(rt.scenes().LoadScene("missing"));
+}
+
+TEST_F(SceneTest, AsyncLoadHoldsActivationUntilAllowedAndNeverActivatesBeforePointNine) {
+    rt.scenes().SetAsyncLoadFrames(4);
+    auto op = rt.scenes().LoadSceneAsync("A");
+    ASSERT_TRUE(op);
+    op->allowSceneActivation = false;
+    std::vector<float> seen;
+    for (int i = 0; i < 8; ++i) {
+        rt.Step();
+        seen.push_back(op->progress());
+        if (op->progress() < 0.9f) {
+            EXPECT_EQ(GameObject::Find("inA"), nullptr);
+        }
+    }
+    EXPECT_FLOAT_EQ(seen[0], 0.225f);
+    EXPECT_FLOAT_EQ(seen.back(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(GameObject::Find("inA"), nullptr);
+    op->allowSceneActivation = true;
+    rt.Step();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+    EXPECT_NE(GameObject::Find("inA"), nullptr);
+}
+
+TEST_F(SceneTest, AllowedAsyncLoadActivatesTheFrameProgressReachesPointNine) {
+    rt.scenes().SetAsyncLoadFrames(3);
+    auto op = rt.scenes().LoadSceneAsync("B");
+    rt.Step();
+    rt.Step();
+    EXPECT_EQ(GameObject::Find("inB"), nullptr);
+    rt.Step();
+    EXPECT_NE(GameObject::Find("inB"), nullptr);
+}
+
+TEST_F(SceneTest, TemplatesWakeAfterTheWholeTreeExists) {
+    Templates::Register("Test/Tree", [] {
+        GameObject* root = GameObject::Create("root");
+        root->AddComponent<Marker>("root");
+        GameObject::Create("child", &root->transform());
+        return root;
+    });
+    GameObject* go = Templates::Instantiate("Test/Tree");
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->templateKey(), "Test/Tree");
+    EXPECT_EQ(log, (std::vector<std::string>{"root.Awake sees sibling=yes child=yes"}));
+    EXPECT_NE(go->transform().Find("child"), nullptr);
+    EXPECT_EQ(Templates::Instantiate("Test/Missing"), nullptr);
+    Templates::Unregister("Test/Tree");
+}
+
+TEST_F(SceneTest, CopyOfAnObjectClonesCloneableComponentsAndChildren) {
+    struct Value : Cloneable<Value> {
+        int v = 0;
+    };
+    GameObject* src = GameObject::Create("src");
+    src->SetTag("Enemy");
+    src->AddComponent<Value>()->v = 7;
+    GameObject::Create("kid", &src->transform())->transform().SetLocalPosition({1, 2, 0});
+    src->transform().SetPosition({5, 0, 0});
+    GameObject* copy = Instantiate(*src);
+    ASSERT_NE(copy, src);
+    EXPECT_EQ(copy->tag(), "Enemy");
+    ASSERT_NE(copy->GetComponent<Value>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<Value>()->v, 7);
+    ASSERT_NE(copy->transform().Find("kid"), nullptr);
+    EXPECT_EQ(copy->transform().Find("kid")->position(), (Vector3{6, 2, 0}));
+}
+
+TEST_F(SceneTest, FindByNameAndPathSkipsInactive) {
+    GameObject* a = GameObject::Create("Canvas");
+    GameObject* b = GameObject::Create("Panel", &a->transform());
+    GameObject::Create("Button", &b->transform());
+    EXPECT_NE(GameObject::Find("Canvas/Panel/Button"), nullptr);
+    EXPECT_NE(GameObject::Find("/Canvas/Panel"), nullptr);
+    EXPECT_EQ(GameObject::Find("Panel/Button"), nullptr);  // paths start at a root
+    b->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Canvas/Panel/Button"), nullptr);
+    EXPECT_EQ(a->transform().Find("Panel/Button")->gameObject().name(), "Button");
+}
