@@ -14,6 +14,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*t
 GameObject::~GameObject() {
     // Components die with their object; mark them dead first so weak slots clear.
     for (auto& c : components_) c->MarkDead();
+    transform_.MarkDead();
     MarkDead();
 }
 

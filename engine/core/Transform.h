@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
 class GameObject;
 
-class Transform {
+class Transform : public Object {
 public:
     explicit Transform(GameObject& owner) : gameObject_(&owner) {}
 
