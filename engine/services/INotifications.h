@@ -1,0 +1,38 @@
+#pragma once
+// Local notifications as the game sees them: schedule by id (a later schedule with
+// the same id replaces the earlier one), cancel one, cancel all.
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct LocalNotification {
+    int id = 0;
+    std::string title;
+    std::string text;
+    std::string ticker;
+    std::string smallIcon;
+    std::uint32_t smallIconColour = 0xFFFFFFFF;  // RGBA
+    std::string largeIcon;
+    bool sound = true;
+    bool vibrate = true;
+    bool lights = true;
+    std::chrono::system_clock::time_point fireTime{};  // set by the schedule call
+};
+
+class INotifications {
+public:
+    virtual ~INotifications() = default;
+
+    // `delay` from now; false when the schedule could not be stored.
+    virtual bool Schedule(LocalNotification notification, std::chrono::milliseconds delay) = 0;
+    virtual bool ScheduleAt(LocalNotification notification, std::chrono::system_clock::time_point fireTime) = 0;
+    virtual bool Cancel(int id) = 0;
+    virtual bool CancelAll() = 0;
+    // Every scheduled notification, ordered by fire time (then by scheduling order).
+    virtual std::vector<LocalNotification> Scheduled() const = 0;
+};
+
+}  // namespace engine

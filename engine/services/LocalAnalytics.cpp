@@ -1,0 +1,106 @@
+#include "engine/services/LocalAnalytics.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/services/ServiceFile.h"
+
+namespace engine {
+
+LocalAnalytics::LocalAnalytics(std::filesystem::path file, LocalAnalyticsSettings settings)
+    : file_(std::move(file)), settings_(std::move(settings)) {
+    // Go on numbering after the last readable line of an earlier run.
+    if (auto text = ServiceFile::Read(file_)) {
+        std::size_t start = 0;
+        while (start < text->size()) {
+            std::size_t end = text->find('\n', start);
+            if (end == std::string::npos) end = text->size();
+            auto line = nlohmann::json::parse(std::string_view(*text).substr(start, end - start), nullptr, false);
+            if (line.is_object() && line.contains("seq") && line["seq"].is_number_integer())
+                sequence_ = std::max(sequence_, line["seq"].get<std::int64_t>());
+            start = end + 1;
+        }
+        // A run that stopped mid-line leaves no newline at the end: start clean.
+        if (!text->empty() && text->back() != '\n') {
+            std::ofstream fix(file_, std::ios::binary | std::ios::app);
+            fix << '\n';
+        }
+    }
+}
+
+void LocalAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
+    std::lock_guard lock(mutex_);
+    enabled_ = enabled;
+}
+
+void LocalAnalytics::SetUserId(std::string_view userId) {
+    std::lock_guard lock(mutex_);
+    userId_ = std::string(userId);
+}
+
+void LocalAnalytics::SetMinimumSessionDuration(std::chrono::milliseconds duration) {
+    std::lock_guard lock(mutex_);
+    minimumSession_ = duration;
+}
+
+void LocalAnalytics::SetSessionTimeoutDuration(std::chrono::milliseconds duration) {
+    std::lock_guard lock(mutex_);
+    sessionTimeout_ = duration;
+}
+
+void LocalAnalytics::SetObserver(std::function<void(std::string_view)> observer) {
+    std::lock_guard lock(mutex_);
+    settings_.observer = std::move(observer);
+}
+
+bool LocalAnalytics::LogEvent(std::string_view name) {
+    std::lock_guard lock(mutex_);
+    if (!enabled_ || name.empty()) return false;
+    if (!out_.is_open()) {
+        std::error_code ec;
+        if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+        out_.open(file_, std::ios::binary | std::ios::app);
+        if (!out_) return false;
+    }
+    nlohmann::ordered_json line = {{"seq", sequence_ + 1}, {"name", name}};
+    if (settings_.clock) {
+        auto now = settings_.clock().time_since_epoch();
+        line["timeMs"] = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+    }
+    out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out_.flush();
+    if (!out_) {
+        out_.close();
+        out_.clear();
+        return false;
+    }
+    ++sequence_;
+    if (settings_.observer) settings_.observer(name);
+    return true;
+}
+
+bool LocalAnalytics::IsCollectionEnabled() const {
+    std::lock_guard lock(mutex_);
+    return enabled_;
+}
+
+std::string LocalAnalytics::UserId() const {
+    std::lock_guard lock(mutex_);
+    return userId_;
+}
+
+std::chrono::milliseconds LocalAnalytics::MinimumSessionDuration() const {
+    std::lock_guard lock(mutex_);
+    return minimumSession_;
+}
+
+std::chrono::milliseconds LocalAnalytics::SessionTimeoutDuration() const {
+    std::lock_guard lock(mutex_);
+    return sessionTimeout_;
+}
+
+std::int64_t LocalAnalytics::LastSequence() const {
+    std::lock_guard lock(mutex_);
+    return sequence_;
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/services/LocalNotifications.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/services/ServiceFile.h"
+
+namespace engine {
+
+namespace {
+
+using Ms = std::chrono::milliseconds;
+
+std::int64_t ToMs(std::chrono::system_clock::time_point t) {
+    return std::chrono::duration_cast<Ms>(t.time_since_epoch()).count();
+}
+
+}  // namespace
+
+LocalNotifications::LocalNotifications(std::filesystem::path file, LocalNotificationsSettings settings)
+    : file_(std::move(file)), settings_(std::move(settings)) {
+    auto text = ServiceFile::Read(file_);
+    if (!text) return;
+    auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (!json.is_object() || !json.contains("notifications") || !json["notifications"].is_array()) {
+        ServiceFile::SetAside(file_);  // kept for inspection; the schedule starts empty
+        return;
+    }
+    for (const auto& entry : json["notifications"]) {
+        try {
+            LocalNotification n;
+            n.id = entry.at("id").get<int>();
+            n.title = entry.value("title", std::string());
+            n.text = entry.value("text", std::string());
+            n.ticker = entry.value("ticker", std::string());
+            n.smallIcon = entry.value("smallIcon", std::string());
+            n.smallIconColour = entry.value("smallIconColour", 0xFFFFFFFFu);
+            n.largeIcon = entry.value("largeIcon", std::string());
+            n.sound = entry.value("sound", true);
+            n.vibrate = entry.value("vibrate", true);
+            n.lights = entry.value("lights", true);
+            n.fireTime = std::chrono::system_clock::time_point(Ms(entry.at("fireTimeMs").get<std::int64_t>()));
+            scheduled_.push_back(std::move(n));
+        } catch (const nlohmann::json::exception&) {
+            // an entry without id or fire time is skipped
+        }
+    }
+}
+
+bool LocalNotifications::Save() const {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto& n : scheduled_) {
+        list.push_back({{"id", n.id},
+                        {"fireTimeMs", ToMs(n.fireTime)},
+                        {"title", n.title},
+                        {"text", n.text},
+                        {"ticker", n.ticker},
+                        {"smallIcon", n.smallIcon},
+                        {"smallIconColour", n.smallIconColour},
+                        {"largeIcon", n.largeIcon},
+                        {"sound", n.sound},
+                        {"vibrate", n.vibrate},
+                        {"lights", n.lights}});
+    }
+    nlohmann::ordered_json root = {{"notifications", std::move(list)}};
+    return ServiceFile::WriteAtomic(file_, root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+bool LocalNotifications::Schedule(LocalNotification notification, std::chrono::milliseconds delay) {
+    auto now = settings_.clock ? settings_.clock() : std::chrono::system_clock::now();
+    return ScheduleAt(std::move(notification), now + std::chrono::duration_cast<std::chrono::system_clock::duration>(delay));
+}
+
+bool LocalNotifications::ScheduleAt(LocalNotification notification, std::chrono::system_clock::time_point fireTime) {
+    auto before = scheduled_;
+    std::erase_if(scheduled_, [&](const LocalNotification& n) { return n.id == notification.id; });
+    notification.fireTime = fireTime;
+    scheduled_.push_back(std::move(notification));
+    if (Save()) return true;
+    scheduled_ = std::move(before);
+    return false;
+}
+
+bool LocalNotifications::Cancel(int id) {
+    auto before = scheduled_;
+    std::erase_if(scheduled_, [&](const LocalNotification& n) { return n.id == id; });
+    if (Save()) return true;
+    scheduled_ = std::move(before);
+    return false;
+}
+
+bool LocalNotifications::CancelAll() {
+    auto before = std::move(scheduled_);
+    scheduled_.clear();
+    if (Save()) return true;
+    scheduled_ = std::move(before);
+    return false;
+}
+
+std::vector<LocalNotification> LocalNotifications::Scheduled() const {
+    auto list = scheduled_;
+    std::stable_sort(list.begin(), list.end(),
+                     [](const LocalNotification& a, const LocalNotification& b) { return a.fireTime < b.fireTime; });
+    return list;
+}
+
+}  // namespace engine

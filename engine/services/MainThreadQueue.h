@@ -1,0 +1,26 @@
+#pragma once
+// Callbacks posted from any thread and run on the main thread when it drains
+// the queue (once per frame). The only way worker-thread results reach game state.
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+
+namespace engine {
+
+class MainThreadQueue {
+public:
+    // Thread-safe. Callbacks run in the order they were posted.
+    void Post(std::function<void()> callback);
+    // Main thread only. Runs the callbacks posted before the call; ones posted while
+    // draining wait for the next drain. Returns how many ran. If a callback throws,
+    // the ones after it stay queued and the exception propagates.
+    std::size_t Drain();
+    std::size_t Pending() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::deque<std::function<void()>> pending_;
+};
+
+}  // namespace engine

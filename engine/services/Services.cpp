@@ -1,0 +1,52 @@
+#include "engine/services/Services.h"
+
+#include "engine/services/LocalAnalytics.h"
+#include "engine/services/LocalDevice.h"
+#include "engine/services/LocalGamesService.h"
+#include "engine/services/LocalNotifications.h"
+#include "engine/services/LocalRemoteConfig.h"
+#include "engine/services/LocalRewardedAds.h"
+
+namespace engine {
+
+Services::Services()
+    : mainThread_(std::make_unique<MainThreadQueue>()), currentDevice_(std::make_shared<IDevice*>(nullptr)) {}
+Services::~Services() = default;
+Services::Services(Services&&) noexcept = default;
+Services& Services::operator=(Services&&) noexcept = default;
+
+Services Services::CreateLocal(const std::filesystem::path& dataDir) {
+    Services s;
+    s.SetDevice(std::make_unique<LocalDevice>(dataDir / "device_id"));
+    auto reachable = [slot = s.currentDevice_] { return !*slot || (*slot)->IsNetworkReachable(); };
+    s.analytics_ = std::make_unique<LocalAnalytics>(dataDir / "analytics.jsonl");
+    s.notifications_ = std::make_unique<LocalNotifications>(dataDir / "notifications.json");
+    LocalRewardedAdsSettings ads;
+    ads.networkReachable = reachable;
+    s.ads_ = std::make_unique<LocalRewardedAds>(ads);
+    LocalGamesServiceSettings games;
+    games.networkReachable = reachable;
+    s.games_ = std::make_unique<LocalGamesService>(dataDir / "saved_games", games);
+    s.remoteConfig_ = std::make_unique<LocalRemoteConfig>(LocalRemoteConfigSettings{true, dataDir / "remote_config.json"});
+    return s;
+}
+
+void Services::SetAds(std::unique_ptr<IRewardedAds> ads) { ads_ = std::move(ads); }
+void Services::SetGames(std::unique_ptr<IGamesService> games) { games_ = std::move(games); }
+void Services::SetRemoteConfig(std::unique_ptr<IRemoteConfig> remoteConfig) { remoteConfig_ = std::move(remoteConfig); }
+void Services::SetAnalytics(std::unique_ptr<IAnalytics> analytics) { analytics_ = std::move(analytics); }
+void Services::SetNotifications(std::unique_ptr<INotifications> notifications) {
+    notifications_ = std::move(notifications);
+}
+void Services::SetDevice(std::unique_ptr<IDevice> device) {
+    device_ = std::move(device);
+    *currentDevice_ = device_.get();
+}
+
+void Services::Update() {
+    mainThread_->Drain();
+    if (auto* ads = dynamic_cast<LocalRewardedAds*>(ads_.get())) ads->Tick();
+    if (auto* games = dynamic_cast<LocalGamesService*>(games_.get())) games->Update();
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// The current service instances, each behind its interface. The program builds
+// the local set for its data folder; tests replace any slot. Replace slots only
+// on the main thread while no remote-config task runs.
+#include <filesystem>
+#include <memory>
+
+#include "engine/services/IAnalytics.h"
+#include "engine/services/IDevice.h"
+#include "engine/services/IGamesService.h"
+#include "engine/services/INotifications.h"
+#include "engine/services/IRemoteConfig.h"
+#include "engine/services/IRewardedAds.h"
+#include "engine/services/MainThreadQueue.h"
+
+namespace engine {
+
+class LocalRewardedAds;
+class LocalGamesService;
+
+class Services {
+public:
+    Services();
+    ~Services();
+    Services(Services&&) noexcept;
+    Services& operator=(Services&&) noexcept;
+
+    // Local stand-ins keeping their files in `dataDir`:
+    //   analytics.jsonl, notifications.json, device_id, remote_config.json (the fetched values), saved_games/
+    static Services CreateLocal(const std::filesystem::path& dataDir);
+
+    MainThreadQueue& MainThread() { return *mainThread_; }
+    IRewardedAds* Ads() const { return ads_.get(); }
+    IGamesService* Games() const { return games_.get(); }
+    IRemoteConfig* RemoteConfig() const { return remoteConfig_.get(); }
+    IAnalytics* Analytics() const { return analytics_.get(); }
+    INotifications* Notifications() const { return notifications_.get(); }
+    IDevice* Device() const { return device_.get(); }
+
+    void SetAds(std::unique_ptr<IRewardedAds> ads);
+    void SetGames(std::unique_ptr<IGamesService> games);
+    void SetRemoteConfig(std::unique_ptr<IRemoteConfig> remoteConfig);
+    void SetAnalytics(std::unique_ptr<IAnalytics> analytics);
+    void SetNotifications(std::unique_ptr<INotifications> notifications);
+    void SetDevice(std::unique_ptr<IDevice> device);
+
+    // Once per frame, on the main thread: the hand-off queue, then the local stand-ins'
+    // frame-driven completions (advertisements tick, games-service completions).
+    void Update();
+
+private:
+    // Destroyed from the bottom up: the remote config's worker stops before the
+    // services its continuations may reach.
+    std::unique_ptr<MainThreadQueue> mainThread_;
+    std::shared_ptr<IDevice*> currentDevice_;  // what the local stand-ins ask for network reachability
+    std::unique_ptr<IDevice> device_;
+    std::unique_ptr<IAnalytics> analytics_;
+    std::unique_ptr<INotifications> notifications_;
+    std::unique_ptr<IRewardedAds> ads_;
+    std::unique_ptr<IGamesService> games_;
+    std::unique_ptr<IRemoteConfig> remoteConfig_;
+};
+
+}  // namespace engine

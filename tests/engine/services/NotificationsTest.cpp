@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/services/LocalNotifications.h"
+#include "TempDir.h"
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+const auto kNow = std::chrono::system_clock::time_point(1700000000s);
+
+LocalNotification Reminder(int id, std::string title) {
+    LocalNotification n;
+    n.id = id;
+    n.title = std::move(title);
+    n.text = "Text \"" + std::to_string(id) + "\"";
+    n.ticker = "Ticker";
+    n.smallIcon = "icon_bell";
+    n.smallIconColour = 0xFFFFFFFF;
+    n.largeIcon = "app_icon";
+    return n;
+}
+
+void ExpectSame(const std::vector<LocalNotification>& a, const std::vector<LocalNotification>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(a[i].id, b[i].id);
+        EXPECT_EQ(a[i].title, b[i].title);
+        EXPECT_EQ(a[i].text, b[i].text);
+        EXPECT_EQ(a[i].ticker, b[i].ticker);
+        EXPECT_EQ(a[i].smallIcon, b[i].smallIcon);
+        EXPECT_EQ(a[i].smallIconColour, b[i].smallIconColour);
+        EXPECT_EQ(a[i].largeIcon, b[i].largeIcon);
+        EXPECT_EQ(a[i].sound, b[i].sound);
+        EXPECT_EQ(a[i].vibrate, b[i].vibrate);
+        EXPECT_EQ(a[i].lights, b[i].lights);
+        EXPECT_EQ(a[i].fireTime, b[i].fireTime);
+    }
+}
+
+}  // namespace
+
+TEST(Notifications, ScheduleFileRoundTripsAndCancelAllEmptiesIt) {
+    TempDir dir;
+    const auto file = dir.path / "notifications.json";
+    LocalNotificationsSettings settings;
+    settings.clock = [] { return kNow; };
+
+    std::vector<LocalNotification> expected;
+    {
+        LocalNotifications notifications(file, settings);
+        EXPECT_TRUE(notifications.Scheduled().empty());
+        ASSERT_TRUE(notifications.Schedule(Reminder(100, "Old"), 3h));
+        ASSERT_TRUE(notifications.ScheduleAt(Reminder(201, "Tomorrow"), kNow + 24h));
+        auto quiet = Reminder(307, "Later");
+        quiet.sound = false;
+        quiet.smallIconColour = 0x11223344;
+        ASSERT_TRUE(notifications.Schedule(quiet, 9 * 24h));
+        ASSERT_TRUE(notifications.Schedule(Reminder(100, "Soon"), 2h)) << "the same id replaces";
+        expected = notifications.Scheduled();
+        ASSERT_EQ(expected.size(), 3u);
+        EXPECT_EQ(expected[0].title, "Soon");
+        EXPECT_EQ(expected[0].fireTime, kNow + 2h);
+        EXPECT_EQ(expected[1].id, 201);
+        EXPECT_EQ(expected[2].id, 307);
+    }
+
+    LocalNotifications reread(file, settings);
+    ExpectSame(reread.Scheduled(), expected);
+
+    ASSERT_TRUE(reread.Cancel(201));
+    ASSERT_EQ(LocalNotifications(file, settings).Scheduled().size(), 2u);
+    ASSERT_TRUE(reread.CancelAll());
+    EXPECT_TRUE(reread.Scheduled().empty());
+    EXPECT_TRUE(LocalNotifications(file, settings).Scheduled().empty());
+    auto json = nlohmann::json::parse(std::ifstream(file));
+    EXPECT_EQ(json, nlohmann::json::parse(R"({"notifications": []})"));
+
+    // An unreadable file gives an empty schedule and is kept aside, not overwritten.
+    std::ofstream(file) << "{ broken";
+    LocalNotifications fresh(file, settings);
+    EXPECT_TRUE(fresh.Scheduled().empty());
+    ASSERT_TRUE(fresh.Schedule(Reminder(1, "New"), 1h));
+    auto aside = file;
+    aside += ".corrupt";
+    std::ifstream kept(aside);
+    std::string content((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content, "{ broken");
+}
