@@ -1,0 +1,136 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+// One on/off control: the pending level fed by drivers and this frame's state.
+struct Switch {
+    bool pendingHeld = false;
+    bool pendingPress = false;  // went down since the last frame began
+    bool releaseNext = false;   // pressed and released between frames: up next frame
+    bool held = false;
+    bool down = false;
+    bool up = false;
+
+    void Feed(bool isHeld) {
+        if (isHeld && !pendingHeld) pendingPress = true;
+        pendingHeld = isHeld;
+    }
+
+    void Commit() {
+        bool was = held;
+        if (releaseNext) {
+            releaseNext = false;
+            held = pendingHeld;
+        } else if (pendingPress && !pendingHeld) {
+            held = true;
+            releaseNext = true;
+        } else {
+            held = pendingHeld;
+        }
+        pendingPress = false;
+        down = held && !was;
+        up = !held && was;
+    }
+};
+
+struct State {
+    float horizontal = 0, vertical = 0;
+    float pendingHorizontal = 0, pendingVertical = 0;
+    std::map<std::string, Switch, std::less<>> buttons;
+    bool backPending = false;
+    bool backDown = false;
+    Switch pointer;
+    float pointerX = 0, pointerY = 0;
+    float pendingPointerX = 0, pendingPointerY = 0;
+    int64_t frame = 0;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+const Switch* Find(std::string_view name) {
+    auto& buttons = S().buttons;
+    auto it = buttons.find(name);
+    return it == buttons.end() ? nullptr : &it->second;
+}
+
+float ClampAxis(float v) {
+    return std::isnan(v) ? 0.0f : std::clamp(v, -1.0f, 1.0f);
+}
+
+}  // namespace
+
+float Input::Horizontal() { return S().horizontal; }
+float Input::Vertical() { return S().vertical; }
+
+bool Input::GetButtonDown(std::string_view name) {
+    const Switch* b = Find(name);
+    return b && b->down;
+}
+
+bool Input::GetButton(std::string_view name) {
+    const Switch* b = Find(name);
+    return b && b->held;
+}
+
+bool Input::GetButtonUp(std::string_view name) {
+    const Switch* b = Find(name);
+    return b && b->up;
+}
+
+bool Input::GetBackDown() { return S().backDown; }
+bool Input::GetPointerDown() { return S().pointer.down; }
+bool Input::GetPointer() { return S().pointer.held; }
+bool Input::GetPointerUp() { return S().pointer.up; }
+float Input::PointerX() { return S().pointerX; }
+float Input::PointerY() { return S().pointerY; }
+int64_t Input::Frame() { return S().frame; }
+
+void Input::SetAxes(float horizontal, float vertical) {
+    S().pendingHorizontal = ClampAxis(horizontal);
+    S().pendingVertical = ClampAxis(vertical);
+}
+
+void Input::SetButton(std::string_view name, bool held) {
+    auto& buttons = S().buttons;
+    auto it = buttons.find(name);
+    if (it == buttons.end()) {
+        if (!held) return;
+        it = buttons.emplace(std::string(name), Switch{}).first;
+    }
+    it->second.Feed(held);
+}
+
+void Input::PressBack() { S().backPending = true; }
+
+void Input::SetPointer(float x, float y, bool held) {
+    S().pendingPointerX = x;
+    S().pendingPointerY = y;
+    S().pointer.Feed(held);
+}
+
+void Input::BeginFrame(int64_t frame) {
+    State& s = S();
+    s.frame = frame;
+    s.horizontal = s.pendingHorizontal;
+    s.vertical = s.pendingVertical;
+    for (auto& [name, button] : s.buttons) button.Commit();
+    s.backDown = s.backPending;
+    s.backPending = false;
+    s.pointer.Commit();
+    s.pointerX = s.pendingPointerX;
+    s.pointerY = s.pendingPointerY;
+}
+
+void Input::Reset() { S() = State{}; }
+
+}  // namespace engine

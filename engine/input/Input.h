@@ -1,0 +1,45 @@
+#pragma once
+// The player's input as game code reads it: the virtual joystick, named
+// virtual buttons, the back key and one pointer (touch or mouse).
+//
+// Drivers (the window, a scripted input file, tests) feed the pending state
+// with the Set/Press calls; BeginFrame, called once at the start of each frame,
+// makes it the state of that frame. Within the frame every read gives the same
+// answer: "down" and "up" are true only in the frame of the change, "held" in
+// every frame while down. A press and release fed between two frames still
+// counts: down and held in the next frame, up in the one after.
+#include <cstdint>
+#include <string_view>
+
+namespace engine {
+
+class Input {
+public:
+    // Reading (game code).
+    static float Horizontal();  // -1..1
+    static float Vertical();    // -1..1
+    static bool GetButtonDown(std::string_view name);
+    static bool GetButton(std::string_view name);
+    static bool GetButtonUp(std::string_view name);
+    static bool GetBackDown();
+    static bool GetPointerDown();
+    static bool GetPointer();
+    static bool GetPointerUp();
+    static float PointerX();
+    static float PointerY();
+    // The frame given to the last BeginFrame.
+    static int64_t Frame();
+
+    // Feeding (drivers). Values take effect at the next BeginFrame.
+    static void SetAxes(float horizontal, float vertical);  // clamped to -1..1
+    static void SetButton(std::string_view name, bool held);
+    static void PressBack();
+    static void SetPointer(float x, float y, bool held);
+
+    // Makes the pending state the state of this frame.
+    static void BeginFrame(int64_t frame);
+    // Forgets everything: no buttons, axes at 0, frame 0.
+    static void Reset();
+};
+
+}  // namespace engine

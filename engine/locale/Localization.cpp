@@ -1,0 +1,217 @@
+#include "engine/locale/Localization.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/storage/Json.h"
+
+namespace engine {
+
+struct Localization::Listeners {
+    std::map<uint64_t, std::function<void()>> callbacks;
+    uint64_t nextId = 1;
+};
+
+namespace {
+Localization* used = nullptr;
+
+bool IsNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+}  // namespace
+
+// Subscription
+
+Localization::Subscription::Subscription(Subscription&& other) noexcept
+    : owner_(std::move(other.owner_)), id_(other.id_) {
+    other.id_ = 0;
+}
+
+Localization::Subscription& Localization::Subscription::operator=(Subscription&& other) noexcept {
+    if (this != &other) {
+        Reset();
+        owner_ = std::move(other.owner_);
+        id_ = other.id_;
+        other.id_ = 0;
+    }
+    return *this;
+}
+
+Localization::Subscription::~Subscription() { Reset(); }
+
+void Localization::Subscription::Reset() {
+    if (auto owner = owner_.lock()) owner->callbacks.erase(id_);
+    owner_.reset();
+    id_ = 0;
+}
+
+bool Localization::Subscription::Active() const {
+    auto owner = owner_.lock();
+    return owner && owner->callbacks.count(id_) > 0;
+}
+
+// Localization
+
+Localization& Localization::Current() {
+    static Localization builtIn;
+    return used ? *used : builtIn;
+}
+
+void Localization::Use(Localization* localization) { used = localization; }
+
+std::filesystem::path Localization::DefaultFolder() {
+    return std::filesystem::path(OMBRELUX_ASSETS_DIR) / "locale";
+}
+
+Localization::Localization() : listeners_(std::make_shared<Listeners>()) {}
+
+Localization::~Localization() {
+    if (used == this) used = nullptr;
+}
+
+std::vector<std::string> Localization::LoadFolder(const std::filesystem::path& folder) {
+    std::vector<std::string> problems;
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() == ".json") files.push_back(it->path());
+    }
+    if (ec) {
+        problems.push_back("cannot read " + folder.string() + ": " + ec.message());
+        return problems;
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!in) {
+            problems.push_back("cannot read " + file.string());
+            continue;
+        }
+        for (auto& problem : LoadTerms(file.stem().string(), text.str()))
+            problems.push_back(file.filename().string() + ": " + problem);
+    }
+    return problems;
+}
+
+std::vector<std::string> Localization::LoadTerms(std::string_view language, std::string_view jsonText) {
+    std::vector<std::string> problems;
+    auto parsed = ParseJson(jsonText);
+    if (!parsed) {
+        problems.push_back(parsed.Error());
+        return problems;
+    }
+    if (!parsed.Value().is_object()) {
+        problems.push_back("terms must be one JSON object of key -> text");
+        return problems;
+    }
+    Table table;
+    for (const auto& [key, text] : parsed.Value().items()) {
+        if (!text.is_string()) {
+            problems.push_back("term \"" + key + "\" is not text");
+            continue;
+        }
+        table[key] = text.get<std::string>();
+    }
+    auto it = tables_.find(language);
+    if (it == tables_.end()) tables_.emplace(std::string(language), std::move(table));
+    else it->second = std::move(table);
+    return problems;
+}
+
+void Localization::SetTerm(std::string_view language, std::string_view key, std::string_view text) {
+    auto it = tables_.find(language);
+    if (it == tables_.end()) it = tables_.emplace(std::string(language), Table{}).first;
+    it->second[std::string(key)] = std::string(text);
+}
+
+std::string Localization::GetTerm(std::string_view key, const TermParams& params) const {
+    auto table = tables_.find(current_);
+    if (table != tables_.end()) {
+        auto term = table->second.find(key);
+        if (term != table->second.end()) return ApplyParameters(term->second, params);
+    }
+    return std::string(key);
+}
+
+bool Localization::HasTerm(std::string_view key) const {
+    auto table = tables_.find(current_);
+    return table != tables_.end() && table->second.find(key) != table->second.end();
+}
+
+bool Localization::SetCurrentLanguage(std::string_view language) {
+    if (language != English && language != Vietnamese && tables_.find(language) == tables_.end()) return false;
+    if (language == current_) return true;
+    current_ = std::string(language);
+    // Keep the listeners alive and skip any removed while others run.
+    auto listeners = listeners_;
+    std::vector<uint64_t> ids;
+    for (const auto& [id, callback] : listeners->callbacks) ids.push_back(id);
+    for (uint64_t id : ids) {
+        auto it = listeners->callbacks.find(id);
+        if (it == listeners->callbacks.end()) continue;
+        auto callback = it->second;
+        callback();
+    }
+    return true;
+}
+
+std::vector<std::string> Localization::Languages() const {
+    std::vector<std::string> names;
+    for (const auto& [name, table] : tables_) names.push_back(name);
+    return names;
+}
+
+Localization::Subscription Localization::OnLanguageChanged(std::function<void()> listener) {
+    Subscription subscription;
+    if (!listener) return subscription;
+    subscription.id_ = listeners_->nextId++;
+    subscription.owner_ = listeners_;
+    listeners_->callbacks.emplace(subscription.id_, std::move(listener));
+    return subscription;
+}
+
+std::string Localization::ApplyParameters(std::string_view text, const TermParams& params) {
+    if (params.empty()) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '{') {
+            std::size_t end = i + 1;
+            while (end < text.size() && IsNameChar(text[end])) ++end;
+            if (end < text.size() && text[end] == '}' && end > i + 1) {
+                auto value = params.find(text.substr(i + 1, end - i - 1));
+                if (value != params.end()) {
+                    out += value->second;
+                    i = end + 1;
+                    continue;
+                }
+            }
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
+std::string Localization::LanguageFromLocale(std::string_view locale) {
+    if (locale.size() >= 2 && std::tolower(static_cast<unsigned char>(locale[0])) == 'v' &&
+        std::tolower(static_cast<unsigned char>(locale[1])) == 'i' &&
+        (locale.size() == 2 || locale[2] == '_' || locale[2] == '-' || locale[2] == '.' || locale[2] == '@'))
+        return Vietnamese;
+    return English;
+}
+
+std::string Localization::DeviceLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return LanguageFromLocale(value);
+    }
+    return English;
+}
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#pragma once
+// JSON on nlohmann-json with ordered objects (members keep their insertion
+// order), 32-bit floats written in their shortest form (0.1f as 0.1),
+// enumerations as integers, and parsing that reports errors instead of
+// throwing.
+//
+// A record type gets its converters from OMBRELUX_JSON_RECORD, placed in the
+// record's own namespace after the struct, listing the members in declared
+// order:
+//
+//     struct UserRecord {
+//         float golds = 0;
+//         std::string name;
+//         Mode mode = Mode::None;          // an enum: written as its integer
+//         std::vector<int> stars;
+//     };
+//     OMBRELUX_JSON_RECORD(UserRecord, golds, name, mode, stars)
+//
+//     std::string text = engine::ToJsonText(record);    // {"golds":0.1,...}
+//     UserRecord r = engine::FromJsonText<UserRecord>(text).ValueOr(UserRecord{});
+//
+// Reading keeps a member's current value when the member is absent and fails
+// (an error result) when a member has the wrong type. A type that needs its own
+// form writes free functions to_json(engine::Json&, const T&) and
+// from_json(const engine::Json&, T&) in its namespace, using JsonWrite and
+// JsonRead for the members so floats and enums keep the rules above.
+#include <charconv>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+// A value or the message of what went wrong.
+template <class T>
+class ParseResult {
+public:
+    ParseResult(T value) : value_(std::move(value)) {}
+    static ParseResult Failure(std::string message) {
+        ParseResult r;
+        r.error_ = std::move(message);
+        return r;
+    }
+
+    bool Ok() const { return value_.has_value(); }
+    explicit operator bool() const { return Ok(); }
+    const T& Value() const& { return *value_; }
+    T& Value() & { return *value_; }
+    T&& Value() && { return std::move(*value_); }
+    const std::string& Error() const { return error_; }
+    T ValueOr(T fallback) const& { return Ok() ? *value_ : std::move(fallback); }
+    T ValueOr(T fallback) && { return Ok() ? std::move(*value_) : std::move(fallback); }
+
+private:
+    ParseResult() = default;
+    std::optional<T> value_;
+    std::string error_;
+};
+
+// Shortest decimal text that reads back as the same float ("0.1" for 0.1f).
+std::string FloatText(float value);
+// The double written for a float: the value of its shortest text, so the JSON
+// shows 0.1 rather than 0.10000000149011612. Non-finite values stay as they are
+// (JSON writes them as null).
+double FloatForJson(float value);
+
+// Parses JSON text; never throws.
+ParseResult<Json> ParseJson(std::string_view text);
+
+namespace detail {
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsStringMap : std::false_type {};
+template <class V, class C, class A>
+struct IsStringMap<std::map<std::string, V, C, A>> : std::true_type {};
+}  // namespace detail
+
+// Converts one value by the rules above; other types go through their
+// to_json / from_json.
+template <class T>
+Json ToJsonValue(const T& value) {
+    if constexpr (std::is_same_v<T, float>) {
+        return Json(FloatForJson(value));
+    } else if constexpr (std::is_enum_v<T>) {
+        return Json(static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (detail::IsVector<T>::value) {
+        Json array = Json::array();
+        for (const auto& item : value) array.push_back(ToJsonValue(item));
+        return array;
+    } else if constexpr (detail::IsStringMap<T>::value) {
+        Json object = Json::object();
+        for (const auto& [key, item] : value) object[key] = ToJsonValue(item);
+        return object;
+    } else {
+        return Json(value);
+    }
+}
+
+// Reads one value; throws nlohmann::json::exception on a type mismatch
+// (FromJsonText turns that into an error result).
+template <class T>
+void FromJsonValue(const Json& json, T& out) {
+    if constexpr (std::is_same_v<T, float>) {
+        if (!json.is_number()) throw Json::type_error::create(302, "number expected, found " + std::string(json.type_name()), &json);
+        out = json.get<float>();
+    } else if constexpr (std::is_enum_v<T>) {
+        if (!json.is_number_integer()) throw Json::type_error::create(302, "integer expected, found " + std::string(json.type_name()), &json);
+        out = static_cast<T>(json.get<std::underlying_type_t<T>>());
+    } else if constexpr (detail::IsVector<T>::value) {
+        if (!json.is_array()) throw Json::type_error::create(302, "array expected, found " + std::string(json.type_name()), &json);
+        T items;
+        items.reserve(json.size());
+        for (const auto& element : json) {
+            typename T::value_type item{};
+            FromJsonValue(element, item);
+            items.push_back(std::move(item));
+        }
+        out = std::move(items);
+    } else if constexpr (detail::IsStringMap<T>::value) {
+        if (!json.is_object()) throw Json::type_error::create(302, "object expected, found " + std::string(json.type_name()), &json);
+        T items;
+        for (const auto& [key, element] : json.items()) {
+            typename T::mapped_type item{};
+            FromJsonValue(element, item);
+            items.emplace(key, std::move(item));
+        }
+        out = std::move(items);
+    } else {
+        json.get_to(out);
+    }
+}
+
+// One member of a record: written under its name; read only when present.
+template <class T>
+void JsonWrite(Json& object, const char* name, const T& value) {
+    object[name] = ToJsonValue(value);
+}
+template <class T>
+void JsonRead(const Json& object, const char* name, T& value) {
+    auto it = object.find(name);
+    if (it != object.end()) FromJsonValue(*it, value);
+}
+
+// Compact JSON text of a value.
+template <class T>
+std::string ToJsonText(const T& value) {
+    return ToJsonValue(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// Parses and converts; a syntax or type error gives an error result.
+template <class T>
+ParseResult<T> FromJsonText(std::string_view text) {
+    auto parsed = ParseJson(text);
+    if (!parsed) return ParseResult<T>::Failure(parsed.Error());
+    try {
+        T value{};
+        FromJsonValue(parsed.Value(), value);
+        return ParseResult<T>(std::move(value));
+    } catch (const nlohmann::json::exception& e) {
+        return ParseResult<T>::Failure(e.what());
+    }
+}
+
+}  // namespace engine
+
+#define OMBRELUX_JSON_WRITE_MEMBER(member) ::engine::JsonWrite(json, #member, value.member);
+#define OMBRELUX_JSON_READ_MEMBER(member) ::engine::JsonRead(json, #member, value.member);
+
+// Defines to_json / from_json for a record, members in the order given.
+#define OMBRELUX_JSON_RECORD(Type, ...)                                                              \
+    [[maybe_unused]] inline void to_json(::engine::Json& json, const Type& value) {                  \
+        json = ::engine::Json::object();                                                             \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(OMBRELUX_JSON_WRITE_MEMBER, __VA_ARGS__))           \
+    }                                                                                                \
+    [[maybe_unused]] inline void from_json(const ::engine::Json& json, Type& value) {                \
+        if (!json.is_object())                                                                       \
+            throw ::engine::Json::type_error::create(302, "object expected for " #Type ", found " +  \
+                                                              std::string(json.type_name()), &json); \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(OMBRELUX_JSON_READ_MEMBER, __VA_ARGS__))            \
+    }

@@ -1,0 +1,93 @@
+#pragma once
+// The per-app preference store: integers, floats and strings by key, kept in
+// one JSON file. Changes stay in memory until Save, which writes a temporary
+// file, flushes it to disk and renames it over the store, so a crash leaves
+// either the old or the new file, never a mix. A store file that cannot be
+// read is set aside (renamed to "<file>.corrupt", ".corrupt.1", ...) and the
+// store starts empty.
+//
+// A key holds one type at a time; reading it as another type gives the default.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+namespace engine {
+
+class PrefStore {
+public:
+    // Points in Save at which a test hook may stop it as a crash would.
+    enum class SaveStage { TempPartlyWritten, TempWritten };
+    // Returns false to stop the save right there (the files stay as they are).
+    using SaveHook = std::function<bool(SaveStage)>;
+
+    static constexpr const char* FileName = "prefs.json";
+    // DataFolder::Get() / FileName.
+    static std::filesystem::path DefaultFile();
+
+    // A memory-only store: Save keeps nothing and succeeds.
+    PrefStore();
+    // A store kept in `file`, loaded now (a missing file is an empty store).
+    explicit PrefStore(std::filesystem::path file);
+    // Saves unsaved changes, as an orderly quit does.
+    ~PrefStore();
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes the store when it has unsaved changes. False on failure, with the
+    // reason in LastError(); the changes stay unsaved.
+    bool Save();
+
+    bool IsDirty() const { return dirty_; }
+    std::size_t Count() const { return entries_.size(); }
+    const std::filesystem::path& File() const { return file_; }
+    const std::string& LastError() const { return lastError_; }
+    // Where an unreadable store file was moved at load, if it was.
+    const std::optional<std::filesystem::path>& SetAsideFile() const { return setAside_; }
+
+    void SetSaveHook(SaveHook hook) { saveHook_ = std::move(hook); }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+    struct Entry {
+        Value value;
+        uint64_t order = 0;  // insertion order, kept in the file
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
+    void Load();
+    bool Parse(const std::string& text, std::string& error);
+    void SetAside(const std::string& reason);
+    std::string Serialise() const;
+    bool WriteFile(const std::string& text);
+    const Entry* Find(std::string_view key) const;
+    void Put(std::string_view key, Value value);
+
+    std::filesystem::path file_;
+    std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
+    uint64_t nextOrder_ = 0;
+    bool dirty_ = false;
+    bool blocked_ = false;  // the unreadable file could not be set aside: never overwrite it
+    std::string lastError_;
+    std::optional<std::filesystem::path> setAside_;
+    SaveHook saveHook_;
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/storage/Json.h"
+
+namespace jsontest {
+
+enum class Kind { None = 0, Coin = 3, Gem = 7 };
+
+struct Item {
+    std::string name;
+    Kind kind = Kind::None;
+    float value = 0;
+};
+OMBRELUX_JSON_RECORD(Item, name, kind, value)
+
+// Members deliberately not in alphabetical order.
+struct Record {
+    float golds = 0;
+    float gems = 0;
+    std::string dateTimeTrial;
+    Kind characterSelect = Kind::None;
+    bool isGetRotateSpin = false;
+    int numberShowRate = 0;
+    std::vector<float> ratios;
+    std::vector<bool> flags;
+    std::vector<Item> items;
+};
+OMBRELUX_JSON_RECORD(Record, golds, gems, dateTimeTrial, characterSelect, isGetRotateSpin, numberShowRate, ratios,
+                     flags, items)
+
+}  // namespace jsontest
+
+using namespace jsontest;
+
+TEST(Json, FloatsAreWrittenInTheirShortestForm) {
+    EXPECT_EQ(engine::FloatText(0.1f), "0.1");
+    EXPECT_EQ(engine::ToJsonText(0.1f), "0.1");
+    EXPECT_EQ(engine::ToJsonText(std::vector<float>{0.1f, 1.5f, 100.0f, -0.3f, 3.4028235e38f}),
+              "[0.1,1.5,100.0,-0.3,3.4028235e+38]");
+    // The plain conversion would have shown the double nearest the float.
+    EXPECT_NE(engine::Json(0.1f).dump(), "0.1");
+}
+
+TEST(Json, RecordKeepsDeclaredOrderEnumsAsIntegersAndRoundTrips) {
+    Record r;
+    r.golds = 1250.7f;
+    r.gems = 0.1f;
+    r.dateTimeTrial = "01/01/0001 00:00:00";
+    r.characterSelect = Kind::Gem;
+    r.isGetRotateSpin = true;
+    r.numberShowRate = 4;
+    r.ratios = {0.2f, 0.7f};
+    r.flags = {true, false};
+    r.items = {{"a", Kind::Coin, 2.2f}};
+
+    const std::string text = engine::ToJsonText(r);
+    EXPECT_EQ(text,
+              R"({"golds":1250.7,"gems":0.1,"dateTimeTrial":"01/01/0001 00:00:00","characterSelect":7,)"
+              R"("isGetRotateSpin":true,"numberShowRate":4,"ratios":[0.2,0.7],"flags":[true,false],)"
+              R"("items":[{"name":"a","kind":3,"value":2.2}]})");
+
+    auto back = engine::FromJsonText<Record>(text);
+    ASSERT_TRUE(back.Ok()) << back.Error();
+    EXPECT_EQ(back.Value().golds, 1250.7f);
+    EXPECT_EQ(back.Value().gems, 0.1f);
+    EXPECT_EQ(back.Value().characterSelect, Kind::Gem);
+    EXPECT_EQ(back.Value().ratios, (std::vector<float>{0.2f, 0.7f}));
+    EXPECT_EQ(back.Value().flags, (std::vector<bool>{true, false}));
+    ASSERT_EQ(back.Value().items.size(), 1u);
+    EXPECT_EQ(back.Value().items[0].kind, Kind::Coin);
+    EXPECT_EQ(back.Value().items[0].value, 2.2f);
+    // Writing again gives the same text.
+    EXPECT_EQ(engine::ToJsonText(back.Value()), text);
+}
+
+TEST(Json, MissingMembersKeepTheirValues) {
+    auto r = engine::FromJsonText<Item>(R"({"kind":7})");
+    ASSERT_TRUE(r.Ok()) << r.Error();
+    EXPECT_EQ(r.Value().kind, Kind::Gem);
+    EXPECT_EQ(r.Value().name, "");
+    EXPECT_EQ(r.Value().value, 0.0f);
+}
+
+TEST(Json, BadTextGivesAnErrorThatTheCallerTurnsIntoItsDefault) {
+    const char* cases[] = {
+        "",                            // empty
+        "{\"name\":\"a\"",             // cut short
+        "not json",                    // not JSON at all
+        "[1,2]",                       // not an object
+        R"({"name":5})",               // wrong member type
+        R"({"kind":"Gem"})",           // enum given as text
+        R"({"value":"0.5"})",          // number given as text
+    };
+    for (const char* text : cases) {
+        auto r = engine::FromJsonText<Item>(text);
+        EXPECT_FALSE(r.Ok()) << text;
+        EXPECT_FALSE(r.Error().empty()) << text;
+        Item fallback{"default", Kind::Coin, 1};
+        EXPECT_EQ(r.ValueOr(fallback).name, "default") << text;
+    }
+    EXPECT_FALSE(engine::ParseJson("{,}").Ok());
+    EXPECT_TRUE(engine::ParseJson(R"({"b":1,"a":2})").Ok());
+}
+
+TEST(Json, ParsedObjectsKeepTheirMemberOrder) {
+    auto r = engine::ParseJson(R"({"zeta":1,"alpha":2,"mid":3})");
+    ASSERT_TRUE(r.Ok());
+    EXPECT_EQ(r.Value().dump(), R"({"zeta":1,"alpha":2,"mid":3})");
+}

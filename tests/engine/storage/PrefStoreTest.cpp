@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PrefStore.h"
+#include "engine/storage/Prefs.h"
+
+namespace fs = std::filesystem;
+using engine::PrefStore;
+
+namespace {
+
+class PrefStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "ombrelux-prefs-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        file = dir / "save" / PrefStore::FileName;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    static std::string Read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static void Write(const fs::path& p, const std::string& text) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << text;
+    }
+
+    fs::path dir;
+    fs::path file;
+};
+
+TEST_F(PrefStoreTest, ValuesSurviveReopenWithTheirTypes) {
+    {
+        PrefStore store(file);
+        store.SetInt("FirstOpenGame", 1);
+        store.SetFloat("volume", 0.1f);
+        store.SetString("StoryData", R"({"listStars":[0,3]})");
+        store.SetString("empty", "");
+        store.SetInt("negative", -2147483647 - 1);
+        store.SetFloat("huge", std::numeric_limits<float>::infinity());
+        store.SetString("unicode", "Xác nhận");
+        ASSERT_TRUE(store.Save()) << store.LastError();
+        EXPECT_FALSE(store.IsDirty());
+    }
+    PrefStore store(file);
+    EXPECT_EQ(store.LastError(), "");
+    EXPECT_EQ(store.GetInt("FirstOpenGame"), 1);
+    EXPECT_EQ(store.GetFloat("volume"), 0.1f);
+    EXPECT_EQ(store.GetString("StoryData"), R"({"listStars":[0,3]})");
+    EXPECT_TRUE(store.HasKey("empty"));
+    EXPECT_EQ(store.GetString("empty", "x"), "");
+    EXPECT_EQ(store.GetInt("negative"), -2147483647 - 1);
+    EXPECT_TRUE(std::isinf(store.GetFloat("huge")));
+    EXPECT_EQ(store.GetString("unicode"), "Xác nhận");
+    // The file lists keys in the order they were first set, floats in short form.
+    const std::string text = Read(file);
+    EXPECT_LT(text.find("FirstOpenGame"), text.find("volume"));
+    EXPECT_LT(text.find("volume"), text.find("StoryData"));
+    EXPECT_NE(text.find("0.1"), std::string::npos);
+    EXPECT_EQ(text.find("0.10000000149"), std::string::npos);
+}
+
+TEST_F(PrefStoreTest, DefaultsForMissingKeysAndForKeysOfAnotherType) {
+    PrefStore store(file);
+    EXPECT_EQ(store.GetInt("none"), 0);
+    EXPECT_EQ(store.GetInt("none", 7), 7);
+    EXPECT_EQ(store.GetFloat("none", 2.5f), 2.5f);
+    EXPECT_EQ(store.GetString("none"), "");
+    EXPECT_EQ(store.GetString("none", "d"), "d");
+
+    store.SetInt("i", 3);
+    store.SetFloat("f", 1.5f);
+    store.SetString("s", "text");
+    EXPECT_EQ(store.GetFloat("i", -1), -1);
+    EXPECT_EQ(store.GetString("i", "d"), "d");
+    EXPECT_EQ(store.GetInt("f", -1), -1);
+    EXPECT_EQ(store.GetInt("s", -1), -1);
+    // Setting another type replaces the value.
+    store.SetString("i", "now text");
+    EXPECT_EQ(store.GetInt("i", -1), -1);
+    EXPECT_EQ(store.GetString("i"), "now text");
+}
+
+TEST_F(PrefStoreTest, DeleteKeyAndDeleteAllPersistAfterSave) {
+    {
+        PrefStore store(file);
+        store.SetInt("a", 1);
+        store.SetInt("b", 2);
+        store.SetInt("c", 3);
+        ASSERT_TRUE(store.Save());
+        store.DeleteKey("b");
+        store.DeleteKey("missing");
+        EXPECT_FALSE(store.HasKey("b"));
+        ASSERT_TRUE(store.Save());
+    }
+    {
+        PrefStore store(file);
+        EXPECT_TRUE(store.HasKey("a"));
+        EXPECT_FALSE(store.HasKey("b"));
+        store.DeleteAll();
+        EXPECT_EQ(store.Count(), 0u);
+        ASSERT_TRUE(store.Save());
+    }
+    PrefStore store(file);
+    EXPECT_EQ(store.Count(), 0u);
+    EXPECT_FALSE(store.HasKey("a"));
+}
+
+TEST_F(PrefStoreTest, UnsavedChangesAreSavedWhenTheStoreCloses) {
+    {
+        PrefStore store(file);
+        store.SetInt("Quest1", 4);
+    }
+    EXPECT_EQ(PrefStore(file).GetInt("Quest1"), 4);
+}
+
+TEST_F(PrefStoreTest, ACrashDuringSaveLeavesTheOldFileIntact) {
+    {
+        PrefStore store(file);
+        store.SetInt("Tutorial", 1);
+        store.SetString("Collection", "[1,2,3]");
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string before = Read(file);
+
+    fs::path temp = file;
+    temp += ".tmp";
+    for (auto stage : {PrefStore::SaveStage::TempPartlyWritten, PrefStore::SaveStage::TempWritten}) {
+        fs::remove(temp);
+        {
+            PrefStore store(file);
+            store.SetString("Collection", std::string(10000, 'x'));
+            store.DeleteKey("Tutorial");
+            store.SetSaveHook([stage](PrefStore::SaveStage at) { return at != stage; });
+            EXPECT_FALSE(store.Save());
+            EXPECT_TRUE(store.IsDirty());
+            // The process "dies" here: the hook also stops the save on close.
+        }
+        EXPECT_TRUE(fs::exists(temp));  // what the crash left behind
+        EXPECT_EQ(Read(file), before);
+
+        PrefStore reopened(file);
+        EXPECT_EQ(reopened.LastError(), "");
+        EXPECT_EQ(reopened.GetInt("Tutorial"), 1);
+        EXPECT_EQ(reopened.GetString("Collection"), "[1,2,3]");
+        EXPECT_FALSE(reopened.SetAsideFile().has_value());
+    }
+
+    // A later save goes through and replaces the leftover temporary file.
+    {
+        PrefStore store(file);
+        store.SetInt("Tutorial", 2);
+        ASSERT_TRUE(store.Save()) << store.LastError();
+    }
+    EXPECT_EQ(PrefStore(file).GetInt("Tutorial"), 2);
+}
+
+TEST_F(PrefStoreTest, UnreadableFilesAreSetAsideAndTheStoreStartsEmpty) {
+    const char* cases[] = {
+        "",                                                                      // empty file
+        "{\"format\":\"ombrelux-prefs\",\"version\":1,\"entries\":{\"a\":{\"in",  // cut short
+        "\x01\x02garbage",                                                       // not JSON
+        R"({"something":"else"})",                                               // not a store
+        R"({"format":"ombrelux-prefs","version":99,"entries":{}})",              // unknown version
+        R"({"format":"ombrelux-prefs","version":1,"entries":{"a":{"int":"1"}}})",  // mistyped entry
+        R"({"format":"ombrelux-prefs","version":1,"entries":{"a":{"int":99999999999}}})",  // out of range
+        R"({"format":"ombrelux-prefs","version":1,"entries":{"a":{"int":1,"float":2}}})",  // two types
+    };
+    int index = 0;
+    for (const char* text : cases) {
+        SCOPED_TRACE(index++);
+        fs::remove_all(file.parent_path());
+        Write(file, text);
+        {
+            PrefStore store(file);
+            EXPECT_EQ(store.Count(), 0u);
+            EXPECT_NE(store.LastError(), "");
+            ASSERT_TRUE(store.SetAsideFile().has_value());
+            EXPECT_EQ(Read(*store.SetAsideFile()), text);  // kept, byte for byte
+            EXPECT_FALSE(fs::exists(file));
+            store.SetInt("fresh", 1);
+            ASSERT_TRUE(store.Save());
+        }
+        EXPECT_EQ(PrefStore(file).GetInt("fresh"), 1);
+    }
+}
+
+TEST_F(PrefStoreTest, EarlierSetAsideFilesAreNeverOverwritten) {
+    Write(file, "bad one");
+    { PrefStore store(file); }
+    Write(file, "bad two");
+    PrefStore store(file);
+    ASSERT_TRUE(store.SetAsideFile().has_value());
+    fs::path first = file;
+    first += ".corrupt";
+    EXPECT_EQ(Read(first), "bad one");
+    EXPECT_EQ(Read(*store.SetAsideFile()), "bad two");
+    EXPECT_NE(*store.SetAsideFile(), first);
+}
+
+TEST_F(PrefStoreTest, FacadeForwardsToTheStoreInUseAndForgetsItWhenItCloses) {
+    {
+        PrefStore store(file);
+        engine::Prefs::Use(&store);
+        engine::Prefs::SetInt("YourLanguage", 1);
+        engine::Prefs::SetFloat("f", 0.5f);
+        engine::Prefs::SetString("s", "v");
+        EXPECT_EQ(store.GetInt("YourLanguage"), 1);
+        EXPECT_TRUE(engine::Prefs::HasKey("s"));
+        EXPECT_EQ(engine::Prefs::GetFloat("f"), 0.5f);
+        EXPECT_TRUE(engine::Prefs::Save());
+        engine::Prefs::DeleteKey("s");
+        EXPECT_FALSE(store.HasKey("s"));
+    }
+    // The closed store is no longer used: calls reach the memory-only store.
+    EXPECT_FALSE(engine::Prefs::HasKey("YourLanguage"));
+    engine::Prefs::SetInt("x", 1);
+    EXPECT_TRUE(engine::Prefs::Save());
+    engine::Prefs::DeleteAll();
+    EXPECT_EQ(PrefStore(file).GetInt("YourLanguage"), 1);
+}
+
+TEST(DataFolder, FollowsXdgAndTheOverride) {
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    std::string saved = oldXdg ? oldXdg : "";
+
+    setenv("XDG_DATA_HOME", "/tmp/xdg-test", 1);
+    EXPECT_EQ(engine::DataFolder::Get(), fs::path("/tmp/xdg-test/ombrelux"));
+    setenv("XDG_DATA_HOME", "relative/ignored", 1);
+    EXPECT_EQ(engine::DataFolder::Default().filename(), "ombrelux");
+    EXPECT_EQ(engine::DataFolder::Default().parent_path().filename(), "share");
+
+    engine::DataFolder::Set("/tmp/custom-data");
+    EXPECT_EQ(engine::DataFolder::Get(), fs::path("/tmp/custom-data"));
+    EXPECT_EQ(PrefStore::DefaultFile(), fs::path("/tmp/custom-data") / PrefStore::FileName);
+    engine::DataFolder::Set({});
+
+    if (oldXdg) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
