@@ -12,6 +12,8 @@
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/locale/Localization.h"
+#include "engine/services/Services.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Prefs.h"
@@ -46,7 +48,14 @@ int Run(const Options& opt) {
     }
     engine::Random::InitState(opt.seed);
     engine::PrefStore store(engine::DataFolder::Get() / engine::PrefStore::FileName);
+    if (store.SetAsideFile())
+        std::fprintf(stderr, "ombrelux: the save file could not be read; it was kept as '%s' and the game starts empty\n",
+                     store.SetAsideFile()->string().c_str());
     engine::Prefs::Use(&store);
+    engine::Services services = engine::Services::CreateLocal(engine::DataFolder::Get());
+    engine::Services::Use(&services);
+    for (const auto& problem : engine::Localization::Current().LoadFolder(engine::Localization::DefaultFolder()))
+        engine::Log::Warn("{}", problem);
 
     int rc = 0;
     {
@@ -54,6 +63,7 @@ int Run(const Options& opt) {
         rt.AddHook(engine::Phase::Input, [&] {
             script.Apply(rt.frameCount());
             engine::Input::BeginFrame(rt.frameCount());
+            services.Update();
         }, -100);
         RegisterPlaceholderScenes(rt);
         rt.scenes().LoadScene("Start");
@@ -66,6 +76,7 @@ int Run(const Options& opt) {
         for (int64_t i = 0; i < frames; ++i) rt.Step(opt.frameSeconds);
         ENGINE_TRACE("run_end", {"frames", static_cast<long long>(frames)});
     }
+    engine::Services::Use(nullptr);
     engine::Prefs::Use(nullptr);
     engine::Trace::Close();
     return rc;

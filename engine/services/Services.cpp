@@ -9,9 +9,16 @@
 
 namespace engine {
 
+namespace {
+Services* g_currentServices = nullptr;
+}
+
+
 Services::Services()
     : mainThread_(std::make_unique<MainThreadQueue>()), currentDevice_(std::make_shared<IDevice*>(nullptr)) {}
-Services::~Services() = default;
+Services::~Services() {
+    if (g_currentServices == this) g_currentServices = nullptr;
+}
 Services::Services(Services&&) noexcept = default;
 Services& Services::operator=(Services&&) noexcept = default;
 
@@ -48,5 +55,8 @@ void Services::Update() {
     if (auto* ads = dynamic_cast<LocalRewardedAds*>(ads_.get())) ads->Tick();
     if (auto* games = dynamic_cast<LocalGamesService*>(games_.get())) games->Update();
 }
+
+Services* Services::Current() { return g_currentServices; }
+void Services::Use(Services* services) { g_currentServices = services; }
 
 }  // namespace engine

@@ -29,6 +29,11 @@ public:
     //   analytics.jsonl, notifications.json, device_id, remote_config.json (the fetched values), saved_games/
     static Services CreateLocal(const std::filesystem::path& dataDir);
 
+    // The set the game uses (the program installs one; tests may install their own).
+    // Null when none is installed.
+    static Services* Current();
+    static void Use(Services* services);
+
     MainThreadQueue& MainThread() { return *mainThread_; }
     IRewardedAds* Ads() const { return ads_.get(); }
     IGamesService* Games() const { return games_.get(); }
