@@ -1,0 +1,132 @@
+#include "game/fight/FightLinks.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Templates.h"
+#include "engine/assets/AssetLoader.h"
+#include "game/core/ObjectPooling.h"
+#include "game/fight/GameManager.h"
+
+using engine::GameObject;
+
+// ---- Parts of a fighter object ------------------------------------------------------
+
+engine::AudioSource* FightLinks::FindAudioSource(GameObject&) { return nullptr; }
+void FightLinks::FindGhost(GameObject&, engine::Weak<engine::SkeletonGhost>& out) { out.Reset(); }
+engine::Animator* FightLinks::FindAnimator(GameObject& go) { return go.GetComponent<engine::Animator>(); }
+void FightLinks::FindSkeleton(GameObject&, engine::Weak<engine::SkeletonAnimation>& out) { out.Reset(); }
+void FightLinks::FindImage(GameObject&, engine::Weak<engine::Image>& out) { out.Reset(); }
+void FightLinks::FindParticleInChildren(GameObject&, engine::Weak<engine::ParticleSystem>& out) { out.Reset(); }
+void FightLinks::FindRenderer(GameObject&, engine::Weak<engine::Renderer>& out) { out.Reset(); }
+
+// ---- Game-state data ------------------------------------------------------------------
+
+const CharacterGeneralData* FightLinks::GeneralData() {
+    ObjectPooling* op = ObjectPooling::THIS.Get();
+    return op ? &op->dataCharacter.dataGeneral : nullptr;
+}
+
+const CharacterPrivateData* FightLinks::PrivateData(int id) {
+    ObjectPooling* op = ObjectPooling::THIS.Get();
+    return op ? op->dataCharacter.GetPrivateData(id) : nullptr;
+}
+
+int FightLinks::FightFighterId(bool isPlayer) {
+    if (isPlayer) {
+        GameManager* gm = GameManager::THIS.Get();
+        return gm ? gm->idPlayer : 0;
+    }
+    ObjectPooling* op = ObjectPooling::THIS.Get();
+    return op ? op->idNpcChoose : 0;
+}
+
+TranformState FightLinks::TranformKind(int id) {
+    ObjectPooling* op = ObjectPooling::THIS.Get();
+    const ElementDataCharacter* e = op ? op->GetDataCollectElementById(id) : nullptr;
+    return e ? e->tranformState : TranformState::CanNotTranform;
+}
+
+GameObject* FightLinks::GetPooledObject(std::string_view key) {
+    ObjectPooling* op = ObjectPooling::THIS.Get();
+    return op ? op->GetPooledObject(key) : nullptr;
+}
+
+// ---- State machine -----------------------------------------------------------------------
+
+void FightLinks::SetInt(engine::Animator* a, const std::string& name, int value) {
+    if (a) a->SetInteger(name, value);
+}
+int FightLinks::GetInt(const engine::Animator* a, const std::string& name) { return a ? a->GetInteger(name) : 0; }
+void FightLinks::SetBool(engine::Animator* a, const std::string& name, bool value) {
+    if (a) a->SetBool(name, value);
+}
+bool FightLinks::GetBool(const engine::Animator* a, const std::string& name) { return a ? a->GetBool(name) : false; }
+void FightLinks::SetFloat(engine::Animator* a, const std::string& name, float value) {
+    if (a) a->SetFloat(name, value);
+}
+void FightLinks::SetAnimatorUnscaled(engine::Animator* a, bool on) {
+    if (a) a->SetUpdateMode(on ? engine::AnimatorUpdateMode::UnscaledTime : engine::AnimatorUpdateMode::Normal);
+}
+void FightLinks::SetAnimatorEnabled(engine::Animator* a, bool on) {
+    if (a) a->SetEnabled(on);
+}
+
+// ---- Skeleton, particles, sound, camera, tweens, interface ---------------------------------
+
+void FightLinks::PlaySkeleton(engine::SkeletonAnimation*, const std::string&, bool) {}
+void FightLinks::SetSkeletonRealtime(engine::SkeletonAnimation*, bool) {}
+void FightLinks::SetGhost(engine::SkeletonGhost*, bool) {}
+void FightLinks::SetRendererEnabled(engine::Renderer*, bool) {}
+
+bool FightLinks::ParticleIsPlaying(const engine::ParticleSystem*) { return false; }
+void FightLinks::ParticlePlay(engine::ParticleSystem*) {}
+void FightLinks::ParticleStop(engine::ParticleSystem*) {}
+GameObject* FightLinks::ObjectOf(engine::ParticleSystem*) { return nullptr; }
+
+const engine::AudioClip* FightLinks::Clip(std::string_view) { return nullptr; }
+const engine::AudioClip* FightLinks::ComboClip(int) { return nullptr; }
+const engine::AudioClip* FightLinks::MissComboClip(int) { return nullptr; }
+void FightLinks::PlaySoundFX(const engine::AudioClip*) {}
+void FightLinks::PlayOnSource(engine::AudioSource*, const engine::AudioClip*, float, bool) {}
+void FightLinks::StopSource(engine::AudioSource*) {}
+
+void FightLinks::Shake(std::string_view) {}
+void FightLinks::StopShakes() {}
+void FightLinks::CameraOnPhysicsStep(bool) {}
+void FightLinks::CameraAddFollow(GameObject*, float, float) {}
+void FightLinks::CameraRemoveFollow(GameObject*) {}
+int FightLinks::CinematicCount(const engine::CameraCinematic*) { return 0; }
+void FightLinks::CinematicRemoveAll(engine::CameraCinematic*) {}
+void FightLinks::CinematicStop(engine::CameraCinematic*) {}
+void FightLinks::CinematicAdd(engine::CameraCinematic*, GameObject*, float, float, float, Ease) {}
+void FightLinks::CinematicSetEnd(engine::CameraCinematic*, float, bool) {}
+void FightLinks::CinematicPlay(engine::CameraCinematic*) {}
+void FightLinks::CinematicNext(engine::CameraCinematic*) {}
+
+void FightLinks::TweenMove(engine::Transform& t, engine::Vector3 end, float, std::function<void()> done) {
+    t.SetPosition(end);
+    if (done) done();
+}
+void FightLinks::FadeImage(engine::Image*, float, float, bool) {}
+void FightLinks::SetImageColor(engine::Image*, engine::Color) {}
+
+// ---- Creation ------------------------------------------------------------------------------
+
+void FightLinks::CreateTemplateLater(const std::string& key, std::function<void(GameObject*)> done) {
+    auto request = engine::AssetLoader::Get().LoadTemplateAsync(key);
+    request->OnCompleted([key, done](engine::AssetRequest& r) {
+        GameObject* created = nullptr;
+        if (r.status() == engine::LoadStatus::Succeeded) {
+            engine::Runtime& rt = engine::Runtime::Current();
+            rt.BeginConstruction();
+            created = engine::Templates::Instantiate(key);
+            if (created) created->SetActive(false);
+            rt.EndConstruction();
+        }
+        if (done) done(created);
+    });
+}
+
+void FightLinks::TutorialConditionDash() {}
+void FightLinks::TutorialClickTranform() {}

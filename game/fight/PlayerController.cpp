@@ -1,0 +1,64 @@
+#include "game/fight/PlayerController.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/storage/Prefs.h"
+
+engine::Weak<PlayerController> PlayerController::THIS;
+
+void PlayerController::OnAwake() {
+    THIS = this;
+    isCompleteTutorial = engine::Prefs::HasKey("Tutorial");
+    SetGhost(false);
+    currentMana = 0;
+    MaxPower = isCompleteTutorial ? privateData.maxPower : 400.0f;
+    if (!isTransformMode) {
+        isRight = true;
+        maxHealth = currentHealth = privateData.maxHp;
+        currentMana = MaxPower * 0.5f;
+    }
+    TraceMana("start");
+}
+
+void PlayerController::OnUpdate() {
+    ReadInput();
+    BaseController::OnUpdate();
+}
+
+void PlayerController::ReadInput() {}
+
+void PlayerController::GetHit(float dmg, bool knockBack, bool push, bool isLoopHit, bool ignoreDef, float timeLoopHit,
+                              bool isHitByCombo) {
+    BaseController::GetHit(dmg, knockBack, push, isLoopHit, ignoreDef, timeLoopHit, isHitByCombo);
+}
+
+void PlayerController::SetInfoTranform(float percentHp) {
+    maxHealth = privateData.maxHp;
+    currentMana = 0;
+    currentHealth = maxHealth * percentHp;
+    if (isCompleteTutorial) MaxPower = privateData.maxPower;
+    TraceMana("transform");
+}
+
+void PlayerController::UpdateBuff() {
+    EnterBuff();
+    currentMana += generalData.speedPowerUp * engine::Time::deltaTime() * (isCompleteTutorial ? 1.0f : 3.0f);
+    if (currentMana >= MaxPower) {
+        currentMana = MaxPower;
+        SetBool("PowerUp", false);
+    }
+    TraceMana("charge");
+}
+
+void PlayerController::HitToIcreaseEnergy(float numberInc) {
+    currentMana = std::min(currentMana + numberInc, MaxPower);
+    TraceMana("hit");
+}
+
+bool PlayerController::CanShoot() const { return currentMana >= generalData.consumerMpShoot; }
+bool PlayerController::IsFullPower() const { return currentMana >= MaxPower; }
+bool PlayerController::CanDash() { return currentMana >= generalData.consumerMpDash; }
+bool PlayerController::CanUltilmate() { return currentMana >= generalData.consumerMpUltimate; }
+bool PlayerController::CanAnotherSkill() { return currentMana >= generalData.consumerMpAnotherSkill; }
+bool PlayerController::CanTranformerSkill() { return currentMana >= MaxPower; }
