@@ -1,0 +1,60 @@
+#include "game/core/CharacterPrivateData.h"
+
+#include <fmt/format.h>
+
+void to_json(engine::Json& json, const CharacterPrivateData& value) {
+    json = engine::Json::object();
+    engine::JsonWrite(json, "name", value.name);
+    engine::JsonWrite(json, "strName", value.strName);
+    engine::JsonWrite(json, "assetReferenceIdle", value.assetReferenceIdle);
+    engine::JsonWrite(json, "atk", value.atk);
+    engine::JsonWrite(json, "maxHp", value.maxHp);
+    engine::JsonWrite(json, "maxPower", value.maxPower);
+    engine::JsonWrite(json, "crit", value.crit);
+    engine::JsonWrite(json, "listTagEffect", value.listTagEffect);
+}
+
+void from_json(const engine::Json& json, CharacterPrivateData& value) {
+    if (!json.is_object())
+        throw engine::Json::type_error::create(302, "object expected for CharacterPrivateData", &json);
+    engine::JsonRead(json, "name", value.name);
+    engine::JsonRead(json, "strName", value.strName);
+    engine::JsonRead(json, "assetReferenceIdle", value.assetReferenceIdle);
+    engine::JsonRead(json, "atk", value.atk);
+    engine::JsonRead(json, "maxHp", value.maxHp);
+    engine::JsonRead(json, "maxPower", value.maxPower);
+    engine::JsonRead(json, "crit", value.crit);
+    auto it = json.find("listTagEffect");
+    if (it == json.end()) return;
+    if (!it->is_array()) throw engine::Json::type_error::create(302, "listTagEffect must be an array", &*it);
+    value.listTagEffect.clear();
+    for (const auto& item : *it) {
+        if (item.is_string()) {
+            auto key = EffectEnumFromName(item.get<std::string>());
+            if (!key)
+                throw engine::Json::other_error::create(
+                    501, fmt::format("\"{}\" is no effect key", item.get<std::string>()), &item);
+            value.listTagEffect.push_back(*key);
+        } else {
+            EffectEnum key{};
+            engine::FromJsonValue(item, key);
+            value.listTagEffect.push_back(key);
+        }
+    }
+}
+
+std::vector<std::string> CharacterPrivateData::Validate(const std::string& where) const {
+    std::vector<std::string> errors;
+    auto fail = [&](const std::string& what) { errors.push_back(where + ": " + what); };
+    if (!IsDefinedCharacterName(static_cast<int>(name))) fail(fmt::format("name {} is no fighter id", static_cast<int>(name)));
+    if (strName.empty()) fail("strName is empty");
+    if (!(atk > 0)) fail(fmt::format("atk must be above 0 (is {})", atk));
+    if (!(maxHp > 0)) fail(fmt::format("maxHp must be above 0 (is {})", maxHp));
+    if (!(maxPower > 0)) fail(fmt::format("maxPower must be above 0 (is {})", maxPower));
+    if (!(crit >= 0 && crit <= 100)) fail(fmt::format("crit must lie in 0..100 (is {})", crit));
+    for (EffectEnum key : listTagEffect) {
+        const int k = static_cast<int>(key);
+        if (k < 0 || k >= EffectEnumCount) fail(fmt::format("listTagEffect holds {}, no effect key", k));
+    }
+    return errors;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// One fighter's record: name, idle animation, stats and the effect keys whose
+// pools it needs.
+#include <string>
+#include <vector>
+
+#include "engine/storage/Json.h"
+#include "game/core/CharacterName.h"
+#include "game/fight/EffectEnum.h"
+
+struct CharacterPrivateData {
+    CharacterName name = CharacterName::None;
+    std::string strName;
+    std::string assetReferenceIdle;
+    float atk = 0;
+    float maxHp = 0;
+    float maxPower = 0;
+    float crit = 0;
+    std::vector<EffectEnum> listTagEffect;
+
+    // Problems of the record, each prefixed with `where` (empty when valid).
+    std::vector<std::string> Validate(const std::string& where) const;
+};
+
+// Effect keys are written as integers; reading also takes their names.
+void to_json(engine::Json& json, const CharacterPrivateData& value);
+void from_json(const engine::Json& json, CharacterPrivateData& value);

@@ -1,0 +1,38 @@
+#pragma once
+// Reads the game's JSON data assets: <root>/data/<name>.json. The root is the
+// authored assets folder unless a test points it elsewhere. (The asset layer
+// can take this over; callers only name the asset.)
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/Json.h"
+
+class DataAssets {
+public:
+    static std::filesystem::path Root();
+    // An empty path goes back to the authored folder.
+    static void SetRoot(std::filesystem::path root);
+    static std::filesystem::path PathOf(std::string_view name);
+
+    // The parsed asset, or an error naming the file and what is wrong.
+    static engine::ParseResult<engine::Json> Load(std::string_view name);
+
+    // One message listing the problems found in an asset.
+    static std::string Problems(std::string_view name, const std::vector<std::string>& problems);
+
+    // Parses and converts an asset to T; errors name the file.
+    template <class T>
+    static engine::ParseResult<T> LoadAs(std::string_view name) {
+        auto json = Load(name);
+        if (!json) return engine::ParseResult<T>::Failure(json.Error());
+        try {
+            T value{};
+            engine::FromJsonValue(json.Value(), value);
+            return engine::ParseResult<T>(std::move(value));
+        } catch (const nlohmann::json::exception& e) {
+            return engine::ParseResult<T>::Failure(PathOf(name).string() + ": " + e.what());
+        }
+    }
+};

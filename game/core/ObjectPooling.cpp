@@ -1,0 +1,519 @@
+#include "game/core/ObjectPooling.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/services/Services.h"
+#include "engine/storage/Prefs.h"
+#include "game/core/DataAssets.h"
+#include "game/core/GPG_CloudSaveSystem.h"
+#include "game/core/HttpDate.h"
+#include "game/core/LoadingScene.h"
+#include "game/core/NotificationController.h"
+#include "game/core/StaticValue.h"
+#include "game/fight/ManagerFightMode.h"
+#include "game/menus/AchievementManager.h"
+#include "game/menus/DataMissionController.h"
+
+namespace {
+
+constexpr int kPlayerOfTutorial = 18;    // GokiSSJ3
+constexpr int kOpponentOfTutorial = 54;  // FizeaGoldenForm
+constexpr int kTemplateOfTutorial = 15;  // Goki
+constexpr int kLoginFighter = 40;        // Vell
+
+template <class T>
+void ReadMember(const engine::Json& json, const char* name, T& out, std::vector<std::string>& errors) {
+    try {
+        engine::JsonRead(json, name, out);
+    } catch (const nlohmann::json::exception& e) {
+        errors.push_back(fmt::format("{}: {}", name, e.what()));
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- creation
+
+void ObjectPooling::Awake() {
+    engine::Log::SetDebug(false);
+    engine::DontDestroyOnLoad(&gameObject());
+    idPlayerChoose = 0;
+    idNpcChoose = 0;
+    if (THIS) {
+        destroyed_ = true;
+        engine::Destroy(&gameObject());
+        return;
+    }
+    THIS = this;
+    if (useAuthoredContents) LoadAuthoredContents();
+    initialStoryData_ = storyData;
+    initialTouramentData_ = touramentData;
+    initialMissionStory_ = listMissionStory;
+    initialCollection_ = listElementDataCharacter;
+    initialUserEmpty_ = UserEmpty;
+    LoadDataFromCloud();
+    // The reminders are laid out once the first-run records (and the store clear) are done.
+    auto* notifications = engine::GameObject::Create("NotificationController", &transform());
+    notifications->AddComponent<NotificationController>();
+}
+
+void ObjectPooling::Start() {
+    if (destroyed_) return;
+    SortListDataCharacter();
+    FirstFrameDailyCheck();
+}
+
+void ObjectPooling::FirstFrameDailyCheck() {
+    if (!engine::Prefs::HasKey("DailyReward")) return;
+    // A last-claim stamp that does not parse skips the login credit only.
+    if (auto last = DateTime::Parse(m_dailyRewardData.dayLast)) {
+        if (DateTime::Now() - *last >= 86400) {
+            DataMissionController::SetDataMission(TypeMission::Achievement, 0, 1);
+            if (auto* achievements = AchievementManager::THIS.Get()) achievements->Check_Notification_Achievement();
+        }
+    }
+    if (DataMissionController::GetMission(0, TypeMission::Achievement).progress > 7) {
+        ElementDataCharacter* vell = FindCollectionEntry(kLoginFighter);
+        if (vell && !vell->IsOwned()) {
+            vell->unlockType = UnlockType::None;
+            SaveCollectionData();
+        }
+    }
+}
+
+bool ObjectPooling::LoadAuthoredContents() {
+    bool ok = true;
+    auto report = [&](const std::string& message) {
+        engine::Log::Error("{}", message);
+        ok = false;
+    };
+    if (auto data = DataCharacter::LoadAuthored()) dataCharacter = std::move(data).Value();
+    else report(data.Error());
+    if (auto data = CreepData::LoadAuthored()) creepData = std::move(data).Value();
+    else report(data.Error());
+    if (auto data = DataAssets::LoadAs<DailyRewardData>("DailyRewardData")) dailyRewardData = std::move(data).Value();
+    else report(data.Error());
+    if (auto data = DataAssets::LoadAs<std::vector<ObjectPool>>("EffectPools")) items = std::move(data).Value();
+    else report(data.Error());
+    for (size_t k = 0; k < items.size(); ++k)
+        if (static_cast<size_t>(items[k].tag) != k)
+            report(fmt::format("EffectPools: entry {} holds the template of key {}", k, static_cast<int>(items[k].tag)));
+    if (auto data = DataAssets::LoadAs<std::vector<ElementDataCharacter>>("Collection"))
+        listElementDataCharacter = std::move(data).Value();
+    else report(data.Error());
+    if (auto data = DataAssets::LoadAs<std::vector<ElementDataCharacter>>("CommingSoon"))
+        listCharacterCommingSoon = std::move(data).Value();
+    else report(data.Error());
+    // The story levels come with the story mode; without them the story has no opponents.
+    if (std::filesystem::exists(DataAssets::PathOf("StoryData"))) {
+        if (auto data = DataAssets::LoadAs<StoryData>("StoryData")) storyDataConstance = std::move(data).Value();
+        else report(data.Error());
+    }
+
+    auto state = DataAssets::Load("ObjectPooling");
+    if (!state) {
+        report(state.Error());
+        return false;
+    }
+    std::vector<std::string> errors;
+    const engine::Json& json = state.Value();
+    ReadMember(json, "numberAllMap", numberAllMap, errors);
+    ReadMember(json, "listRewardIdStory", listRewardIdStory, errors);
+    ReadMember(json, "bgInGame", bgInGame, errors);
+    ReadMember(json, "sprCharacterUnlocks", sprCharacterUnlocks, errors);
+    ReadMember(json, "sprBlack", sprBlack, errors);
+    ReadMember(json, "listHasNotif", listHasNotif, errors);
+    ReadMember(json, "elementNPCcharacter", elementNPCcharacter, errors);
+    ReadMember(json, "storyData", storyData, errors);
+    ReadMember(json, "touramentData", touramentData, errors);
+    ReadMember(json, "listMissionStory", listMissionStory, errors);
+    ReadMember(json, "UserEmpty", UserEmpty, errors);
+    if (numberAllMap < 0) errors.push_back("numberAllMap must not be negative");
+    if (touramentData.isWaveWin.size() != 5 || touramentData.isRecieveReward.size() != 5)
+        errors.push_back("touramentData needs five entries in isWaveWin and isRecieveReward");
+    for (const auto& e : errors) report(DataAssets::PathOf("ObjectPooling").string() + ": " + e);
+    return ok;
+}
+
+// ---------------------------------------------------------------- lookups
+
+ElementDataCharacter* ObjectPooling::GetDataCollectElementById(int id) {
+    if (IsCreepId(id)) return &elementNPCcharacter;
+    return FindCollectionEntry(id);
+}
+
+ElementDataCharacter* ObjectPooling::FindCollectionEntry(int id) {
+    for (auto& e : listElementDataCharacter)
+        if (e.Id() == id) return &e;
+    return nullptr;
+}
+
+int ObjectPooling::GetIndexDataCollectionById(int id) const {
+    for (size_t i = 0; i < listElementDataCharacter.size(); ++i)
+        if (listElementDataCharacter[i].Id() == id) return static_cast<int>(i);
+    return -1;
+}
+
+const std::string& ObjectPooling::GetAvatarById(int id) const {
+    const int index = id < 99 ? id : id - 900;
+    if (index < 0 || index >= static_cast<int>(sprCharacterUnlocks.size())) return sprBlack;
+    return sprCharacterUnlocks[static_cast<size_t>(index)];
+}
+
+bool ObjectPooling::IsOwned(int id) const {
+    const int index = GetIndexDataCollectionById(id);
+    return index >= 0 && listElementDataCharacter[static_cast<size_t>(index)].IsOwned();
+}
+
+bool ObjectPooling::HasInternet() {
+    auto* services = engine::Services::Current();
+    if (!services || !services->Device()) return true;
+    return services->Device()->IsNetworkReachable();
+}
+
+DateTime ObjectPooling::GetNistTime() {
+    if (nistTimeServer.empty()) return DateTime::Now();
+    auto header = HttpDate::FetchDateHeader(nistTimeServer, 2000);
+    if (!header) return DateTime::Now();
+    return HttpDate::ParseToLocal(*header).value_or(DateTime::Now());
+}
+
+int ObjectPooling::RandomOwnedFighterId(int excludeId) const {
+    std::vector<int> owned, others;
+    for (const auto& e : listElementDataCharacter) {
+        const int id = e.Id();
+        if (!e.IsOwned() || !IsPlayableId(id)) continue;
+        owned.push_back(id);
+        if (id != excludeId) others.push_back(id);
+    }
+    const auto& pool = others.empty() ? owned : others;
+    if (pool.empty()) return kPlayerOfTutorial;
+    return pool[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))];
+}
+
+// ---------------------------------------------------------------- hand-offs
+
+void ObjectPooling::LoadTutorial() {
+    UserEmpty.characterSelect = static_cast<CharacterName>(kPlayerOfTutorial);
+    idNpcChoose = kOpponentOfTutorial;
+    auto& loader = engine::AssetLoader::Get();
+    auto request = loader.LoadTemplateAsync(fmt::format("Player/{}", kTemplateOfTutorial));
+    // A template that fails to load still hands over to the fight scene.
+    request->OnCompleted([](engine::AssetRequest&) {
+        if (auto* manager = ObjectPooling::ManagerFightMode.Get()) manager->fightMode = FightMode::Tutorial;
+        if (auto* overlay = ObjectPooling::LoadingScene.Get()) overlay->LoadNewScene(LoadingScene::GamePlay);
+    });
+    loader.LoadTemplateAsync(fmt::format("Player/{}", kPlayerOfTutorial));
+}
+
+void ObjectPooling::LoadBgInGame() {
+    int index = 0;
+    if (engine::Prefs::HasKey("Tutorial")) index = engine::Random::Range(0, std::min<int>(5, static_cast<int>(bgInGame.size())));
+    indexMap = index;
+    if (index >= static_cast<int>(bgInGame.size())) return;
+    auto request = engine::AssetLoader::Get().InstantiateAsync(bgInGame[static_cast<size_t>(index)], &transform());
+    engine::Weak<ObjectPooling> self(this);
+    request->OnCompleted([self](engine::AssetRequest& r) {
+        if (auto* state = self.Get()) state->objCacheBg = r.instance();
+        else if (r.instance()) engine::AssetLoader::Get().ReleaseInstance(r.instance());
+    });
+}
+
+// ---------------------------------------------------------------- effect pools
+
+const std::vector<EffectEnum>& ObjectPooling::SharedEffectKeys() {
+    static const std::vector<EffectEnum> keys = {EffectEnum::ShootKiBlast, EffectEnum::ShootSkillShuriken};
+    return keys;
+}
+
+engine::GameObject* ObjectPooling::GetPooledObject(std::string_view tag) {
+    auto it = objPools.find(std::string(tag));
+    if (it == objPools.end()) return nullptr;
+    auto& queue = it->second;
+    while (!queue.empty() && !queue.front()) queue.pop_front();  // instances destroyed from outside
+    if (queue.empty()) return nullptr;
+    engine::GameObject* head = queue.front().Get();
+    queue.pop_front();
+    if (head->activeSelf()) {
+        // Still in use: the pool may grow by one, and the oldest is cut short.
+        for (const auto& entry : items) {
+            if (!entry.shouldExpand || EffectEnumName(entry.tag) != tag) continue;
+            auto request = engine::AssetLoader::Get().InstantiateAsync(entry.objectToPool, &transform());
+            engine::Weak<ObjectPooling> self(this);
+            const int generation = poolGeneration_;
+            const std::string key(tag);
+            request->OnCompleted([self, generation, key](engine::AssetRequest& r) {
+                engine::GameObject* instance = r.instance();
+                if (!instance) return;
+                auto* state = self.Get();
+                if (!state || generation != state->poolGeneration_) {
+                    engine::AssetLoader::Get().ReleaseInstance(instance);
+                    return;
+                }
+                instance->SetActive(false);
+                state->objPools[key].push_back(instance);
+            });
+        }
+        head->SetActive(false);
+    }
+    queue.push_back(head);
+    return head;
+}
+
+void ObjectPooling::StartFill(EffectEnum tag) {
+    const int k = static_cast<int>(tag);
+    if (k < 0 || k >= static_cast<int>(items.size())) {
+        engine::Log::Warn("effect key {} has no pool template", k);
+        return;
+    }
+    auto request = engine::AssetLoader::Get().InstantiateAsync(items[static_cast<size_t>(k)].objectToPool, &transform());
+    engine::Weak<ObjectPooling> self(this);
+    const int generation = poolGeneration_;
+    request->OnCompleted([self, generation, tag](engine::AssetRequest& r) {
+        engine::GameObject* instance = r.instance();
+        if (!instance) return;
+        auto* state = self.Get();
+        // A fill that lands after the pools were emptied again is dropped.
+        if (!state || generation != state->poolGeneration_) {
+            engine::AssetLoader::Get().ReleaseInstance(instance);
+            return;
+        }
+        instance->SetActive(false);
+        instance->transform().SetParent(&state->transform(), false);
+        state->objPools[std::string(EffectEnumName(tag))].push_back(instance);
+    });
+}
+
+void ObjectPooling::FillPoolsOf(const CharacterPrivateData* record) {
+    if (!record) return;
+    std::vector<EffectEnum> keys = record->listTagEffect;
+    for (EffectEnum shared : SharedEffectKeys())
+        if (std::find(keys.begin(), keys.end(), shared) == keys.end()) keys.push_back(shared);
+    for (EffectEnum key : keys) {
+        const int k = static_cast<int>(key);
+        const int amount = (k >= 0 && k < static_cast<int>(items.size())) ? items[static_cast<size_t>(k)].amountToPool : 1;
+        for (int i = 0; i < amount; ++i) StartFill(key);
+    }
+}
+
+void ObjectPooling::CreateObjectPooling(CharacterName player, CharacterName npc) {
+    ++poolGeneration_;
+    auto& loader = engine::AssetLoader::Get();
+    for (auto& [key, queue] : objPools) {
+        for (auto& instance : queue)
+            if (instance) loader.ReleaseInstance(instance.Get());
+        queue.clear();
+    }
+    FillPoolsOf(dataCharacter.GetPrivateData(player));
+    const int o = static_cast<int>(npc);
+    FillPoolsOf(IsCreepId(o) ? storyDataConstance.GetPrivateData(o) : dataCharacter.GetPrivateData(o));
+}
+
+void ObjectPooling::AddMoreObjectPooling(EffectEnum tag) { StartFill(tag); }
+
+void ObjectPooling::DeactiveChild() {
+    for (engine::Transform* child : transform().children())
+        if (child->gameObject().activeSelf()) child->gameObject().SetActive(false);
+}
+
+// ---------------------------------------------------------------- stored records
+
+namespace {
+
+// Reads a record key; false (and the value untouched) when the key is absent
+// or its text does not parse. The text itself is left as it is.
+template <class T>
+bool ReadRecord(const char* key, T& out) {
+    if (!engine::Prefs::HasKey(key)) {
+        engine::Log::Warn("stored record \"{}\" is missing; the initial record is used", key);
+        return false;
+    }
+    auto parsed = engine::FromJsonText<T>(engine::Prefs::GetString(key));
+    if (!parsed) {
+        engine::Log::Warn("stored record \"{}\" cannot be read ({}); the initial record is used", key, parsed.Error());
+        return false;
+    }
+    out = std::move(parsed).Value();
+    return true;
+}
+
+}  // namespace
+
+void ObjectPooling::LoadDataFromCloud() {
+    DailyRewardData fresh = dailyRewardData;
+    if (fresh.dayLast.empty()) fresh.dayLast = DateTime::Now().ToString();  // a new record holds its creation time
+    const std::string defaultDaily = engine::ToJsonText(fresh);
+    m_dailyRewardData = engine::FromJsonText<DailyRewardData>(engine::Prefs::GetString("DailyReward", defaultDaily))
+                            .ValueOr(fresh);
+
+    if (engine::Prefs::HasKey("FirstOpenGame")) {
+        LoadStoryData();
+        LoadTouramentData();
+        LoadMissionStory();
+        LoadCollectionData();
+        LoadUserEmpty();
+        return;
+    }
+    engine::Prefs::DeleteAll();
+    storyData.characterSelect = CharacterName::None;
+    FillStoryLists();
+    engine::Prefs::SetString(StaticValue::Story, engine::ToJsonText(storyData));
+    SaveTouramentData();
+    SaveMissionStory();
+    UserEmpty.dateTimeFreeSpin = DateTime::MinValue().ToString();
+    UserEmpty.dateTimeTrial = DateTime::MinValue().ToString();
+    engine::Prefs::SetString(StaticValue::UserEmpty, engine::ToJsonText(UserEmpty));
+    SaveCollectionData();
+    engine::Prefs::SetInt("FirstOpenGame", 1);
+    engine::Prefs::Save();
+}
+
+void ObjectPooling::FillStoryLists() {
+    const size_t n = static_cast<size_t>(std::max(numberAllMap, 0));
+    if (storyData.listStars.size() >= n + 1) return;
+    while (storyData.listStars.size() < n + 2) {
+        storyData.listStars.push_back(0);
+        storyData.isFirstWins.push_back(false);
+    }
+}
+
+void ObjectPooling::FillMissionList() {
+    const size_t n = static_cast<size_t>(std::max(numberAllMap, 0));
+    if (listMissionStory.size() >= n + 1) return;
+    while (listMissionStory.size() < n + 2) listMissionStory.emplace_back(std::vector<int>{0, 0, 0});
+}
+
+void ObjectPooling::LoadStoryData() {
+    if (!ReadRecord(StaticValue::Story, storyData)) storyData = initialStoryData_;
+    FillStoryLists();
+}
+
+void ObjectPooling::SaveStoryData() {
+    engine::Prefs::SetString(StaticValue::Story, engine::ToJsonText(storyData));
+    engine::Prefs::Save();
+}
+
+void ObjectPooling::LoadMissionStory() {
+    if (!ReadRecord(StaticValue::MissionStory, listMissionStory)) listMissionStory = initialMissionStory_;
+    FillMissionList();
+}
+
+void ObjectPooling::SaveMissionStory() {
+    FillMissionList();
+    engine::Prefs::SetString(StaticValue::MissionStory, engine::ToJsonText(listMissionStory));
+    engine::Prefs::Save();
+}
+
+void ObjectPooling::LoadTouramentData() {
+    if (!ReadRecord(StaticValue::Tourament, touramentData)) touramentData = initialTouramentData_;
+}
+
+void ObjectPooling::SaveTouramentData() {
+    engine::Prefs::SetString(StaticValue::Tourament, engine::ToJsonText(touramentData));
+    engine::Prefs::Save();
+}
+
+void ObjectPooling::LoadUserEmpty() {
+    if (!ReadRecord(StaticValue::UserEmpty, UserEmpty)) UserEmpty = initialUserEmpty_;
+}
+
+void ObjectPooling::SaveUserEmpty() {
+    engine::Prefs::SetString(StaticValue::UserEmpty, engine::ToJsonText(UserEmpty));
+    engine::Prefs::Save();
+}
+
+bool ObjectPooling::LoadCollectionData(std::string_view fileSave) {
+    bool fromStore = fileSave.empty();
+    bool fallback = false;
+    if (fromStore) {
+        std::vector<ElementDataCharacter> loaded;
+        if (ReadRecord(StaticValue::Collection, loaded)) {
+            listElementDataCharacter = std::move(loaded);
+        } else {
+            listElementDataCharacter = initialCollection_;
+            fallback = true;
+        }
+    } else {
+        auto parsed = engine::FromJsonText<std::vector<ElementDataCharacter>>(fileSave);
+        if (!parsed) {
+            engine::Log::Warn("collection text cannot be read ({}); the collection is kept", parsed.Error());
+            return false;
+        }
+        listElementDataCharacter = std::move(parsed).Value();
+    }
+    const bool changed = MergeCommingSoon();
+    SortListDataCharacter();
+    // A stored text that could not be read stays as it is until the next save.
+    if (changed && !fallback) SaveCollectionData();
+    return true;
+}
+
+bool ObjectPooling::MergeCommingSoon() {
+    bool changed = false;
+    for (const auto& s : listCharacterCommingSoon) {
+        if (s.unlockType == UnlockType::CommingSoon) continue;
+        ElementDataCharacter* found = FindCollectionEntry(s.Id());
+        if (!found) {
+            listElementDataCharacter.push_back(s);
+            changed = true;
+        } else if (found->unlockType == UnlockType::CommingSoon) {
+            found->unlockType = s.unlockType;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+void ObjectPooling::SaveCollectionData() {
+    if (!isfirtsOpenGame) {
+        MergeCommingSoon();
+        isfirtsOpenGame = true;
+    }
+    SortListDataCharacter();
+    const std::string text = engine::ToJsonText(listElementDataCharacter);
+    if (auto* cloud = GPG_CloudSave.Get()) cloud->SaveCollection(text);
+    engine::Prefs::SetString(StaticValue::Collection, text);
+    engine::Prefs::Save();
+}
+
+void ObjectPooling::SortListDataCharacter() {
+    auto key = [](const ElementDataCharacter& e) {
+        if (e.unlockType != UnlockType::None && e.isTrialAds) return 0.5f;
+        return static_cast<float>(static_cast<int>(e.unlockType));
+    };
+    std::stable_sort(listElementDataCharacter.begin(), listElementDataCharacter.end(),
+                     [&](const ElementDataCharacter& a, const ElementDataCharacter& b) {
+                         const float ka = key(a), kb = key(b);
+                         if (ka != kb) return ka < kb;
+                         return a.Id() < b.Id();
+                     });
+}
+
+void ObjectPooling::SetWinDataStory(const std::vector<int>& listStar) {
+    const int i = storyData.currentMapOpen;
+    const auto index = static_cast<size_t>(i);
+    if (i < 0 || index >= storyData.listStars.size() || index >= storyData.isFirstWins.size() ||
+        index >= listMissionStory.size()) {
+        engine::Log::Warn("story level {} has no entry in the story records; the win is not recorded", i);
+        return;
+    }
+    int stars = 0;
+    for (size_t k = 0; k < listStar.size() && k < 3; ++k)
+        if (listStar[k] == 1) ++stars;
+    storyData.listStars[index] = stars;
+    storyData.isFirstWins[index] = true;
+    if (storyData.maxIndexOpen == i && storyData.maxIndexOpen < numberAllMap) ++storyData.maxIndexOpen;
+    listMissionStory[index] = MissionStoryMap(listStar);
+    SaveMissionStory();
+    SaveStoryData();
+}
+
+void ObjectPooling::ResetVersusIdChar() {
+    if (idPlayerChoose != 0 && !IsOwned(idPlayerChoose)) idPlayerChoose = 0;
+}

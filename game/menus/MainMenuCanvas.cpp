@@ -1,0 +1,5 @@
+#include "game/menus/MainMenuCanvas.h"
+
+#include "game/core/ObjectPooling.h"
+
+void MainMenuCanvas::Start() { ObjectPooling::MainMenu = this; }
