@@ -139,8 +139,8 @@ void BaseController::SetBodyVelocity(Vector2 v) {
     if (rb) rb->SetVelocity(v);
 }
 
-void BaseController::PlayClip(const std::string& animationClip, bool loop) {
-    FightLinks::PlaySkeleton(skeletonAnim.Get(), animationClip, loop);
+std::shared_ptr<engine::TrackEntry> BaseController::PlayClip(const std::string& animationClip, bool loop) {
+    return FightLinks::PlaySkeleton(skeletonAnim.Get(), animationClip, loop);
 }
 void BaseController::SetSkeletonRealtime(bool on) { FightLinks::SetSkeletonRealtime(skeletonAnim.Get(), on); }
 void BaseController::SetAnimatorUnscaled(bool on) { FightLinks::SetAnimatorUnscaled(animator, on); }

@@ -4,6 +4,7 @@
 // the move hooks the state behaviours call, knock-out and transformation.
 // PlayerController and NPCController derive from it; fighter classes derive
 // from those two and only override the virtual hooks declared here.
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -22,10 +23,10 @@ class CameraCinematic;
 class CapsuleCollider2D;
 class Image;
 class ParticleSystem;
-class Renderer;
 class Rigidbody2D;
 class SkeletonAnimation;
-class SkeletonGhost;
+class TrackEntry;
+class AfterImageTrail;
 }  // namespace engine
 
 class PlayerController;
@@ -55,7 +56,7 @@ public:
     engine::Vector3 localScaleRight{1, 1, 1};
     engine::Vector3 rotationLeft{0, 0, 0};
     engine::Vector3 rotationRight{0, 0, 180};
-    engine::Weak<engine::SkeletonGhost> skeletonGhost;
+    engine::Weak<engine::AfterImageTrail> skeletonGhost;
     float startTimeRotateIdle = 0;
     float startTimeRotateMove = 0;
     float maxHealth = 0;
@@ -94,7 +95,7 @@ public:
     bool isWinGame = false;
     engine::Vector3 cacheRotateStart{};
     int indexCombo = 0;
-    engine::Weak<engine::Renderer> meshRenderPlayer;             // first child's renderer
+    engine::Weak<engine::SkeletonAnimation> meshRenderPlayer;    // first child's skeleton mesh
     engine::Weak<PlayerController> playerNew;
     engine::Weak<NPCController> npcNew;
     bool isTransformMode = false;
@@ -191,7 +192,7 @@ public:
 
     // Skeleton and state machine switches used by the state behaviours.
     // Plays a named animation on track 0 at track speed 1.
-    void PlayClip(const std::string& animationClip, bool loop);
+    std::shared_ptr<engine::TrackEntry> PlayClip(const std::string& animationClip, bool loop);
     void SetSkeletonRealtime(bool on);
     void SetAnimatorUnscaled(bool on);
     void SetAnimatorEnabled(bool on);

@@ -1,6 +1,11 @@
 #include "game/fight/FightLinks.h"
 
+#include "engine/animation/AfterImageTrail.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Templates.h"
@@ -13,12 +18,25 @@ using engine::GameObject;
 // ---- Parts of a fighter object ------------------------------------------------------
 
 engine::AudioSource* FightLinks::FindAudioSource(GameObject&) { return nullptr; }
-void FightLinks::FindGhost(GameObject&, engine::Weak<engine::SkeletonGhost>& out) { out.Reset(); }
+void FightLinks::FindGhost(GameObject& go, engine::Weak<engine::AfterImageTrail>& out) {
+    out = go.GetComponentInChildren<engine::AfterImageTrail>(true);
+}
 engine::Animator* FightLinks::FindAnimator(GameObject& go) { return go.GetComponent<engine::Animator>(); }
-void FightLinks::FindSkeleton(GameObject&, engine::Weak<engine::SkeletonAnimation>& out) { out.Reset(); }
-void FightLinks::FindImage(GameObject&, engine::Weak<engine::Image>& out) { out.Reset(); }
-void FightLinks::FindParticleInChildren(GameObject&, engine::Weak<engine::ParticleSystem>& out) { out.Reset(); }
-void FightLinks::FindRenderer(GameObject&, engine::Weak<engine::Renderer>& out) { out.Reset(); }
+void FightLinks::FindSkeleton(GameObject& go, engine::Weak<engine::SkeletonAnimation>& out) {
+    out = go.GetComponentInChildren<engine::SkeletonAnimation>(true);
+}
+void FightLinks::FindImage(GameObject& go, engine::Weak<engine::Image>& out) { out = go.GetComponent<engine::Image>(); }
+void FightLinks::FindParticleInChildren(GameObject& go, engine::Weak<engine::ParticleSystem>& out) {
+    out.Reset();
+    for (engine::Transform* child : go.transform().children())
+        if (auto* p = child->gameObject().GetComponentInChildren<engine::ParticleSystem>(true)) {
+            out = p;
+            return;
+        }
+}
+void FightLinks::FindRenderer(GameObject& go, engine::Weak<engine::SkeletonAnimation>& out) {
+    out = go.GetComponentInChildren<engine::SkeletonAnimation>(true);
+}
 
 // ---- Game-state data ------------------------------------------------------------------
 
@@ -74,15 +92,31 @@ void FightLinks::SetAnimatorEnabled(engine::Animator* a, bool on) {
 
 // ---- Skeleton, particles, sound, camera, tweens, interface ---------------------------------
 
-void FightLinks::PlaySkeleton(engine::SkeletonAnimation*, const std::string&, bool) {}
-void FightLinks::SetSkeletonRealtime(engine::SkeletonAnimation*, bool) {}
-void FightLinks::SetGhost(engine::SkeletonGhost*, bool) {}
-void FightLinks::SetRendererEnabled(engine::Renderer*, bool) {}
+std::shared_ptr<engine::TrackEntry> FightLinks::PlaySkeleton(engine::SkeletonAnimation* s, const std::string& animation,
+                                                         bool loop) {
+    if (!s || animation.empty()) return nullptr;
+    auto entry = s->SetAnimation(0, animation, loop);
+    if (entry) entry->timeScale = 1;
+    return entry;
+}
+void FightLinks::SetSkeletonRealtime(engine::SkeletonAnimation* s, bool on) {
+    if (s) s->useUnscaledTime = on;
+}
+void FightLinks::SetGhost(engine::AfterImageTrail* g, bool on) {
+    if (g) g->ghostingEnabled = on;
+}
+void FightLinks::SetRendererEnabled(engine::SkeletonAnimation* r, bool on) {
+    if (r) r->SetEnabled(on);
+}
 
-bool FightLinks::ParticleIsPlaying(const engine::ParticleSystem*) { return false; }
-void FightLinks::ParticlePlay(engine::ParticleSystem*) {}
-void FightLinks::ParticleStop(engine::ParticleSystem*) {}
-GameObject* FightLinks::ObjectOf(engine::ParticleSystem*) { return nullptr; }
+bool FightLinks::ParticleIsPlaying(const engine::ParticleSystem* p) { return p && p->isPlaying(); }
+void FightLinks::ParticlePlay(engine::ParticleSystem* p) {
+    if (p) p->Play();
+}
+void FightLinks::ParticleStop(engine::ParticleSystem* p) {
+    if (p) p->Stop();
+}
+GameObject* FightLinks::ObjectOf(engine::ParticleSystem* p) { return p ? &p->gameObject() : nullptr; }
 
 const engine::AudioClip* FightLinks::Clip(std::string_view) { return nullptr; }
 const engine::AudioClip* FightLinks::ComboClip(int) { return nullptr; }
@@ -104,12 +138,15 @@ void FightLinks::CinematicSetEnd(engine::CameraCinematic*, float, bool) {}
 void FightLinks::CinematicPlay(engine::CameraCinematic*) {}
 void FightLinks::CinematicNext(engine::CameraCinematic*) {}
 
-void FightLinks::TweenMove(engine::Transform& t, engine::Vector3 end, float, std::function<void()> done) {
-    t.SetPosition(end);
-    if (done) done();
+void FightLinks::TweenMove(engine::Transform& t, engine::Vector3 end, float duration, std::function<void()> done) {
+    engine::Tweens::Move(t, end, duration).OnComplete(std::move(done));
 }
-void FightLinks::FadeImage(engine::Image*, float, float, bool) {}
-void FightLinks::SetImageColor(engine::Image*, engine::Color) {}
+void FightLinks::FadeImage(engine::Image* image, float alpha, float duration, bool realtime) {
+    if (image) engine::Tweens::Fade(image, alpha, duration).SetUpdate(realtime);
+}
+void FightLinks::SetImageColor(engine::Image* image, engine::Color color) {
+    if (image) image->SetColor(color);
+}
 
 // ---- Creation ------------------------------------------------------------------------------
 

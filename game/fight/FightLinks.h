@@ -4,6 +4,7 @@
 // targets quietly, so a fighter whose template lacks an optional part keeps
 // working.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,9 +22,9 @@ class CameraCinematic;
 class GameObject;
 class Image;
 class ParticleSystem;
-class Renderer;
 class SkeletonAnimation;
-class SkeletonGhost;
+class AfterImageTrail;
+class TrackEntry;
 class Transform;
 }  // namespace engine
 
@@ -33,12 +34,12 @@ public:
 
     // Parts of a fighter object, found at creation.
     static engine::AudioSource* FindAudioSource(engine::GameObject& go);
-    static void FindGhost(engine::GameObject& go, engine::Weak<engine::SkeletonGhost>& out);
+    static void FindGhost(engine::GameObject& go, engine::Weak<engine::AfterImageTrail>& out);
     static engine::Animator* FindAnimator(engine::GameObject& go);
     static void FindSkeleton(engine::GameObject& go, engine::Weak<engine::SkeletonAnimation>& out);
     static void FindImage(engine::GameObject& go, engine::Weak<engine::Image>& out);
     static void FindParticleInChildren(engine::GameObject& go, engine::Weak<engine::ParticleSystem>& out);
-    static void FindRenderer(engine::GameObject& go, engine::Weak<engine::Renderer>& out);
+    static void FindRenderer(engine::GameObject& go, engine::Weak<engine::SkeletonAnimation>& out);
 
     // The game-state object's data and fight ids.
     static const CharacterGeneralData* GeneralData();
@@ -59,10 +60,12 @@ public:
     static void SetAnimatorEnabled(engine::Animator* a, bool on);
 
     // Skeleton.
-    static void PlaySkeleton(engine::SkeletonAnimation* s, const std::string& animation, bool loop);
+    // Plays on track 0 at track speed 1; the entry, or null.
+    static std::shared_ptr<engine::TrackEntry> PlaySkeleton(engine::SkeletonAnimation* s, const std::string& animation,
+                                                            bool loop);
     static void SetSkeletonRealtime(engine::SkeletonAnimation* s, bool on);
-    static void SetGhost(engine::SkeletonGhost* g, bool on);
-    static void SetRendererEnabled(engine::Renderer* r, bool on);
+    static void SetGhost(engine::AfterImageTrail* g, bool on);
+    static void SetRendererEnabled(engine::SkeletonAnimation* r, bool on);
 
     // Particles.
     static bool ParticleIsPlaying(const engine::ParticleSystem* p);

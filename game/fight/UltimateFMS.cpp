@@ -1,0 +1,29 @@
+#include "game/fight/UltimateFMS.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/fight/BaseController.h"
+#include "game/fight/NPCController.h"
+#include "game/fight/PlayerController.h"
+
+UltimateFMS::UltimateFMS(const engine::BehaviourFields& fields) : BaseFMS(fields) {
+    (void)fields;
+}
+
+void UltimateFMS::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) {
+    BaseFMS::OnStateEnter(animator, info);
+    BaseController* fighter = baseBehavior.Get();
+    if (!fighter) return;
+    fighter->EnterUltimate();
+}
+
+void UltimateFMS::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) {
+    (void)animator;
+    (void)info;
+    BaseController* fighter = baseBehavior.Get();
+    if (!fighter) {
+        return;
+    }
+    fighter->ExitUltimate();
+}
