@@ -220,8 +220,12 @@ void Runtime::RemoveHook(HookId id) {
 
 void Runtime::RunHooks(Phase p) {
     auto& list = hooks_[static_cast<int>(p)];
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].fn) list[i].fn();
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].fn) continue;
+        // A hook may add hooks to this phase and grow the list: run a copy.
+        std::function<void()> fn = list[i].fn;
+        fn();
+    }
 }
 
 void Runtime::RegisterComponent(Component* c) {
