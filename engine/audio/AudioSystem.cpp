@@ -1,0 +1,222 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Trace.h"
+
+namespace engine {
+
+namespace {
+const char* KindName(AudioChannelKind k) {
+    switch (k) {
+        case AudioChannelKind::Effect: return "fx";
+        case AudioChannelKind::Music: return "music";
+        case AudioChannelKind::Source: return "source";
+    }
+    return "";
+}
+}  // namespace
+
+AudioSystem::AudioSystem(Runtime& rt) : rt_(rt) {
+    music_ = AcquireVoice();
+    SetEffectChannelCount(4);
+}
+
+AudioSystem::~AudioSystem() = default;
+
+std::string AudioSystem::DefaultManifestPath() { return std::string(OMBRELUX_ASSETS_DIR) + "/audio/clips.json"; }
+
+double AudioSystem::Now() const { return rt_.time().unscaledTime; }
+
+const AudioClip* AudioSystem::RegisterClip(const std::string& name, float length) {
+    auto it = clips_.find(name);
+    if (it != clips_.end()) {
+        // Re-registering keeps the pointer; the length is updated in place.
+        *it->second = AudioClip(name, length);
+        return it->second;
+    }
+    clipStore_.emplace_back(name, length);
+    AudioClip* c = &clipStore_.back();
+    clips_.emplace(name, c);
+    return c;
+}
+
+void AudioSystem::EnsureManifest() {
+    if (manifestTried_) return;
+    manifestTried_ = true;
+    std::error_code ec;
+    if (std::filesystem::exists(DefaultManifestPath(), ec)) LoadClipManifest(DefaultManifestPath());
+}
+
+const AudioClip* AudioSystem::FindClip(std::string_view name) {
+    EnsureManifest();
+    auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : it->second;
+}
+
+bool AudioSystem::LoadClipManifest(const std::string& path) {
+    manifestTried_ = true;
+    std::ifstream in(path, std::ios::binary);
+    nlohmann::json j = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    if (!in || j.is_discarded() || !j.is_object()) {
+        Log::Warn("audio: cannot read the clip list {}", path);
+        return false;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const auto& v = it.value();
+        if (v.is_number()) RegisterClip(it.key(), v.get<float>());
+        else if (v.is_object() && v.contains("length") && v["length"].is_number())
+            RegisterClip(it.key(), v["length"].get<float>());
+        else Log::Warn("audio: clip {} in {} has no length", it.key(), path);
+    }
+    return true;
+}
+
+int AudioSystem::AcquireVoice() {
+    if (!freeVoices_.empty()) {
+        int v = freeVoices_.back();
+        freeVoices_.pop_back();
+        voices_[v] = Voice{};
+        voices_[v].inUse = true;
+        return v;
+    }
+    voices_.push_back(Voice{});
+    voices_.back().inUse = true;
+    return static_cast<int>(voices_.size()) - 1;
+}
+
+void AudioSystem::ReleaseVoice(int voice) {
+    if (voice < 0 || voice >= static_cast<int>(voices_.size()) || !voices_[voice].inUse) return;
+    StopVoice(voice);
+    voices_[voice].inUse = false;
+    freeVoices_.push_back(voice);
+}
+
+bool AudioSystem::VoicePlaying(int voice) const {
+    if (voice < 0 || voice >= static_cast<int>(voices_.size())) return false;
+    const Voice& v = voices_[voice];
+    if (!v.active || !v.clip) return false;
+    return v.loop ? v.clip->length() > 0 : Now() - v.start < v.clip->length() - 1e-9;
+}
+
+float AudioSystem::VoiceTime(int voice) const {
+    if (!VoicePlaying(voice)) return 0;
+    const Voice& v = voices_[voice];
+    double t = Now() - v.start;
+    return static_cast<float>(v.loop && v.clip->length() > 0 ? std::fmod(t, v.clip->length()) : t);
+}
+
+const AudioClip* AudioSystem::VoiceClip(int voice) const {
+    if (voice < 0 || voice >= static_cast<int>(voices_.size())) return nullptr;
+    return voices_[voice].clip;
+}
+
+bool AudioSystem::StartVoice(int voice, const AudioClip& clip, float volume, bool loop, AudioChannelKind kind,
+                             int channel, std::string_view source) {
+    if (voice < 0 || voice >= static_cast<int>(voices_.size())) return false;
+    bool cut = VoicePlaying(voice);
+    Voice& v = voices_[voice];
+    v.clip = &clip;
+    v.volume = Mathf::Clamp01(volume);
+    v.loop = loop;
+    v.active = true;
+    v.start = Now();
+    AudioPlayEvent e;
+    e.clip = clip.name();
+    e.kind = kind;
+    e.channel = channel;
+    e.source.assign(source.data(), source.size());
+    e.volume = v.volume;
+    e.loop = loop;
+    e.cut = cut;
+    e.time = v.start;
+    e.frame = rt_.time().frameCount;
+    if (logLimit_ && log_.size() >= logLimit_) log_.erase(log_.begin(), log_.begin() + (log_.size() - logLimit_ + 1));
+    log_.push_back(std::move(e));
+    ENGINE_TRACE("sound", {"clip", clip.name()}, {"kind", KindName(kind)}, {"channel", channel}, {"source", source},
+                 {"volume", v.volume}, {"loop", loop});
+    if (backend_) backend_->Play(voice, clip, v.volume, loop);
+    return cut;
+}
+
+void AudioSystem::StopVoice(int voice) {
+    if (voice < 0 || voice >= static_cast<int>(voices_.size())) return;
+    Voice& v = voices_[voice];
+    if (!v.active) return;
+    v.active = false;
+    if (backend_) backend_->Stop(voice);
+}
+
+void AudioSystem::SetVoiceVolume(int voice, float volume) {
+    if (voice < 0 || voice >= static_cast<int>(voices_.size())) return;
+    Voice& v = voices_[voice];
+    v.volume = Mathf::Clamp01(volume);
+    if (backend_ && v.active) backend_->SetVolume(voice, v.volume);
+}
+
+void AudioSystem::SetEffectChannelCount(int n) {
+    n = std::max(0, n);
+    while (static_cast<int>(channels_.size()) > n) {
+        ReleaseVoice(channels_.back());
+        channels_.pop_back();
+    }
+    while (static_cast<int>(channels_.size()) < n) channels_.push_back(AcquireVoice());
+}
+
+bool AudioSystem::PlayEffect(const AudioClip* clip, float volume) {
+    if (!clip) return false;
+    for (size_t i = 0; i < channels_.size(); ++i) {
+        if (VoicePlaying(channels_[i])) continue;
+        StartVoice(channels_[i], *clip, volume, false, AudioChannelKind::Effect, static_cast<int>(i), {});
+        return true;
+    }
+    ++dropped_;
+    ENGINE_TRACE("sound_dropped", {"clip", clip->name()});
+    return false;
+}
+
+bool AudioSystem::PlayEffect(std::string_view clipName, float volume) {
+    const AudioClip* c = FindClip(clipName);
+    if (!c) {
+        Log::Warn("audio: no clip named \"{}\"", clipName);
+        return false;
+    }
+    return PlayEffect(c, volume);
+}
+
+bool AudioSystem::IsEffectChannelPlaying(int channel) const {
+    return channel >= 0 && channel < effectChannelCount() && VoicePlaying(channels_[channel]);
+}
+
+int AudioSystem::busyEffectChannels() const {
+    int n = 0;
+    for (int v : channels_)
+        if (VoicePlaying(v)) ++n;
+    return n;
+}
+
+void AudioSystem::SetEffectVolume(float volume) {
+    for (int v : channels_) SetVoiceVolume(v, volume);
+}
+
+bool AudioSystem::PlayMusic(const AudioClip* clip, bool loop, float volume) {
+    if (!clip) return false;
+    StopVoice(music_);
+    StartVoice(music_, *clip, volume, loop, AudioChannelKind::Music, -1, {});
+    return true;
+}
+
+void AudioSystem::StopMusic() { StopVoice(music_); }
+bool AudioSystem::musicPlaying() const { return VoicePlaying(music_); }
+const AudioClip* AudioSystem::musicClip() const { return musicPlaying() ? VoiceClip(music_) : nullptr; }
+void AudioSystem::SetMusicVolume(float volume) { SetVoiceVolume(music_, volume); }
+
+}  // namespace engine
