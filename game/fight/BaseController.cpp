@@ -113,7 +113,7 @@ engine::Routine BaseController::WaitStartGame() {
 
 // ---- Helpers -------------------------------------------------------------------
 
-void BaseController::PlaySound(const engine::AudioClip* audio, bool isLoop) {
+void BaseController::PlaySound(const std::string& audio, bool isLoop) {
     FightLinks::PlayOnSource(audioSource, audio, static_cast<float>(engine::Prefs::GetInt("enableSound", 1)), isLoop);
 }
 

@@ -10,7 +10,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Templates.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/core/Trace.h"
 #include "game/core/ObjectPooling.h"
+#include "game/core/SoundManager.h"
 #include "game/fight/GameManager.h"
 
 using engine::GameObject;
@@ -118,11 +120,27 @@ void FightLinks::ParticleStop(engine::ParticleSystem* p) {
 }
 GameObject* FightLinks::ObjectOf(engine::ParticleSystem* p) { return p ? &p->gameObject() : nullptr; }
 
-const engine::AudioClip* FightLinks::Clip(std::string_view) { return nullptr; }
-const engine::AudioClip* FightLinks::ComboClip(int) { return nullptr; }
-const engine::AudioClip* FightLinks::MissComboClip(int) { return nullptr; }
-void FightLinks::PlaySoundFX(const engine::AudioClip*) {}
-void FightLinks::PlayOnSource(engine::AudioSource*, const engine::AudioClip*, float, bool) {}
+std::string FightLinks::Clip(std::string_view field) {
+    SoundManager* sm = ObjectPooling::SoundManager.Get();
+    return sm ? sm->Clip(field) : std::string();
+}
+std::string FightLinks::ComboClip(int index) {
+    SoundManager* sm = ObjectPooling::SoundManager.Get();
+    if (!sm || index < 0 || index >= static_cast<int>(sm->audioCombo.size())) return {};
+    return sm->audioCombo[static_cast<size_t>(index)];
+}
+std::string FightLinks::MissComboClip(int index) {
+    SoundManager* sm = ObjectPooling::SoundManager.Get();
+    if (!sm || index < 0 || index >= static_cast<int>(sm->audioMissCombo.size())) return {};
+    return sm->audioMissCombo[static_cast<size_t>(index)];
+}
+void FightLinks::PlaySoundFX(const std::string& clip) {
+    if (clip.empty()) return;
+    if (SoundManager* sm = ObjectPooling::SoundManager.Get()) sm->PlaySoundFX(clip);
+}
+void FightLinks::PlayOnSource(engine::AudioSource*, const std::string& clip, float volume, bool loop) {
+    ENGINE_TRACE("fighter_sound", {"clip", clip}, {"volume", volume}, {"loop", loop});
+}
 void FightLinks::StopSource(engine::AudioSource*) {}
 
 void FightLinks::Shake(std::string_view) {}

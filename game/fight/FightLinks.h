@@ -16,7 +16,6 @@
 
 namespace engine {
 class Animator;
-class AudioClip;
 class AudioSource;
 class CameraCinematic;
 class GameObject;
@@ -75,11 +74,13 @@ public:
 
     // Sound: the sound manager's clips by field name, the shared effect channels,
     // and a fighter's own source.
-    static const engine::AudioClip* Clip(std::string_view field);
-    static const engine::AudioClip* ComboClip(int index);
-    static const engine::AudioClip* MissComboClip(int index);
-    static void PlaySoundFX(const engine::AudioClip* clip);
-    static void PlayOnSource(engine::AudioSource* source, const engine::AudioClip* clip, float volume, bool loop);
+    // Clip references; empty when the sound manager has none.
+    static std::string Clip(std::string_view field);
+    static std::string ComboClip(int index);
+    static std::string MissComboClip(int index);
+    // An empty clip is skipped.
+    static void PlaySoundFX(const std::string& clip);
+    static void PlayOnSource(engine::AudioSource* source, const std::string& clip, float volume, bool loop);
     static void StopSource(engine::AudioSource* source);
 
     // Camera.
