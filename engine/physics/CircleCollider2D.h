@@ -1,0 +1,20 @@
+#pragma once
+// A circle collider: radius and offset in the object's local space (the
+// radius grows with the larger of the two scale factors).
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+class CircleCollider2D : public Cloneable<CircleCollider2D, Collider2D> {
+public:
+    float radius() const { return radius_; }
+    void SetRadius(float r) { radius_ = r; }
+
+protected:
+    WorldShape BuildShape(const ShapeFrame& frame) const override;
+
+private:
+    float radius_ = 0.5f;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// Base of the 2D colliders. A collider takes part in contacts and queries
+// while it is enabled on an active object (it joins the world in OnEnable
+// and leaves in OnDisable). Its shape is rebuilt from its current size,
+// offset and Transform on every fixed step and every query, so a change made
+// by code counts at once. See PhysicsWorld.h for the contact rules.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/WorldShape.h"
+
+namespace engine {
+
+class PhysicsWorld;
+class Rigidbody2D;
+
+class Collider2D : public Component {
+public:
+    Collider2D() = default;
+    Collider2D(const Collider2D& o);
+    ~Collider2D() override;
+
+    bool isTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool t) { isTrigger_ = t; }
+    Vector2 offset() const { return offset_; }
+    void SetOffset(Vector2 o) { offset_ = o; }
+
+    // The enabled body on this object or the nearest parent, or null.
+    Rigidbody2D* attachedRigidbody() const;
+    // World-space bounding box of the current shape.
+    Bounds bounds() const;
+
+    // The shape in world space, from the current fields and Transform.
+    WorldShape WorldGeometry() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+protected:
+    virtual WorldShape BuildShape(const ShapeFrame& frame) const = 0;
+
+private:
+    friend class PhysicsWorld;
+    bool isTrigger_ = false;
+    Vector2 offset_{};
+    // Bookkeeping of the world while registered.
+    PhysicsWorld* world_ = nullptr;
+    int32_t proxy_ = -1;
+    WorldShape shape_;
+    Rigidbody2D* body_ = nullptr;
+    uint64_t bodyEpoch_ = 0;  // the world's body list when body_ was found
+    bool active_ = false;  // takes part in this step's contacts
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// A collider's shape in world space: a convex core (a point, a segment or a
+// quadrilateral) grown by a radius. Circles are a point with a radius,
+// capsules a segment with a radius, boxes a quadrilateral with none.
+// Distances come from Box2D's GJK (b2Distance); overlapping cores are
+// separated along the axis of least penetration.
+#include <box2d/b2_collision.h>
+#include <box2d/b2_math.h>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// Maps a collider's local coordinates to world space (its Transform's
+// affine map: origin and the images of the two unit axes).
+struct ShapeFrame {
+    Vector2 origin{};
+    Vector2 axisX{1, 0};
+    Vector2 axisY{0, 1};
+    Vector2 Map(Vector2 l) const { return origin + axisX * l.x + axisY * l.y; }
+};
+
+class WorldShape {
+public:
+    struct Contact {
+        float separation = 0;  // negative when the shapes overlap
+        Vector2 normal{};      // unit, from the first shape toward the second
+        Vector2 point{};       // midway between the two surfaces
+    };
+
+    static WorldShape Box(const ShapeFrame& f, Vector2 offset, Vector2 size);
+    static WorldShape Circle(const ShapeFrame& f, Vector2 offset, float radius);
+    enum class Axis { Vertical, Horizontal };
+    static WorldShape Capsule(const ShapeFrame& f, Vector2 offset, Vector2 size, Axis axis);
+
+    int count() const { return count_; }
+    float radius() const { return radius_; }
+    const b2Vec2* vertices() const { return v_; }
+    b2AABB Aabb() const;
+    Vector2 Center() const;
+
+    // Fills `out` and returns true when the separation is below `margin`.
+    static bool Touch(const WorldShape& a, const WorldShape& b, float margin, Contact& out);
+    // Distance from a point to the surface; 0 inside.
+    float DistanceTo(Vector2 p) const;
+    // First crossing of the segment p1 -> p2 entering the shape, as a fraction
+    // of the segment. A start inside the shape is not a crossing.
+    bool RayCast(Vector2 p1, Vector2 p2, float& fraction, Vector2& normal) const;
+
+private:
+    b2Vec2 v_[4]{};
+    int count_ = 1;
+    float radius_ = 0;
+};
+
+}  // namespace engine

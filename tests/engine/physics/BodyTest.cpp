@@ -1,0 +1,212 @@
+#include <cmath>
+
+#include "PhysicsFixture.h"
+#include "engine/core/Templates.h"
+
+using namespace engine;
+using namespace physics_test;
+
+namespace {
+
+struct LastCollision : Component {
+    Collision2D last;
+    int enters = 0;
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        last = c;
+        ++enters;
+    }
+};
+
+class BodyTest : public PhysicsTest {};
+
+}  // namespace
+
+TEST_F(BodyTest, KnockedOutFighterTurnsDynamicFallsWithXFrozenAndLandsOnTheGround) {
+    GameObject* ground = Make("Ground", {0, -3});
+    ground->SetTag("Ground");
+    Box(ground, {20, 1}, false);  // top at y = -2.5
+    GameObject* fighter = Make("Fighter", {0, 0}, RigidbodyType2D::Kinematic);
+    auto* rb = fighter->GetComponent<Rigidbody2D>();
+    CapsuleCollider2D* capsule = Capsule(fighter, {0.3f, 1.7f}, true);
+    Listen(fighter);
+    auto* seen = fighter->AddComponent<LastCollision>();
+
+    Steps(5);  // standing: kinematic, no gravity
+    EXPECT_EQ(rb->position(), Vector2(0, 0));
+    EXPECT_TRUE(Take().empty());
+
+    // The knock-out: solid, smaller, dynamic, x frozen, thrown up and sideways.
+    capsule->SetIsTrigger(false);
+    capsule->SetSize({0.3f, 0.5f});
+    capsule->SetOffset({0, -0.8f});
+    rb->SetBodyType(RigidbodyType2D::Dynamic);
+    rb->SetConstraints(RigidbodyConstraints2D::FreezePositionX);
+    rb->SetVelocity({3, 2});
+
+    // Free flight follows v += g dt, y += v dt; x never moves.
+    float vy = 2, y = 0;
+    int landedAt = -1;
+    for (int k = 1; k <= 200 && landedAt < 0; ++k) {
+        Steps(1);
+        Lines got = Take();
+        ASSERT_EQ(rb->position().x, 0.0f) << "step " << k;
+        ASSERT_EQ(rb->velocity().x, 0.0f) << "step " << k;
+        if (!got.empty()) {
+            EXPECT_EQ(got, (Lines{"Fighter collision-enter Ground"}));
+            landedAt = k;
+            break;
+        }
+        vy += -9.81f * kStep;
+        y += vy * kStep;
+        ASSERT_NEAR(rb->position().y, y, 1e-4f) << "step " << k;
+        ASSERT_NEAR(rb->velocity().y, vy, 1e-4f) << "step " << k;
+    }
+    ASSERT_GT(landedAt, 0);
+
+    // It rests with the capsule's bottom (y - 0.8 - 0.25) on the ground's top.
+    Steps(3);
+    Take();
+    for (int k = 0; k < 100; ++k) {
+        Steps(1);
+        ASSERT_EQ(Take(), (Lines{"Fighter collision-stay Ground"})) << "resting step " << k;
+        ASSERT_NEAR(rb->position().y, -1.45f, 1e-3f);
+        ASSERT_EQ(rb->position().x, 0.0f);
+    }
+    EXPECT_LE(std::fabs(rb->velocity().y), 9.81f * kStep + 1e-4f);
+
+    ASSERT_EQ(seen->enters, 1);
+    const Collision2D& c = seen->last;
+    EXPECT_EQ(c.collider, ground->GetComponent<Collider2D>());
+    EXPECT_TRUE(c.gameObject().CompareTag("Ground"));
+    EXPECT_EQ(c.rigidbody, nullptr);
+    EXPECT_EQ(c.ownCollider, capsule);
+    EXPECT_EQ(c.ownRigidbody, rb);
+    EXPECT_NEAR(c.normal.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(c.normal.y, 1.0f, 1e-4f);  // from the ground toward the fighter
+    EXPECT_NEAR(c.contactPoint.y, -2.5f, 0.1f);
+    EXPECT_GT(c.relativeVelocity.y, 0.0f);  // the ground's velocity minus the falling body's
+
+    // Back to kinematic (a revive): it stays where it is and the solid
+    // kinematic-static pair no longer touches.
+    rb->SetBodyType(RigidbodyType2D::Kinematic);
+    rb->SetVelocity({0, 0});
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Fighter collision-exit Ground"}));
+}
+
+TEST_F(BodyTest, BodiesMoveByTypeVelocityAndSettings) {
+    GameObject* k = Make("Kinematic", {0, 0}, RigidbodyType2D::Kinematic);
+    GameObject* d = Make("Dynamic", {10, 0}, RigidbodyType2D::Dynamic);
+    GameObject* s = Make("Static", {20, 0}, RigidbodyType2D::Static);
+    auto* kb = k->GetComponent<Rigidbody2D>();
+    auto* db = d->GetComponent<Rigidbody2D>();
+    auto* sb = s->GetComponent<Rigidbody2D>();
+    kb->SetVelocity({1, 2});
+    db->SetGravityScale(0.5f);
+    sb->SetVelocity({5, 5});  // ignored
+    EXPECT_EQ(sb->velocity(), Vector2(0, 0));
+
+    Steps(10);
+    EXPECT_NEAR(kb->position().x, 0.2f, 1e-5f);
+    EXPECT_NEAR(kb->position().y, 0.4f, 1e-5f);
+    EXPECT_EQ(kb->velocity(), Vector2(1, 2));  // no gravity on kinematic bodies
+    EXPECT_NEAR(db->velocity().y, -9.81f * 0.5f * 0.2f, 1e-4f);
+    EXPECT_EQ(sb->position(), Vector2(20, 0));
+
+    // Gravity is a world setting.
+    Physics2D::SetGravity({0, -20});
+    db->SetVelocity({0, 0});
+    db->SetConstraints(RigidbodyConstraints2D::FreezePositionY);
+    Vector2 before = db->position();
+    Steps(1);
+    EXPECT_EQ(db->position(), before);
+    EXPECT_EQ(db->velocity(), Vector2(0, 0));
+    db->SetConstraints(RigidbodyConstraints2D::None);
+    Steps(1);
+    EXPECT_NEAR(db->velocity().y, -20.0f * 0.5f * kStep, 1e-5f);
+
+    // Teleports count at once; MovePosition at the next step, velocity kept.
+    kb->SetPosition({5, 5});
+    EXPECT_EQ(k->transform().position(), Vector3(5, 5, 0));
+    kb->SetRotation(90);
+    EXPECT_NEAR(kb->rotation(), 90.0f, 1e-3f);
+    kb->MovePosition({7, 1});
+    EXPECT_EQ(kb->position(), Vector2(5, 5));
+    Steps(1);
+    EXPECT_EQ(kb->position(), Vector2(7, 1));
+    EXPECT_EQ(kb->velocity(), Vector2(1, 2));
+
+    // Turning static stops a body; a body that is not simulated stays put.
+    db->SetBodyType(RigidbodyType2D::Static);
+    EXPECT_EQ(db->velocity(), Vector2(0, 0));
+    kb->SetSimulated(false);
+    Vector2 parked = kb->position();
+    Steps(3);
+    EXPECT_EQ(kb->position(), parked);
+}
+
+TEST_F(BodyTest, NonSimulatedBodyLeavesContactsAndQueries) {
+    GameObject* a = Make("A", {0, 0}, RigidbodyType2D::Kinematic);
+    Circle(a, 0.5f, true);
+    Listen(a);
+    GameObject* b = Make("B", {0.5f, 0}, RigidbodyType2D::Kinematic);
+    Circle(b, 0.5f, false);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"A trigger-enter B"}));
+
+    b->GetComponent<Rigidbody2D>()->SetSimulated(false);
+    EXPECT_EQ(Physics2D::OverlapCircle({0.9f, 0}, 0.05f), nullptr);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"A trigger-exit B"}));
+    b->GetComponent<Rigidbody2D>()->SetSimulated(true);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"A trigger-enter B"}));
+}
+
+TEST_F(BodyTest, DynamicBodyIsPushedOutOfAKinematicOneAndCarriedByIt) {
+    // A lift rising under a resting crate carries it; the crate never sinks in.
+    GameObject* lift = Make("Lift", {0, 0}, RigidbodyType2D::Kinematic);
+    Box(lift, {4, 1}, false);  // top at 0.5
+    lift->GetComponent<Rigidbody2D>()->SetVelocity({0, 1});
+    GameObject* crate = Make("Crate", {0, 1.0f}, RigidbodyType2D::Dynamic);
+    Box(crate, {1, 1}, false);
+    auto* cb = crate->GetComponent<Rigidbody2D>();
+    for (int k = 0; k < 50; ++k) Steps(1);
+    float liftTop = lift->transform().position().y + 0.5f;
+    float crateBottom = crate->transform().position().y - 0.5f;
+    EXPECT_NEAR(crateBottom, liftTop, 0.01f);
+    EXPECT_NEAR(cb->velocity().y, 1.0f, 0.25f);
+}
+
+TEST_F(BodyTest, CopiesKeepTheirSettingsAndTakePartOnTheirOwn) {
+    GameObject* shot = Make("Shot", {0, 0}, RigidbodyType2D::Kinematic);
+    shot->GetComponent<Rigidbody2D>()->SetVelocity({0, 5});
+    shot->GetComponent<Rigidbody2D>()->SetGravityScale(0.25f);
+    CircleCollider2D* circle = Circle(shot, 0.4f, true);
+    circle->SetOffset({0.1f, 0});
+    GameObject* box = Make("Box", {3, 0});
+    Box(box, {1, 1}, false);
+    Listen(box);
+
+    GameObject* copy = Instantiate(*shot);
+    copy->SetName("Copy");
+    copy->transform().SetPosition({3, 0, 0});
+    auto* rb = copy->GetComponent<Rigidbody2D>();
+    auto* cc = copy->GetComponent<CircleCollider2D>();
+    ASSERT_NE(rb, nullptr);
+    ASSERT_NE(cc, nullptr);
+    EXPECT_TRUE(rb->isKinematic());
+    EXPECT_EQ(rb->velocity(), Vector2(0, 5));
+    EXPECT_EQ(rb->gravityScale(), 0.25f);
+    EXPECT_TRUE(cc->isTrigger());
+    EXPECT_EQ(cc->radius(), 0.4f);
+    EXPECT_EQ(cc->offset(), Vector2(0.1f, 0));
+    EXPECT_EQ(cc->attachedRigidbody(), rb);
+
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Box trigger-enter Copy"}));
+    DestroyImmediate(shot);  // the copy stays in the world
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Box trigger-stay Copy"}));
+    EXPECT_EQ(Physics2D::world().stats().colliders, 2);
+}

@@ -1,0 +1,296 @@
+#include <functional>
+#include <optional>
+
+#include "PhysicsFixture.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+using namespace physics_test;
+
+namespace {
+
+// Runs a callback from the contact hooks (tests that act during dispatch).
+struct Reaction : Component {
+    std::function<void(Collider2D&)> onEnter, onStay;
+    void OnTriggerEnter2D(Collider2D& o) override {
+        if (onEnter) onEnter(o);
+    }
+    void OnTriggerStay2D(Collider2D& o) override {
+        if (onStay) onStay(o);
+    }
+};
+
+class ContactTest : public PhysicsTest {};
+
+}  // namespace
+
+TEST_F(ContactTest, KinematicTriggerEntersStaysAndExitsOnBothSidesAndTheBodyObject) {
+    // A shot flies through a standing fighter whose capsule sits on a child.
+    GameObject* shot = Make("Shot", {-2, 0}, RigidbodyType2D::Kinematic);
+    Circle(shot, 0.5f, true);
+    shot->GetComponent<Rigidbody2D>()->SetVelocity({5, 0});
+    Listen(shot);
+    GameObject* fighter = Make("Fighter", {0, 0}, RigidbodyType2D::Kinematic);
+    Listen(fighter);
+    GameObject* body = GameObject::Create("Body", &fighter->transform());
+    Capsule(body, {0.3f, 1.7f}, false);
+    Listen(body);
+
+    // The shot's edge reaches the capsule (radius 0.15) at x = -0.65, i.e. after
+    // step 14 (x = -0.6), and leaves it after step 27 (x = 0.7).
+    for (int k = 1; k <= 30; ++k) {
+        Steps(1);
+        Lines got = Take();
+        if (k < 14 || k > 27) {
+            EXPECT_TRUE(got.empty()) << "step " << k << ": " << (got.empty() ? "" : got[0]);
+        } else if (k == 14) {
+            EXPECT_EQ(got, (Lines{"Shot trigger-enter Body", "Body trigger-enter Shot", "Fighter trigger-enter Shot"}));
+        } else if (k < 27) {
+            EXPECT_EQ(got, (Lines{"Shot trigger-stay Body", "Body trigger-stay Shot", "Fighter trigger-stay Shot"}))
+                << "step " << k;
+        } else {
+            EXPECT_EQ(got, (Lines{"Shot trigger-exit Body", "Body trigger-exit Shot", "Fighter trigger-exit Shot"}));
+        }
+    }
+}
+
+TEST_F(ContactTest, PairsReportByBodyTypesAndTriggers) {
+    using T = RigidbodyType2D;
+    struct Case {
+        std::optional<T> bodyA;
+        bool triggerA;
+        std::optional<T> bodyB;
+        bool triggerB;
+        const char* expect;  // "" when the pair stays silent
+    };
+    const Case cases[] = {
+        {T::Kinematic, true, T::Kinematic, false, "trigger"},
+        {T::Kinematic, true, T::Kinematic, true, "trigger"},
+        {T::Kinematic, false, T::Kinematic, false, ""},
+        {T::Kinematic, false, std::nullopt, false, ""},
+        {T::Kinematic, false, std::nullopt, true, "trigger"},
+        {T::Static, true, T::Kinematic, false, "trigger"},
+        {T::Dynamic, true, std::nullopt, false, "trigger"},
+        {T::Dynamic, false, std::nullopt, false, "collision"},
+        {T::Dynamic, false, T::Kinematic, false, "collision"},
+        {T::Dynamic, false, T::Dynamic, false, "collision"},
+        {std::nullopt, true, std::nullopt, false, ""},
+        {T::Static, false, std::nullopt, true, ""},
+    };
+    Physics2D::SetGravity({0, 0});
+    int n = 0;
+    for (const Case& c : cases) {
+        float x = 10.0f * static_cast<float>(n);
+        GameObject* a = Make("A" + std::to_string(n), {x, 0}, c.bodyA);
+        Circle(a, 0.5f, c.triggerA);
+        Listen(a);
+        GameObject* b = Make("B" + std::to_string(n), {x + 0.6f, 0}, c.bodyB);
+        Circle(b, 0.5f, c.triggerB);
+        ++n;
+    }
+    Steps(1);
+    Lines got = Take();
+    for (int i = 0; i < n; ++i) {
+        std::string expect = cases[i].expect;
+        std::string line;
+        for (const std::string& l : got)
+            if (l.rfind("A" + std::to_string(i) + " ", 0) == 0) line = l;
+        if (expect.empty())
+            EXPECT_EQ(line, "") << "case " << i;
+        else
+            EXPECT_EQ(line, "A" + std::to_string(i) + " " + expect + "-enter B" + std::to_string(i)) << "case " << i;
+    }
+}
+
+TEST_F(ContactTest, LayerMatrixFiltersPairsAndChangesTakeEffectNextStep) {
+    Layers::Define(8, "SkillPlayer");
+    Layers::Define(9, "SkillEnemy");
+    const int player = Layers::NameToLayer("SkillPlayer"), enemy = Layers::NameToLayer("SkillEnemy");
+    Physics2D::IgnoreLayerCollision(player, player);  // own skills pass through each other
+
+    GameObject* p1 = Make("P1", {0, 0}, RigidbodyType2D::Kinematic);
+    GameObject* p2 = Make("P2", {0.3f, 0}, RigidbodyType2D::Kinematic);
+    GameObject* e = Make("E", {0.6f, 0}, RigidbodyType2D::Kinematic);
+    for (GameObject* go : {p1, p2, e}) Circle(go, 0.5f, true);
+    p1->SetLayer("SkillPlayer");
+    p2->SetLayer("SkillPlayer");
+    e->SetLayer("SkillEnemy");
+    Listen(e);
+
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(player, player));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(player, enemy));
+    Log::SetQuiet(true);
+    Physics2D::IgnoreLayerCollision(player, 40);  // out of range: refused
+    Log::SetQuiet(false);
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(player, 40));
+
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"E trigger-enter P1", "E trigger-enter P2"}));
+    EXPECT_EQ(Physics2D::world().stats().touchingPairs, 2);  // P1-P2 is filtered out
+
+    Physics2D::IgnoreLayerCollision(enemy, player, true);
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(player, enemy));
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"E trigger-exit P1", "E trigger-exit P2"}));
+    Steps(1);
+    EXPECT_TRUE(Take().empty());
+
+    Physics2D::IgnoreLayerCollision(player, enemy, false);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"E trigger-enter P1", "E trigger-enter P2"}));
+
+    // Moving an object to an ignored layer ends its contacts too.
+    e->SetLayer("SkillPlayer");
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"E trigger-exit P1", "E trigger-exit P2"}));
+}
+
+TEST_F(ContactTest, SwitchedOffColliderExitsAtOnceAndEntersAgainWhenSwitchedOn) {
+    struct Way {
+        const char* name;
+        std::function<void(GameObject*, bool)> set;
+        bool ownSideHearsExit;
+    };
+    const Way ways[] = {
+        {"collider", [](GameObject* go, bool on) { go->GetComponent<Collider2D>()->SetEnabled(on); }, true},
+        {"object", [](GameObject* go, bool on) { go->SetActive(on); }, false},
+    };
+    int n = 0;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        float x = 10.0f * static_cast<float>(n++);
+        GameObject* target = Make("Target", {x, 0}, RigidbodyType2D::Kinematic);
+        Capsule(target, {0.3f, 1.7f}, false);
+        Listen(target);
+        GameObject* hitBox = Make("HitBox", {x + 0.3f, 0}, RigidbodyType2D::Kinematic);
+        Box(hitBox, {0.5f, 0.5f}, true);
+        Listen(hitBox);
+
+        Steps(2);
+        EXPECT_EQ(Take(), (Lines{"Target trigger-enter HitBox", "HitBox trigger-enter Target", "Target trigger-stay HitBox",
+                               "HitBox trigger-stay Target"}));
+
+        way.set(hitBox, false);  // exit at once, without a step
+        Lines expectExit{"Target trigger-exit HitBox"};
+        if (way.ownSideHearsExit) expectExit.push_back("HitBox trigger-exit Target");
+        EXPECT_EQ(Take(), expectExit);
+        Steps(2);
+        EXPECT_TRUE(Take().empty());
+
+        way.set(hitBox, true);
+        EXPECT_TRUE(Take().empty());
+        Steps(1);
+        EXPECT_EQ(Take(), (Lines{"Target trigger-enter HitBox", "HitBox trigger-enter Target"}));
+
+        // Off and on again between two steps: an exit, then a new enter.
+        way.set(hitBox, false);
+        way.set(hitBox, true);
+        Steps(1);
+        Lines got = Take();
+        ASSERT_GE(got.size(), 3u);
+        EXPECT_EQ(got.front(), "Target trigger-exit HitBox");
+        EXPECT_EQ(got[got.size() - 2], "Target trigger-enter HitBox");
+        EXPECT_EQ(got.back(), "HitBox trigger-enter Target");
+
+        // Destruction at the end of a frame ends the contact the same way; an
+        // object whose destruction is pending hears nothing more itself.
+        Destroy(hitBox);
+        Steps(1);
+        EXPECT_EQ(Take(), (Lines{"Target trigger-stay HitBox", "Target trigger-exit HitBox"}));
+        Steps(1);
+        EXPECT_TRUE(Take().empty());
+        Destroy(target);
+        Steps(1);
+    }
+}
+
+TEST_F(ContactTest, ResizedBoxCountsInTheVeryNextStepAndInQueriesAtOnce) {
+    // A beam's box grows from its firing point toward a fighter at x = 5.
+    GameObject* beam = Make("Beam", {0, 0}, RigidbodyType2D::Kinematic);
+    BoxCollider2D* box = Box(beam, {0, 1}, true);
+    Listen(beam);
+    GameObject* fighter = Make("Fighter", {5, 0}, RigidbodyType2D::Kinematic);
+    Capsule(fighter, {0.3f, 1.7f}, true);
+    auto grow = [&](float length) {
+        box->SetSize({length, 1});
+        box->SetOffset({length * 0.5f, 0});
+    };
+
+    Steps(1);
+    grow(4.8f);  // ends at 4.8; the capsule starts at 4.85
+    Steps(1);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(Physics2D::OverlapCircle({4.9f, 0}, 0.01f), fighter->GetComponent<Collider2D>());
+
+    grow(4.9f);
+    EXPECT_EQ(Physics2D::OverlapCircle({4.84f, 0}, 0.005f), box);  // the query sees it before any step
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Beam trigger-enter Fighter"}));
+
+    grow(30.0f);  // far beyond the broad phase's margin
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Beam trigger-stay Fighter"}));
+    grow(1.0f);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Beam trigger-exit Fighter"}));
+    EXPECT_NEAR(box->bounds().max().x, 1.0f, 1e-5f);
+}
+
+TEST_F(ContactTest, CallbacksMaySwitchOffOrDestroyObjectsWhileContactsAreDelivered) {
+    // X touches A, B and C (created in that order); they do not touch each other.
+    GameObject* x = Make("X", {0, 0}, RigidbodyType2D::Kinematic);
+    Circle(x, 0.6f, true);
+    Listen(x);
+    auto* xr = x->AddComponent<Reaction>();
+    GameObject* a = Make("A", {-1, 0}, RigidbodyType2D::Kinematic);
+    GameObject* b = Make("B", {1, 0}, RigidbodyType2D::Kinematic);
+    GameObject* c = Make("C", {0, 1}, RigidbodyType2D::Kinematic);
+    for (GameObject* go : {a, b, c}) {
+        Circle(go, 0.5f, true);
+        Listen(go);
+    }
+    auto* ar = a->AddComponent<Reaction>();
+
+    // X's first enter switches B off and destroys C outright: their enters,
+    // collected in the same step, are dropped and nothing else reaches them.
+    xr->onEnter = [&](Collider2D& other) {
+        if (&other.gameObject() != a) return;
+        b->SetActive(false);
+        DestroyImmediate(c);
+    };
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"X trigger-enter A", "A trigger-enter X"}));
+    xr->onEnter = nullptr;
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"X trigger-stay A", "A trigger-stay X"}));
+
+    // B comes back; A switches itself off in its own enter with B. X's enter
+    // with B, delivered later in the step, is unaffected.
+    GameObject* d = Make("D", {-1.4f, 0}, RigidbodyType2D::Kinematic);  // touches A only
+    Circle(d, 0.1f, true);
+    Listen(d);
+    b->transform().SetPosition({-0.8f, 0.5f, 0});  // now touches X and A
+    b->SetActive(true);
+    ar->onEnter = [&](Collider2D& other) {
+        if (&other.gameObject() == b) a->SetActive(false);
+    };
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{
+                          "X trigger-stay A", "A trigger-stay X",  // (X, A)
+                          "X trigger-enter B", "B trigger-enter X",  // (X, B)
+                          "A trigger-enter B", "B trigger-enter A",  // A switches off here...
+                          "X trigger-exit A", "B trigger-exit A",    // ...its contacts end after that event
+                          // (A, D) was never announced: it ends silently
+                      }));
+
+    // A stay callback that destroys the other side at once: no crash, no further report.
+    ar->onEnter = nullptr;
+    xr->onStay = [&](Collider2D& other) {
+        if (&other.gameObject() == b) DestroyImmediate(b);
+    };
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"X trigger-stay B"}));
+    Steps(1);
+    EXPECT_TRUE(Take().empty());
+}

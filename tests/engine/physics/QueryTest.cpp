@@ -1,0 +1,130 @@
+#include "PhysicsFixture.h"
+#include "engine/core/Layers.h"
+
+using namespace engine;
+using namespace physics_test;
+
+namespace {
+
+class QueryTest : public PhysicsTest {
+protected:
+    void SetUp() override {
+        Layers::Define(10, "Shoot");
+        Layers::Define(11, "Player");
+        shoot = Layers::GetMask({"Shoot"});
+        player = Layers::GetMask({"Player"});
+        // Two shots in reach of a fighter standing at the origin, one far away.
+        fighter = Make("Fighter", {0, 0}, RigidbodyType2D::Kinematic);
+        fighter->SetLayer("Player");
+        Capsule(fighter, {0.3f, 1.7f}, false);
+        ofPlayer = Shot("OfPlayer", {2, 0});
+        ofEnemy = Shot("OfEnemy", {1, 0});
+        far = Shot("Far", {10, 0});
+    }
+    GameObject* Shot(const char* name, Vector2 pos) {
+        GameObject* go = Make(name, pos, RigidbodyType2D::Kinematic);
+        go->SetLayer("Shoot");
+        Circle(go, 0.2f, true);
+        return go;
+    }
+    static std::vector<std::string> Names(const std::vector<Collider2D*>& cs) {
+        std::vector<std::string> out;
+        for (Collider2D* c : cs) out.push_back(c->gameObject().name());
+        return out;
+    }
+    static const char* NameOf(Collider2D* c) { return c ? c->gameObject().name().c_str() : "none"; }
+
+    int shoot = 0, player = 0;
+    GameObject *fighter = nullptr, *ofPlayer = nullptr, *ofEnemy = nullptr, *far = nullptr;
+};
+
+}  // namespace
+
+TEST_F(QueryTest, OverlapCircleByLayerMaskGivesTheNearestFirstAndAllInOrder) {
+    EXPECT_STREQ(NameOf(Physics2D::OverlapCircle({0, 0}, 3, shoot)), "OfEnemy");
+    EXPECT_STREQ(NameOf(Physics2D::OverlapCircle({0, 0}, 3, player)), "Fighter");
+    EXPECT_STREQ(NameOf(Physics2D::OverlapCircle({0, 0}, 0.5f, shoot)), "none");
+    EXPECT_STREQ(NameOf(Physics2D::OverlapCircle({5, 5}, 1, Physics2D::AllLayers)), "none");
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 3, shoot)), (Lines{"OfEnemy", "OfPlayer"}));
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 3, shoot | player)), (Lines{"Fighter", "OfEnemy", "OfPlayer"}));
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 3)), (Lines{"Fighter", "OfEnemy", "OfPlayer"}));
+
+    // Equal distances (both contain the centre) fall back to creation order.
+    GameObject* late = Shot("Late", {1.05f, 0});
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({1.02f, 0}, 0.01f, shoot)), (Lines{"OfEnemy", "Late"}));
+
+    // Switched-off colliders, inactive objects and the "Ignore Raycast" layer
+    // (under the default mask) are not found.
+    ofEnemy->GetComponent<Collider2D>()->SetEnabled(false);
+    late->SetActive(false);
+    EXPECT_STREQ(NameOf(Physics2D::OverlapCircle({0, 0}, 3, shoot)), "OfPlayer");
+    ofPlayer->SetLayer(2);
+    EXPECT_STREQ(NameOf(Physics2D::OverlapCircle({0, 0}, 3, shoot | (1 << 2))), "OfPlayer");
+    EXPECT_STREQ(NameOf(Physics2D::OverlapCircle({0, 0}, 3)), "Fighter");
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 3)), (Lines{"Fighter"}));
+    ofPlayer->SetLayer("Shoot");
+    ofEnemy->GetComponent<Collider2D>()->SetEnabled(true);
+
+    // Triggers can be left out of queries.
+    Physics2D::SetQueriesHitTriggers(false);
+    EXPECT_STREQ(NameOf(Physics2D::OverlapCircle({0, 0}, 3, shoot)), "none");
+    EXPECT_STREQ(NameOf(Physics2D::OverlapCircle({0, 0}, 3, player)), "Fighter");
+    Physics2D::SetQueriesHitTriggers(true);
+
+    // The buffer form reuses the caller's vector.
+    std::vector<Collider2D*> buffer{nullptr, nullptr, nullptr, nullptr};
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 3, buffer, shoot), 2);
+    EXPECT_EQ(Names(buffer), (Lines{"OfEnemy", "OfPlayer"}));
+}
+
+TEST_F(QueryTest, OverlapBoxHonoursItsAngle) {
+    // A thin box turned upright reaches (0, 0.9) but not (0.9, 0).
+    GameObject* top = Shot("Top", {0, 0.9f});
+    GameObject* side = Shot("Side", {0.9f, 0});
+    top->transform().SetPosition({0, 0.9f + 0.25f, 0});   // its circle's edge at 0.95
+    side->transform().SetPosition({0.9f + 0.25f, 0, 0});  // likewise on x
+    EXPECT_EQ(Names(Physics2D::OverlapBoxAll({0, 0}, {2, 0.2f}, 90, shoot)), (Lines{"Top"}));
+    EXPECT_EQ(Names(Physics2D::OverlapBoxAll({0, 0}, {2, 0.2f}, 0, shoot)), (Lines{"OfEnemy", "Side"}));
+    EXPECT_STREQ(NameOf(Physics2D::OverlapBox({0, 0}, {2, 0.2f}, 0, player)), "Fighter");
+}
+
+TEST_F(QueryTest, RaycastFindsTheFirstHitWithDistancePointAndNormal) {
+    // Along +x from the left: the fighter's capsule (radius 0.15) comes first.
+    RaycastHit2D hit = Physics2D::Raycast({-5, 0}, {1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_STREQ(NameOf(hit.collider), "Fighter");
+    EXPECT_NEAR(hit.distance, 4.85f, 1e-4f);
+    EXPECT_NEAR(hit.point.x, -0.15f, 1e-4f);
+    EXPECT_NEAR(hit.normal.x, -1.0f, 1e-4f);
+
+    // From below the capsule's lower cap (segment end at -0.7, radius 0.15).
+    hit = Physics2D::Raycast({0, -5}, {0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit.distance, 4.15f, 1e-4f);
+    EXPECT_NEAR(hit.normal.y, -1.0f, 1e-4f);
+
+    // Masks, lengths and the nearest-first rule, from the right.
+    hit = Physics2D::Raycast({20, 0}, {-1, 0}, 100, shoot);
+    EXPECT_STREQ(NameOf(hit.collider), "Far");
+    EXPECT_NEAR(hit.point.x, 10.2f, 1e-4f);
+    EXPECT_FALSE(Physics2D::Raycast({20, 0}, {-1, 0}, 9.7f, shoot));
+    hit = Physics2D::Raycast({5, 0}, {-2, 0}, 100, shoot | player);
+    EXPECT_STREQ(NameOf(hit.collider), "OfPlayer");
+    EXPECT_NEAR(hit.distance, 2.8f, 1e-4f);
+    EXPECT_NEAR(hit.fraction, 2.8f / 100.0f, 1e-6f);
+
+    // A ray that starts inside a collider hits it at once.
+    hit = Physics2D::Raycast({1, 0}, {0, 1}, 10, shoot);
+    EXPECT_STREQ(NameOf(hit.collider), "OfEnemy");
+    EXPECT_EQ(hit.distance, 0.0f);
+    EXPECT_NEAR(hit.normal.y, -1.0f, 1e-6f);
+
+    // Boxes, and a ray with no direction.
+    GameObject* wall = Make("Wall", {0, 3});
+    Box(wall, {2, 1}, false);
+    hit = Physics2D::Raycast({0.5f, 10}, {0, -1});
+    EXPECT_STREQ(NameOf(hit.collider), "Wall");
+    EXPECT_NEAR(hit.point.y, 3.5f, 1e-4f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}));
+}
