@@ -1,0 +1,99 @@
+#include "engine/animation/AnimationEvents.h"
+
+#include <deque>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+struct NameNode {
+    std::deque<AnimationEvents::Entry> entries;  // stable while a receiver runs
+    // Dynamic type of a receiver -> index of the entry it uses (-1: none).
+    std::vector<std::pair<std::type_index, int>> resolved;
+};
+
+std::map<std::string, NameNode, std::less<>>& Table() {
+    static std::map<std::string, NameNode, std::less<>> table;
+    return table;
+}
+
+NameNode* FindNode(std::string_view name) {
+    auto& t = Table();
+    auto it = t.find(name);
+    return it == t.end() ? nullptr : &it->second;
+}
+
+// Index of the most derived entry whose class the component is, or -1.
+int Resolve(NameNode& node, const Component& c) {
+    std::type_index type = typeid(c);
+    for (auto& [t, index] : node.resolved)
+        if (t == type) return index;
+    int best = -1;
+    for (int i = 0; i < static_cast<int>(node.entries.size()); ++i) {
+        const auto& e = node.entries[i];
+        if (!e.matches(c)) continue;
+        // A candidate derived from the current best replaces it.
+        if (best < 0 || node.entries[best].catches(e.thrower)) best = i;
+    }
+    node.resolved.emplace_back(type, best);
+    return best;
+}
+}  // namespace
+
+void AnimationEvents::Add(std::string_view name, Entry entry) {
+    auto& t = Table();
+    auto it = t.find(name);
+    if (it == t.end()) it = t.emplace(std::string(name), NameNode{}).first;
+    NameNode& node = it->second;
+    node.resolved.clear();
+    for (auto& e : node.entries)
+        if (e.type == entry.type) {
+            e = std::move(entry);
+            return;
+        }
+    node.entries.push_back(std::move(entry));
+}
+
+int AnimationEvents::Dispatch(GameObject& target, const AnimationEvent& event) {
+    NameNode* node = FindNode(event.functionName);
+    if (!node) {
+        Log::Debug("animation event '{}' on '{}' has no receiver", event.functionName, target.name());
+        return 0;
+    }
+    int calls = 0;
+    // Index loop: a receiver may add components while it runs.
+    const auto& list = target.components();
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i].get();
+        if (!c || c->IsDestroying() || !c->IsAlive()) continue;
+        int index = Resolve(*node, *c);
+        if (index < 0) continue;
+        node->entries[index].invoke(*c, event);
+        ++calls;
+        if (!target.IsAlive()) break;
+    }
+    if (calls == 0) Log::Debug("animation event '{}' on '{}' has no receiver", event.functionName, target.name());
+    return calls;
+}
+
+bool AnimationEvents::Receives(const Component& component, std::string_view name) {
+    NameNode* node = FindNode(name);
+    return node && Resolve(*node, component) >= 0;
+}
+
+bool AnimationEvents::ClassHas(const ClassRef& cls, std::string_view name) {
+    NameNode* node = FindNode(name);
+    if (!node || !cls.thrower) return false;
+    for (const auto& e : node->entries)
+        if (e.catches(cls.thrower)) return true;
+    return false;
+}
+
+bool AnimationEvents::IsRegistered(std::string_view name) { return FindNode(name) != nullptr; }
+
+}  // namespace engine

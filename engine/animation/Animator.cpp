@@ -1,0 +1,372 @@
+#include "engine/animation/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/AnimationEvents.h"
+#include "engine/animation/AnimatorSystem.h"
+#include "engine/animation/StateBehaviourRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
+
+namespace engine {
+
+namespace {
+std::string_view OwnerName(const Component& c) { return c.gameObject().name(); }
+}  // namespace
+
+Animator::Animator(const Animator& other)
+    : Component(other),
+      controller_(other.controller_),
+      clips_(other.clips_),
+      updateMode_(other.updateMode_),
+      speed_(other.speed_) {
+    Build();
+}
+
+Animator::~Animator() { Unregister(); }
+
+std::unique_ptr<Component> Animator::Clone() const { return std::make_unique<Animator>(*this); }
+
+void Animator::Awake() {
+    if (system_) return;
+    system_ = &Runtime::Current().Get<AnimatorSystem>();
+    system_->Add(this);
+}
+
+void Animator::OnDestroy() { Unregister(); }
+
+void Animator::Unregister() {
+    if (!system_) return;
+    system_->Remove(this);
+    system_ = nullptr;
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller, std::shared_ptr<const ClipSet> clips) {
+    if (updating_) retired_.push_back(Retired{std::move(controller_), std::move(clips_), std::move(states_)});
+    controller_ = std::move(controller);
+    clips_ = std::move(clips);
+    ++generation_;
+    Build();
+}
+
+void Animator::Build() {
+    states_.clear();
+    values_.clear();
+    enteredStamp_.clear();
+    current_ = -1;
+    pendingPlay_ = -1;
+    stateTime_ = 0;
+    cycleStart_ = 0;
+    eventCursor_ = 0;
+    if (!controller_) return;
+    for (const auto& p : controller_->parameters) {
+        Value v;
+        v.i = p.defaultInt;
+        v.f = p.defaultFloat;
+        v.b = p.defaultBool;
+        values_.push_back(v);
+    }
+    states_.resize(controller_->states.size());
+    enteredStamp_.assign(controller_->states.size(), 0);
+    for (size_t i = 0; i < controller_->states.size(); ++i) {
+        const AnimatorStateDef& def = controller_->states[i];
+        StateRuntime& st = states_[i];
+        const ClipSet::StateOverride* ov = clips_ ? clips_->FindState(def.name) : nullptr;
+        std::string_view clipName = ov && !ov->clip.empty() ? std::string_view(ov->clip) : std::string_view(def.clip);
+        if (!clipName.empty()) {
+            st.clip = clips_ ? clips_->FindClip(clipName) : nullptr;
+            if (!st.clip) st.clip = controller_->FindClip(clipName);
+            if (!st.clip)
+                Log::Warn("animator '{}': state '{}' has no clip '{}'", controller_->name, def.name, clipName);
+        }
+        st.length = st.clip && st.clip->length > 0 ? st.clip->length : 1.0f;
+        st.loop = st.clip && st.clip->loop;
+        for (const auto& b : def.behaviours) {
+            BehaviourFields fields = b.fields;
+            if (ov) fields.Merge(ov->fields);
+            auto behaviour = StateBehaviourRegistry::Create(b.type, fields);
+            if (!behaviour) {
+                Log::Error("animator '{}': state '{}' names an unknown behaviour '{}'", controller_->name, def.name, b.type);
+                continue;
+            }
+            st.behaviours.push_back(std::move(behaviour));
+        }
+    }
+}
+
+// ------------------------------------------------------------ parameters
+
+int Animator::Param(std::string_view name, const char* op) const {
+    int index = controller_ ? controller_->FindParameter(name) : -1;
+    if (index < 0 && std::find(warned_.begin(), warned_.end(), name) == warned_.end()) {
+        warned_.emplace_back(name);
+        Log::Warn("animator on '{}': no parameter '{}' ({})", OwnerName(*this), name, op);
+    }
+    return index;
+}
+
+namespace {
+bool IsBoolLike(AnimatorParameterType t) { return t == AnimatorParameterType::Bool || t == AnimatorParameterType::Trigger; }
+}  // namespace
+
+bool Animator::TypeFits(int index, bool boolLike, AnimatorParameterType type, std::string_view name,
+                        const char* op) const {
+    AnimatorParameterType t = controller_->parameters[index].type;
+    if (boolLike ? IsBoolLike(t) : t == type) return true;
+    if (std::find(warned_.begin(), warned_.end(), name) == warned_.end()) {
+        warned_.emplace_back(name);
+        Log::Warn("animator on '{}': parameter '{}' has another type ({})", OwnerName(*this), name, op);
+    }
+    return false;
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+    int i = Param(name, "SetInteger");
+    if (i >= 0 && TypeFits(i, false, AnimatorParameterType::Int, name, "SetInteger")) values_[i].i = value;
+}
+
+int Animator::GetInteger(std::string_view name) const {
+    int i = Param(name, "GetInteger");
+    return i >= 0 && TypeFits(i, false, AnimatorParameterType::Int, name, "GetInteger") ? values_[i].i : 0;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    int i = Param(name, "SetFloat");
+    if (i >= 0 && TypeFits(i, false, AnimatorParameterType::Float, name, "SetFloat")) values_[i].f = value;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    int i = Param(name, "GetFloat");
+    return i >= 0 && TypeFits(i, false, AnimatorParameterType::Float, name, "GetFloat") ? values_[i].f : 0.0f;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    int i = Param(name, "SetBool");
+    if (i >= 0 && TypeFits(i, true, AnimatorParameterType::Bool, name, "SetBool")) values_[i].b = value;
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    int i = Param(name, "GetBool");
+    return i >= 0 && TypeFits(i, true, AnimatorParameterType::Bool, name, "GetBool") && values_[i].b;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    int i = Param(name, "SetTrigger");
+    if (i >= 0 && TypeFits(i, true, AnimatorParameterType::Trigger, name, "SetTrigger")) values_[i].b = true;
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    int i = Param(name, "ResetTrigger");
+    if (i >= 0 && TypeFits(i, true, AnimatorParameterType::Trigger, name, "ResetTrigger")) values_[i].b = false;
+}
+
+bool Animator::HasParameter(std::string_view name) const {
+    return controller_ && controller_->FindParameter(name) >= 0;
+}
+
+// ------------------------------------------------------------ states
+
+bool Animator::Play(std::string_view state, float normalizedTime) {
+    int index = controller_ ? controller_->FindState(state) : -1;
+    if (index < 0) {
+        Log::Warn("animator on '{}': no state '{}' to play", OwnerName(*this), state);
+        return false;
+    }
+    pendingPlay_ = index;
+    pendingPlayTime_ = normalizedTime;
+    return true;
+}
+
+AnimatorStateInfo Animator::InfoOf(int state) const {
+    AnimatorStateInfo info;
+    if (!controller_ || state < 0 || state >= static_cast<int>(states_.size())) return info;
+    const AnimatorStateDef& def = controller_->states[state];
+    const StateRuntime& st = states_[state];
+    info.name = def.name;
+    if (st.clip) info.clipName = st.clip->name;
+    info.stateIndex = state;
+    info.length = st.length;
+    info.speed = def.speed;
+    info.loop = st.loop;
+    info.normalizedTime = state == current_ ? static_cast<float>(stateTime_ / st.length) : 0.0f;
+    return info;
+}
+
+AnimatorStateInfo Animator::GetCurrentStateInfo() const { return InfoOf(current_); }
+
+std::string_view Animator::currentStateName() const {
+    return controller_ && current_ >= 0 ? std::string_view(controller_->states[current_].name) : std::string_view();
+}
+
+float Animator::normalizedTime() const {
+    return current_ >= 0 ? static_cast<float>(stateTime_ / states_[current_].length) : 0.0f;
+}
+
+// ------------------------------------------------------------ update
+
+bool Animator::Running() const { return enabled() && gameObject().activeInHierarchy(); }
+
+bool Animator::Check(const AnimatorCondition& c) const {
+    if (c.parameterIndex < 0) return false;
+    const Value& v = values_[c.parameterIndex];
+    switch (controller_->parameters[c.parameterIndex].type) {
+        case AnimatorParameterType::Int:
+            switch (c.mode) {
+                case AnimatorConditionMode::Equals: return c.valueIsInteger && v.i == c.intValue;
+                case AnimatorConditionMode::NotEqual: return !(c.valueIsInteger && v.i == c.intValue);
+                case AnimatorConditionMode::Greater: return static_cast<double>(v.i) > c.floatValue;
+                case AnimatorConditionMode::Less: return static_cast<double>(v.i) < c.floatValue;
+                default: return false;
+            }
+        case AnimatorParameterType::Float:
+            switch (c.mode) {
+                case AnimatorConditionMode::Greater: return v.f > c.floatValue;
+                case AnimatorConditionMode::Less: return v.f < c.floatValue;
+                default: return false;
+            }
+        case AnimatorParameterType::Bool:
+            if (c.mode == AnimatorConditionMode::True) return v.b;
+            if (c.mode == AnimatorConditionMode::False) return !v.b;
+            return false;
+        case AnimatorParameterType::Trigger: return c.mode == AnimatorConditionMode::True && v.b;
+    }
+    return false;
+}
+
+bool Animator::Usable(const AnimatorTransition& t, bool fromAnyState) const {
+    if (t.target < 0 || t.target >= static_cast<int>(states_.size())) return false;
+    if (fromAnyState && t.target == current_ && !t.canTransitionToSelf) return false;
+    if (t.hasExitTime && stateTime_ / states_[current_].length < t.exitTime) return false;
+    for (const auto& c : t.conditions)
+        if (!Check(c)) return false;
+    return true;
+}
+
+const AnimatorTransition* Animator::FindTransition() const {
+    for (const auto& t : controller_->anyStateTransitions)
+        if (Usable(t, true)) return &t;
+    for (const auto& t : controller_->states[current_].transitions)
+        if (Usable(t, false)) return &t;
+    return nullptr;
+}
+
+bool Animator::Enter(int state, float normalizedStart, bool exitCurrent, const std::shared_ptr<detail::Life>& life) {
+    const uint32_t gen = generation_;
+    if (exitCurrent && current_ >= 0) {
+        const AnimatorStateInfo info = InfoOf(current_);
+        auto& behaviours = states_[current_].behaviours;
+        for (size_t i = 0; i < behaviours.size(); ++i) {
+            behaviours[i]->OnStateExit(*this, info);
+            if (!life->alive || generation_ != gen) return false;
+        }
+    }
+    current_ = state;
+    const StateRuntime& st = states_[state];
+    const double start = std::max(0.0f, normalizedStart) * static_cast<double>(st.length);
+    stateTime_ = start;
+    cycleStart_ = st.loop ? std::floor(start / st.length) * st.length : 0.0;
+    eventCursor_ = 0;
+    if (st.clip) {
+        const double local = start - cycleStart_;
+        while (eventCursor_ < st.clip->events.size() && st.clip->events[eventCursor_].time < local) ++eventCursor_;
+    }
+    enteredStamp_[state] = updateStamp_;
+    for (int r : controller_->states[state].resetIndices) {
+        if (r < 0) continue;
+        const AnimatorParameter& p = controller_->parameters[r];
+        values_[r].i = p.defaultInt;
+        values_[r].f = p.defaultFloat;
+        values_[r].b = p.defaultBool;
+    }
+    ENGINE_TRACE("animator_state", {"object", OwnerName(*this)}, {"state", controller_->states[state].name});
+    const AnimatorStateInfo info = InfoOf(state);
+    auto& behaviours = states_[state].behaviours;
+    for (size_t i = 0; i < behaviours.size(); ++i) {
+        behaviours[i]->OnStateEnter(*this, info);
+        if (!life->alive || generation_ != gen) return false;
+    }
+    return true;
+}
+
+bool Animator::FireEvents(const std::shared_ptr<detail::Life>& life) {
+    const StateRuntime& st = states_[current_];
+    if (!st.clip || st.clip->events.empty()) return true;
+    const auto& events = st.clip->events;
+    const double length = st.length;
+    const uint32_t gen = generation_;
+    for (int pass = 0; pass < kMaxLoopPassesPerUpdate; ++pass) {
+        const double local = stateTime_ - cycleStart_;
+        const bool wraps = st.loop && local >= length;
+        const double limit = std::min(local, length);
+        while (eventCursor_ < events.size() && events[eventCursor_].time <= limit) {
+            const AnimationEvent& ev = events[eventCursor_++];
+            AnimationEvents::Dispatch(gameObject(), ev);
+            if (!life->alive || generation_ != gen) return false;
+            if (!Running()) return true;
+        }
+        if (!wraps) return true;
+        cycleStart_ += length;
+        eventCursor_ = 0;
+    }
+    // A frame longer than the passes allowed: resume in the pass now running.
+    cycleStart_ = std::floor(stateTime_ / length) * length;
+    const double local = stateTime_ - cycleStart_;
+    eventCursor_ = 0;
+    while (eventCursor_ < events.size() && events[eventCursor_].time <= local) ++eventCursor_;
+    return true;
+}
+
+void Animator::Tick(float dt) {
+    if (updating_ || !controller_ || states_.empty()) return;
+    const std::shared_ptr<detail::Life> life = LifeToken();
+    updating_ = true;
+    ++updateStamp_;
+    const uint32_t gen = generation_;
+
+    auto run = [&]() -> bool {
+        if (pendingPlay_ >= 0) {
+            const int state = pendingPlay_;
+            pendingPlay_ = -1;
+            if (!Enter(state, pendingPlayTime_, current_ >= 0, life)) return false;
+        } else if (current_ < 0) {
+            const int state = controller_->defaultStateIndex();
+            if (state < 0) return true;
+            if (!Enter(state, 0, false, life)) return false;
+        }
+        if (!Running()) return true;
+
+        for (int n = 0; n < kMaxTransitionsPerUpdate; ++n) {
+            const AnimatorTransition* t = FindTransition();
+            if (!t || enteredStamp_[t->target] == updateStamp_) break;
+            for (const auto& c : t->conditions)
+                if (c.parameterIndex >= 0 && controller_->parameters[c.parameterIndex].type == AnimatorParameterType::Trigger)
+                    values_[c.parameterIndex].b = false;
+            if (!Enter(t->target, 0, true, life)) return false;
+            if (!Running()) return true;
+        }
+
+        {
+            const AnimatorStateInfo info = InfoOf(current_);
+            auto& behaviours = states_[current_].behaviours;
+            for (size_t i = 0; i < behaviours.size(); ++i) {
+                behaviours[i]->OnStateUpdate(*this, info);
+                if (!life->alive || generation_ != gen) return false;
+                if (!Running()) return true;
+            }
+        }
+
+        double delta = static_cast<double>(dt) * speed_ * controller_->states[current_].speed;
+        if (!(delta > 0)) delta = 0;
+        stateTime_ += delta;
+        return FireEvents(life);
+    };
+    run();
+    if (!life->alive) return;
+    updating_ = false;
+    retired_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,273 @@
+#include "engine/animation/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/ParticleSimulation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+namespace {
+uint64_t SplitMix(uint64_t& x) {
+    uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+// Components of an active object receive a report; a receiver may add
+// components or switch objects off while it runs.
+void Report(GameObject& target, GameObject& other) {
+    const auto targetLife = target.LifeToken();
+    const auto otherLife = other.LifeToken();
+    const auto& list = target.components();
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!target.activeInHierarchy()) return;
+        Component* c = list[i].get();
+        if (c && !c->IsDestroying()) c->OnParticleCollision(other);
+        if (!targetLife->alive || !otherLife->alive) return;
+    }
+}
+}  // namespace
+
+ParticleSystem::ParticleSystem(const ParticleSystem& other)
+    : Component(other),
+      duration(other.duration),
+      looping(other.looping),
+      playOnAwake(other.playOnAwake),
+      startLifetimeMin(other.startLifetimeMin),
+      startLifetimeMax(other.startLifetimeMax),
+      startSpeedMin(other.startSpeedMin),
+      startSpeedMax(other.startSpeedMax),
+      startSize(other.startSize),
+      maxParticles(other.maxParticles),
+      simulationSpace(other.simulationSpace),
+      useUnscaledTime(other.useUnscaledTime),
+      randomSeed(other.randomSeed),
+      rateOverTime(other.rateOverTime),
+      bursts(other.bursts),
+      spreadAngle(other.spreadAngle),
+      collisionEnabled(other.collisionEnabled),
+      collidesWith(other.collidesWith),
+      collisionRadius(other.collisionRadius),
+      killOnCollision(other.killOnCollision) {}
+
+ParticleSystem::~ParticleSystem() { Unregister(); }
+
+std::unique_ptr<Component> ParticleSystem::Clone() const { return std::make_unique<ParticleSystem>(*this); }
+
+void ParticleSystem::Awake() {
+    if (simulation_) return;
+    simulation_ = &Runtime::Current().Get<ParticleSimulation>();
+    simulation_->Add(this);
+}
+
+void ParticleSystem::OnEnable() {
+    if (playOnAwake) Play(false);
+}
+
+void ParticleSystem::OnDisable() {
+    state_ = State::Stopped;
+    emitting_ = false;
+    particles_.clear();
+}
+
+void ParticleSystem::OnDestroy() { Unregister(); }
+
+void ParticleSystem::Unregister() {
+    if (!simulation_) return;
+    simulation_->Remove(this);
+    simulation_ = nullptr;
+}
+
+template <class F> void ParticleSystem::ForTree(bool withChildren, F&& fn) {
+    if (!withChildren) {
+        fn(*this);
+        return;
+    }
+    tree_.clear();
+    gameObject().GetComponentsInChildren<ParticleSystem>(tree_, false);
+    if (std::find(tree_.begin(), tree_.end(), this) == tree_.end()) tree_.insert(tree_.begin(), this);
+    for (size_t i = 0; i < tree_.size(); ++i) fn(*tree_[i]);
+}
+
+float ParticleSystem::Next01() { return static_cast<float>(SplitMix(rng_) >> 40) / static_cast<float>(1u << 24); }
+
+void ParticleSystem::Restart() {
+    time_ = 0;
+    emitAccumulator_ = 0;
+    rng_ = randomSeed;
+    emitting_ = true;
+    realTimeAccumulator = 0;
+    if (maxParticles > 0 && particles_.capacity() < static_cast<size_t>(maxParticles))
+        particles_.reserve(static_cast<size_t>(maxParticles));
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    ForTree(withChildren, [](ParticleSystem& s) {
+        if (s.state_ == State::Playing) return;
+        if (s.state_ == State::Stopped) s.Restart();
+        s.state_ = State::Playing;
+    });
+}
+
+void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
+    ForTree(withChildren, [behavior](ParticleSystem& s) {
+        s.state_ = State::Stopped;
+        s.emitting_ = false;
+        if (behavior == StopBehavior::StopEmittingAndClear) s.particles_.clear();
+    });
+}
+
+void ParticleSystem::Pause(bool withChildren) {
+    ForTree(withChildren, [](ParticleSystem& s) {
+        if (s.state_ == State::Playing) s.state_ = State::Paused;
+    });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    ForTree(withChildren, [](ParticleSystem& s) { s.particles_.clear(); });
+}
+
+void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
+    const float step = Runtime::Current().time().fixedDeltaTime;
+    ForTree(withChildren, [t, restart, step](ParticleSystem& s) {
+        if (restart) {
+            s.particles_.clear();
+            s.Restart();
+        }
+        s.state_ = State::Playing;
+        float left = t;
+        if (step > 0)
+            while (left > 1e-6f) {
+                float d = std::min(step, left);
+                s.Step(d, false);
+                left -= d;
+            }
+        s.state_ = State::Paused;
+    });
+}
+
+void ParticleSystem::EmitOne() {
+    if (static_cast<int>(particles_.size()) >= maxParticles) return;
+    Particle p;
+    p.startLifetime = startLifetimeMin + (startLifetimeMax - startLifetimeMin) * Next01();
+    p.remainingLifetime = p.startLifetime;
+    p.startSize = startSize;
+    const float speed = startSpeedMin + (startSpeedMax - startSpeedMin) * Next01();
+    const float angle = (Next01() - 0.5f) * spreadAngle * Mathf::Deg2Rad;
+    const Vector3 dir{std::cos(angle), std::sin(angle), 0};
+    if (simulationSpace == SimulationSpace::Local) {
+        p.velocity = dir * speed;
+    } else {
+        p.position = transform().position();
+        p.velocity = transform().rotation() * dir * speed;
+    }
+    particles_.push_back(p);
+}
+
+void ParticleSystem::Emit(int count) {
+    if (maxParticles > 0 && particles_.capacity() < static_cast<size_t>(maxParticles))
+        particles_.reserve(static_cast<size_t>(maxParticles));
+    for (int i = 0; i < count; ++i) EmitOne();
+}
+
+void ParticleSystem::EmitBursts(float from, float to) {
+    for (const auto& b : bursts)
+        if (b.time >= from && b.time < to)
+            for (int i = 0; i < b.count; ++i) EmitOne();
+}
+
+void ParticleSystem::RemoveDead() {
+    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
+                                    [](const Particle& p) { return !(p.remainingLifetime > 0); }),
+                     particles_.end());
+}
+
+void ParticleSystem::Step(float dt, bool collide) {
+    if (state_ == State::Paused) return;
+    if (state_ == State::Stopped && particles_.empty()) return;
+    for (auto& p : particles_) {
+        p.remainingLifetime -= dt;
+        p.position += p.velocity * dt;
+    }
+    RemoveDead();
+    if (state_ == State::Playing && emitting_) {
+        const float from = time_;
+        float to = time_ + dt;
+        emitAccumulator_ += rateOverTime * dt;
+        const int n = static_cast<int>(std::floor(emitAccumulator_));
+        emitAccumulator_ -= static_cast<float>(n);
+        for (int i = 0; i < n; ++i) EmitOne();
+        if (to >= duration && duration > 0) {
+            EmitBursts(from, duration);
+            if (looping) {
+                to -= duration;
+                EmitBursts(0, to);
+                time_ = to;
+            } else {
+                time_ = duration;
+                emitting_ = false;
+            }
+        } else {
+            EmitBursts(from, to);
+            time_ = to;
+        }
+    }
+    if (state_ == State::Playing && !emitting_ && particles_.empty()) state_ = State::Stopped;
+    if (collide && collisionEnabled && !particles_.empty()) Collide();
+}
+
+void ParticleSystem::Collide() {
+    ParticleCollisionSource* source = simulation_ ? simulation_->collisionSource() : nullptr;
+    if (!source) return;
+    touched_.clear();
+    bool killed = false;
+    const Transform& tf = transform();
+    for (auto& p : particles_) {
+        const Vector3 world = simulationSpace == SimulationSpace::Local ? tf.TransformPoint(p.position) : p.position;
+        hits_.clear();
+        source->OverlapCircle(Vector2{world.x, world.y}, collisionRadius, collidesWith, hits_);
+        if (hits_.empty()) continue;
+        for (GameObject* h : hits_) {
+            if (!h) continue;
+            bool seen = false;
+            for (const auto& t : touched_)
+                if (t.Get() == h) {
+                    seen = true;
+                    break;
+                }
+            if (!seen) touched_.emplace_back(h);
+        }
+        if (killOnCollision) {
+            p.remainingLifetime = 0;
+            killed = true;
+        }
+    }
+    if (killed) RemoveDead();
+    if (touched_.empty()) return;
+    const auto life = LifeToken();
+    GameObject& self = gameObject();
+    // touched_ is not reused until the next step, so the walk stays valid.
+    for (size_t i = 0; i < touched_.size(); ++i) {
+        if (GameObject* other = touched_[i].Get()) Report(self, *other);
+        if (!life->alive) return;
+        if (GameObject* other = touched_[i].Get()) Report(*other, self);
+        if (!life->alive) return;
+    }
+}
+
+int ParticleSystem::GetParticles(std::span<Particle> out) const {
+    const size_t n = std::min(out.size(), particles_.size());
+    std::copy_n(particles_.begin(), n, out.begin());
+    return static_cast<int>(n);
+}
+
+void ParticleSystem::SetParticles(std::span<const Particle> in) {
+    const size_t n = std::min(in.size(), static_cast<size_t>(std::max(0, maxParticles)));
+    particles_.assign(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#pragma once
+// A particle emitter. Simulation runs in fixed steps of the runtime's fixed
+// time step: on the physics step for scaled systems (so it stands still at
+// time scale 0), or, with useUnscaledTime, in steps of real time during the
+// animation phase. Each step ages and moves the particles, emits (rate and
+// bursts), then tests collisions.
+//
+// Collision reports: with collisionEnabled, every particle is tested as a
+// circle of collisionRadius against the colliders of the layers in
+// collidesWith, through the runtime's ParticleCollisionSource. Per step the
+// touched objects are gathered, and each touched object is reported once, in
+// the order first touched: OnParticleCollision(other) to every component of
+// the emitter's object, then OnParticleCollision(emitter object) to every
+// component of the touched object. So one report per touched object per step,
+// however many particles touch it.
+//
+// Draws come from a seeded local generator (randomSeed), reseeded whenever the
+// system starts from time 0, so a restart repeats itself exactly.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/animation/Particle.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class ParticleSimulation;
+
+class ParticleSystem : public Component {
+public:
+    enum class SimulationSpace { Local, World };
+    enum class StopBehavior { StopEmitting, StopEmittingAndClear };
+
+    // Main settings.
+    float duration = 5;  // seconds of one emission cycle
+    bool looping = true;
+    bool playOnAwake = true;  // plays each time the object is switched on
+    float startLifetimeMin = 1, startLifetimeMax = 1;
+    float startSpeedMin = 5, startSpeedMax = 5;
+    float startSize = 1;
+    int maxParticles = 1000;
+    SimulationSpace simulationSpace = SimulationSpace::Local;
+    bool useUnscaledTime = false;
+    uint32_t randomSeed = 1;
+    // Emission.
+    float rateOverTime = 10;  // particles per second
+    std::vector<ParticleBurst> bursts;
+    // Shape: particles leave the origin along the local x axis, spread evenly
+    // over +-spreadAngle / 2 degrees about the view axis.
+    float spreadAngle = 0;
+    // Collision.
+    bool collisionEnabled = false;
+    int collidesWith = ~0;  // layer mask
+    float collisionRadius = 0.1f;
+    bool killOnCollision = false;
+
+    ParticleSystem() = default;
+    ParticleSystem(const ParticleSystem& other);
+    ~ParticleSystem() override;
+    std::unique_ptr<Component> Clone() const override;
+
+    // withChildren: also every particle system on the object's active descendants.
+    void Play(bool withChildren = true);
+    void Stop(bool withChildren = true, StopBehavior behavior = StopBehavior::StopEmitting);
+    void Pause(bool withChildren = true);
+    void Clear(bool withChildren = true);
+    // Fast-forwards by t seconds (after a reset to time 0 when restart is set)
+    // and leaves the system paused; Play() goes on from there. No collision
+    // reports are made while fast-forwarding.
+    void Simulate(float t, bool withChildren = true, bool restart = true);
+    // Emits count particles now (within maxParticles).
+    void Emit(int count);
+    void SetCollidesWith(int layerMask) { collidesWith = layerMask; }
+
+    bool isPlaying() const { return state_ == State::Playing; }
+    bool isPaused() const { return state_ == State::Paused; }
+    bool isStopped() const { return state_ == State::Stopped; }
+    bool isEmitting() const { return emitting_ && state_ == State::Playing; }
+    float time() const { return time_; }  // seconds into the current cycle
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+
+    // Copies up to out.size() live particles; returns how many.
+    int GetParticles(std::span<Particle> out) const;
+    // Replaces the live particles (at most maxParticles).
+    void SetParticles(std::span<const Particle> in);
+    const std::vector<Particle>& particles() const { return particles_; }
+
+    // One simulation step of dt seconds (ParticleSimulation calls it).
+    void Step(float dt, bool collide);
+    // Real time waiting for the next unscaled step.
+    float realTimeAccumulator = 0;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    enum class State { Stopped, Playing, Paused };
+
+    template <class F> void ForTree(bool withChildren, F&& fn);
+    void Restart();
+    void EmitOne();
+    void EmitBursts(float from, float to);
+    void Collide();
+    void RemoveDead();
+    float Next01();
+    void Unregister();
+
+    std::vector<Particle> particles_;
+    std::vector<GameObject*> hits_;
+    std::vector<Weak<GameObject>> touched_;
+    std::vector<ParticleSystem*> tree_;
+    State state_ = State::Stopped;
+    bool emitting_ = false;
+    float time_ = 0;
+    float emitAccumulator_ = 0;
+    uint64_t rng_ = 0;
+    ParticleSimulation* simulation_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#pragma once
+// Plays a skeleton's animations on tracks (in the world or in the interface).
+// Nothing is drawn here: the current animation and its time are exposed for a
+// renderer and for tests.
+//
+// SkeletonSystem advances every active, enabled skeleton once per frame in the
+// animation phase, after the animators, by the scaled frame time, or the real
+// one when useUnscaledTime is set; times are multiplied by timeScale and by
+// each entry's timeScale. While advancing, each entry fires its events once per
+// pass (several passes of a long frame included) and a completion at the end of
+// each pass; a queued entry takes over when the current one's track time
+// reaches the queued entry's delay.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/SkeletonData.h"
+#include "engine/animation/TrackEntry.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class SkeletonSystem;
+
+class SkeletonAnimation : public Component {
+public:
+    static constexpr int kMaxTracks = 8;
+    static constexpr int kMaxLoopPassesPerUpdate = 64;
+
+    SkeletonAnimation() = default;
+    // Copies data, skin and settings; tracks and callbacks are not copied.
+    SkeletonAnimation(const SkeletonAnimation& other);
+    ~SkeletonAnimation() override;
+    std::unique_ptr<Component> Clone() const override;
+
+    // Clears every track (ending their entries) and takes the new data with its default skin.
+    void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
+    const SkeletonData* skeletonData() const { return data_.get(); }
+
+    // Replaces what plays on the track (and drops its queue). Null, with a
+    // warning, for an unknown animation or track.
+    std::shared_ptr<TrackEntry> SetAnimation(int track, std::string_view animation, bool loop);
+    // Queues after the track's last entry. A delay <= 0 is counted from the end
+    // of that entry (its next loop end when it loops): 0 starts right after it.
+    // On an empty track the entry starts at once, after `delay` seconds.
+    std::shared_ptr<TrackEntry> AddAnimation(int track, std::string_view animation, bool loop, float delay);
+    TrackEntry* GetCurrent(int track) const;
+    void ClearTrack(int track);
+    void ClearTracks();
+
+    // False, keeping the current skin, for a skin the data does not have.
+    bool SetSkin(std::string_view skin);
+    const std::string& skinName() const { return skin_; }
+
+    // What a renderer draws: the current animation of a track and its position.
+    std::string_view currentAnimationName(int track = 0) const;
+    float currentTime(int track = 0) const;
+
+    float timeScale = 1;
+    bool useUnscaledTime = false;  // advance on real time (runs at time scale 0)
+
+    // Callbacks for every entry, called after the entry's own.
+    std::function<void(TrackEntry&, const SkeletonEvent&)> onEvent;
+    std::function<void(TrackEntry&)> onComplete;
+    std::function<void(TrackEntry&)> onEnd;
+
+    // Advances by dt seconds now (SkeletonSystem calls it each frame).
+    void Advance(float dt);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    struct Track {
+        std::shared_ptr<TrackEntry> current;
+        std::vector<std::shared_ptr<TrackEntry>> queue;
+    };
+    enum class Flow { Go, TrackChanged, Gone };
+
+    std::shared_ptr<TrackEntry> NewEntry();
+    Flow End(TrackEntry& entry, int track, const std::shared_ptr<detail::Life>& life);
+    Flow Fire(TrackEntry& entry, double until, int track, const std::shared_ptr<detail::Life>& life);
+    Flow AfterCallback(const TrackEntry& entry, int track, const std::shared_ptr<detail::Life>& life) const;
+    Flow AdvanceTrack(int track, double dt, const std::shared_ptr<detail::Life>& life);
+    bool ValidTrack(int track, const char* op) const;
+    void Unregister();
+
+    std::shared_ptr<const SkeletonData> data_;
+    std::string skin_;
+    std::array<Track, kMaxTracks> tracks_;
+    std::vector<std::shared_ptr<TrackEntry>> pool_;
+    uint32_t generation_ = 0;
+    SkeletonSystem* system_ = nullptr;
+};
+
+}  // namespace engine

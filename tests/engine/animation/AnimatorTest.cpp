@@ -1,0 +1,410 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/AnimationEvents.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorSystem.h"
+#include "engine/animation/StateBehaviourRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> g_log;
+
+// Logs its callbacks as "enter:State", "update:State", "exit:State".
+struct LogBehaviour : StateMachineBehaviour {
+    void OnStateEnter(Animator&, const AnimatorStateInfo& s) override { g_log.push_back("enter:" + std::string(s.name)); }
+    void OnStateUpdate(Animator&, const AnimatorStateInfo& s) override { g_log.push_back("update:" + std::string(s.name)); }
+    void OnStateExit(Animator&, const AnimatorStateInfo& s) override { g_log.push_back("exit:" + std::string(s.name)); }
+};
+
+// Sets an int parameter on entry, the way a hit state marks itself.
+struct SetOnEnter : StateMachineBehaviour {
+    std::string param;
+    int value;
+    explicit SetOnEnter(const BehaviourFields& f) : param(f.GetString("param")), value(f.GetInt("value")) {}
+    void OnStateEnter(Animator& a, const AnimatorStateInfo&) override { a.SetInteger(param, value); }
+};
+
+// Keeps the fields it was created with.
+struct FieldsBehaviour : StateMachineBehaviour {
+    int indexCombo;
+    bool isPushTarget;
+    std::string animationClip;
+    explicit FieldsBehaviour(const BehaviourFields& f)
+        : indexCombo(f.GetInt("indexCombo", -1)),
+          isPushTarget(f.GetBool("isPushTarget")),
+          animationClip(f.GetString("animationClip")) {}
+};
+
+struct EventSink : Component {
+    std::vector<std::string> calls;
+    void Hit() { calls.push_back("Hit"); }
+    void Step() { calls.push_back("Step"); }
+    void EnterSkill2(float t) { calls.push_back("EnterSkill2:" + std::to_string(static_cast<int>(t * 100))); }
+};
+
+std::shared_ptr<const AnimatorController> Load(const std::string& json) {
+    auto r = AnimatorController::FromJsonText(json);
+    EXPECT_TRUE(r.Ok()) << r.Error();
+    return r.Ok() ? r.Value() : nullptr;
+}
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        StateBehaviourRegistry::Register<LogBehaviour>("Log");
+        StateBehaviourRegistry::Register<SetOnEnter>("SetOnEnter");
+        StateBehaviourRegistry::Register<FieldsBehaviour>("Fields");
+        AnimationEvents::Register<EventSink>("Hit", &EventSink::Hit);
+        AnimationEvents::Register<EventSink>("Step", &EventSink::Step);
+        AnimationEvents::Register<EventSink>("EnterSkill2", &EventSink::EnterSkill2);
+    }
+    void SetUp() override { g_log.clear(); }
+
+    Animator* Make(const std::string& json, std::shared_ptr<const ClipSet> clips = nullptr) {
+        go = GameObject::Create("fighter");
+        sink = go->AddComponent<EventSink>();
+        Animator* a = go->AddComponent<Animator>();
+        a->SetController(Load(json), std::move(clips));
+        return a;
+    }
+
+    Runtime rt;
+    GameObject* go = nullptr;
+    EventSink* sink = nullptr;
+};
+
+// A -> B -> C in one update when "Go" is set: B and C have instant transitions.
+const char* kChain = R"({
+  "name": "chain",
+  "parameters": [{"name": "Go", "type": "bool"}, {"name": "Back", "type": "trigger"}],
+  "states": [
+    {"name": "A", "behaviours": ["Log"], "transitions": [{"to": "B", "conditions": [{"param": "Go", "op": "True"}]}]},
+    {"name": "B", "behaviours": ["Log"], "transitions": [{"to": "C", "conditions": [{"param": "Go", "op": "True"}]}]},
+    {"name": "C", "behaviours": ["Log"], "transitions": [{"to": "A", "conditions": [{"param": "Back", "op": "True"}]}]}
+  ]
+})";
+}  // namespace
+
+TEST_F(AnimatorTest, ChainOfInstantTransitionsRunsEachExitBeforeTheNextEnter) {
+    Animator* a = Make(kChain);
+    rt.Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"enter:A", "update:A"}));
+    g_log.clear();
+
+    a->SetBool("Go", true);
+    rt.Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"exit:A", "enter:B", "exit:B", "enter:C", "update:C"}));
+    EXPECT_EQ(a->currentStateName(), "C");
+
+    // C -> A -> B -> C: C was entered last update, so it may be entered again; the trigger is consumed.
+    g_log.clear();
+    a->SetTrigger("Back");
+    rt.Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"exit:C", "enter:A", "exit:A", "enter:B", "exit:B", "enter:C", "update:C"}));
+    EXPECT_FALSE(a->GetBool("Back"));
+}
+
+TEST_F(AnimatorTest, StateIsNotEnteredTwiceInOneUpdate) {
+    Animator* a = Make(R"({
+      "parameters": [{"name": "Go", "type": "bool"}],
+      "states": [
+        {"name": "A", "behaviours": ["Log"], "transitions": [{"to": "B", "conditions": [{"param": "Go", "op": "True"}]}]},
+        {"name": "B", "behaviours": ["Log"], "transitions": [{"to": "A", "conditions": [{"param": "Go", "op": "True"}]}]}
+      ]})");
+    rt.Step();
+    a->SetBool("Go", true);
+    g_log.clear();
+    rt.Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"exit:A", "enter:B", "exit:B", "enter:A", "update:A"}));
+}
+
+TEST_F(AnimatorTest, TriggersReadAsBoolsPersistUntilConsumedAndReset) {
+    Animator* a = Make(R"({
+      "parameters": [{"name": "Shoot", "type": "trigger"}, {"name": "Ready", "type": "bool"}],
+      "states": [
+        {"name": "Idle", "transitions": [{"to": "Shoot", "conditions": [
+            {"param": "Shoot", "op": "True"}, {"param": "Ready", "op": "True"}]}]},
+        {"name": "Shoot", "transitions": [{"to": "Idle", "exitTime": 1}]}
+      ]})");
+    rt.Step();
+    a->SetTrigger("Shoot");
+    EXPECT_TRUE(a->GetBool("Shoot"));
+    rt.Step();  // the other condition fails: the trigger stays set
+    EXPECT_EQ(a->currentStateName(), "Idle");
+    EXPECT_TRUE(a->GetBool("Shoot"));
+
+    a->SetBool("Shoot", false);  // reset as a bool
+    EXPECT_FALSE(a->GetBool("Shoot"));
+    a->SetTrigger("Shoot");
+    a->ResetTrigger("Shoot");
+    a->SetBool("Ready", true);
+    rt.Step();
+    EXPECT_EQ(a->currentStateName(), "Idle");
+
+    a->SetBool("Shoot", true);  // set as a bool, consumed like a trigger
+    rt.Step();
+    EXPECT_EQ(a->currentStateName(), "Shoot");
+    EXPECT_FALSE(a->GetBool("Shoot"));
+}
+
+TEST_F(AnimatorTest, AnyStateTransitionsComeFirstInPriorityOrder) {
+    // Dead beats Hit; Hit may re-enter itself, Dead may not.
+    Animator* a = Make(R"({
+      "parameters": [{"name": "Hit", "type": "int"}, {"name": "Dead", "type": "int"},
+                     {"name": "Att", "type": "bool"}],
+      "anyState": [
+        {"to": "Fall", "conditions": [{"param": "Dead", "op": "Equals", "value": 1}]},
+        {"to": "Hit1", "canTransitionToSelf": true, "conditions": [
+            {"param": "Hit", "op": "Equals", "value": 1}, {"param": "Dead", "op": "Equals", "value": 0}]}
+      ],
+      "states": [
+        {"name": "Idle", "behaviours": ["Log"], "transitions": [{"to": "Attack", "conditions": [{"param": "Att", "op": "True"}]}]},
+        {"name": "Attack", "behaviours": ["Log"], "transitions": [{"to": "Idle", "exitTime": 1}]},
+        {"name": "Hit1", "behaviours": ["Log", {"type": "SetOnEnter", "fields": {"param": "Hit", "value": 5}}],
+         "transitions": [{"to": "Idle", "conditions": [{"param": "Hit", "op": "Equals", "value": 0}]}]},
+        {"name": "Fall", "behaviours": ["Log"], "terminal": true}
+      ]})");
+    rt.Step();
+    a->SetBool("Att", true);
+    a->SetInteger("Hit", 1);  // a state's own transition loses to any state
+    rt.Step();
+    EXPECT_EQ(a->currentStateName(), "Hit1");
+    EXPECT_EQ(a->GetInteger("Hit"), 5);
+
+    g_log.clear();
+    a->SetInteger("Hit", 1);  // hit again while in the hit state: leave and enter again
+    rt.Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"exit:Hit1", "enter:Hit1", "update:Hit1"}));
+
+    a->SetInteger("Hit", 1);
+    a->SetInteger("Dead", 1);
+    rt.Step();
+    EXPECT_EQ(a->currentStateName(), "Fall");
+    g_log.clear();
+    rt.Step();  // "Dead" still 1: no self re-entry
+    EXPECT_EQ(g_log, (std::vector<std::string>{"update:Fall"}));
+}
+
+TEST_F(AnimatorTest, ClipEventsFireOncePerPassEvenWhenAFrameSkipsThem) {
+    Animator* a = Make(R"({
+      "parameters": [],
+      "clips": {"walk": {"length": 1.0, "loop": true, "events": [
+          {"time": 0.0, "function": "Step"}, {"time": 0.25, "function": "Hit"},
+          {"time": 0.5, "function": "EnterSkill2", "float": 0.75}, {"time": 0.5, "function": "Unknown"}]}},
+      "states": [{"name": "Walk", "clip": "walk", "terminal": true}]
+    })");
+    (void)a;
+    rt.Step(0.1f);  // 0 -> 0.1: the event at 0 fires on entry
+    EXPECT_EQ(sink->calls, (std::vector<std::string>{"Step"}));
+    rt.Step(0.3f);  // 0.1 -> 0.4: passes 0.25
+    EXPECT_EQ(sink->calls, (std::vector<std::string>{"Step", "Hit"}));
+    sink->calls.clear();
+    rt.Step(0.3f);  // 0.7: the 0.5 events (the unknown one is ignored)
+    EXPECT_EQ(sink->calls, (std::vector<std::string>{"EnterSkill2:75"}));
+    sink->calls.clear();
+    rt.Step(0.3f);  // 1.0: wraps, the event at 0 of the second pass fires
+    EXPECT_EQ(sink->calls, (std::vector<std::string>{"Step"}));
+    sink->calls.clear();
+    rt.Step(0.01f);
+    EXPECT_TRUE(sink->calls.empty());
+
+    // One real-time frame of 2.3 s at time scale 0 passes every event twice more.
+    a->SetUpdateMode(AnimatorUpdateMode::UnscaledTime);
+    Time::SetTimeScale(0);
+    rt.Step(2.3f);  // 1.01 -> 3.31
+    EXPECT_EQ(sink->calls, (std::vector<std::string>{"Hit", "EnterSkill2:75", "Step", "Hit", "EnterSkill2:75", "Step", "Hit"}));
+}
+
+TEST_F(AnimatorTest, NonLoopingClipFiresItsEndEventOnceAndExitTimeFollowsTheNormalisedTime) {
+    Animator* a = Make(R"({
+      "parameters": [],
+      "clips": {"atk": {"length": 0.5, "events": [{"time": 0.5, "function": "Hit"}]}},
+      "states": [
+        {"name": "Attack", "clip": "atk", "behaviours": ["Log"], "transitions": [{"to": "Idle", "exitTime": 1.2}]},
+        {"name": "Idle", "behaviours": ["Log"], "terminal": true}
+      ]})");
+    rt.Step(0.25f);
+    EXPECT_FLOAT_EQ(a->normalizedTime(), 0.5f);
+    rt.Step(0.25f);  // reaches the end: the event fires once
+    EXPECT_EQ(sink->calls, (std::vector<std::string>{"Hit"}));
+    EXPECT_FLOAT_EQ(a->normalizedTime(), 1.0f);
+    rt.Step(0.25f);  // 1.5 after the advance, but the exit time is checked before it
+    EXPECT_EQ(a->currentStateName(), "Attack");
+    EXPECT_EQ(sink->calls.size(), 1u);
+    rt.Step(0.25f);
+    EXPECT_EQ(a->currentStateName(), "Idle");
+}
+
+TEST_F(AnimatorTest, SwitchedOffMachineKeepsStateParametersAndTimeAndTakesNoTransition) {
+    Animator* a = Make(R"({
+      "parameters": [{"name": "Go", "type": "bool"}],
+      "clips": {"idle": {"length": 1.0, "loop": true, "events": [{"time": 0.5, "function": "Hit"}]}},
+      "states": [
+        {"name": "Idle", "clip": "idle", "behaviours": ["Log"], "transitions": [{"to": "Run", "conditions": [{"param": "Go", "op": "True"}]}]},
+        {"name": "Run", "behaviours": ["Log"], "terminal": true}
+      ]})");
+    rt.Step(0.25f);
+    g_log.clear();
+    a->SetEnabled(false);
+    a->SetBool("Go", true);
+    for (int i = 0; i < 10; ++i) rt.Step(0.25f);
+    EXPECT_TRUE(g_log.empty());
+    EXPECT_TRUE(sink->calls.empty());
+    EXPECT_EQ(a->currentStateName(), "Idle");
+    EXPECT_FLOAT_EQ(a->normalizedTime(), 0.25f);
+    EXPECT_TRUE(a->GetBool("Go"));
+
+    a->SetEnabled(true);
+    rt.Step(0.25f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"exit:Idle", "enter:Run", "update:Run"}));
+}
+
+TEST_F(AnimatorTest, UnscaledModeAdvancesAtTimeScaleZeroAndScaledModeStandsStill) {
+    const char* json = R"({"parameters": [], "clips": {"c": {"length": 1.0}},
+                           "states": [{"name": "S", "clip": "c", "terminal": true}]})";
+    Animator* scaled = Make(json);
+    GameObject* other = GameObject::Create("other");
+    Animator* real = other->AddComponent<Animator>();
+    real->SetController(Load(json));
+    real->SetUpdateMode(AnimatorUpdateMode::UnscaledTime);
+    rt.Step(0.1f);
+    Time::SetTimeScale(0);
+    rt.Step(0.2f);
+    rt.Step(0.2f);
+    EXPECT_NEAR(scaled->normalizedTime(), 0.1f, 1e-6f);
+    EXPECT_NEAR(real->normalizedTime(), 0.5f, 1e-6f);
+    // Switchable at run time.
+    real->SetUpdateMode(AnimatorUpdateMode::Normal);
+    rt.Step(0.2f);
+    EXPECT_NEAR(real->normalizedTime(), 0.5f, 1e-6f);
+    Time::SetTimeScale(1);
+    real->SetSpeed(2);
+    rt.Step(0.1f);
+    EXPECT_NEAR(real->normalizedTime(), 0.7f, 1e-6f);
+}
+
+TEST_F(AnimatorTest, ResetOnEntrySetsParametersBackToTheirDefaultsBeforeEnterCallbacks) {
+    // A stale "Skill2" of 2 must not end the next release at once.
+    Animator* a = Make(R"({
+      "parameters": [{"name": "Ultimate", "type": "int"}, {"name": "Skill2", "type": "int"},
+                     {"name": "Defense", "type": "int", "default": 2}],
+      "states": [
+        {"name": "Idle", "transitions": [{"to": "Release", "conditions": [{"param": "Ultimate", "op": "Equals", "value": 2}]}]},
+        {"name": "Release", "resetOnEntry": ["Skill2", "Ultimate", "Defense"],
+         "transitions": [{"to": "Idle", "conditions": [{"param": "Skill2", "op": "Equals", "value": 2}]}]}
+      ]})");
+    EXPECT_EQ(a->GetInteger("Defense"), 2);
+    rt.Step();
+    a->SetInteger("Skill2", 2);
+    a->SetInteger("Defense", 0);
+    a->SetInteger("Ultimate", 2);
+    rt.Step();
+    EXPECT_EQ(a->currentStateName(), "Release");
+    EXPECT_EQ(a->GetInteger("Skill2"), 0);
+    EXPECT_EQ(a->GetInteger("Ultimate"), 0);
+    EXPECT_EQ(a->GetInteger("Defense"), 2);
+    rt.Step();
+    EXPECT_EQ(a->currentStateName(), "Release");
+    a->SetInteger("Skill2", 2);
+    rt.Step();
+    EXPECT_EQ(a->currentStateName(), "Idle");
+}
+
+TEST_F(AnimatorTest, ClipSetGivesEachFighterItsClipsAndBehaviourFields) {
+    const char* graph = R"({
+      "parameters": [{"name": "CanCombo", "type": "bool"}],
+      "clips": {"Attack1": {"length": 1.0, "events": [{"time": 0.5, "function": "Hit"}]}},
+      "states": [
+        {"name": "Idle", "transitions": [{"to": "Attack1", "conditions": [{"param": "CanCombo", "op": "True"}]}]},
+        {"name": "Attack1", "clip": "Attack1",
+         "behaviours": [{"type": "Fields", "fields": {"indexCombo": 0, "isPushTarget": false, "animationClip": "attack1"}}],
+         "transitions": [{"to": "Idle", "exitTime": 1}]}
+      ]})";
+    auto clips = ClipSet::FromJsonText(R"({
+      "name": "Goki",
+      "clips": {"goki_atk1": {"length": 0.2, "events": [{"time": 0.05, "function": "Step"}, {"time": 0.1, "function": "Hit"}]}},
+      "states": {"Attack1": {"clip": "goki_atk1", "fields": {"isPushTarget": true, "animationClip": "goki_attack"}}}
+    })");
+    ASSERT_TRUE(clips.Ok()) << clips.Error();
+    Animator* a = Make(graph, clips.Value());
+    auto* f = a->GetBehaviour<FieldsBehaviour>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->indexCombo, 0);
+    EXPECT_TRUE(f->isPushTarget);
+    EXPECT_EQ(f->animationClip, "goki_attack");
+
+    rt.Step();
+    a->SetBool("CanCombo", true);
+    rt.Step(0.15f);
+    EXPECT_EQ(a->GetCurrentStateInfo().clipName, "goki_atk1");
+    EXPECT_FLOAT_EQ(a->GetCurrentStateInfo().length, 0.2f);
+    EXPECT_EQ(sink->calls, (std::vector<std::string>{"Step", "Hit"}));
+
+    // Another fighter on the same graph without a clip set keeps the defaults.
+    GameObject* plain = GameObject::Create("plain");
+    Animator* b = plain->AddComponent<Animator>();
+    b->SetController(Load(graph));
+    EXPECT_FALSE(b->GetBehaviour<FieldsBehaviour>()->isPushTarget);
+}
+
+TEST_F(AnimatorTest, PlayEntersAStateAtTheNextUpdateAfterTheCurrentOneExits) {
+    Animator* a = Make(kChain);
+    rt.Step();
+    g_log.clear();
+    EXPECT_TRUE(a->Play("C"));
+    EXPECT_EQ(a->currentStateName(), "A");
+    rt.Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"exit:A", "enter:C", "update:C"}));
+    Log::SetQuiet(true);
+    EXPECT_FALSE(a->Play("Nowhere"));
+    a->SetInteger("Go", 3);  // wrong type: ignored
+    EXPECT_FALSE(a->GetBool("Go"));
+    Log::SetQuiet(false);
+}
+
+TEST_F(AnimatorTest, SystemUpdatesAnimatorsInCreationOrderOnlyWhileActive) {
+    struct OrderLog : StateMachineBehaviour {
+        void OnStateUpdate(Animator& a, const AnimatorStateInfo&) override { g_log.push_back(a.gameObject().name()); }
+    };
+    StateBehaviourRegistry::Register<OrderLog>("OrderLog");
+    const char* json = R"({"parameters": [], "states": [{"name": "S", "behaviours": ["OrderLog"], "terminal": true}]})";
+    std::vector<GameObject*> objects;
+    for (const char* n : {"first", "second", "third"}) {
+        GameObject* g = GameObject::Create(n);
+        g->AddComponent<Animator>()->SetController(Load(json));
+        objects.push_back(g);
+    }
+    rt.Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"first", "second", "third"}));
+    g_log.clear();
+    objects[1]->SetActive(false);
+    Destroy(objects[0]);
+    rt.Step();
+    rt.Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"first", "third", "third"}));  // destruction at frame end
+    EXPECT_EQ(rt.Get<AnimatorSystem>().count(), 2u);
+}
+
+TEST_F(AnimatorTest, CopiedObjectsGetTheirOwnBehavioursAndParameters) {
+    Animator* a = Make(kChain);
+    rt.Step();
+    a->SetBool("Go", true);
+    GameObject* copy = Instantiate(*go);
+    Animator* b = copy->GetComponent<Animator>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(b->GetBehaviour<LogBehaviour>(), a->GetBehaviour<LogBehaviour>());
+    EXPECT_FALSE(b->GetBool("Go"));
+    g_log.clear();
+    rt.Step();
+    EXPECT_EQ(a->currentStateName(), "C");
+    EXPECT_EQ(b->currentStateName(), "A");
+}

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/ParticleSimulation.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/animation/ParticleSystemRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
+using namespace engine;
+
+namespace {
+// Colliders as circles; answers overlaps the way the physics world will.
+struct StubCollisionSource : ParticleCollisionSource {
+    struct Shape {
+        GameObject* object;
+        Vector2 center;
+        float radius;
+    };
+    std::vector<Shape> shapes;
+    std::vector<int> masksAsked;
+    void OverlapCircle(Vector2 center, float radius, int layerMask, std::vector<GameObject*>& hits) override {
+        masksAsked.push_back(layerMask);
+        for (const auto& s : shapes) {
+            if (!(layerMask & (1 << s.object->layer()))) continue;
+            float r = radius + s.radius;
+            if ((center - s.center).SqrMagnitude() <= r * r) hits.push_back(s.object);
+        }
+    }
+};
+
+struct HitLog : Component {
+    std::vector<std::string> got;
+    void OnParticleCollision(GameObject& other) override { got.push_back(other.name()); }
+};
+
+class ParticleSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override { rt.Get<ParticleSimulation>().SetCollisionSource(&source); }
+
+    GameObject* Target(const char* name, int layer, Vector2 at, float radius) {
+        GameObject* g = GameObject::Create(name);
+        g->SetLayer(layer);
+        g->AddComponent<HitLog>();
+        source.shapes.push_back({g, at, radius});
+        return g;
+    }
+    ParticleSystem* Burst(GameObject* g, int count, float speed) {
+        auto* ps = g->AddComponent<ParticleSystem>();
+        ps->rateOverTime = 0;
+        ps->bursts = {{0.0f, count}};
+        ps->startSpeedMin = ps->startSpeedMax = speed;
+        ps->startLifetimeMin = ps->startLifetimeMax = 10;
+        ps->looping = false;
+        ps->duration = 1;
+        ps->collisionEnabled = true;
+        return ps;
+    }
+
+    Runtime rt;
+    StubCollisionSource source;
+};
+}  // namespace
+
+TEST_F(ParticleSystemTest, OneReportPerTouchedObjectPerFixedStepToBothSides) {
+    GameObject* emitter = GameObject::Create("burst");
+    auto* emitterLog = emitter->AddComponent<HitLog>();
+    ParticleSystem* ps = Burst(emitter, 50, 0);
+    ps->SetCollidesWith(1 << 9);
+    GameObject* enemy = Target("enemy", 9, {0, 0}, 0.5f);
+    GameObject* wall = Target("wall", 3, {0, 0}, 0.5f);  // not in the mask
+    GameObject* far = Target("far", 9, {5, 0}, 0.5f);
+
+    rt.Step(0.02f);  // one fixed step: 50 particles touch the enemy
+    EXPECT_EQ(ps->particleCount(), 50);
+    EXPECT_EQ(emitterLog->got, (std::vector<std::string>{"enemy"}));
+    EXPECT_EQ(enemy->GetComponent<HitLog>()->got, (std::vector<std::string>{"burst"}));
+    EXPECT_TRUE(wall->GetComponent<HitLog>()->got.empty());
+    EXPECT_TRUE(far->GetComponent<HitLog>()->got.empty());
+    EXPECT_EQ(source.masksAsked.front(), 1 << 9);
+
+    rt.Step(0.06f);  // three fixed steps in one frame: three reports
+    EXPECT_EQ(emitterLog->got.size(), 4u);
+    EXPECT_EQ(enemy->GetComponent<HitLog>()->got.size(), 4u);
+    rt.Step(0.01f);  // no fixed step this frame
+    EXPECT_EQ(emitterLog->got.size(), 4u);
+
+    Time::SetTimeScale(0);  // scaled systems stand still
+    rt.Step(0.1f);
+    EXPECT_EQ(emitterLog->got.size(), 4u);
+}
+
+TEST_F(ParticleSystemTest, KilledOnCollisionParticlesReportOnceAndMovingOnesReachFarTargets) {
+    GameObject* emitter = GameObject::Create("burst");
+    auto* log = emitter->AddComponent<HitLog>();
+    ParticleSystem* ps = Burst(emitter, 10, 50);  // 1 unit per fixed step along +x
+    ps->killOnCollision = true;
+    Target("near", 0, {0, 0}, 0.2f);
+    Target("far", 0, {3, 0}, 0.2f);
+    rt.Step(0.02f);
+    EXPECT_EQ(log->got, (std::vector<std::string>{"near"}));
+    EXPECT_EQ(ps->particleCount(), 0);
+
+    // Without killing, moving particles touch the far target on the step they reach it.
+    log->got.clear();
+    ps->killOnCollision = false;
+    ps->Simulate(0, true, true);
+    ps->Play();
+    rt.Step(0.02f);  // at x = 0: near
+    rt.Step(0.02f);  // x = 1
+    rt.Step(0.02f);  // x = 2
+    rt.Step(0.02f);  // x = 3: far
+    EXPECT_EQ(log->got, (std::vector<std::string>{"near", "far"}));
+    EXPECT_NEAR(ps->particles()[0].position.x, 3.0f, 1e-4f);
+}
+
+TEST_F(ParticleSystemTest, RestartWithChildrenRepeatsTheSameParticles) {
+    GameObject* root = GameObject::Create("effect");
+    GameObject* child = GameObject::Create("sparks", &root->transform());
+    for (GameObject* g : {root, child}) {
+        auto* ps = g->AddComponent<ParticleSystem>();
+        ps->rateOverTime = 100;
+        ps->startSpeedMin = 1;
+        ps->startSpeedMax = 4;
+        ps->startLifetimeMin = 0.2f;
+        ps->startLifetimeMax = 0.6f;
+        ps->spreadAngle = 90;
+        ps->randomSeed = g == root ? 7u : 8u;
+    }
+    auto* parent = root->GetComponent<ParticleSystem>();
+    auto* sub = child->GetComponent<ParticleSystem>();
+    auto run = [&] {
+        for (int i = 0; i < 15; ++i) rt.Step(0.02f);
+        return std::make_pair(parent->particles(), sub->particles());
+    };
+    parent->Simulate(0, true, true);
+    parent->Play();
+    auto first = run();
+    ASSERT_FALSE(first.first.empty());
+    ASSERT_FALSE(first.second.empty());
+    EXPECT_NE(first.first[0].velocity, first.second[0].velocity);  // different seeds
+
+    parent->Simulate(0, true, true);  // time 0, cleared, paused
+    EXPECT_TRUE(sub->isPaused());
+    EXPECT_EQ(sub->particleCount(), 0);
+    parent->Play();
+    auto second = run();
+    ASSERT_EQ(first.first.size(), second.first.size());
+    ASSERT_EQ(first.second.size(), second.second.size());
+    for (size_t i = 0; i < first.first.size(); ++i) {
+        EXPECT_EQ(first.first[i].position, second.first[i].position);
+        EXPECT_EQ(first.first[i].remainingLifetime, second.first[i].remainingLifetime);
+    }
+    for (size_t i = 0; i < first.second.size(); ++i) EXPECT_EQ(first.second[i].velocity, second.second[i].velocity);
+
+    parent->Stop(true, ParticleSystem::StopBehavior::StopEmittingAndClear);
+    EXPECT_FALSE(sub->isPlaying());
+    EXPECT_EQ(sub->particleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, PlayStopAndTheEndOfANonLoopingSystem) {
+    GameObject* g = GameObject::Create("aura");
+    auto* ps = g->AddComponent<ParticleSystem>();
+    EXPECT_TRUE(ps->isPlaying());  // plays when switched on
+    ps->looping = false;
+    ps->duration = 0.1f;
+    ps->rateOverTime = 50;
+    ps->startLifetimeMin = ps->startLifetimeMax = 0.1f;
+    rt.Step(0.04f);
+    EXPECT_TRUE(ps->isEmitting());
+    for (int i = 0; i < 5; ++i) rt.Step(0.02f);  // 0.14: emission over, particles still alive
+    EXPECT_FALSE(ps->isEmitting());
+    EXPECT_TRUE(ps->isPlaying());
+    EXPECT_GT(ps->particleCount(), 0);
+    for (int i = 0; i < 10; ++i) rt.Step(0.02f);
+    EXPECT_FALSE(ps->isPlaying());
+    EXPECT_TRUE(ps->isStopped());
+    EXPECT_EQ(ps->particleCount(), 0);
+
+    ps->Play();  // from stopped: a new cycle from time 0
+    EXPECT_FLOAT_EQ(ps->time(), 0.0f);
+    rt.Step(0.02f);
+    EXPECT_GT(ps->particleCount(), 0);
+    ps->Stop();  // stops emitting, live particles go on to the end of their lives
+    EXPECT_FALSE(ps->isPlaying());
+    int left = ps->particleCount();
+    EXPECT_GT(left, 0);
+    for (int i = 0; i < 10; ++i) rt.Step(0.02f);
+    EXPECT_EQ(ps->particleCount(), 0);
+
+    g->SetActive(false);
+    g->SetActive(true);  // switched on again: plays again
+    EXPECT_TRUE(ps->isPlaying());
+}
+
+TEST_F(ParticleSystemTest, ParticlesAreReadAndWrittenByCodeInLocalSpace) {
+    GameObject* g = GameObject::Create("pull");
+    g->transform().SetPosition({10, 0, 0});
+    auto* ps = g->AddComponent<ParticleSystem>();
+    ps->rateOverTime = 0;
+    ps->startSpeedMin = ps->startSpeedMax = 0;
+    ps->startLifetimeMin = ps->startLifetimeMax = 1;
+    ps->collisionEnabled = true;
+    ps->collisionRadius = 0.05f;
+    ps->Emit(3);
+    std::vector<Particle> buffer(1000);
+    int n = ps->GetParticles(buffer);
+    ASSERT_EQ(n, 3);
+    buffer[0].position = {1, 0, 0};
+    buffer[1].remainingLifetime = 0;  // removed at the next step
+    ps->SetParticles(std::span<const Particle>(buffer.data(), 3));
+    Target("mark", 0, {11, 0}, 0.1f);  // world 11 = local 1 of an emitter at 10
+    auto* log = g->AddComponent<HitLog>();
+    rt.Step(0.02f);
+    EXPECT_EQ(ps->particleCount(), 2);
+    EXPECT_EQ(log->got, (std::vector<std::string>{"mark"}));
+
+    auto* renderer = g->AddComponent<ParticleSystemRenderer>();
+    renderer->lengthScale = 4.5f;
+    EXPECT_FLOAT_EQ(renderer->lengthScale, 4.5f);
+}
+
+TEST_F(ParticleSystemTest, RealTimeSystemsStepAtTimeScaleZero) {
+    GameObject* g = GameObject::Create("cinematic");
+    auto* ps = g->AddComponent<ParticleSystem>();
+    ps->rateOverTime = 50;  // one per fixed step
+    ps->useUnscaledTime = true;
+    Time::SetTimeScale(0);
+    rt.Step(0.1f);  // five steps of real time
+    EXPECT_EQ(ps->particleCount(), 5);
+    EXPECT_NEAR(ps->time(), 0.1f, 1e-5f);
+}
