@@ -45,7 +45,7 @@ void CameraCinematic::RemoveAllTargets() {
 }
 
 bool CameraCinematic::Play() {
-    if (playing_) return false;
+    if (playing_ || !isActiveAndEnabled()) return false;
     CameraController* c = controller_.Get();
     if (!c) c = CameraController::Main();
     if (!c) {

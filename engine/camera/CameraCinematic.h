@@ -41,7 +41,8 @@ public:
     int TargetCount() const { return static_cast<int>(targets_.size()); }
     const std::vector<Target>& targets() const { return targets_; }
 
-    // Starts from the first target; false when it already plays or finds no controller.
+    // Starts from the first target; false when it already plays, is switched
+    // off, or finds no controller. Switching it off stops it.
     bool Play();
     void Stop();
     // Leaves the current target (whatever its phase) for the next one, or for

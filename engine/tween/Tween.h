@@ -16,6 +16,9 @@
 // callbacks likewise. Items are added before the sequence starts; a tween
 // put into a sequence is driven by it (its own time mode is ignored, and an
 // endless loop count plays once).
+//
+// A handle belongs to the runtime that made its tween; it must not be used
+// once that runtime is gone.
 #include <cstdint>
 #include <functional>
 #include <string>

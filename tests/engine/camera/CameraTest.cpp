@@ -197,6 +197,12 @@ TEST_F(CameraTest, ChargeCinematicRunsOnRealTimeAndStopDoesNotReport) {
     EXPECT_TRUE(cin->Play());
     Run(0.52f);
     EXPECT_EQ(finished, 2);
+    // Switched off, it neither plays nor keeps playing.
+    cin->AddCinematicTarget(fighter, 0.2f, -1);
+    cin->Play();
+    cin->SetEnabled(false);
+    EXPECT_FALSE(cin->isPlaying());
+    EXPECT_FALSE(cin->Play());
 }
 
 TEST_F(CameraTest, ShakesByPresetNameAndStopEveryShake) {
