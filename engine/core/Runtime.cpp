@@ -208,23 +208,26 @@ Runtime::HookId Runtime::AddHook(Phase phase, std::function<void()> fn, int orde
     auto& list = hooks_[static_cast<int>(phase)];
     HookId id = nextHook_++;
     auto pos = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
-    list.insert(pos, Hook{id, order, std::move(fn)});
+    list.insert(pos, Hook{id, order, std::make_unique<std::function<void()>>(std::move(fn))});
     return id;
 }
 
 void Runtime::RemoveHook(HookId id) {
+    // Marked only: the hook may be running; the list is compacted at the end of the frame.
     for (auto& list : hooks_)
         for (auto& h : list)
-            if (h.id == id) h.fn = nullptr;
+            if (h.id == id) {
+                h.removed = true;
+                hooksRemoved_ = true;
+            }
 }
 
 void Runtime::RunHooks(Phase p) {
     auto& list = hooks_[static_cast<int>(p)];
     for (size_t i = 0; i < list.size(); ++i) {
-        if (!list[i].fn) continue;
-        // A hook may add hooks to this phase and grow the list: run a copy.
-        std::function<void()> fn = list[i].fn;
-        fn();
+        if (list[i].removed || !*list[i].fn) continue;
+        std::function<void()>* fn = list[i].fn.get();
+        (*fn)();
     }
 }
 
@@ -500,6 +503,10 @@ void Runtime::Step(float dt) {
     RunHooks(Phase::EndOfFrame);
 
     routines_->Compact();
+    if (hooksRemoved_) {
+        for (auto& list : hooks_) std::erase_if(list, [](const Hook& h) { return h.removed; });
+        hooksRemoved_ = false;
+    }
     if (holes_) {
         components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
         for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;

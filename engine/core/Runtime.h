@@ -104,7 +104,9 @@ private:
     struct Hook {
         HookId id;
         int order;
-        std::function<void()> fn;
+        // Boxed so a hook that adds hooks (growing the list) keeps running safely.
+        std::unique_ptr<std::function<void()>> fn;
+        bool removed = false;
     };
     struct RoutineScheduler;
     struct DelayedDestroy {
@@ -141,6 +143,7 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     Runtime* previous_ = nullptr;
     bool holes_ = false;
+    bool hooksRemoved_ = false;
 };
 
 }  // namespace engine

@@ -143,3 +143,19 @@ TEST_F(FrameOrderTest, DelayedDestroyWaitsScaledSeconds) {
     rt.Step(1.0f / 60.0f);
     EXPECT_FALSE(w);
 }
+
+TEST_F(FrameOrderTest, HooksMayAddAndRemoveHooksWhileRunning) {
+    Runtime::HookId self = 0;
+    int added = 0, ran = 0;
+    self = rt.AddHook(Phase::Animation, [&] {
+        ++ran;
+        for (int i = 0; i < 20; ++i) rt.AddHook(Phase::Animation, [&] { ++added; }, 10);
+        rt.RemoveHook(self);
+    });
+    rt.Step();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(added, 20);  // added later in the same phase, they run this frame
+    rt.Step();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(added, 40);
+}
