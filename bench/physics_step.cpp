@@ -5,10 +5,7 @@
 // heap allocations per step (0 in steady state).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,22 +18,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-
-namespace {
-std::atomic<int64_t> g_allocations{0};
-}  // namespace
-
-// Counting replacement of the global allocation functions.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "support/AllocCounter.h"
 
 namespace {
 
@@ -128,7 +110,7 @@ void Run(benchmark::State& state) {
     }
     int64_t touching = 0, events = 0, tested = 0, steps = 0;
     arena.callbacks = 0;
-    int64_t allocsBefore = g_allocations.load();
+    uint64_t allocsBefore = bench::AllocationCount();
     for (auto _ : state) {
         arena.Bounce();
         if (WholeFrame)
@@ -140,7 +122,7 @@ void Run(benchmark::State& state) {
         tested += world.stats().testedPairs;
         ++steps;
     }
-    int64_t allocs = g_allocations.load() - allocsBefore;
+    auto allocs = static_cast<int64_t>(bench::AllocationCount() - allocsBefore);
     double n = static_cast<double>(steps ? steps : 1);
     state.counters["contacts/step"] = static_cast<double>(touching) / n;
     state.counters["events/step"] = static_cast<double>(events) / n;

@@ -51,6 +51,7 @@ public:
     void SetGravityScale(float s) { gravityScale_ = s; }
 
     // Frozen axes keep their position and lose their velocity on the next step.
+    // The world never turns a body (no angular motion), so FreezeRotation always holds.
     RigidbodyConstraints2D constraints() const { return constraints_; }
     void SetConstraints(RigidbodyConstraints2D c) { constraints_ = c; }
 
