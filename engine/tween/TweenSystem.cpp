@@ -208,10 +208,11 @@ void TweenSystem::Startup(TweenState& t) {
 bool TweenSystem::Goto(TweenState& t, float pos) {
     t.position = pos;
     if (pos < t.delay) {
+        // Back inside its delay (its sequence restarted): show the start again.
         if (t.started) {
-            if (t.kind == TweenKind::Sequence && t.currentLoop > 0) Rewind(t);
+            if (t.kind == TweenKind::Sequence) Rewind(t);
+            else RenderLoop(t, 0, 0);
             t.currentLoop = 0;
-            RenderLoop(t, 0, 0);
         }
         return false;
     }
@@ -312,14 +313,25 @@ void TweenSystem::GotoItems(TweenState& seq, float p, bool backward) {
 void TweenSystem::ResetFlags(TweenState& seq) {
     for (auto& it : seq.items) {
         it.fired = false;
-        if (it.tween) it.tween->completeFired = false;
+        if (!it.tween) continue;
+        it.tween->completeFired = false;
+        if (it.tween->kind == TweenKind::Sequence) ResetFlags(*it.tween);
     }
 }
 
+// Puts every item back at its start, last first, and arms the callbacks again.
 void TweenSystem::Rewind(TweenState& seq) {
     for (size_t i = seq.items.size(); i-- > 0;) {
         auto& it = seq.items[i];
-        if (it.tween && it.tween->started) Goto(*it.tween, 0);
+        if (!it.tween || !it.tween->started) continue;
+        TweenState& c = *it.tween;
+        if (c.kind == TweenKind::Sequence) {
+            Rewind(c);
+            c.currentLoop = 0;
+            c.position = 0;
+        } else {
+            Goto(c, 0);
+        }
     }
     ResetFlags(seq);
 }

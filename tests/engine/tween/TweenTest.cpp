@@ -204,6 +204,17 @@ TEST_F(TweenTest, SequenceLoopsReplayItsItemsAndIdsKillTheWholeSequence) {
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(seq.IsActive());
 
+    // A nested sequence with its own delay replays its callback on every loop of the outer one.
+    std::vector<float> at;
+    Tween inner = Tweens::Sequence().AppendCallback([&] { at.push_back(Time::time()); }).AppendInterval(0.25f);
+    inner.SetDelay(0.25f);
+    Tweens::Sequence().Append(inner).AppendInterval(0.5f).SetLoops(2);
+    float t0 = Time::time();
+    Run(2);
+    ASSERT_EQ(at.size(), 2u);
+    EXPECT_FLOAT_EQ(at[0] - t0, 0.25f);
+    EXPECT_FLOAT_EQ(at[1] - t0, 1.25f);
+
     // Items are taken only before the sequence starts.
     Log::SetQuiet(true);
     Tween late = Tweens::Sequence().AppendInterval(1);
