@@ -226,8 +226,16 @@ void Runtime::RunHooks(Phase p) {
     auto& list = hooks_[static_cast<int>(p)];
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].removed || !*list[i].fn) continue;
+        const HookId id = list[i].id;
         std::function<void()>* fn = list[i].fn.get();
         (*fn)();
+        // A hook added ahead of this one (lower order) shifts it: go on after it, not again.
+        if (list[i].id != id)
+            for (size_t j = i + 1; j < list.size(); ++j)
+                if (list[j].id == id) {
+                    i = j;
+                    break;
+                }
     }
 }
 

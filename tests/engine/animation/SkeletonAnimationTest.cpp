@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/AfterImageTrail.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -175,4 +176,20 @@ TEST(SkeletonDataTest, RejectsMalformedData) {
         ASSERT_FALSE(r.Ok()) << c.text;
         EXPECT_EQ(r.Error().rfind(c.message, 0), 0u) << r.Error();
     }
+}
+
+TEST(SkeletonSystemTest, SkeletonAdvancesOnceInAFrameThatCreatesTheFirstAnimator) {
+    Runtime rt;
+    auto data = std::make_shared<SkeletonData>();
+    data->AddAnimation("idle", 10);
+    data->AddEvent("idle", SkeletonEvent{"spawn", 0.0f});
+    GameObject* go = GameObject::Create("skeleton");
+    auto* skel = go->AddComponent<SkeletonAnimation>();
+    skel->SetSkeletonData(data);
+    skel->onEvent = [](TrackEntry&, const SkeletonEvent&) { GameObject::Create("late")->AddComponent<Animator>(); };
+    skel->SetAnimation(0, "idle", false);
+    rt.Step(0.1f);  // the animator system is created inside the skeleton phase
+    EXPECT_NEAR(skel->currentTime(), 0.1f, 1e-6f);
+    rt.Step(0.1f);
+    EXPECT_NEAR(skel->currentTime(), 0.2f, 1e-6f);
 }
