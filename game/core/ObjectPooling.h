@@ -27,6 +27,7 @@
 
 namespace engine {
 class GameObject;
+class SkeletonData;
 }
 class MainMenuCanvas;
 class PowerBoostController;
@@ -68,6 +69,10 @@ public:
     // Pictures for the menus and modes (asset references).
     std::vector<std::string> sprCharacterUnlocks;
     std::string sprBlack;
+
+    // Interface skeleton data in the two languages (same index, same artwork).
+    std::vector<std::shared_ptr<const engine::SkeletonData>> skeletonDataSpineVi;
+    std::vector<std::shared_ptr<const engine::SkeletonData>> skeletonDataSpineEng;
 
     // Fight backgrounds.
     std::vector<std::string> bgInGame;

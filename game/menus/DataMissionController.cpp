@@ -21,4 +21,6 @@ void DataMissionController::SetDataMission(TypeMission type, int id, float value
     engine::Prefs::SetString(KeyOf(type, id), engine::ToJsonText(record));
 }
 
-void DataMissionController::Awake() { THIS = this; }
+void DataMissionController::Awake() {
+    if (!THIS) THIS = this;
+}

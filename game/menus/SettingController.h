@@ -8,4 +8,7 @@ public:
     // Shows the sign-in button when isLogin is false, hides it when true.
     virtual void LoginGplayUI(bool isLogin) { signInButtonShown = !isLogin; }
     bool signInButtonShown = true;
+    // The panel's open hook (the pause popup calls it after showing the panel).
+    virtual void FirstOpenPanel() { ++timesOpened; }
+    int timesOpened = 0;
 };

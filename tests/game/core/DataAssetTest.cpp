@@ -1,0 +1,113 @@
+// The authored data assets load and pass their checks; the checks catch the
+// faults that would break a fight.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/core/CreepData.h"
+#include "game/core/DailyRewardData.h"
+#include "game/core/DataAssets.h"
+#include "game/core/DataCharacter.h"
+#include "game/core/ElementDataCharacter.h"
+#include "game/core/NotificationData.h"
+#include "game/core/ObjectPool.h"
+
+namespace {
+
+TEST(DataAssets, FighterDataHasEveryPlayableFighterAndValidTuning) {
+    auto data = DataCharacter::LoadAuthored();
+    ASSERT_TRUE(data.Ok()) << data.Error();
+    const DataCharacter& d = data.Value();
+    for (int id : {0, 1, 18, 54, 97, 1000, 1022}) ASSERT_NE(d.GetPrivateData(id), nullptr) << id;
+    EXPECT_EQ(d.GetPrivateData(150), nullptr);
+    EXPECT_GE(d.dataGeneral.listDmgVariable.size(), 8u);
+    for (int m = 0; m <= 4; ++m) EXPECT_NE(d.GetParamModeNpc(static_cast<ModeNpc>(m)), nullptr);
+    // Every fighter lists the shared keys its moves fetch.
+    for (const auto& r : d.listDataPrivate) {
+        std::set<EffectEnum> keys(r.listTagEffect.begin(), r.listTagEffect.end());
+        EXPECT_TRUE(keys.count(EffectEnum::HitAtkFx) && keys.count(EffectEnum::DeadFX)) << static_cast<int>(r.name);
+    }
+}
+
+TEST(DataAssets, OtherAssetsLoadAndPassTheirChecks) {
+    auto creeps = CreepData::LoadAuthored();
+    ASSERT_TRUE(creeps.Ok()) << creeps.Error();
+    ASSERT_NE(creeps.Value().GetInforCreep(386), nullptr);
+    EXPECT_EQ(creeps.Value().GetInforCreep(15), nullptr);
+    auto schedule = NotificationData::LoadAuthored();
+    ASSERT_TRUE(schedule.Ok()) << schedule.Error();
+    auto pools = DataAssets::LoadAs<std::vector<ObjectPool>>("EffectPools");
+    ASSERT_TRUE(pools.Ok()) << pools.Error();
+    ASSERT_EQ(static_cast<int>(pools.Value().size()), EffectEnumCount);
+    for (size_t k = 0; k < pools.Value().size(); ++k) EXPECT_EQ(static_cast<size_t>(pools.Value()[k].tag), k);
+    auto daily = DataAssets::LoadAs<DailyRewardData>("DailyRewardData");
+    ASSERT_TRUE(daily.Ok()) << daily.Error();
+    EXPECT_EQ(daily.Value().listDay.size(), 7u);
+}
+
+TEST(DataAssets, InitialCollectionStartsWithTheOwnedRandomEntryAndOwnsAFewFighters) {
+    auto collection = DataAssets::LoadAs<std::vector<ElementDataCharacter>>("Collection");
+    ASSERT_TRUE(collection.Ok()) << collection.Error();
+    const auto& list = collection.Value();
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list[0].Id(), 0);
+    EXPECT_TRUE(list[0].IsOwned());
+    auto data = DataCharacter::LoadAuthored();
+    ASSERT_TRUE(data.Ok());
+    int owned = 0;
+    std::set<int> ids;
+    for (const auto& e : list) {
+        EXPECT_TRUE(ids.insert(e.Id()).second) << "duplicate " << e.Id();
+        EXPECT_NE(data.Value().GetPrivateData(static_cast<int>(e.normalFormName)), nullptr) << e.Id();
+        if (e.Id() != 0 && e.IsOwned()) ++owned;
+    }
+    EXPECT_GE(owned, 2);
+    EXPECT_TRUE(ids.count(18) && ids.count(54) && ids.count(40));
+}
+
+TEST(DataAssets, ChecksReportBrokenTuningRecordsAndTables) {
+    DataCharacter d;
+    d.dataGeneral.leftBound = 5;
+    d.dataGeneral.rightBound = -5;
+    d.dataGeneral.listDmgVariable = {1, 2, 3};
+    CharacterPrivateData r;
+    r.name = CharacterName::Goki;
+    d.listDataPrivate = {r, r};
+    ParamForModeNpc p;
+    MakeDecision gap;
+    gap.listCondition = {{NPCState::AttackCombo, 50, 0, 50}, {NPCState::Def, 40, 60, 100}};
+    p.decisionData.listMakeDecision.assign(9, gap);
+    d.listDataModeNpc = {p};
+    auto errors = d.Validate();
+    auto has = [&](const std::string& part) {
+        for (const auto& e : errors)
+            if (e.find(part) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("leftBound"));
+    EXPECT_TRUE(has("listDmgVariable needs at least 8"));
+    EXPECT_TRUE(has("appears twice"));
+    EXPECT_TRUE(has("maxHp must be above 0"));
+    EXPECT_TRUE(has("no record for fighter 1022"));
+    EXPECT_TRUE(has("gap or overlap at 50"));
+    EXPECT_TRUE(has("no set for difficulty 4"));
+    EXPECT_EQ(d.dataGeneral.DmgVariable(7), 0.0f);  // a missing factor deals nothing
+    EXPECT_EQ(d.dataGeneral.DmgVariable(-1), 0.0f);
+    EXPECT_EQ(d.dataGeneral.DmgVariable(2), 3.0f);
+}
+
+TEST(DataAssets, EffectListsTakeNamesOrNumbersAndRejectUnknownNames) {
+    auto ok = engine::FromJsonText<CharacterPrivateData>(R"({"name":15,"listTagEffect":["GokiUltimate",4]})");
+    ASSERT_TRUE(ok.Ok()) << ok.Error();
+    EXPECT_EQ(ok.Value().listTagEffect, (std::vector<EffectEnum>{EffectEnum::GokiUltimate, EffectEnum::ShootKiBlast}));
+    EXPECT_EQ(engine::ToJsonText(ok.Value().listTagEffect), "[14,4]");
+    EXPECT_FALSE(engine::FromJsonText<CharacterPrivateData>(R"({"listTagEffect":["NoSuchEffect"]})").Ok());
+}
+
+TEST(DataAssets, MissingOrMalformedAssetsNameTheFile) {
+    auto missing = DataAssets::Load("NoSuchAsset");
+    ASSERT_FALSE(missing.Ok());
+    EXPECT_NE(missing.Error().find("NoSuchAsset.json"), std::string::npos);
+}
+
+}  // namespace

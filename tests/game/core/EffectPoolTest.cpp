@@ -1,0 +1,145 @@
+// Effect pools: filling before a fight, handing out the oldest instance,
+// growth when all are in use, and dropping fills that land too late.
+#include <gtest/gtest.h>
+
+#include "CoreFixture.h"
+#include "engine/core/Templates.h"
+
+namespace {
+
+class EffectPoolTest : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        for (int k = 0; k < EffectEnumCount; ++k) {
+            const std::string key = "Effect/" + std::string(EffectEnumName(static_cast<EffectEnum>(k)));
+            engine::Templates::Register(key, [key] { return engine::GameObject::Create(key); });
+        }
+    }
+    void TearDown() override {
+        engine::Templates::Clear();
+        CoreFixture::TearDown();
+    }
+
+    static CharacterPrivateData Record(int id, std::vector<EffectEnum> keys) {
+        CharacterPrivateData r;
+        r.name = static_cast<CharacterName>(id);
+        r.strName = "F";
+        r.atk = r.maxHp = r.maxPower = 1;
+        r.listTagEffect = std::move(keys);
+        return r;
+    }
+
+    ObjectPooling* MakePools(int amount, bool expand) {
+        return MakeState([amount, expand](ObjectPooling& s) {
+            for (int k = 0; k < EffectEnumCount; ++k)
+                s.items.push_back(ObjectPool{static_cast<EffectEnum>(k), amount,
+                                             "Effect/" + std::string(EffectEnumName(static_cast<EffectEnum>(k))), expand});
+            s.dataCharacter.listDataPrivate = {Record(15, {EffectEnum::GokiUltimate, EffectEnum::HitAtkFx}),
+                                               Record(1, {EffectEnum::HitAtkFx})};
+            ElementStoryData level;
+            level.characterStoryData = Record(150, {EffectEnum::Vell1Ultimate});
+            s.storyDataConstance.elementStoryData = {level};
+        });
+    }
+
+    static size_t PoolSize(ObjectPooling* s, const std::string& key) {
+        auto it = s->objPools.find(key);
+        return it == s->objPools.end() ? 0 : it->second.size();
+    }
+};
+
+TEST_F(EffectPoolTest, FillsBothFightersListsAndTheSharedKeys) {
+    ObjectPooling* s = MakePools(3, true);
+    s->CreateObjectPooling(CharacterName::Goki, CharacterName::Taruno);
+    EXPECT_EQ(PoolSize(s, "GokiUltimate"), 0u);  // the fills land while the fight scene loads
+    Step(3);
+    EXPECT_EQ(PoolSize(s, "GokiUltimate"), 3u);
+    EXPECT_EQ(PoolSize(s, "HitAtkFx"), 6u);  // listed by both fighters
+    EXPECT_EQ(PoolSize(s, "ShootKiBlast"), 6u);
+    EXPECT_EQ(PoolSize(s, "ShootSkillShuriken"), 6u);
+    engine::GameObject* one = s->GetPooledObject("GokiUltimate");
+    ASSERT_NE(one, nullptr);
+    EXPECT_FALSE(one->activeSelf());
+    EXPECT_EQ(one->transform().parent(), &s->transform());
+    EXPECT_EQ(s->GetPooledObject("BlinkEffect"), nullptr);
+    EXPECT_EQ(s->GetPooledObject("NoSuchKey"), nullptr);
+}
+
+TEST_F(EffectPoolTest, CreepOpponentsTakeTheirRecordFromTheStoryData) {
+    ObjectPooling* s = MakePools(2, false);
+    s->CreateObjectPooling(CharacterName::Goki, static_cast<CharacterName>(150));
+    Step(3);
+    EXPECT_EQ(PoolSize(s, "Vell1Ultimate"), 2u);
+    // A fighter without a record adds nothing and breaks nothing.
+    s->CreateObjectPooling(static_cast<CharacterName>(77), static_cast<CharacterName>(200));
+    Step(3);
+    EXPECT_EQ(PoolSize(s, "Vell1Ultimate"), 0u);
+    EXPECT_EQ(PoolSize(s, "ShootKiBlast"), 0u);
+}
+
+TEST_F(EffectPoolTest, HandsOutInTurnAndReusesTheOldestWhenAllAreInUse) {
+    ObjectPooling* s = MakePools(3, true);
+    s->CreateObjectPooling(CharacterName::Goki, CharacterName::None);
+    Step(3);
+    engine::GameObject* a = s->GetPooledObject("GokiUltimate");
+    a->SetActive(true);
+    engine::GameObject* b = s->GetPooledObject("GokiUltimate");
+    b->SetActive(true);
+    engine::GameObject* c = s->GetPooledObject("GokiUltimate");
+    c->SetActive(true);
+    EXPECT_TRUE(a != b && b != c && a != c);
+    engine::GameObject* d = s->GetPooledObject("GokiUltimate");
+    EXPECT_EQ(d, a);
+    EXPECT_FALSE(a->activeSelf());  // cut short
+    EXPECT_EQ(PoolSize(s, "GokiUltimate"), 3u);
+    Step(2);
+    EXPECT_EQ(PoolSize(s, "GokiUltimate"), 4u);
+}
+
+TEST_F(EffectPoolTest, AnIdleHeadIsHandedOutWithoutTouchingTheOthers) {
+    ObjectPooling* s = MakePools(3, false);
+    s->CreateObjectPooling(CharacterName::Goki, CharacterName::None);
+    Step(3);
+    engine::GameObject* a = s->GetPooledObject("GokiUltimate");
+    engine::GameObject* b = s->GetPooledObject("GokiUltimate");
+    b->SetActive(true);
+    engine::GameObject* c = s->GetPooledObject("GokiUltimate");
+    c->SetActive(true);
+    EXPECT_EQ(s->GetPooledObject("GokiUltimate"), a);
+    EXPECT_TRUE(b->activeSelf());
+    EXPECT_TRUE(c->activeSelf());
+    // Without growth, an in-use head is still reused.
+    EXPECT_EQ(s->GetPooledObject("GokiUltimate"), b);
+    EXPECT_FALSE(b->activeSelf());
+    Step(2);
+    EXPECT_EQ(PoolSize(s, "GokiUltimate"), 3u);
+}
+
+TEST_F(EffectPoolTest, FillsThatLandAfterThePoolsWereEmptiedAgainAreDropped) {
+    ObjectPooling* s = MakePools(3, true);
+    s->CreateObjectPooling(CharacterName::Goki, CharacterName::None);
+    s->CreateObjectPooling(CharacterName::Taruno, CharacterName::None);
+    Step(3);
+    EXPECT_EQ(PoolSize(s, "GokiUltimate"), 0u);
+    EXPECT_EQ(PoolSize(s, "HitAtkFx"), 3u);
+    Step(1);
+    size_t children = s->transform().childCount();
+    // Only the second fight's instances (its key and the two shared ones) and the notification object remain.
+    EXPECT_EQ(children, 3u + 3u + 3u + 1u);
+}
+
+TEST_F(EffectPoolTest, EmptyingReleasesEveryInstanceButKeepsTheKeys) {
+    ObjectPooling* s = MakePools(2, true);
+    s->CreateObjectPooling(CharacterName::Goki, CharacterName::None);
+    Step(3);
+    engine::GameObject* old = s->GetPooledObject("GokiUltimate");
+    engine::Weak<engine::GameObject> watch(old);
+    s->CreateObjectPooling(CharacterName::None, CharacterName::None);
+    Step(1);
+    EXPECT_FALSE(watch);
+    EXPECT_EQ(s->objPools.count("GokiUltimate"), 1u);
+    EXPECT_EQ(s->GetPooledObject("GokiUltimate"), nullptr);
+}
+
+}  // namespace
