@@ -205,10 +205,15 @@ Runtime& Runtime::Current() {
 Runtime* Runtime::CurrentOrNull() { return g_current; }
 
 Runtime::HookId Runtime::AddHook(Phase phase, std::function<void()> fn, int order) {
-    auto& list = hooks_[static_cast<int>(phase)];
     HookId id = nextHook_++;
+    Hook hook{id, order, std::make_unique<std::function<void()>>(std::move(fn))};
+    if (runningPhase_ == static_cast<int>(phase)) {
+        addedWhileRunning_.emplace_back(runningPhase_, std::move(hook));
+        return id;
+    }
+    auto& list = hooks_[static_cast<int>(phase)];
     auto pos = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
-    list.insert(pos, Hook{id, order, std::make_unique<std::function<void()>>(std::move(fn))});
+    list.insert(pos, std::move(hook));
     return id;
 }
 
@@ -220,22 +225,29 @@ void Runtime::RemoveHook(HookId id) {
                 h.removed = true;
                 hooksRemoved_ = true;
             }
+    for (auto& [phase, h] : addedWhileRunning_)
+        if (h.id == id) h.removed = true;
 }
 
 void Runtime::RunHooks(Phase p) {
     auto& list = hooks_[static_cast<int>(p)];
+    int saved = runningPhase_;
+    runningPhase_ = static_cast<int>(p);
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].removed || !*list[i].fn) continue;
-        const HookId id = list[i].id;
-        std::function<void()>* fn = list[i].fn.get();
-        (*fn)();
-        // A hook added ahead of this one (lower order) shifts it: go on after it, not again.
-        if (list[i].id != id)
-            for (size_t j = i + 1; j < list.size(); ++j)
-                if (list[j].id == id) {
-                    i = j;
-                    break;
-                }
+        (*list[i].fn)();
+    }
+    runningPhase_ = saved;
+    if (!addedWhileRunning_.empty() && saved < 0) {
+        for (auto& [phase, h] : addedWhileRunning_) {
+            if (h.removed) continue;
+            auto& target = hooks_[phase];
+            int order = h.order;
+            auto pos = std::upper_bound(target.begin(), target.end(), order,
+                                        [](int o, const Hook& x) { return o < x.order; });
+            target.insert(pos, std::move(h));
+        }
+        addedWhileRunning_.clear();
     }
 }
 
@@ -364,10 +376,12 @@ void Runtime::DestroyTree(GameObject* root) {
     nodes.clear();
     CollectSubtree(root, nodes);
     for (GameObject* go : nodes) go->destroying_ = true;
+    // Index loops: a callback may add components to an object being destroyed.
     for (GameObject* go : nodes)
-        for (auto& c : go->components_) {
+        for (size_t i = 0; i < go->components_.size(); ++i) {
+            Component* c = go->components_[i].get();
             c->destroying_ = true;
-            StopRoutinesOf(c.get());
+            StopRoutinesOf(c);
             if (c->enabledCalled_) {
                 c->enabledCalled_ = false;
                 c->OnDisable();

@@ -58,7 +58,8 @@ public:
     SceneManager& scenes() { return scenes_; }
 
     using HookId = uint64_t;
-    // Hooks of one phase run by ascending order, then registration order.
+    // Hooks of one phase run by ascending order, then registration order. A hook
+    // added while its phase runs first runs the next time that phase runs.
     HookId AddHook(Phase phase, std::function<void()> fn, int order = 0);
     void RemoveHook(HookId id);
 
@@ -144,6 +145,8 @@ private:
     Runtime* previous_ = nullptr;
     bool holes_ = false;
     bool hooksRemoved_ = false;
+    int runningPhase_ = -1;
+    std::vector<std::pair<int, Hook>> addedWhileRunning_;
 };
 
 }  // namespace engine

@@ -149,13 +149,13 @@ TEST_F(FrameOrderTest, HooksMayAddAndRemoveHooksWhileRunning) {
     int added = 0, ran = 0;
     self = rt.AddHook(Phase::Animation, [&] {
         ++ran;
-        for (int i = 0; i < 20; ++i) rt.AddHook(Phase::Animation, [&] { ++added; }, 10);
+        for (int i = 0; i < 20; ++i) rt.AddHook(Phase::Animation, [&] { ++added; }, i % 2 ? 10 : -10);
         rt.RemoveHook(self);
     });
     rt.Step();
     EXPECT_EQ(ran, 1);
-    EXPECT_EQ(added, 20);  // added later in the same phase, they run this frame
+    EXPECT_EQ(added, 0);  // hooks added while their phase runs start next time
     rt.Step();
     EXPECT_EQ(ran, 1);
-    EXPECT_EQ(added, 40);
+    EXPECT_EQ(added, 20);
 }
