@@ -4,7 +4,7 @@
 // 210-second clock, hands the result to the mode's result screen and offers
 // the story replay, the tutorial's real fight, the knock-out banner, the
 // not-enough-mana notice and the quit from the pause menu.
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +17,7 @@
 #include "game/core/FightMode.h"
 
 namespace engine {
-class AssetRequest;
+class CameraCinematic;
 class Image;
 class Text;
 }  // namespace engine
@@ -59,7 +59,7 @@ public:
     static inline engine::Weak<::WinLoseStory> WinLoseStory;
     static inline engine::Weak<::WinLoseTourament> WinLoseTourament;
     static inline engine::Weak<::WinLoseTutorial> WinLoseTutorial;
-    bool sceneCinematicOn = false;  // the scene's camera cinematic is switched on
+    engine::Weak<engine::CameraCinematic> sceneCinematic;  // switched off until the start
     engine::Weak<PlayerUIInfor> playerUIInfor;
     engine::Weak<engine::GameObject> skeletonStartGame;  // start animation ("animation")
     engine::Weak<engine::GameObject> skeletonKo_Effect;  // knock-out banner ("animation")
@@ -107,6 +107,8 @@ public:
     // The current fight mode (None without a fight-mode manager).
     static FightMode Mode();
 
+    // Results handed over (or fights quit) since the program started (headless runs).
+    static inline int resultsDispatched = 0;
     // Whether the set-up could not create a fighter (a missing template).
     bool setUpFailed = false;
     // Plays of the start animation and of the knock-out banner (tests, trace).
@@ -114,26 +116,21 @@ public:
     int koEffectPlays = 0;
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine StartGameSequence();
     engine::Routine IeWaitShowFight();
-    engine::Routine IeFlashNotice();
     void ShowStartAnimation();
     void HideStartAnimation();
     void SetTargets();
-    void OnPlayerCreated(engine::GameObject* created);
-    void OnNpcCreated(engine::GameObject* created);
-    void PlaceNpc(engine::GameObject* npc);
+    void OnPlayerCreated(engine::GameObject* created, const std::string& key);
+    void OnNpcCreated(engine::GameObject* created, const std::string& key);
     void SetClockText(float time);
     void DispatchTrace(std::string_view result, std::string_view call);
 
     bool destroyedAtCreation_ = false;
+    int setUpGeneration_ = 0;  // completions of an older set-up are dropped
     int64_t startAnimationFrame_ = -1;
     engine::RoutineHandle setUp_;
     engine::RoutineHandle startSequence_;
-    engine::RoutineHandle notice_;
-    std::shared_ptr<engine::AssetRequest> playerRequest_;
-    std::shared_ptr<engine::AssetRequest> npcRequest_;
 };

@@ -19,6 +19,7 @@ void PlayerController::OnAwake() {
         currentMana = MaxPower * 0.5f;
     }
     TraceMana("start");
+    SetUpFightSide();
 }
 
 void PlayerController::OnUpdate() {
@@ -26,22 +27,25 @@ void PlayerController::OnUpdate() {
     BaseController::OnUpdate();
 }
 
-void PlayerController::ReadInput() {}
-
 void PlayerController::GetHit(float dmg, bool knockBack, bool push, bool isLoopHit, bool ignoreDef, float timeLoopHit,
                               bool isHitByCombo) {
+    GuardTutorialStep();
     BaseController::GetHit(dmg, knockBack, push, isLoopHit, ignoreDef, timeLoopHit, isHitByCombo);
+    RefreshHealthUI();
 }
 
 void PlayerController::SetInfoTranform(float percentHp) {
     maxHealth = privateData.maxHp;
+    ApplyTransformBoosts();
     currentMana = 0;
     currentHealth = maxHealth * percentHp;
     if (isCompleteTutorial) MaxPower = privateData.maxPower;
     TraceMana("transform");
+    ShowTransformedBars();
 }
 
 void PlayerController::UpdateBuff() {
+    ChargeTutorialSteps();
     EnterBuff();
     currentMana += generalData.speedPowerUp * engine::Time::deltaTime() * (isCompleteTutorial ? 1.0f : 3.0f);
     if (currentMana >= MaxPower) {
@@ -49,11 +53,13 @@ void PlayerController::UpdateBuff() {
         SetBool("PowerUp", false);
     }
     TraceMana("charge");
+    RefreshManaUI();
 }
 
 void PlayerController::HitToIcreaseEnergy(float numberInc) {
     currentMana = std::min(currentMana + numberInc, MaxPower);
     TraceMana("hit");
+    RefreshManaUI();
 }
 
 bool PlayerController::CanShoot() const { return currentMana >= generalData.consumerMpShoot; }

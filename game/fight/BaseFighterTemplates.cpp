@@ -1,0 +1,55 @@
+#include "game/fight/BaseFighterTemplates.h"
+
+#include <fmt/format.h>
+
+#include "engine/animation/AfterImageTrail.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/core/CharacterName.h"
+#include "game/fight/FightLayers.h"
+#include "game/fight/FightRegistry.h"
+#include "game/fight/NPCController.h"
+#include "game/fight/PlayerController.h"
+
+engine::GameObject* BaseFighterTemplates::Build(bool isPlayer, int id) {
+    auto* go = engine::GameObject::Create(fmt::format("{}{}", isPlayer ? "Player" : "NPC", id));
+    go->SetTag(isPlayer ? "Player" : "Enemy");
+    go->SetLayer(isPlayer ? FightLayers::Player : FightLayers::Enemy);
+    auto* body = go->AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto* capsule = go->AddComponent<engine::CapsuleCollider2D>();
+    capsule->SetSize({0.3f, 1.7f});
+    capsule->SetIsTrigger(true);
+    auto* skeleton = engine::GameObject::Create("Skeleton", &go->transform());
+    skeleton->AddComponent<engine::SkeletonAnimation>();
+    skeleton->AddComponent<engine::AfterImageTrail>();
+    auto* animator = go->AddComponent<engine::Animator>();
+    animator->SetController(isPlayer ? FightRegistry::PlayerController() : FightRegistry::NpcController(),
+                            FightRegistry::ClipSetOf(ClipSet));
+    BaseController* fighter = isPlayer ? static_cast<BaseController*>(go->AddComponent<PlayerController>())
+                                       : static_cast<BaseController*>(go->AddComponent<NPCController>());
+    fighter->isPlayer = isPlayer;
+    fighter->characterName = static_cast<CharacterName>(id);
+    return go;
+}
+
+void BaseFighterTemplates::RegisterMissing() {
+    FightLayers::Define();
+    FightRegistry::RegisterAll();
+    auto add = [](bool isPlayer, int id) {
+        const std::string key = fmt::format("{}/{}", isPlayer ? "Player" : "NPC", id);
+        if (!engine::Templates::Has(key)) engine::Templates::Register(key, [isPlayer, id] { return Build(isPlayer, id); });
+    };
+    for (int id = 1; id < 1023; ++id) {
+        if (IsCreepId(id)) {
+            add(false, id);
+        } else if (id <= 97 || id >= 1000) {
+            add(true, id);
+            add(false, id);
+        }
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The "GamePlay" scene: the camera with the scene cinematic, the cinematic
+// overlay, the fight's interface (header and clock, both bar panels, the skill
+// buttons, the control-lock overlay, the start and knock-out animations, the
+// not-enough-mana notice, the pause popup), the mode result screens, the
+// story dialogue, the tutorial director and the fight manager.
+#include "engine/core/Scene.h"
+
+class GamePlayScene {
+public:
+    static constexpr const char* Name = "GamePlay";
+    // Where the fighters start, beside the arena's centre on its floor.
+    static constexpr float StartDistance = 4.0f;
+
+    // Registers the scene under its name (replacing a stand-in), with the
+    // base-move fighter templates of the ids no fighter class has registered.
+    static void Register(engine::SceneManager& scenes);
+    static void Build(engine::Scene& scene);
+
+private:
+    static void BuildObjects();
+};

@@ -1,0 +1,34 @@
+#include "game/modes/TutorialController.h"
+
+#include <algorithm>
+
+#include "engine/core/Trace.h"
+#include "game/fight/GameManager.h"
+
+void TutorialController::Awake() { THIS = this; }
+
+int TutorialController::CountOf(std::string_view call) const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+}
+
+void TutorialController::Record(std::string_view call) {
+    calls.emplace_back(call);
+    ENGINE_TRACE("tutorial_step", {"call", call});
+}
+
+void TutorialController::StartTutorial() {
+    Record("StartTutorial");
+    if (GameManager* gm = GameManager::THIS.Get()) gm->ShowFightTutorial();
+}
+
+void TutorialController::ClickNoSkip() { Record("ClickNoSkip"); }
+void TutorialController::ClickTranform() { Record("ClickTranform"); }
+void TutorialController::ConditionKiBlast() { Record("ConditionKiBlast"); }
+void TutorialController::ConditionUltimate() { Record("ConditionUltimate"); }
+void TutorialController::ConditionAnotherSkill() { Record("ConditionAnotherSkill"); }
+void TutorialController::ConditionBlock() { Record("ConditionBlock"); }
+void TutorialController::ConditionPowerUp1() { Record("ConditionPowerUp1"); }
+void TutorialController::ConditionPowerMax() { Record("ConditionPowerMax"); }
+void TutorialController::ConditionTransition() { Record("ConditionTransition"); }
+void TutorialController::ConditionAttack() { Record("ConditionAttack"); }
+void TutorialController::ConditionDash() { Record("ConditionDash"); }

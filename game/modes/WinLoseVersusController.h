@@ -1,0 +1,16 @@
+#pragma once
+// The versus result screen of the fight scene. Until the versus mode exists
+// this stand-in records what the fight hands it.
+#include "game/modes/ResultScreenStandIn.h"
+
+class WinLoseVersusController : public ResultScreenStandIn {
+public:
+    WinLoseVersusController() : ResultScreenStandIn("WinLoseVersus") {}
+
+    // The first death: the revive offer, or the loss.
+    void ShowFirstDie();
+    void ShowWin();
+    void ShowLose();
+
+    void Start() override;
+};

@@ -1,0 +1,172 @@
+// The fight scene's flow: set-up, start sequence and release times, the clock
+// and its time-out hit, and the story replay.
+#include "FightFixture.h"
+
+#include "game/modes/WinLoseStory.h"
+
+namespace {
+
+class FightFlowTest : public FightFixture {};
+
+TEST(FightClockText, MinutesAndTwoDigitSeconds) {
+    struct Case { float time; const char* text; };
+    for (Case c : {Case{209, "3:29"}, Case{208, "3:28"}, Case{180, "3:00"}, Case{60, "1:00"}, Case{59.9f, "0:59"},
+                   Case{9, "0:09"}, Case{0, "0:00"}})
+        EXPECT_EQ(GameManager::ClockText(c.time), c.text) << c.time;
+}
+
+TEST_F(FightFlowTest, ReleaseTimesAfterTheStartSequence) {
+    StartFight(FightMode::VersusMode);
+    // Both fighters exist and wait frozen until the start sequence ends.
+    ASSERT_TRUE(StepUntil([&] { return gm->startAnimationPlays > 0; }, 30));
+    const double started = engine::Time::timeAsDouble();
+    ASSERT_TRUE(Player() && Npc());
+    EXPECT_TRUE(Player()->isFreezeeControll);
+    EXPECT_TRUE(Npc()->isFreezeeControll);
+    EXPECT_TRUE(gm->objLockController->activeSelf());
+    EXPECT_EQ(gm->startAnimationPlays, 1);  // the set-up and the start sequence play it once
+
+    ASSERT_TRUE(StepUntil([&] { return !Player()->isFreezeeControll; }, 200));
+    const double released = engine::Time::timeAsDouble();
+    EXPECT_GE(released - started, 2.2 - 1e-6);
+    EXPECT_LT(released - started, 2.2 + 1.5 / 60);
+    EXPECT_TRUE(Npc()->isFreezeeControll);
+    EXPECT_FALSE(gm->objLockController->activeSelf());
+    EXPECT_FALSE(gm->skeletonStartGame->activeSelf());
+    EXPECT_EQ(Player()->targetBase.Get(), Npc());
+    EXPECT_EQ(Npc()->targetBase.Get(), Player());
+    EXPECT_FLOAT_EQ(gm->healthPlayerStart, Player()->currentHealth);
+
+    ASSERT_TRUE(StepUntil([&] { return !Npc()->isFreezeeControll; }, 60));
+    const double npcReleased = engine::Time::timeAsDouble();
+    EXPECT_GE(npcReleased - released, 0.3 - 1e-6);
+    EXPECT_LT(npcReleased - released, 0.3 + 1.5 / 60);
+}
+
+TEST_F(FightFlowTest, ClockTextsAndTheTimeOutHitExactlyOnce) {
+    StartAndRelease(FightMode::VersusMode);
+    // The release frame wrote "3:29"; the computer came free 0.3 s later.
+    const std::vector<nlohmann::json> first = TraceOf("clock");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0]["text"], "3:29");
+    EXPECT_EQ(ClockText(), "3:29");
+    const double releasedAt = first[0]["t"].get<double>();
+    EXPECT_NEAR(gm->timeEndInRound, releasedAt + 210, 1e-3);
+
+    Seconds(0.75f);
+    EXPECT_EQ(ClockText(), "3:28");
+    Seconds(1);
+    EXPECT_EQ(ClockText(), "3:27");
+
+    const float health = Player()->currentHealth;
+    ASSERT_GT(health, 1000);
+    ASSERT_TRUE(StepUntil([&] { return gm->isEndgame; }, 210 * 60 + 300));
+    const std::vector<nlohmann::json> clock = TraceOf("clock");
+    ASSERT_EQ(clock.size(), 210u);  // 3:29 down to 0:00, one text per second
+    EXPECT_EQ(clock[60]["text"], "2:29");
+    EXPECT_EQ(clock.back()["text"], "0:00");
+    EXPECT_EQ(ClockText(), "0:00");
+    const std::vector<nlohmann::json> timeOut = TraceOf("time_out");
+    ASSERT_EQ(timeOut.size(), 1u);
+    const double hitAt = timeOut[0]["t"].get<double>();
+    EXPECT_NEAR(hitAt - clock.back()["t"].get<double>(), 1.0, 1.5 / 60);
+    // Chained one-second waits may each overshoot by part of a frame.
+    EXPECT_GE(hitAt - releasedAt, 210 - 1e-3);
+    EXPECT_LT(hitAt - releasedAt, 210 + 210.0 / 60);
+    EXPECT_FLOAT_EQ(Player()->currentHealth, health - 1000);
+
+    // The clock stays at 0:00 and no second hit comes.
+    Seconds(5);
+    EXPECT_EQ(TraceCount("time_out"), 1);
+    EXPECT_EQ(TraceCount("clock"), 210);
+    EXPECT_FLOAT_EQ(Player()->currentHealth, health - 1000);
+}
+
+TEST_F(FightFlowTest, TrainingAndTutorialHaveNoClock) {
+    StartAndRelease(FightMode::Training);
+    Seconds(3);
+    EXPECT_EQ(TraceCount("clock"), 0);
+    EXPECT_FALSE(gm->txtTime->gameObject().activeSelf());
+    EXPECT_FALSE(gm->isEndgame);
+}
+
+TEST_F(FightFlowTest, ClockStandsStillWhileTheTimeScaleIsZero) {
+    StartAndRelease(FightMode::VersusMode);
+    TimeScaleOwner::Set(TimeScaleWriter::Pause, 0);
+    Seconds(5);
+    EXPECT_EQ(ClockText(), "3:29");
+    TimeScaleOwner::Release(TimeScaleWriter::Pause);
+    // 0.3 s of the first second had gone by before the pause.
+    Seconds(0.65f);
+    EXPECT_EQ(ClockText(), "3:29");
+    ASSERT_TRUE(StepUntil([&] { return ClockText() == "3:28"; }, 10));
+    // Slow motion: half a second of clock per second.
+    TimeScaleOwner::Set(TimeScaleWriter::SlowMotion, 0.5f);
+    Seconds(1.9f);
+    EXPECT_EQ(ClockText(), "3:28");
+    Seconds(0.2f);
+    EXPECT_EQ(ClockText(), "3:27");
+}
+
+TEST_F(FightFlowTest, ModeNoneUsesFighter18) {
+    engine::Templates::Register("Player/15", [] { return MakeFighter<PlayerController>(true, 18); });
+    StartFight(FightMode::None, 1, kNpc);
+    ASSERT_TRUE(StepUntil([&] { return Player() != nullptr; }, 30));
+    EXPECT_EQ(gm->idPlayer, 18);
+    // Fighter 18's template is its normal form's.
+    EXPECT_EQ(gm->elementDataPlayer.normalFormName, CharacterName::Goki);
+}
+
+TEST_F(FightFlowTest, SetUpWaitsForSlowFighterCreation) {
+    engine::AssetLoader::Get().SetLatencyFrames(6);
+    StartFight(FightMode::VersusMode);
+    Frames(3);
+    EXPECT_EQ(gm->startAnimationPlays, 0);
+    EXPECT_FALSE(gm->setUpFailed);
+    ASSERT_TRUE(StepUntil([&] { return gm->startAnimationPlays > 0; }, 30));
+    ASSERT_TRUE(Player() && Npc());
+    EXPECT_TRUE(StepUntil([&] { return !Player()->isFreezeeControll; }, 200));
+}
+
+TEST_F(FightFlowTest, MissingTemplateFailsTheSetUpClearly) {
+    StartFight(FightMode::VersusMode, kPlayer, 52);  // no "NPC/52"
+    Frames(20);
+    EXPECT_TRUE(gm->setUpFailed);
+    EXPECT_EQ(gm->startAnimationPlays, 0);
+    ASSERT_EQ(TraceCount("fight_setup_failed"), 1);
+    EXPECT_EQ(TraceOf("fight_setup_failed")[0]["what"], "NPC/52");
+}
+
+TEST_F(FightFlowTest, SecondManagerCreatesNothing) {
+    StartAndRelease(FightMode::VersusMode);
+    const int setups = TraceCount("fight_setup");
+    rt->BeginConstruction();
+    auto* second = engine::GameObject::Create("GameManager2")->AddComponent<GameManager>();
+    rt->EndConstruction();
+    Frames(10);
+    EXPECT_EQ(GameManager::THIS.Get(), gm);
+    EXPECT_FALSE(second->IsAlive() && !second->IsDestroying());
+    EXPECT_EQ(TraceCount("fight_setup"), setups);
+    EXPECT_EQ(PlayerController::THIS.Get(), Player());
+}
+
+TEST_F(FightFlowTest, StoryReplayRestartsWithNewFightersAndNoOldClock) {
+    pooling->storyData.currentMapOpen = 1;
+    pooling->storyData.isFirstWins = {true, false, true};
+    StartAndRelease(FightMode::StoryMode);
+    engine::Weak<PlayerController> oldPlayer = Player();
+    const uint64_t oldId = Player()->GetInstanceID();
+    Seconds(3);
+    gm->ReplayStoryMode();
+    EXPECT_TRUE(pooling->storyData.isFirstWins[1]);
+    EXPECT_FALSE(oldPlayer);
+    ASSERT_TRUE(StepUntil([&] { return Player() && !Player()->isFreezeeControll; }, 400));
+    EXPECT_NE(Player()->GetInstanceID(), oldId);
+    EXPECT_EQ(ClockText(), "3:29");
+    // Only the new clock runs: one text per second from the new start.
+    const int texts = TraceCount("clock");
+    Seconds(3);
+    EXPECT_EQ(TraceCount("clock"), texts + 3);
+}
+
+}  // namespace
