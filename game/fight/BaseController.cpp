@@ -78,6 +78,8 @@ void BaseController::BindAtCreation() {
         engine::Log::Error("fighter {}: the scene has no object named \"CinematicCamera\"", gameObject().name());
     }
     if (engine::Transform* first = transform().GetChild(0)) FightLinks::FindRenderer(first->gameObject(), meshRenderPlayer);
+    // The camera controller's cinematic; the subclasses' set-up may choose another.
+    FightLinks::FindCameraCinematic(cameraCinematic);
     if (!rb) engine::Log::Error("fighter {}: no rigid body", gameObject().name());
     if (!animator) engine::Log::Error("fighter {}: no animator", gameObject().name());
 }
@@ -711,8 +713,10 @@ void BaseController::MoveCameraToWinner(GameObject* trnTarget) {
 engine::Routine BaseController::ShowGameState() {
     co_await engine::WaitSeconds(2.0f);
     GameManager* gm = GameManager::THIS.Get();
+    const bool lost = isPlayer && isDead;
+    ENGINE_TRACE("fight_result_handoff", {"result", lost ? "lose" : "win"}, {"loser", SideName()});
     if (!gm) co_return;
-    if (isPlayer && isDead) gm->GameLose();
+    if (lost) gm->GameLose();
     else gm->GameWin();
 }
 

@@ -4,6 +4,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/camera/CameraCinematic.h"
+#include "engine/camera/CameraController.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/core/GameObject.h"
@@ -19,7 +23,12 @@ using engine::GameObject;
 
 // ---- Parts of a fighter object ------------------------------------------------------
 
-engine::AudioSource* FightLinks::FindAudioSource(GameObject&) { return nullptr; }
+engine::AudioSource* FightLinks::FindAudioSource(GameObject& go) { return go.GetComponent<engine::AudioSource>(); }
+
+void FightLinks::FindCameraCinematic(engine::Weak<engine::CameraCinematic>& out) {
+    engine::CameraController* c = engine::CameraController::Main();
+    out = c ? c->gameObject().GetComponent<engine::CameraCinematic>() : nullptr;
+}
 void FightLinks::FindGhost(GameObject& go, engine::Weak<engine::AfterImageTrail>& out) {
     out = go.GetComponentInChildren<engine::AfterImageTrail>(true);
 }
@@ -138,23 +147,66 @@ void FightLinks::PlaySoundFX(const std::string& clip) {
     if (clip.empty()) return;
     if (SoundManager* sm = ObjectPooling::SoundManager.Get()) sm->PlaySoundFX(clip);
 }
-void FightLinks::PlayOnSource(engine::AudioSource*, const std::string& clip, float volume, bool loop) {
-    ENGINE_TRACE("fighter_sound", {"clip", clip}, {"volume", volume}, {"loop", loop});
+void FightLinks::PlayOnSource(engine::AudioSource* source, const std::string& clip, float volume, bool loop) {
+    if (!source) return;
+    source->Stop();
+    source->SetVolume(volume);
+    source->loop = loop;
+    source->SetClip(clip.empty() ? nullptr : engine::Runtime::Current().Get<engine::AudioSystem>().FindClip(clip));
+    source->Play();
 }
-void FightLinks::StopSource(engine::AudioSource*) {}
+void FightLinks::StopSource(engine::AudioSource* source) {
+    if (source) source->Stop();
+}
 
-void FightLinks::Shake(std::string_view) {}
-void FightLinks::StopShakes() {}
-void FightLinks::CameraOnPhysicsStep(bool) {}
-void FightLinks::CameraAddFollow(GameObject*, float, float) {}
-void FightLinks::CameraRemoveFollow(GameObject*) {}
-int FightLinks::CinematicCount(const engine::CameraCinematic*) { return 0; }
-void FightLinks::CinematicRemoveAll(engine::CameraCinematic*) {}
-void FightLinks::CinematicStop(engine::CameraCinematic*) {}
-void FightLinks::CinematicAdd(engine::CameraCinematic*, GameObject*, float, float, float, Ease) {}
-void FightLinks::CinematicSetEnd(engine::CameraCinematic*, float, bool) {}
-void FightLinks::CinematicPlay(engine::CameraCinematic*) {}
-void FightLinks::CinematicNext(engine::CameraCinematic*) {}
+void FightLinks::Shake(std::string_view preset) {
+    if (engine::CameraController* c = engine::CameraController::Main()) c->Shake(preset);
+}
+void FightLinks::StopShakes() {
+    if (engine::CameraController* c = engine::CameraController::Main()) c->StopShaking();
+}
+void FightLinks::CameraOnPhysicsStep(bool onPhysicsStep) {
+    if (engine::CameraController* c = engine::CameraController::Main())
+        c->SetUpdateMode(onPhysicsStep ? engine::CameraUpdate::FixedStep : engine::CameraUpdate::EndOfFrame);
+}
+void FightLinks::CameraAddFollow(GameObject* go, float weightX, float weightY) {
+    if (engine::CameraController* c = engine::CameraController::Main()) c->AddCameraTarget(go, weightX, weightY);
+}
+void FightLinks::CameraRemoveFollow(GameObject* go) {
+    engine::Runtime* rt = engine::Runtime::CurrentOrNull();
+    if (!rt) return;
+    if (engine::CameraController* c = engine::CameraController::Main()) c->RemoveCameraTarget(go);
+}
+int FightLinks::CinematicCount(const engine::CameraCinematic* c) { return c ? c->TargetCount() : 0; }
+void FightLinks::CinematicRemoveAll(engine::CameraCinematic* c) {
+    if (c) c->RemoveAllTargets();
+}
+void FightLinks::CinematicStop(engine::CameraCinematic* c) {
+    if (c) c->Stop();
+}
+void FightLinks::CinematicAdd(engine::CameraCinematic* c, GameObject* target, float easeIn, float hold, float zoom,
+                              Ease ease) {
+    if (!c) return;
+    engine::CinematicEase e = engine::CinematicEase::EaseOut;
+    switch (ease) {
+        case Ease::EaseInOut: e = engine::CinematicEase::EaseInOut; break;
+        case Ease::EaseOut: e = engine::CinematicEase::EaseOut; break;
+        case Ease::EaseIn: e = engine::CinematicEase::EaseIn; break;
+        case Ease::Linear: e = engine::CinematicEase::Linear; break;
+    }
+    c->AddCinematicTarget(target, easeIn, hold, zoom, e);
+}
+void FightLinks::CinematicSetEnd(engine::CameraCinematic* c, float endDuration, bool numericBoundaries) {
+    if (!c) return;
+    c->endDuration = endDuration;
+    c->useNumericBoundaries = numericBoundaries;
+}
+void FightLinks::CinematicPlay(engine::CameraCinematic* c) {
+    if (c) c->Play();
+}
+void FightLinks::CinematicNext(engine::CameraCinematic* c) {
+    if (c) c->NextTarget();
+}
 
 void FightLinks::TweenMove(engine::Transform& t, engine::Vector3 end, float duration, std::function<void()> done) {
     engine::Tweens::Move(t, end, duration).OnComplete(std::move(done));

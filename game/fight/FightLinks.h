@@ -33,6 +33,8 @@ public:
 
     // Parts of a fighter object, found at creation.
     static engine::AudioSource* FindAudioSource(engine::GameObject& go);
+    // The camera controller's cinematic component.
+    static void FindCameraCinematic(engine::Weak<engine::CameraCinematic>& out);
     static void FindGhost(engine::GameObject& go, engine::Weak<engine::AfterImageTrail>& out);
     static engine::Animator* FindAnimator(engine::GameObject& go);
     static void FindSkeleton(engine::GameObject& go, engine::Weak<engine::SkeletonAnimation>& out);

@@ -12,6 +12,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraCinematic.h"
+#include "engine/camera/CameraController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -147,6 +151,11 @@ protected:
         mode = modeGo->AddComponent<ManagerFightMode>();
         mode->fightMode = FightMode::VersusMode;
 
+        auto* cam = engine::GameObject::Create("Main Camera");
+        cam->AddComponent<engine::Camera>();
+        cameraController = cam->AddComponent<engine::CameraController>();
+        cinematicSequence = cam->AddComponent<engine::CameraCinematic>();
+
         auto* cinematic = engine::GameObject::Create("CinematicCamera");
         cinematic->AddComponent<engine::Image>();
         engine::GameObject::Create("Particles", &cinematic->transform())->AddComponent<engine::ParticleSystem>();
@@ -158,13 +167,11 @@ protected:
         engine::Prefs::Use(nullptr);
     }
 
-    // A fighter object as a fighter template builds it.
+    // A fighter object as a fighter template builds it (no wake-up here).
     template <class T>
-    T* MakeFighter(const std::string& name, bool isPlayer, CharacterName id, engine::Vector3 pos) {
+    static T* BuildFighter(const std::string& name, bool isPlayer, CharacterName id, engine::Vector3 pos) {
         auto controller = isPlayer ? FightRegistry::PlayerController() : FightRegistry::NpcController();
         auto clips = FightRegistry::ClipSetOf("Goki");
-        engine::Runtime& r = *rt;
-        r.BeginConstruction();
         auto* go = engine::GameObject::Create(name);
         go->SetTag(isPlayer ? "Player" : "Enemy");
         go->transform().SetPosition(pos);
@@ -173,6 +180,7 @@ protected:
         auto* capsule = go->AddComponent<engine::CapsuleCollider2D>();
         capsule->SetSize({0.3f, 1.7f});
         capsule->SetIsTrigger(true);
+        go->AddComponent<engine::AudioSource>();
         auto* skeleton = engine::GameObject::Create("Skeleton", &go->transform());
         skeleton->AddComponent<engine::SkeletonAnimation>();
         skeleton->AddComponent<engine::AfterImageTrail>();
@@ -181,7 +189,13 @@ protected:
         T* f = go->AddComponent<T>();
         f->isPlayer = isPlayer;
         f->characterName = id;
-        r.EndConstruction();
+        return f;
+    }
+    template <class T>
+    T* MakeFighter(const std::string& name, bool isPlayer, CharacterName id, engine::Vector3 pos) {
+        rt->BeginConstruction();
+        T* f = BuildFighter<T>(name, isPlayer, id, pos);
+        rt->EndConstruction();
         return f;
     }
 
@@ -214,6 +228,8 @@ protected:
     ObjectPooling* pooling = nullptr;
     GameManager* manager = nullptr;
     ManagerFightMode* mode = nullptr;
+    engine::CameraController* cameraController = nullptr;
+    engine::CameraCinematic* cinematicSequence = nullptr;
     TestPlayer* player = nullptr;
     TestNpc* npc = nullptr;
 };
