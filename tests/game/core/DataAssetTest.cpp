@@ -11,6 +11,7 @@
 #include "game/core/ElementDataCharacter.h"
 #include "game/core/NotificationData.h"
 #include "game/core/ObjectPool.h"
+#include "engine/locale/Localization.h"
 
 namespace {
 
@@ -102,6 +103,18 @@ TEST(DataAssets, EffectListsTakeNamesOrNumbersAndRejectUnknownNames) {
     EXPECT_EQ(ok.Value().listTagEffect, (std::vector<EffectEnum>{EffectEnum::GokiUltimate, EffectEnum::ShootKiBlast}));
     EXPECT_EQ(engine::ToJsonText(ok.Value().listTagEffect), "[14,4]");
     EXPECT_FALSE(engine::FromJsonText<CharacterPrivateData>(R"({"listTagEffect":["NoSuchEffect"]})").Ok());
+}
+
+TEST(DataAssets, EveryLoadingTipExistsInBothLanguages) {
+    engine::Localization terms;
+    EXPECT_TRUE(terms.LoadFolder(engine::Localization::DefaultFolder()).empty());
+    for (const char* language : {engine::Localization::English, engine::Localization::Vietnamese}) {
+        ASSERT_TRUE(terms.SetCurrentLanguage(language));
+        for (int i = 0; i <= 20; ++i) EXPECT_TRUE(terms.HasTerm("TIP" + std::to_string(i))) << language << i;
+        EXPECT_FALSE(terms.HasTerm("TIP21"));
+    }
+    terms.SetCurrentLanguage(engine::Localization::Vietnamese);
+    EXPECT_NE(terms.GetTerm("TIP0"), "TIP0");
 }
 
 TEST(DataAssets, MissingOrMalformedAssetsNameTheFile) {
