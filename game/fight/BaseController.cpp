@@ -55,6 +55,10 @@ void BaseController::BindAtCreation() {
 
     if (const CharacterGeneralData* general = FightLinks::GeneralData()) generalData = *general;
     else engine::Log::Error("fighter {}: no fighter data asset is loaded", gameObject().name());
+    if (generalData.listDmgVariable.size() < static_cast<size_t>(CharacterGeneralData::DamageIndexCount))
+        engine::Log::Error("fighter {}: the shared tuning has {} damage factors, {} needed (missing ones deal 0)",
+                           gameObject().name(), generalData.listDmgVariable.size(),
+                           CharacterGeneralData::DamageIndexCount);
     if (const CharacterPrivateData* record = FightLinks::PrivateData(static_cast<int>(characterName))) {
         privateData = *record;
         hasPrivateData = true;
@@ -115,7 +119,7 @@ engine::Routine BaseController::WaitStartGame() {
 
 // ---- Helpers -------------------------------------------------------------------
 
-void BaseController::PlaySound(const std::string& audio, bool isLoop) {
+void BaseController::PlaySound(const engine::AudioClip* audio, bool isLoop) {
     FightLinks::PlayOnSource(audioSource, audio, static_cast<float>(engine::Prefs::GetInt("enableSound", 1)), isLoop);
 }
 
@@ -472,7 +476,7 @@ void BaseController::ExitHit() {
     isKnockPush = false;
     isKnockBack = false;
     SetBodyVelocity({0, 0});
-    if (NPCController* npc = NPCController::THIS.Get()) npc->SetNpcState(NPCState::None);
+    if (NPCController* npc = NPCController::THIS.Get()) npc->currentNpcState = NPCState::None;
 }
 
 // ---- Move hooks ---------------------------------------------------------------------
@@ -654,6 +658,14 @@ void BaseController::UpdateDead() {
         if (GameObject* fx = FightLinks::GetPooledObject("DeadFX")) {
             fx->transform().SetPosition(tr.position());
             fx->SetActive(true);
+        }
+    }
+    // Landed: the body rests on the lowest bound instead of falling on under gravity.
+    if (GetInt("Dead") == 2) {
+        Vector3 p = tr.position();
+        if (p.y < generalData.bottomBound) {
+            tr.SetPosition({p.x, generalData.bottomBound, p.z});
+            SetBodyVelocity({BodyVelocity().x, 0});
         }
     }
     tr.SetRotation(Nlerp(tr.rotation(), Quaternion::Euler(cacheRotateStart),

@@ -17,6 +17,7 @@
 
 namespace engine {
 class Animator;
+class AudioClip;
 class AudioSource;
 class CameraCinematic;
 class CapsuleCollider2D;
@@ -153,7 +154,7 @@ public:
 
     // ---- Helpers ---------------------------------------------------------------
     // Plays a clip on the fighter's own source; each call cuts the previous one.
-    void PlaySound(const std::string& audio, bool isLoop);
+    void PlaySound(const engine::AudioClip* audio, bool isLoop);
     void ZeroVelocity();
     void MoveAnim(float horizontal, float verticle, bool isForward);
     float TimeLoopHit() const { return timeFreezeeMove; }

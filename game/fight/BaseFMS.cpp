@@ -1,6 +1,7 @@
 #include "game/fight/BaseFMS.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Trace.h"
 #include "game/fight/BaseController.h"
 #include "game/fight/NPCController.h"
 
@@ -8,7 +9,10 @@ BaseFMS::BaseFMS(const engine::BehaviourFields& fields)
     : animationClip(fields.GetString("animationClip")), loop(fields.GetBool("loop", false)) {}
 
 void BaseFMS::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) {
-    (void)info;
     if (!baseBehavior) baseBehavior = animator.gameObject().GetComponent<BaseController>();
-    if (BaseController* fighter = baseBehavior.Get()) trackEntry = fighter->PlayClip(animationClip, loop);
+    BaseController* fighter = baseBehavior.Get();
+    if (!fighter) return;
+    ENGINE_TRACE("state_enter", {"fighter", static_cast<int>(fighter->characterName)}, {"side", fighter->SideName()},
+                 {"state", info.name});
+    trackEntry = fighter->PlayClip(animationClip, loop);
 }

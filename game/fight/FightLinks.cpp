@@ -18,6 +18,7 @@
 #include "game/core/ObjectPooling.h"
 #include "game/core/SoundManager.h"
 #include "game/fight/GameManager.h"
+#include "game/modes/TutorialController.h"
 
 using engine::GameObject;
 
@@ -129,31 +130,50 @@ void FightLinks::ParticleStop(engine::ParticleSystem* p) {
 }
 GameObject* FightLinks::ObjectOf(engine::ParticleSystem* p) { return p ? &p->gameObject() : nullptr; }
 
-std::string FightLinks::Clip(std::string_view field) {
+namespace {
+// The sound manager's clips, whether it keeps them as clips or as clip names.
+const engine::AudioClip* ToClip(const engine::AudioClip* clip) { return clip; }
+const engine::AudioClip* ToClip(const std::string& name) {
+    return name.empty() ? nullptr : engine::Runtime::Current().Get<engine::AudioSystem>().FindClip(name);
+}
+template <class SM>
+void PlayFxOn(SM& sm, const engine::AudioClip* clip) {
+    if constexpr (requires { sm.PlaySoundFX(clip, false); }) sm.PlaySoundFX(clip, false);
+    else sm.PlaySoundFX(clip->name(), false);
+}
+template <class List>
+const engine::AudioClip* At(const List& list, int index) {
+    if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+    return ToClip(list[static_cast<size_t>(index)]);
+}
+}  // namespace
+
+const engine::AudioClip* FightLinks::Clip(std::string_view field) {
     SoundManager* sm = ObjectPooling::SoundManager.Get();
-    return sm ? sm->Clip(field) : std::string();
+    return sm ? ToClip(sm->Clip(field)) : nullptr;
 }
-std::string FightLinks::ComboClip(int index) {
+const engine::AudioClip* FightLinks::ComboClip(int index) {
     SoundManager* sm = ObjectPooling::SoundManager.Get();
-    if (!sm || index < 0 || index >= static_cast<int>(sm->audioCombo.size())) return {};
-    return sm->audioCombo[static_cast<size_t>(index)];
+    return sm ? At(sm->audioCombo, index) : nullptr;
 }
-std::string FightLinks::MissComboClip(int index) {
+const engine::AudioClip* FightLinks::MissComboClip(int index) {
     SoundManager* sm = ObjectPooling::SoundManager.Get();
-    if (!sm || index < 0 || index >= static_cast<int>(sm->audioMissCombo.size())) return {};
-    return sm->audioMissCombo[static_cast<size_t>(index)];
+    return sm ? At(sm->audioMissCombo, index) : nullptr;
 }
-void FightLinks::PlaySoundFX(const std::string& clip) {
-    if (clip.empty()) return;
-    if (SoundManager* sm = ObjectPooling::SoundManager.Get()) sm->PlaySoundFX(clip);
+void FightLinks::PlaySoundFX(const engine::AudioClip* clip) {
+    if (!clip) return;
+    if (SoundManager* sm = ObjectPooling::SoundManager.Get()) PlayFxOn(*sm, clip);
 }
-void FightLinks::PlayOnSource(engine::AudioSource* source, const std::string& clip, float volume, bool loop) {
+void FightLinks::PlayOnSource(engine::AudioSource* source, const engine::AudioClip* clip, float volume, bool loop) {
     if (!source) return;
     source->Stop();
     source->SetVolume(volume);
     source->loop = loop;
-    source->SetClip(clip.empty() ? nullptr : engine::Runtime::Current().Get<engine::AudioSystem>().FindClip(clip));
+    source->SetClip(clip);
     source->Play();
+}
+void FightLinks::PlayOnSource(engine::AudioSource* source, const std::string& clipName, float volume, bool loop) {
+    PlayOnSource(source, ToClip(clipName), volume, loop);
 }
 void FightLinks::StopSource(engine::AudioSource* source) {
     if (source) source->Stop();
@@ -235,5 +255,12 @@ void FightLinks::CreateTemplateLater(const std::string& key, std::function<void(
     });
 }
 
-void FightLinks::TutorialConditionDash() {}
-void FightLinks::TutorialClickTranform() {}
+void FightLinks::TutorialConditionDash() {
+    if (TutorialController* t = TutorialController::THIS.Get()) t->ConditionDash();
+}
+void FightLinks::TutorialClickTranform() {
+    if (TutorialController* t = TutorialController::THIS.Get()) t->ClickTranform();
+}
+void FightLinks::TutorialConditionAttack() {
+    if (TutorialController* t = TutorialController::THIS.Get()) t->ConditionAttack();
+}

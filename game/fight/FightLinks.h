@@ -16,6 +16,7 @@
 
 namespace engine {
 class Animator;
+class AudioClip;
 class AudioSource;
 class CameraCinematic;
 class GameObject;
@@ -76,13 +77,15 @@ public:
 
     // Sound: the sound manager's clips by field name, the shared effect channels,
     // and a fighter's own source.
-    // Clip references; empty when the sound manager has none.
-    static std::string Clip(std::string_view field);
-    static std::string ComboClip(int index);
-    static std::string MissComboClip(int index);
-    // An empty clip is skipped.
-    static void PlaySoundFX(const std::string& clip);
-    static void PlayOnSource(engine::AudioSource* source, const std::string& clip, float volume, bool loop);
+    // The sound manager's clips; null when it has none.
+    static const engine::AudioClip* Clip(std::string_view field);
+    static const engine::AudioClip* ComboClip(int index);
+    static const engine::AudioClip* MissComboClip(int index);
+    // A null clip is skipped.
+    static void PlaySoundFX(const engine::AudioClip* clip);
+    static void PlayOnSource(engine::AudioSource* source, const engine::AudioClip* clip, float volume, bool loop);
+    // The same with a clip known by name (an empty name plays nothing).
+    static void PlayOnSource(engine::AudioSource* source, const std::string& clipName, float volume, bool loop);
     static void StopSource(engine::AudioSource* source);
 
     // Camera.
@@ -112,4 +115,5 @@ public:
     // Tutorial steps.
     static void TutorialConditionDash();
     static void TutorialClickTranform();
+    static void TutorialConditionAttack();
 };

@@ -1,6 +1,7 @@
 #include "game/fight/NpcBaseFMS.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Trace.h"
 #include "game/fight/BaseController.h"
 #include "game/fight/NPCController.h"
 
@@ -8,9 +9,12 @@ NpcBaseFMS::NpcBaseFMS(const engine::BehaviourFields& fields)
     : animationClip(fields.GetString("animationClip")), loop(fields.GetBool("loop", false)) {}
 
 void NpcBaseFMS::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) {
-    (void)info;
     if (!baseBehavior) baseBehavior = animator.gameObject().GetComponent<BaseController>();
-    if (BaseController* fighter = baseBehavior.Get()) trackEntry = fighter->PlayClip(animationClip, loop);
+    BaseController* fighter = baseBehavior.Get();
+    if (!fighter) return;
+    ENGINE_TRACE("state_enter", {"fighter", static_cast<int>(fighter->characterName)}, {"side", fighter->SideName()},
+                 {"state", info.name});
+    trackEntry = fighter->PlayClip(animationClip, loop);
 }
 
 void NpcBaseFMS::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) {

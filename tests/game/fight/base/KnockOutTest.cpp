@@ -49,6 +49,9 @@ TEST_F(KnockOutTest, FighterInTheAirDiesOnlyAtTheBottom) {
     EXPECT_TRUE(sawHigh);
     EXPECT_EQ(StateOf(npc), "Dead");
     EXPECT_LE(npc->transform().position().y, -3 + 0.2f);
+    // It rests there while dead.
+    Frames(120);
+    EXPECT_NEAR(npc->transform().position().y, -3, 0.05f);
 }
 
 TEST_F(KnockOutTest, ResultHandOffComesTwoSecondsAfterTheCameraMove) {
