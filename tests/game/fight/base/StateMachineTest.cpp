@@ -202,4 +202,45 @@ TEST_F(StateMachineTest, HitDuringAHitReentersWithTheNewLockTime) {
     EXPECT_NEAR(engine::Time::timeAsDouble() - at, 1.0, 0.05);
 }
 
+TEST_F(StateMachineTest, StaleSkill2DoesNotCutTheNextReleaseShort) {
+    MakePair(-2, 2);
+    player->SetInt("Skill2", 2);  // left over from an earlier move
+    player->isUsingSkill = true;
+    player->SetInt("Ultimate", 1);
+    Frames(1);
+    ASSERT_EQ(StateOf(player), "InitUltimate");
+    player->SetInt("Ultimate", 2);  // what the charge wait sets
+    Frames(1);
+    ASSERT_EQ(StateOf(player), "Ultimate");
+    EXPECT_EQ(player->GetInt("Skill2"), 0);
+    Frames(10);
+    EXPECT_EQ(StateOf(player), "Ultimate");
+    // The clip's EnterSkill2 (0.8 s after 0.4 s in this fighter's clips) ends it early.
+    ASSERT_TRUE(StepUntil([&] { return StateOf(player) == "Idle"; }, 120));
+    EXPECT_FALSE(player->isUsingSkill);
+    EXPECT_FALSE(player->isFreezeeControll);
+}
+
+TEST_F(StateMachineTest, LateChargeEndOutsideTheChargeStateStartsNoRelease) {
+    MakePair(-2, 2);
+    npc->SetInt("Ultimate", 2);  // a charge wait that ran out after a hit broke the charge
+    Frames(5);
+    EXPECT_EQ(StateOf(npc), "Idle");
+}
+
+TEST_F(StateMachineTest, ComputerReleaseWaitsWhileAHitFrozeItDuringTheStart) {
+    player = MakeFighter<TestPlayer>("Player", true, CharacterName::Goki, {-2, -3, 0});
+    npc = MakeFighter<TestNpc>("Npc", false, CharacterName::Goki, {2, -3, 0});
+    player->SetTargetTranform(&npc->gameObject(), false);
+    npc->SetTargetTranform(&player->gameObject(), false);
+    EXPECT_FALSE(player->isFreezeeControll) << "the player is released at once";
+    EXPECT_TRUE(npc->isFreezeeControll);
+    Frames(6);
+    npc->GetHit(10, false, false, true, false, 1.0f, false);
+    Frames(20);  // past 0.3 s
+    EXPECT_TRUE(npc->isFreezeeControll) << "still in its hit reaction";
+    ASSERT_TRUE(StepUntil([&] { return !npc->isHitting; }, 120));
+    EXPECT_FALSE(npc->isFreezeeControll);
+}
+
 }  // namespace

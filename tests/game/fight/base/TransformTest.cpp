@@ -97,6 +97,7 @@ protected:
 
 TEST_F(NewFormTest, NewObjectTakesOverPlaceFacingTargetsAndHealthShare) {
     MakePair(-2, 2);
+    cameraController->AddCameraTarget(&player->gameObject(), 1, 1);
     player->currentHealth = 400;
     engine::Weak<PlayerController> old = static_cast<PlayerController*>(player);
     player->SetInt("TranformMode", 1);
@@ -119,6 +120,7 @@ TEST_F(NewFormTest, NewObjectTakesOverPlaceFacingTargetsAndHealthShare) {
     engine::Weak<PlayerController> freshRef = fresh;
     ASSERT_TRUE(StepUntil([&] { return !old; }, 200));
     ASSERT_TRUE(freshRef);
+    EXPECT_EQ(cameraController->targetCount(), 1) << "the new form follows; the old one's target is gone";
     EXPECT_FALSE(freshRef->isFreezeeControll);
     EXPECT_TRUE(freshRef->canNotTakeDmg);
     ASSERT_TRUE(StepUntil([&] { return !freshRef->canNotTakeDmg; }, 60));
