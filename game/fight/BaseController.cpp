@@ -90,7 +90,9 @@ void BaseController::BindAtCreation() {
 
 void BaseController::OnDestroy() {
     RemoveOwnFollowTarget();
+    // A sequence cut short by the object's end gives its time scale back.
     if (koRamp_) TimeScaleOwner::Release(TimeScaleWriter::KnockOut);
+    if (holdsTransformScale_) TimeScaleOwner::Release(TimeScaleWriter::Transformation);
 }
 
 // ---- Targeting -----------------------------------------------------------------
@@ -759,6 +761,7 @@ void BaseController::EnterTranformSkill() {
     SetSkeletonRealtime(true);
     PlaySound(FightLinks::Clip("tranform"), false);
     TimeScaleOwner::Set(TimeScaleWriter::Transformation, 0);
+    holdsTransformScale_ = true;
     isLockMove = true;
     isUsingSkill = true;
     SetInt("TranformMode", 0);
@@ -797,6 +800,7 @@ engine::Routine BaseController::IeTranformEffect(float time, bool isDestroyObjec
     SetSkeletonRealtime(false);
     FightLinks::CameraOnPhysicsStep(true);
     TimeScaleOwner::Release(TimeScaleWriter::Transformation);
+    holdsTransformScale_ = false;
     isLockMove = false;
     isUsingSkill = false;
     isFreezeeControll = false;

@@ -241,4 +241,5 @@ protected:
     float transformPercent_ = 1;      // health share carried into the new form
     bool landedOnGround_ = false;     // a dead fighter touched "Ground" while falling
     engine::RoutineHandle koRamp_;    // the knock-out slow motion
+    bool holdsTransformScale_ = false;  // the transformation's time stop is this fighter's
 };

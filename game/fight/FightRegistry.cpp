@@ -118,8 +118,10 @@ std::shared_ptr<const engine::ClipSet> FightRegistry::ClipSetOf(const std::strin
 }
 
 std::vector<std::string> FightRegistry::Validate(const engine::AnimatorController& controller,
-                                                 const engine::ClipSet* clips) {
+                                                 const engine::ClipSet* clips,
+                                                 std::vector<engine::AnimationEvents::ClassRef> fighterClasses) {
     engine::AnimatorValidator::Options options;
+    options.eventTargets = std::move(fighterClasses);
     options.eventTargets.push_back(engine::AnimationEvents::ClassRef::Of<BaseController>("BaseController"));
     return engine::AnimatorValidator::Validate(controller, clips, options);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationEvents.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/ClipSet.h"
 
@@ -21,7 +22,8 @@ public:
     static std::shared_ptr<const engine::ClipSet> ClipSetOf(const std::string& name);
 
     // Problems of a controller with a clip set, checked against the fighter
-    // base's events (empty when sound).
+    // base's events and those of the given fighter classes (empty when sound).
     static std::vector<std::string> Validate(const engine::AnimatorController& controller,
-                                             const engine::ClipSet* clips);
+                                             const engine::ClipSet* clips,
+                                             std::vector<engine::AnimationEvents::ClassRef> fighterClasses = {});
 };
