@@ -5,17 +5,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
+#include "game/fight/NpcDecisionEngine.h"
 
 engine::Weak<NPCController> NPCController::THIS;
 
 void NPCController::OnAwake() {
     THIS = this;
-    if (!isTransformMode) {
-        maxHealth = currentHealth = privateData.maxHp;
-        currentMana = privateData.maxPower * (engine::Prefs::HasKey("Tutorial") ? 0.5f : 0.8f);
-    }
-    lowMana = privateData.maxPower / 5.0f;
-    mediumMana = privateData.maxPower * 0.5f;
+    NpcDecisionEngine(*this).SetUp();
     TraceMana("start");
 }
 
@@ -24,7 +20,11 @@ void NPCController::OnUpdate() {
     DecisionStep();
 }
 
-void NPCController::DecisionStep() {}
+void NPCController::DecisionStep() { NpcDecisionEngine(*this).Step(); }
+
+void NPCController::NextShoot() { NpcDecisionEngine(*this).NextShoot(); }
+
+void NPCController::OutDefense() { NpcDecisionEngine(*this).OutDefense(); }
 
 void NPCController::SetNpcState(NPCState state) {
     currentNpcState = state;
@@ -132,7 +132,7 @@ bool NPCController::IsInRangeAttack() const {
            paramForModeNpc.rangeAttack;
 }
 
-bool NPCController::CheckShouldBeDefense() { return false; }
+bool NPCController::CheckShouldBeDefense() { return NpcDecisionEngine(*this).CheckShouldBeDefense(); }
 
 float NPCController::OnStateMove() const {
     switch (currentNpcState) {

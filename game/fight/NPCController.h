@@ -67,7 +67,10 @@ public:
     // Sets both the current and the next decision state.
     void SetNpcState(NPCState state);
 
-    // ---- Decision engine ----------------------------------------------------------
-    // One step of the decision engine, after the base frame work; added with it.
+    // ---- Decision engine (NpcDecisionEngine) --------------------------------------
+    // One step of the decision engine, after the base frame work.
     void DecisionStep();
+    // Animation events: chain the next shot or end the shooting; drop the guard.
+    void NextShoot();
+    void OutDefense();
 };

@@ -1,0 +1,36 @@
+#pragma once
+// The melee hit box on a trigger collider of a fighter's body: a contact with
+// the other side's fighter (tag "Enemy" for the player's box, "Player" for
+// the computer's) hits it with the own fighter's current combo damage,
+// pushing (lock 0.8 s) when the combo hit pushes, else knocking back. Every
+// new contact is a new hit.
+//
+// Active window: the collider is on while the own fighter's state machine is
+// in a combo-hit state ("Attack1".."Attack5" of the generic controllers) and
+// switched off and on again when one combo hit follows another, so each hit
+// of a combo makes a new contact.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class BaseController;
+
+class AtkBoxPlayer : public engine::Component {
+public:
+    engine::Weak<BaseController> targetBase;  // the fighter last hit
+    engine::Weak<BaseController> m_Base;      // own fighter, found at creation
+
+    // The box's hit on one collider.
+    void Hit(engine::Collider2D& collision, float dmg);
+
+    static bool IsComboState(std::string_view stateName);
+
+    void Awake() override;
+    void LateUpdate() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+private:
+    engine::Collider2D* box_ = nullptr;
+    std::string lastState_;
+};

@@ -1,0 +1,60 @@
+#pragma once
+// The projectile of the special moves. Fired by Shoot, it hits the first
+// fighter of its target side once (timeLock 0: a pushing lock hit) or runs a
+// multi-hit sequence (numberTakeHit lock hits timeLock / numberTakeHit apart,
+// then a push when isPush), and ends on its own: after the hit, on an
+// opposing skill object, or on "Ground". The damage given to Shoot is split
+// over the hits it will deal.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class Rigidbody2D;
+}  // namespace engine
+
+class BaseController;
+
+class SkillShoot : public engine::Component {
+public:
+    std::string stringGetEffect;  // empty: no hit effect
+    const engine::AudioClip* audio = nullptr;  // launch sound
+    float speed = 25;
+    std::string tagTarget;
+    engine::Rigidbody2D* rig = nullptr;  // taken at creation
+    float dmgSkill = 0;                  // damage of one hit, set by Shoot
+    std::string layerSkillTarget;
+    float timeLock = 0;
+    float numberTakeHit = 4;
+    float speedMoveAfterCollison = 1.3f;
+    bool notShowExplosionCollisionWithOtherSkill = false;
+    engine::Weak<BaseController> baseBehavior;
+    bool ignoreCollisionWithGround = false;
+    bool ignoreDef = false;
+    bool isShowEffect = true;
+    bool isPush = false;
+    bool isShowEffectPush = true;
+    engine::WaitAwaiter waitTimeHit = engine::WaitSeconds(0);
+    engine::AudioSource* audioSource = nullptr;  // taken at creation
+    bool isCanTrigger = false;
+    bool autoDisable = true;
+
+    void Shoot(engine::Vector3 direction, float dmgSkill, const std::string& tag, bool isRorate);
+    void PlaySound(const engine::AudioClip* clip, bool isLoop);
+    // Contact handling (every trigger contact).
+    virtual void TriggerEnter(engine::Collider2D& other);
+
+    // The divisor of hits: numberTakeHit, at least 1.
+    float HitDivisor() const;
+
+    void Awake() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override { TriggerEnter(other); }
+
+protected:
+    engine::Routine IeTakeHit(engine::Vector3 pos);
+};

@@ -1,0 +1,195 @@
+// Pooled effect objects end their own use; the authored templates give one
+// object per effect key; a pool hands out its oldest object, cutting it short
+// when it still shows.
+#include <gtest/gtest.h>
+
+#include "engine/animation/ParticleSystem.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "game/core/DataAssets.h"
+#include "game/fight/UlitmateAndread21.h"
+#include "engine/ui/Text.h"
+#include "game/fight/AnotherBulletTaruno.h"
+#include "game/fight/ChangeLocalSpine.h"
+#include "game/fight/DisableWithTime.h"
+#include "game/fight/EffectAnotherSkill.h"
+#include "game/fight/EffectEnum.h"
+#include "game/fight/Effect_Sub.h"
+#include "game/fight/GokiAnotherSkill.h"
+#include "game/fight/GokiUltimate.h"
+#include "game/fight/ParticleToTarget.h"
+#include "game/fight/ShootController.h"
+#include "game/fight/SkillKame.h"
+#include "game/fight/SkillParticle.h"
+#include "game/fight/UltimatePisolo.h"
+#include "tests/game/fight/skills/SkillFixture.h"
+
+namespace {
+
+class Effects : public SkillFixture {};
+
+TEST_F(Effects, DisableWithTimeRunsItsWholeTimeAtEachUse) {
+    Pool("HitAtkFx", 1);
+    engine::GameObject* fx = pooling->GetPooledObject("HitAtkFx");
+    ASSERT_NE(fx, nullptr);
+    auto* life = fx->GetComponent<DisableWithTime>();
+    life->time = 0.5f;
+    fx->SetActive(true);
+    life->time = 5;  // a change after switching on does not change this use
+    Frames(20);
+    ASSERT_TRUE(fx->activeSelf());
+    // Handed out again while showing: switched off, and the next use runs whole.
+    engine::GameObject* again = pooling->GetPooledObject("HitAtkFx");
+    ASSERT_EQ(again, fx);
+    EXPECT_FALSE(fx->activeSelf());
+    life->time = 0.5f;
+    fx->SetActive(true);
+    Frames(25);
+    EXPECT_TRUE(fx->activeSelf());  // 25 frames after the new start: still within 0.5 s
+    Frames(10);
+    EXPECT_FALSE(fx->activeSelf());
+}
+
+TEST_F(Effects, EffectAnotherSkillKeepsTheWaitBuiltAtCreation) {
+    rt->BeginConstruction();
+    auto* go = engine::GameObject::Create("Fx");
+    go->AddComponent<EffectAnotherSkill>()->time = 0.25f;
+    rt->EndConstruction();
+    go->SetActive(false);
+    go->GetComponent<EffectAnotherSkill>()->time = 3;
+    go->SetActive(true);
+    Frames(18);
+    EXPECT_FALSE(go->activeSelf());
+}
+
+TEST_F(Effects, EffectSubRisesThreeUnitsFromWhereItStandsAtEachSwitchOn) {
+    rt->BeginConstruction();
+    auto* go = engine::GameObject::Create("Sub");
+    go->AddComponent<engine::Text>();
+    auto* sub = go->AddComponent<Effect_Sub>();
+    rt->EndConstruction();
+    go->SetActive(false);
+    sub->SetText({1, 2}, 150, true);
+    EXPECT_EQ(go->GetComponent<engine::Text>()->text(), "<color = yellow>150</color> <sprite=0>");
+    EXPECT_EQ(Effect_Sub::TextOf(7, false), "<color = #00fff6>7</color> <sprite=1>");
+    go->SetActive(true);
+    Frames(30);
+    EXPECT_NEAR(go->transform().position().y, 3.5f, 0.05f);  // linear: half way after 0.5 s
+    go->SetActive(false);
+    go->SetActive(true);  // rises again from where it stands
+    ASSERT_TRUE(StepUntil([&] { return !go->activeSelf(); }, 120));
+    EXPECT_NEAR(go->transform().position().y, 6.5f, 0.05f);
+}
+
+TEST_F(Effects, ParticleToTargetPullsByTheShareOfLifeLeft) {
+    const engine::Vector3 t{10, 0, 0}, p{0, 4, 0};
+    EXPECT_EQ(ParticleToTarget::Pulled(t, p, 1, 1), p);           // at the start of its life
+    EXPECT_EQ(ParticleToTarget::Pulled(t, p, 0.5f, 1), (engine::Vector3{5, 2, 0}));
+    EXPECT_EQ(ParticleToTarget::Pulled(t, p, 0, 1), t);           // at the end
+    EXPECT_EQ(ParticleToTarget::Pulled(t, p, 0.3f, 0), t);        // no start life: no NaN, on the target
+}
+
+TEST_F(Effects, ParticleToTargetWithoutSystemSwitchesItselfOff) {
+    auto* go = engine::GameObject::Create("Pull");
+    auto* pull = go->AddComponent<ParticleToTarget>();
+    Frames(1);
+    EXPECT_FALSE(pull->enabled());
+}
+
+TEST_F(Effects, ChangeLocalSpineSkipsAnIndexWithoutData) {
+    rt->BeginConstruction();
+    auto* go = engine::GameObject::Create("Logo");
+    go->AddComponent<engine::SkeletonAnimation>();
+    go->AddComponent<ChangeLocalSpine>()->indexData = 4;
+    rt->EndConstruction();
+    Frames(2);  // no data at index 4 in either language: logged, nothing else
+    SUCCEED();
+}
+
+TEST_F(Effects, PoolHandsOutItsOldestObject) {
+    Pool("HitAtkFx", 3);
+    auto& queue = pooling->objPools["HitAtkFx"];
+    std::vector<engine::GameObject*> order;
+    for (const auto& w : queue) order.push_back(w.Get());
+    engine::GameObject* a = pooling->GetPooledObject("HitAtkFx");
+    a->SetActive(true);
+    engine::GameObject* b = pooling->GetPooledObject("HitAtkFx");
+    b->SetActive(true);
+    engine::GameObject* c = pooling->GetPooledObject("HitAtkFx");
+    c->SetActive(true);
+    EXPECT_EQ(a, order[0]);
+    EXPECT_EQ(b, order[1]);
+    EXPECT_EQ(c, order[2]);
+    // All in use: the oldest is switched off and handed out again.
+    engine::GameObject* d = pooling->GetPooledObject("HitAtkFx");
+    EXPECT_EQ(d, a);
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_TRUE(b->activeSelf());
+    EXPECT_EQ(pooling->GetPooledObject("NoSuchKey"), nullptr);
+    EXPECT_EQ(pooling->GetPooledObject("HeatSkill3Explosion"), nullptr);  // an ObjTag value that names no pool
+}
+
+class EffectTemplateTable : public SkillFixture {};
+
+TEST_F(EffectTemplateTable, OneTemplatePerKeyInOrderEachCarryingItsComponent) {
+    auto rows = EffectTemplates::LoadAuthored();
+    ASSERT_TRUE(rows.Ok()) << rows.Error();
+    ASSERT_EQ(static_cast<int>(rows.Value().size()), EffectEnumCount);
+    for (int k = 0; k < EffectEnumCount; ++k) {
+        const auto& row = rows.Value()[static_cast<size_t>(k)];
+        ASSERT_EQ(row.key, EffectEnumName(static_cast<EffectEnum>(k)));
+        engine::GameObject* go = engine::Templates::Instantiate(EffectTemplates::Prefix + row.key);
+        ASSERT_NE(go, nullptr) << row.key;
+        // Every object ends its own use: an effect component or a skill object.
+        const bool ends = go->GetComponent<DisableWithTime>() || go->GetComponent<EffectAnotherSkill>() ||
+                          go->GetComponent<ShootController>() || go->GetComponent<SkillShoot>() ||
+                          go->GetComponent<SkillKame>() || go->GetComponent<ParticleBurstSkill>() ||
+                          go->GetComponent<AnotherBulletTaruno>() || go->GetComponent<UlitmateAndread21>();
+        EXPECT_TRUE(ends) << row.key;
+        engine::DestroyImmediate(go);
+    }
+    auto find = [&](const char* key) -> engine::GameObject* {
+        return engine::Templates::Instantiate(std::string(EffectTemplates::Prefix) + key);
+    };
+    EXPECT_NE(find("ShootKiBlast")->GetComponent<ShootController>(), nullptr);
+    EXPECT_NE(find("GokiUltimate")->GetComponent<GokiUltimate>(), nullptr);
+    EXPECT_NE(find("PisoloUltimate")->GetComponent<UltimatePisolo>(), nullptr);
+    EXPECT_NE(find("GokiAnotherSkill")->GetComponent<GokiAnotherSkill>(), nullptr);
+    EXPECT_NE(find("AnotherTaruno")->GetComponent<AnotherBulletTaruno>(), nullptr);
+    // Beams' hit effects carry DisableWithTime.
+    for (const auto& row : rows.Value()) {
+        if (row.kind != "Beam" || row.hitEffect.empty()) continue;
+        const auto& hit = rows.Value()[static_cast<size_t>(static_cast<int>(*EffectEnumFromName(row.hitEffect)))];
+        EXPECT_EQ(hit.component, "DisableWithTime") << row.key << " -> " << row.hitEffect;
+    }
+}
+
+TEST_F(EffectTemplateTable, BadTablesAreRefusedWithEveryProblem) {
+    auto document = DataAssets::Load("EffectTemplates");
+    ASSERT_TRUE(document.Ok());
+    struct Case {
+        const char* what;
+        void (*spoil)(engine::Json&);
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"zero hits", [](engine::Json& d) { d["templates"][16]["numberTakeHit"] = 0; }, "numberTakeHit 0 must be 1 or more"},
+        {"bullet of one hit", [](engine::Json& d) { d["templates"][8]["numberTakeHit"] = 1; }, "must be 2 or more"},
+        {"burst of no hit", [](engine::Json& d) {
+             for (auto& t : d["templates"]) if (t["kind"] == "Burst") { t["maxCollisionNumber"] = 0; break; } },
+         "maxCollisionNumber 0"},
+        {"swapped rows", [](engine::Json& d) { std::swap(d["templates"][0], d["templates"][1]); }, "where effect key 0"},
+        {"unknown kind", [](engine::Json& d) { d["templates"][3]["kind"] = "Laser"; }, "unknown kind \"Laser\""},
+        {"wrong class", [](engine::Json& d) { d["templates"][4]["component"] = "SkillKame"; }, "a Shot cannot carry"},
+        {"missing row", [](engine::Json& d) { d["templates"].erase(d["templates"].size() - 1); }, "243 templates"},
+        {"bad hit effect", [](engine::Json& d) { d["templates"][4]["hitEffect"] = "Nope"; }, "hit effect \"Nope\""},
+    };
+    for (const Case& c : cases) {
+        engine::Json copy = document.Value();
+        c.spoil(copy);
+        auto rows = EffectTemplates::FromJson(copy);
+        ASSERT_FALSE(rows.Ok()) << c.what;
+        EXPECT_NE(rows.Error().find(c.expect), std::string::npos) << c.what << ": " << rows.Error();
+    }
+}
+
+}  // namespace
