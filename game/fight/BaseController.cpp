@@ -64,8 +64,10 @@ void BaseController::BindAtCreation() {
         hasPrivateData = true;
     } else {
         hasPrivateData = false;
-        engine::Log::Error("fighter {}: no record for fighter id {}", gameObject().name(),
-                           static_cast<int>(characterName));
+        // A story creep's record comes from the story data in the computer's set-up.
+        if (!IsCreepId(static_cast<int>(characterName)))
+            engine::Log::Error("fighter {}: no record for fighter id {}", gameObject().name(),
+                               static_cast<int>(characterName));
     }
 
     rb = GetComponent<engine::Rigidbody2D>();
