@@ -2,6 +2,8 @@
 // knock-out of GetHit.
 #include <cmath>
 
+#include "engine/audio/AudioSystem.h"
+
 #include "FighterFixture.h"
 
 namespace {
@@ -196,6 +198,25 @@ TEST_F(DamageTest, HitTraceNamesAttackerTargetDamageAndReaction) {
     }
     EXPECT_TRUE(health);
     EXPECT_TRUE(mana);
+}
+
+TEST_F(DamageTest, FighterSoundCutsTheLastAndIsSilentWhenSoundIsOff) {
+    MakePair();
+    auto& audio = rt->Get<engine::AudioSystem>();
+    const engine::AudioClip* a = audio.RegisterClip("testChargeLoop", 5);
+    const engine::AudioClip* b = audio.RegisterClip("testBlock", 1);
+    engine::AudioSource* source = player->audioSource;
+    ASSERT_NE(source, nullptr);
+    player->PlaySound(a, true);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_TRUE(source->loop);
+    EXPECT_FLOAT_EQ(source->volume(), 1.0f);
+    engine::Prefs::SetInt("enableSound", 0);
+    player->PlaySound(b, false);
+    EXPECT_EQ(source->playingClip(), b);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_FLOAT_EQ(source->volume(), 0.0f);
+    EXPECT_FALSE(source->loop);
 }
 
 }  // namespace
