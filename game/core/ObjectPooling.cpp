@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonData.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -127,6 +129,10 @@ bool ObjectPooling::LoadAuthoredContents() {
     ReadMember(json, "listRewardIdStory", listRewardIdStory, errors);
     ReadMember(json, "bgInGame", bgInGame, errors);
     ReadMember(json, "sprCharacterUnlocks", sprCharacterUnlocks, errors);
+    ReadMember(json, "sprTypeCollection", sprTypeCollection, errors);
+    ReadMember(json, "sprOnOffStars", sprOnOffStars, errors);
+    ReadMember(json, "materialGray", materialGray, errors);
+    ReadMember(json, "materialBlackSmooth", materialBlackSmooth, errors);
     ReadMember(json, "sprBlack", sprBlack, errors);
     ReadMember(json, "listHasNotif", listHasNotif, errors);
     ReadMember(json, "elementNPCcharacter", elementNPCcharacter, errors);
@@ -169,6 +175,26 @@ const std::string& ObjectPooling::GetAvatarById(int id) const {
 bool ObjectPooling::IsOwned(int id) const {
     const int index = GetIndexDataCollectionById(id);
     return index >= 0 && listElementDataCharacter[static_cast<size_t>(index)].IsOwned();
+}
+
+void ObjectPooling::LoadSkeletonIdle(engine::SkeletonAnimation* skeleton, const std::string& asset) {
+    if (!skeleton) return;
+    skeleton->SetEnabled(false);
+    auto request = engine::AssetLoader::Get().LoadReferenceAsync(engine::AssetKind::Skeleton, engine::AssetRef{asset});
+    engine::Weak<engine::SkeletonAnimation> view(skeleton);
+    request->OnCompleted([view](engine::AssetRequest& r) {
+        engine::SkeletonAnimation* target = view.Get();
+        if (!target || r.status() != engine::LoadStatus::Succeeded) return;
+        std::shared_ptr<const engine::SkeletonData> data;
+        if (skeletonDataResolver) {
+            data = skeletonDataResolver(r.key());
+        } else if (auto loaded = engine::SkeletonData::LoadFile(DataAssets::Root() / (r.key() + ".json"))) {
+            data = loaded.Value();
+        }
+        if (!data) return;
+        target->SetSkeletonData(data);
+        target->SetEnabled(true);
+    });
 }
 
 bool ObjectPooling::HasInternet() {

@@ -4,6 +4,7 @@
 // chosen fighter ids, the effect pools and the registry slots of the
 // long-lived managers and services.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,8 +28,9 @@
 
 namespace engine {
 class GameObject;
+class SkeletonAnimation;
 class SkeletonData;
-}
+}  // namespace engine
 class MainMenuCanvas;
 class PowerBoostController;
 class ManagerFightMode;
@@ -66,8 +68,12 @@ public:
     ::UserEmpty UserEmpty;
     DailyRewardData m_dailyRewardData;
 
-    // Pictures for the menus and modes (asset references).
+    // Pictures and materials for the menus and modes (asset references and material names).
+    std::string materialGray;
+    std::string materialBlackSmooth;
     std::vector<std::string> sprCharacterUnlocks;
+    std::vector<std::string> sprTypeCollection;  // one badge per unlock type
+    std::vector<std::string> sprOnOffStars;      // 0 unlit, 1 lit
     std::string sprBlack;
 
     // Interface skeleton data in the two languages (same index, same artwork).
@@ -121,6 +127,10 @@ public:
     // The avatar sprite of a fighter; sprBlack for an id without one.
     const std::string& GetAvatarById(int id) const;
     bool IsOwned(int id) const;
+    // Shows a fighter's idle animation on a skeleton view once its data has loaded.
+    void LoadSkeletonIdle(engine::SkeletonAnimation* skeleton, const std::string& asset);
+    // How a skeleton data reference becomes data (default: <assets>/<reference>.json).
+    static inline std::function<std::shared_ptr<const engine::SkeletonData>(const std::string&)> skeletonDataResolver;
     static bool HasInternet();
     // The time a web server reports, or the local time when that fails.
     static DateTime GetNistTime();

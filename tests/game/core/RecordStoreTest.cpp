@@ -4,6 +4,7 @@
 #include "CoreFixture.h"
 #include "engine/storage/Json.h"
 #include "game/core/StaticValue.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "game/menus/DataMissionController.h"
 
 namespace {
@@ -251,6 +252,27 @@ TEST_F(RecordStoreTest, FirstFrameWithinADayOfTheLastClaimCreditsNothing) {
     MakeState();
     Step();
     EXPECT_EQ(DataMissionController::GetMission(0, TypeMission::Achievement).progress, 0);
+}
+
+TEST_F(RecordStoreTest, IdleSkeletonsAreShownOnceTheirDataHasLoaded) {
+    ObjectPooling* state = MakeState();
+    auto data = std::make_shared<engine::SkeletonData>();
+    data->name = "Idle/15";
+    data->AddAnimation("idle", 1.0f);
+    ObjectPooling::skeletonDataResolver = [data](const std::string& key) {
+        return key == "Idle/15" ? data : nullptr;
+    };
+    engine::AssetLoader::Get().RegisterReference(engine::AssetKind::Skeleton, "Idle/15");
+    auto* view = engine::GameObject::Create("View")->AddComponent<engine::SkeletonAnimation>();
+    auto* gone = engine::GameObject::Create("Gone")->AddComponent<engine::SkeletonAnimation>();
+    state->LoadSkeletonIdle(view, "Idle/15");
+    state->LoadSkeletonIdle(gone, "Idle/15");
+    EXPECT_FALSE(view->enabled());
+    engine::DestroyImmediate(&gone->gameObject());  // a view gone before the data arrives is skipped
+    Step(2);
+    EXPECT_TRUE(view->enabled());
+    EXPECT_EQ(view->skeletonData(), data.get());
+    ObjectPooling::skeletonDataResolver = {};
 }
 
 TEST_F(RecordStoreTest, ASecondGameStateObjectDestroysItself) {

@@ -1,0 +1,5 @@
+#include "game/core/LoadPrefabs.h"
+
+#include "engine/assets/AssetLoader.h"
+
+void LoadPrefabs::LoadPrefabsTest() { engine::AssetLoader::Get().InstantiateAsync("NPC/78", nullptr); }
