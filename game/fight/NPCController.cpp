@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
+#include "game/fight/FightLinks.h"
 #include "game/fight/NpcDecisionEngine.h"
 
 engine::Weak<NPCController> NPCController::THIS;
@@ -73,7 +74,12 @@ void NPCController::ExitHit() {
     isKnockBack = false;
     SetBool("CanCombo", false);
     SetBodyVelocity({0, 0});
-    SetNpcState(isTutorialFreezee ? NPCState::Thinking : NPCState::None);
+    if (isTutorialFreezee) {
+        SetNpcState(NPCState::Thinking);
+        FightLinks::TutorialConditionAttack();
+    } else {
+        SetNpcState(NPCState::None);
+    }
 }
 
 void NPCController::ExitDefense() {
