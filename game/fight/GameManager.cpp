@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraCinematic.h"
 #include "engine/camera/CameraController.h"
 #include "engine/core/GameObject.h"
@@ -55,7 +56,7 @@ void PlaySoundFX(std::string_view field) {
 }
 
 void StopMusic() {
-    if (SoundManager* sound = ObjectPooling::SoundManager.Get()) sound->PlaySoundBG("", false);
+    if (SoundManager* sound = ObjectPooling::SoundManager.Get(); sound && sound->bgSound) sound->bgSound->Stop();
 }
 
 void PlayFightMusic() {

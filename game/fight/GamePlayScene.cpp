@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Templates.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ObjectPooling.h"
+#include "game/fight/FightLayers.h"
 #include "game/fight/BaseFighterTemplates.h"
 #include "game/fight/GameManager.h"
 #include "game/fight/ManagerFightMode.h"
@@ -142,6 +144,14 @@ void GamePlayScene::BuildObjects() {
     auto* sceneCinematic = cameraObject->AddComponent<engine::CameraCinematic>();
     sceneCinematic->SetController(cameraController);
     sceneCinematic->SetEnabled(false);
+
+    // The floor a knocked-out fighter falls onto: a fallen body (0.5 high,
+    // 0.8 below its position) rests just under the arena's bottom bound.
+    GameObject* ground = GameObject::Create("Ground");
+    ground->SetTag("Ground");
+    ground->SetLayer(FightLayers::Ground);
+    ground->transform().SetPosition({0, floor - 1.1f - 1.0f, 0});
+    ground->AddComponent<engine::BoxCollider2D>()->SetSize({200, 2});
 
     GameObject* canvasObject = GameObject::Create("FightCanvas");
     canvasObject->AddComponent<engine::Canvas>();

@@ -18,6 +18,11 @@ void TutorialController::Record(std::string_view call) {
 
 void TutorialController::StartTutorial() {
     Record("StartTutorial");
+    StartCoroutine(SkipLessons());
+}
+
+engine::Routine TutorialController::SkipLessons() {
+    co_await engine::NextFrame();
     if (GameManager* gm = GameManager::THIS.Get()) gm->ShowFightTutorial();
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The tutorial director of the fight scene. Until the tutorial exists this
 // stand-in records the steps the fighters report and, asked to start, skips
-// the lessons: the fight manager's real tutorial fight follows at once.
+// the lessons: the fight manager's real tutorial fight follows a frame later.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 class TutorialController : public engine::Component {
 public:
@@ -36,4 +37,5 @@ public:
 
 private:
     void Record(std::string_view call);
+    engine::Routine SkipLessons();
 };

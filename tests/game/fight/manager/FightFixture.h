@@ -77,6 +77,7 @@ protected:
         pooling->useAuthoredContents = false;
         ObjectPooling::THIS = pooling;
         pooling->dataCharacter = data.Value();
+        pooling->dataCharacter.dataGeneral.speedMove = 300;  // 6 units a second
         pooling->listElementDataCharacter = {Entry(kPlayer, kPlayer, TranformState::CanNotTranform),
                                              Entry(18, 15, TranformState::TranformNewMode),
                                              Entry(kNpc, kNpc, TranformState::CanNotTranform)};
