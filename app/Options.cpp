@@ -21,6 +21,13 @@ const char* UsageText() {
            "  --input FILE         scripted input (docs/input-format.md)\n"
            "  --data-dir DIR       folder for saves and service files\n"
            "  --trace FILE         write the event trace (JSON lines) to FILE\n"
+           "  --screenshot N:FILE  window: save a BMP picture after frame N (repeatable)\n"
+           "  --unpaced            window: run frames as fast as they draw\n"
+           "  --fight MODE         a fight at once: story, versus, tournament, training or tutorial\n"
+           "  --player ID          the fight's player fighter (with --fight)\n"
+           "  --opponent ID        the fight's computer fighter (with --fight)\n"
+           "  --difficulty N       the computer's difficulty, 0 easy to 4 training (with --fight)\n"
+           "  --pilot random       the player's side plays itself (with --fight)\n"
            "  --help               this text\n";
 }
 
@@ -62,10 +69,51 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
             if (!value(out.dataDir)) return false;
         } else if (a == "--trace") {
             if (!value(out.traceFile)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return false;
+            size_t colon = v.find(':');
+            int64_t n = 0;
+            if (colon == std::string::npos || colon + 1 >= v.size() || !ParseNumber(v.substr(0, colon), n) || n < 0) {
+                error = "--screenshot needs FRAME:FILE, not '" + v + "'";
+                return false;
+            }
+            out.screenshots.emplace_back(n, v.substr(colon + 1));
+        } else if (a == "--unpaced") {
+            out.unpaced = true;
+        } else if (a == "--fight") {
+            if (!value(v)) return false;
+            if (v != "story" && v != "versus" && v != "tournament" && v != "training" && v != "tutorial") {
+                error = "--fight needs story, versus, tournament, training or tutorial, not '" + v + "'";
+                return false;
+            }
+            out.fight = v;
+        } else if (a == "--player" || a == "--opponent") {
+            int id = 0;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, id) || id < 0) { error = a + " needs a fighter id (a whole number >= 0), not '" + v + "'"; return false; }
+            (a == "--player" ? out.fightPlayer : out.fightOpponent) = id;
+        } else if (a == "--difficulty") {
+            int n = 0;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, n) || n < 0 || n > 4) { error = "--difficulty needs 0 to 4, not '" + v + "'"; return false; }
+            out.difficulty = n;
+        } else if (a == "--pilot") {
+            if (!value(v)) return false;
+            if (v != "random") { error = "--pilot knows only 'random', not '" + v + "'"; return false; }
+            out.pilot = v;
         } else {
             error = "unknown option '" + a + "'";
             return false;
         }
+    }
+    if (out.fight.empty()) {
+        if (out.fightPlayer || out.fightOpponent || out.difficulty || !out.pilot.empty()) {
+            error = "--player, --opponent, --difficulty and --pilot go with --fight";
+            return false;
+        }
+    } else if (!out.fightPlayer || !out.fightOpponent) {
+        error = "--fight needs --player ID and --opponent ID";
+        return false;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 // The program: the windowed game, or a headless run of fixed-length frames.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,89 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Prefs.h"
+#include "game/core/GameScenes.h"
+#include "game/fight/GamePlayScene.h"
+#include "game/fight/HeadlessFight.h"
+#include "game/fight/RandomPilot.h"
+#if OMBRELUX_HAS_WINDOW
+#include <SDL.h>
+
+#include "engine/render/WindowFrontEnd.h"
+#endif
 
 namespace {
 
 void RegisterPlaceholderScenes(engine::Runtime& rt) {
     rt.scenes().RegisterScene("Start", [](engine::Scene&) { engine::GameObject::Create("StartScene"); });
+}
+
+#if OMBRELUX_HAS_WINDOW
+// The windowed loop: the same fixed-length frames as a headless run, shown in
+// a window and paced to real time (unless --unpaced). Returns false, having
+// run nothing, when no window can be opened.
+bool RunWindowed(engine::Runtime& rt, const Options& opt, std::optional<int64_t> frameLimit) {
+    std::string why;
+    if (!engine::WindowFrontEnd::DisplayAvailable(why)) {
+        std::fprintf(stderr, "ombrelux: no display available (%s); running headless\n", why.c_str());
+        return false;
+    }
+    engine::WindowFrontEnd window;
+    engine::WindowOptions wo;
+    if (!window.Open(wo, why)) {
+        std::fprintf(stderr, "ombrelux: %s; running headless\n", why.c_str());
+        return false;
+    }
+    window.Attach(rt);
+    const double frameSeconds = opt.frameSeconds;
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    uint64_t next = SDL_GetPerformanceCounter();
+    int64_t frames = 0;
+    while (!window.ShouldQuit() && (!frameLimit || frames < *frameLimit)) {
+        window.PumpEvents();
+        rt.Step(opt.frameSeconds);
+        ++frames;
+        for (const auto& [at, file] : opt.screenshots) {
+            std::string error;
+            if (at == frames && !window.SaveScreenshot(file, &error))
+                std::fprintf(stderr, "ombrelux: screenshot: %s\n", error.c_str());
+        }
+        if (!opt.unpaced) {
+            next += static_cast<uint64_t>(frameSeconds * static_cast<double>(frequency));
+            uint64_t now = SDL_GetPerformanceCounter();
+            if (now < next) SDL_Delay(static_cast<Uint32>((next - now) * 1000 / frequency));
+            else if (now - next > frequency / 4) next = now;  // fell far behind: do not rush to catch up
+        }
+    }
+    window.Detach();
+    ENGINE_TRACE("run_end", {"frames", static_cast<long long>(frames)});
+    return true;
+}
+#endif
+
+// A fight from the command line runs until its result (and one second more),
+// or at most this long without --frames or --seconds.
+constexpr double kFightRunCap = 300;
+
+// Steps a headless fight; false (and the reason on stderr) when it could not start.
+bool RunHeadlessFight(engine::Runtime& rt, const Options& opt, std::optional<int64_t> limit, int64_t& frames) {
+    const int64_t cap = limit.value_or(static_cast<int64_t>(kFightRunCap / opt.frameSeconds));
+    const int64_t tail = static_cast<int64_t>(1.0 / opt.frameSeconds);
+    int64_t overAt = -1;
+    for (frames = 0; frames < cap;) {
+        rt.Step(opt.frameSeconds);
+        ++frames;
+        if (HeadlessFight::Failed()) {
+            std::fprintf(stderr, "ombrelux: %s\n", HeadlessFight::Error().c_str());
+            return false;
+        }
+        if (!limit && overAt < 0 && HeadlessFight::FightOver()) overAt = frames;
+        if (overAt >= 0 && frames >= overAt + tail) break;
+    }
+    if (!HeadlessFight::Started()) {
+        std::fprintf(stderr, "ombrelux: the fight did not start within %lld frames\n", static_cast<long long>(frames));
+        return false;
+    }
+    return true;
 }
 
 int Run(const Options& opt) {
@@ -60,21 +139,47 @@ int Run(const Options& opt) {
     int rc = 0;
     {
         engine::Runtime rt;
+        std::optional<RandomPilot> pilot;
+        if (opt.pilot == "random") pilot.emplace(opt.seed);
         rt.AddHook(engine::Phase::Input, [&] {
             script.Apply(rt.frameCount());
+            if (pilot) pilot->Update(rt.frameCount());
             engine::Input::BeginFrame(rt.frameCount());
             services.Update();
         }, -100);
-        RegisterPlaceholderScenes(rt);
-        rt.scenes().LoadScene("Start");
+        if (opt.fight.empty()) {
+            RegisterPlaceholderScenes(rt);
+            rt.scenes().LoadScene("Start");
+        } else {
+            // The start-up runs as usual; once home, the fight is set up as a mode screen would.
+            GameScenes::RegisterGameScenes(rt.scenes());
+            GamePlayScene::Register(rt.scenes());
+            HeadlessFight::StartWhenHomeLoads(rt.scenes(), *HeadlessFight::ParseMode(opt.fight), *opt.fightPlayer,
+                                              *opt.fightOpponent, opt.difficulty);
+            rt.scenes().LoadScene(GameScenes::StartScene);
+        }
         ENGINE_TRACE("run_start", {"seed", static_cast<long long>(opt.seed)}, {"headless", opt.headless});
 
-        int64_t frames = 0;
-        if (opt.frames) frames = *opt.frames;
-        else if (opt.seconds) frames = static_cast<int64_t>(*opt.seconds / opt.frameSeconds + 0.5);
-        else frames = 600;  // ten seconds unless told otherwise
-        for (int64_t i = 0; i < frames; ++i) rt.Step(opt.frameSeconds);
-        ENGINE_TRACE("run_end", {"frames", static_cast<long long>(frames)});
+        std::optional<int64_t> limit;
+        if (opt.frames) limit = *opt.frames;
+        else if (opt.seconds) limit = static_cast<int64_t>(*opt.seconds / opt.frameSeconds + 0.5);
+        bool windowed = false;
+#if OMBRELUX_HAS_WINDOW
+        if (!opt.headless) windowed = RunWindowed(rt, opt, limit);
+#else
+        if (!opt.headless) std::fprintf(stderr, "ombrelux: built without the window; running headless\n");
+#endif
+        if (!windowed) {
+            if (!opt.screenshots.empty()) std::fprintf(stderr, "ombrelux: no window, so no screenshots\n");
+            int64_t frames = 0;
+            if (opt.fight.empty()) {
+                frames = limit.value_or(600);  // ten seconds unless told otherwise
+                for (int64_t i = 0; i < frames; ++i) rt.Step(opt.frameSeconds);
+            } else if (!RunHeadlessFight(rt, opt, limit, frames)) {
+                rc = 2;
+            }
+            ENGINE_TRACE("run_end", {"frames", static_cast<long long>(frames)});
+        }
     }
     engine::Services::Use(nullptr);
     engine::Prefs::Use(nullptr);
