@@ -69,6 +69,11 @@ void MyFireBaseRemoteConfig::InitializeFirebase() {
 
 void MyFireBaseRemoteConfig::FetchFireBase() { FetchDataAsync(); }
 
+engine::Routine MyFireBaseRemoteConfig::WaitTime() {
+    co_await engine::WaitSeconds(1.0f);
+    FetchDataAsync();
+}
+
 void MyFireBaseRemoteConfig::FetchDataAsync() {
     auto* services = engine::Services::Current();
     if (!services || !services->RemoteConfig()) return;
@@ -97,7 +102,7 @@ void MyFireBaseRemoteConfig::FetchDataAsync() {
 
 void MyFireBaseRemoteConfig::ApplyFetch(const FetchResult& result) {
     if (result.status != engine::FetchStatus::Success) {
-        engine::Log::Warn("remote configuration fetch did not succeed; the values stay as they are");
+        engine::Log::Debug("remote configuration fetch did not succeed; the values stay as they are");
         return;
     }
     typeGiftDefault = result.typeGift;

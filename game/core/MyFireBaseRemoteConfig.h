@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "engine/services/IRemoteConfig.h"
 
 class MyFireBaseRemoteConfig : public engine::Component {
@@ -26,6 +27,8 @@ public:
     void Start() override;
     void FetchFireBase();
     void FetchDataAsync();
+    // Waits 1 s of scaled time, then fetches.
+    engine::Routine WaitTime();
 
     // The dependency check succeeded and the defaults were handed over.
     bool IsInitialised() const { return initialised_; }
