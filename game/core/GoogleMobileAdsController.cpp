@@ -32,13 +32,14 @@ std::vector<GoogleMobileAdsController::Route>& GoogleMobileAdsController::Routes
 
 void GoogleMobileAdsController::AddHandler(TypeAds placement, HandlerRole role, engine::Component* owner,
                                            Handler handler, std::optional<FightMode> mode, int order) {
+    RemoveHandlersOf(nullptr);  // drops the handlers of owners that are gone
     Routes().push_back(Route{placement, role, owner, std::move(handler), mode, order});
 }
 
 void GoogleMobileAdsController::RemoveHandlersOf(const engine::Component* owner) {
     auto& routes = Routes();
     routes.erase(std::remove_if(routes.begin(), routes.end(),
-                                [owner](const Route& r) { return !r.owner || r.owner.Get() == owner; }),
+                                [owner](const Route& r) { return !r.owner || (owner && r.owner.Get() == owner); }),
                  routes.end());
 }
 

@@ -46,6 +46,7 @@ public:
     // owner is destroyed no longer runs.
     static void AddHandler(TypeAds placement, HandlerRole role, engine::Component* owner, Handler handler,
                            std::optional<FightMode> mode = std::nullopt, int order = 0);
+    // Removes an owner's handlers (and those of owners that are gone).
     static void RemoveHandlersOf(const engine::Component* owner);
 
     void Start() override;
