@@ -1,5 +1,6 @@
 #include "engine/render/ColorPalette.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -70,6 +71,21 @@ ColorPalette::Field ColorPalette::Background(int index) {
     int i = index % kBackgroundCount;
     if (i < 0) i += kBackgroundCount;
     return kFields[i];
+}
+
+Color ColorPalette::Opposite(Color c) {
+    float mx = std::max({c.r, c.g, c.b}), mn = std::min({c.r, c.g, c.b});
+    float d = mx - mn;
+    float hue = 0;
+    if (d > 1e-6f) {
+        if (mx == c.r) hue = std::fmod((c.g - c.b) / d, 6.0f);
+        else if (mx == c.g) hue = (c.b - c.r) / d + 2;
+        else hue = (c.r - c.g) / d + 4;
+        hue /= 6;
+    }
+    float sat = mx > 0 ? d / mx : 0;
+    if (sat < 0.2f) return FromHsv(0.6f, 0.6f, std::max(mx, 0.5f), c.a);  // a grey gets a clear blue
+    return FromHsv(hue + 0.5f, sat, mx, c.a);
 }
 
 Color ColorPalette::Scaled(Color c, float f) {

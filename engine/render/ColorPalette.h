@@ -28,6 +28,8 @@ public:
 
     static Color FromHsv(float hue, float saturation, float value, float alpha = 1);
     static Color Scaled(Color c, float factor);  // rgb times factor, clamped
+    // The same lightness and saturation at the opposite hue.
+    static Color Opposite(Color c);
     static uint32_t Hash(std::string_view text);  // FNV-1a
 };
 

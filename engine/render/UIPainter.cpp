@@ -142,15 +142,23 @@ void UIPainter::DrawImage(const Image& image, const UIDrawItem& item, const WinR
     if (c.a <= 0.002f) return;
     std::vector<Vector2> shape = Outline(image, r, scale);
     if (shape.size() < 3) return;
-    painter_.FillConvex(shape, c);
-    if (image.sprite().empty()) return;
-    if (r.w > 4 && r.h > 4) painter_.StrokePolyline(shape, std::max(1.0f, 2.0f * scale), EdgeOf(c), true);
+    if (image.sprite().empty()) {
+        painter_.FillConvex(shape, c);
+        return;
+    }
+    // A sprite tinted plain white shows its own colours, which we do not have:
+    // a light, see-through panel stands in, so what lies behind stays readable.
+    const bool untinted = c.r > 0.99f && c.g > 0.99f && c.b > 0.99f;
+    Color fill = untinted ? Color{0.82f, 0.86f, 0.95f, c.a * 0.32f} : c;
+    painter_.FillConvex(shape, fill);
+    Color edge = untinted ? Color{0.85f, 0.9f, 1.0f, c.a * 0.75f} : EdgeOf(c);
+    if (r.w > 4 && r.h > 4) painter_.StrokePolyline(shape, std::max(1.0f, 2.0f * scale), edge, true);
     // The sprite's name, small, in the corner of a box big enough for it.
     if (image.type != Image::Type::Filled && r.h >= 16 && r.w >= 28) {
         float px = std::clamp(r.h * 0.22f, 9.0f, 15.0f);
         std::string label = Fit(image.sprite(), px, r.w - 8);
         if (!label.empty()) {
-            Color lc = Luminance(c) > 0.55f ? Color{0, 0, 0, 0.5f * c.a} : Color{1, 1, 1, 0.55f * c.a};
+            Color lc = !untinted && Luminance(c) > 0.55f ? Color{0, 0, 0, 0.5f * c.a} : Color{1, 1, 1, 0.7f * c.a};
             text_.Label(label, r.x + 4, r.y + 2, px, lc);
         }
     }

@@ -62,7 +62,8 @@ RenderHint::Shape WorldPainter::ShapeOf(const GameObject& go) {
     if (auto* h = go.GetComponent<RenderHint>(); h && h->enabled() && h->shape != RenderHint::Shape::Auto) return h->shape;
     if (go.GetComponent<RectTransform>()) return RenderHint::Shape::Hidden;
     if (go.templateKey().rfind(kBackgroundTemplate, 0) == 0) return RenderHint::Shape::Background;
-    if (go.GetComponent<Animator>() && EnabledCollider<CapsuleCollider2D>(go, false)) return RenderHint::Shape::Figure;
+    if (go.GetComponent<Animator>() && (EnabledCollider<CapsuleCollider2D>(go, false) || EnabledCollider<CapsuleCollider2D>(go, true)))
+        return RenderHint::Shape::Figure;
     if (EnabledCollider<CircleCollider2D>(go, true)) return RenderHint::Shape::Orb;
     if (IsStaticSolid(go)) return RenderHint::Shape::Box;
     return RenderHint::Shape::Hidden;
@@ -124,9 +125,23 @@ void WorldPainter::Draw(Runtime& rt, const FrameLayout& frame, const CameraView&
     std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
         return a.order != b.order ? a.order < b.order : a.layer < b.layer;
     });
+    // Figures in one view keep clearly different colours: one too close to
+    // an earlier figure's takes the opposite hue.
+    figureColors_.clear();
+    for (const Entry& e : entries_) {
+        if (e.shape != RenderHint::Shape::Figure) continue;
+        Color c = ColorOf(*e.go);
+        for (const Color& other : figureColors_)
+            if (std::fabs(c.r - other.r) + std::fabs(c.g - other.g) + std::fabs(c.b - other.b) < 0.45f) {
+                c = ColorPalette::Opposite(c);
+                break;
+            }
+        figureColors_.push_back(c);
+    }
+    size_t figure = 0;
     for (const Entry& e : entries_) {
         switch (e.shape) {
-            case RenderHint::Shape::Figure: DrawFigure(*e.go, frame, view, debug); break;
+            case RenderHint::Shape::Figure: DrawFigure(*e.go, figureColors_[figure++], frame, view, debug); break;
             case RenderHint::Shape::Orb: DrawOrb(*e.go, frame, view); break;
             case RenderHint::Shape::Beam: DrawBeam(*e.go, frame, view); break;
             case RenderHint::Shape::Box: DrawBox(*e.go, frame, view, !e.go->GetComponent<RenderHint>()); break;
@@ -140,12 +155,14 @@ void WorldPainter::Draw(Runtime& rt, const FrameLayout& frame, const CameraView&
     painter_.Flush();
 }
 
-void WorldPainter::DrawFigure(GameObject& go, const FrameLayout& frame, const CameraView& view, bool debug) {
+void WorldPainter::DrawFigure(GameObject& go, Color c, const FrameLayout& frame, const CameraView& view, bool debug) {
     ++stats_.figures;
     const float scale = frame.WorldScale(view);
     Vector2 a, b;
     float r;
-    if (auto* cap = EnabledCollider<CapsuleCollider2D>(go, false)) {
+    CapsuleCollider2D* cap = EnabledCollider<CapsuleCollider2D>(go, false);
+    if (!cap) cap = EnabledCollider<CapsuleCollider2D>(go, true);
+    if (cap) {
         WorldShape s = cap->WorldGeometry();
         const b2Vec2* v = s.vertices();
         a = ToWindow(frame, view, v[0]);
@@ -184,7 +201,6 @@ void WorldPainter::DrawFigure(GameObject& go, const FrameLayout& frame, const Ca
     Vector2 facing = Vector2{right.x, -right.y}.Normalized();
     if (facing.SqrMagnitude() == 0) facing = {1, 0};
 
-    Color c = ColorOf(go);
     Color edge = Lighter(c, 0.45f);
     edge.a = 1;
     auto body = Painter::CapsulePoints(bottom, bodyTop, r);

@@ -42,7 +42,7 @@ private:
         int order;
         int layer;
     };
-    void DrawFigure(GameObject& go, const FrameLayout& frame, const CameraView& view, bool debug);
+    void DrawFigure(GameObject& go, Color color, const FrameLayout& frame, const CameraView& view, bool debug);
     void DrawOrb(GameObject& go, const FrameLayout& frame, const CameraView& view);
     void DrawBeam(GameObject& go, const FrameLayout& frame, const CameraView& view);
     void DrawBox(GameObject& go, const FrameLayout& frame, const CameraView& view, bool arena);
@@ -55,6 +55,7 @@ private:
     Stats stats_;
     std::vector<Entry> entries_;
     std::vector<GameObject*> emitters_;
+    std::vector<Color> figureColors_;
 };
 
 }  // namespace engine

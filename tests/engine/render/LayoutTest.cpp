@@ -101,6 +101,12 @@ TEST(ColorPaletteTest, IdsGiveStableAndClearlyDifferentColours) {
     for (int id = 0; id < 1030; ++id) EXPECT_GT(ColorDistance(ColorPalette::FromId(id), ColorPalette::FromId(id + 1)), 0.15f) << id;
     EXPECT_EQ(ColorPalette::FromName("OfPlayer"), ColorPalette::FromName("OfPlayer"));
     EXPECT_NE(ColorPalette::FromName("OfPlayer"), ColorPalette::FromName("OfEnemy"));
+    for (int id : {0, 15, 23, 40, 1003}) {
+        Color c = ColorPalette::FromId(id);
+        EXPECT_GT(ColorDistance(c, ColorPalette::Opposite(c)), 0.5f) << id;
+    }
+    Color grey = ColorPalette::Opposite({0.5f, 0.5f, 0.5f, 1});
+    EXPECT_GT(grey.b, grey.r + 0.2f);
 }
 
 TEST(ColorPaletteTest, NumbersInNamesAndBackgroundIndexesWrap) {

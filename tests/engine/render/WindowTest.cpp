@@ -152,8 +152,8 @@ protected:
         GameObject* ground = GameObject::Create("Ground");
         ground->transform().SetPosition({0, -4.5f, 0});
         ground->AddComponent<BoxCollider2D>()->SetSize({30, 1});
-        player_ = Fighter("Player18", {-4, -2}, true);
-        enemy_ = Fighter("Enemy40", {4, -2}, false);
+        player_ = Fighter("Player15", {-4, -2}, true);
+        enemy_ = Fighter("NPC23", {4, -2}, false);  // close in hue to 15
         GameObject* shot = GameObject::Create("OfPlayer");
         auto* circle = shot->AddComponent<CircleCollider2D>();
         circle->SetRadius(0.3f);
@@ -221,6 +221,10 @@ protected:
         limg->SetSprite("BtnGreen");
         limg->SetColor({0.2f, 0.7f, 0.3f, 1});
         locked->AddComponent<Button>()->SetInteractable(false);
+
+        // An untinted sprite: canvas x 60..300, y 480..600 -> window x 40..200, y 320..400.
+        GameObject* avatar = Box("Avatar", canvas, {240, 120}, {0, 0}, {60, 480});
+        avatar->AddComponent<Image>()->SetSprite("Avatar/15");
 
         GameObject* faded = Box("Faded", canvas, {200, 200}, {0, 0}, {40, 40});
         faded->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
@@ -312,9 +316,12 @@ TEST_F(WindowTest, DrawsTheWorldThroughTheCamera) {
     EXPECT_TRUE(Near(pic.At(1100, 2), field.top, 0.08f));
     // The ground slab (a static solid collider), centred 4.5 units down.
     EXPECT_TRUE(Near(pic.At(640, 684), {0.22f, 0.2f, 0.19f, 1}, 0.12f));
-    // Fighters in their colours; each faces the other (the nose on the facing side of the head).
-    EXPECT_TRUE(Near(pic.At(352, 560), ColorPalette::FromId(18)));
-    EXPECT_TRUE(Near(pic.At(928, 560), ColorPalette::FromId(40)));
+    // Fighters in their colours, the second one turned to the opposite hue as
+    // its own is too close to the first's; each faces the other (the nose on
+    // the facing side of the head).
+    EXPECT_TRUE(Near(pic.At(352, 560), ColorPalette::FromId(15)));
+    EXPECT_TRUE(Near(pic.At(928, 560), ColorPalette::Opposite(ColorPalette::FromId(23))));
+    EXPECT_GT(Distance(pic.At(352, 560), pic.At(928, 560)), 0.4f);
     Color playerNose = pic.At(352 + 30, 460), playerBack = pic.At(352 - 31, 460);
     Color enemyNose = pic.At(928 - 30, 460), enemyBack = pic.At(928 + 31, 460);
     EXPECT_LT(playerNose.r + playerNose.g + playerNose.b, 1.2f);
@@ -353,8 +360,8 @@ TEST_F(WindowTest, CameraZoomAndShakeMoveTheView) {
     camera_->orthographicSize = 2.5f;  // zoomed in twice: 144 px per unit
     camera_->transform().SetPosition({-4, -2, 0});
     Picture zoomed = Shot("zoomed");
-    EXPECT_TRUE(Near(zoomed.At(640, 360 + 100), ColorPalette::FromId(18)));
-    EXPECT_TRUE(Near(zoomed.At(640 - 60, 360 + 100), ColorPalette::FromId(18)));
+    EXPECT_TRUE(Near(zoomed.At(640, 360 + 100), ColorPalette::FromId(15)));
+    EXPECT_TRUE(Near(zoomed.At(640 - 60, 360 + 100), ColorPalette::FromId(15)));
 }
 
 TEST_F(WindowTest, HealthBarFollowsItsFillAndTextsKeepTheirTags) {
@@ -379,6 +386,10 @@ TEST_F(WindowTest, HealthBarFollowsItsFillAndTextsKeepTheirTags) {
     Color live = full.At(420, 280), dim = full.At(860, 280);
     EXPECT_TRUE(Near(live, {0.2f, 0.7f, 0.3f, 1}));
     EXPECT_LT(dim.g, live.g - 0.2f);
+    // An untinted sprite is a see-through panel: the sky shows through, lightened.
+    Color sky = full.At(220, 360), panel = full.At(120, 380);
+    EXPECT_GT(panel.r, sky.r + 0.05f);
+    EXPECT_LT(panel.r, 0.9f);
     Color faded = full.At(60, 660);
     EXPECT_GT(faded.r, 0.45f);
     EXPECT_LT(faded.r, 0.85f);
