@@ -20,7 +20,27 @@ Services::~Services() {
     if (g_currentServices == this) g_currentServices = nullptr;
 }
 Services::Services(Services&&) noexcept = default;
-Services& Services::operator=(Services&&) noexcept = default;
+Services& Services::operator=(Services&& o) noexcept {
+    if (this == &o) return *this;
+    // Take the old set down bottom-up first (as the destructor does), so the
+    // remote config's worker stops before the queue it posts to goes away.
+    remoteConfig_.reset();
+    games_.reset();
+    ads_.reset();
+    notifications_.reset();
+    analytics_.reset();
+    device_.reset();
+    mainThread_ = std::move(o.mainThread_);
+    currentDevice_ = std::move(o.currentDevice_);
+    device_ = std::move(o.device_);
+    analytics_ = std::move(o.analytics_);
+    notifications_ = std::move(o.notifications_);
+    ads_ = std::move(o.ads_);
+    games_ = std::move(o.games_);
+    remoteConfig_ = std::move(o.remoteConfig_);
+    if (g_currentServices == &o) g_currentServices = this;
+    return *this;
+}
 
 Services Services::CreateLocal(const std::filesystem::path& dataDir) {
     Services s;

@@ -38,3 +38,17 @@ TEST(Services, LocalSetFollowsTheCurrentDevice) {
     services.Update();
     EXPECT_EQ(posted, 1);
 }
+
+// Replacing a whole set stops the old remote config's worker before the old
+// queue goes: a continuation still running posts safely (checked under the
+// sanitiser build), and nothing it posted reaches the new set.
+TEST(Services, MoveAssignmentStopsTheWorkerBeforeTheQueue) {
+    TempDir dir;
+    Services services = Services::CreateLocal(dir.path);
+    for (int i = 0; i < 20; ++i) {
+        MainThreadQueue* queue = &services.MainThread();
+        services.RemoteConfig()->Fetch([queue](FetchStatus) { queue->Post([] {}); });
+        services = Services::CreateLocal(dir.path);
+    }
+    EXPECT_EQ(services.MainThread().Drain(), 0u);
+}
