@@ -46,7 +46,9 @@ void ShootController::OnParticleCollision(engine::GameObject&) { MessageCollisio
 void ShootController::OnCollisionEnter2D(const engine::Collision2D& collision) { Touch(collision.gameObject()); }
 
 void ShootController::Touch(engine::GameObject& go) {
-    if (!tagTarget.empty() && go.CompareTag(tagTarget)) {
+    if (go.CompareTag("Ground")) {
+        gameObject().SetActive(false);  // a solid floor ends the shot like a "Ground" trigger
+    } else if (!tagTarget.empty() && go.CompareTag(tagTarget)) {
         if (auto* fighter = go.GetComponent<BaseController>()) fighter->GetHit(dmg, true, false, false, false, 0, true);
         HitEffect::Show(stringGetEffect, go.transform().position() + HitEffect::RandomInsideSphere(0.5f));
         gameObject().SetActive(false);
