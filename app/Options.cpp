@@ -26,7 +26,7 @@ const char* UsageText() {
            "  --fight MODE         a fight at once: story, versus, tournament, training or tutorial\n"
            "  --player ID          the fight's player fighter (with --fight)\n"
            "  --opponent ID        the fight's computer fighter (with --fight)\n"
-           "  --difficulty N       the computer's difficulty, 0 easy to 4 training (with --fight)\n"
+           "  --difficulty N       versus and tournament: the computer's difficulty, 0 easy to 4 (with --fight)\n"
            "  --pilot random       the player's side plays itself (with --fight)\n"
            "  --help               this text\n";
 }

@@ -7,13 +7,15 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/CharacterName.h"
+#include "game/fight/AtkBoxPlayer.h"
 #include "game/fight/FightLayers.h"
 #include "game/fight/FightRegistry.h"
-#include "game/fight/NPCController.h"
-#include "game/fight/PlayerController.h"
+#include "game/fight/BaseMoveNpc.h"
+#include "game/fight/BaseMovePlayer.h"
 
 engine::GameObject* BaseFighterTemplates::Build(bool isPlayer, int id) {
     auto* go = engine::GameObject::Create(fmt::format("{}{}", isPlayer ? "Player" : "NPC", id));
@@ -24,14 +26,22 @@ engine::GameObject* BaseFighterTemplates::Build(bool isPlayer, int id) {
     auto* capsule = go->AddComponent<engine::CapsuleCollider2D>();
     capsule->SetSize({0.3f, 1.7f});
     capsule->SetIsTrigger(true);
+    // The melee hit box in front of the body, on during combo hits.
+    auto* atkBox = engine::GameObject::Create("AtkBox", &go->transform());
+    atkBox->SetLayer(isPlayer ? FightLayers::AtkBoxPlayer : FightLayers::AtkBoxEnemy);
+    auto* box = atkBox->AddComponent<engine::BoxCollider2D>();
+    box->SetIsTrigger(true);
+    box->SetSize({1.4f, 1.4f});
+    box->SetOffset({0.7f, 0});
+    atkBox->AddComponent<AtkBoxPlayer>();
     auto* skeleton = engine::GameObject::Create("Skeleton", &go->transform());
     skeleton->AddComponent<engine::SkeletonAnimation>();
     skeleton->AddComponent<engine::AfterImageTrail>();
     auto* animator = go->AddComponent<engine::Animator>();
     animator->SetController(isPlayer ? FightRegistry::PlayerController() : FightRegistry::NpcController(),
                             FightRegistry::ClipSetOf(ClipSet));
-    BaseController* fighter = isPlayer ? static_cast<BaseController*>(go->AddComponent<PlayerController>())
-                                       : static_cast<BaseController*>(go->AddComponent<NPCController>());
+    BaseController* fighter = isPlayer ? static_cast<BaseController*>(go->AddComponent<BaseMovePlayer>())
+                                       : static_cast<BaseController*>(go->AddComponent<BaseMoveNpc>());
     fighter->isPlayer = isPlayer;
     fighter->characterName = static_cast<CharacterName>(id);
     return go;

@@ -508,10 +508,12 @@ void GameManager::ShowFightTutorial() { StartCoroutine(IeWaitShowFight()); }
 
 engine::Routine GameManager::IeWaitShowFight() {
     if (PlayerController* player = PlayerController::THIS.Get()) player->BeforeCompleteTut(startTranformPlayer);
+    if (NPCController* npc = NPCController::THIS.Get()) npc->BeforeCompleteTut(startTranformNpc);
     ShowStartAnimation();
     co_await engine::WaitSeconds(TutorialFightWait);
     if (TutorialController* tutorial = TutorialController::THIS.Get()) tutorial->ClickNoSkip();
     if (PlayerController* player = PlayerController::THIS.Get()) player->ReStartTutorial();
+    if (NPCController* npc = NPCController::THIS.Get()) npc->RestartTutorial();
     ENGINE_TRACE("tutorial_fight");
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Trace.h"
+#include "engine/storage/Prefs.h"
 #include "game/core/CharacterName.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/ObjectPooling.h"
@@ -81,29 +82,29 @@ bool HeadlessFight::SetUpHeadlessFight(FightMode mode, int player, int opponent,
         error = fmt::format("--player {} is not a playable fighter", player);
         return false;
     }
-    const bool opponentKnown =
-        IsCreepId(opponent) ? state->storyDataConstance.GetPrivateData(opponent) != nullptr
-                            : state->dataCharacter.GetPrivateData(opponent) != nullptr;
-    if (!opponentKnown || opponent == 0) {
-        error = fmt::format("--opponent {} is not a fighter", opponent);
-        return false;
-    }
     if (difficulty && (*difficulty < 0 || *difficulty > static_cast<int>(ModeNpc::Training))) {
         error = fmt::format("--difficulty {} is not one of 0 (easy) to 4 (training)", *difficulty);
         return false;
     }
+    // A story fight is a story level's: its opponent and difficulty are the level's.
     int storyLevel = -1;
     if (mode == FightMode::StoryMode) {
         const auto& levels = state->storyDataConstance.elementStoryData;
-        for (size_t i = 0; i < levels.size(); ++i)
-            if (static_cast<int>(levels[i].characterStoryData.name) == opponent) {
-                storyLevel = static_cast<int>(i);
-                break;
-            }
+        for (size_t i = 0; i < levels.size() && storyLevel < 0; ++i)
+            if (static_cast<int>(levels[i].characterStoryData.name) == opponent) storyLevel = static_cast<int>(i);
         if (storyLevel < 0) {
-            error = fmt::format("no story level has fighter {} as its opponent", opponent);
+            error = fmt::format("no story level has fighter {} as its opponent (the story data has {} levels)", opponent,
+                                levels.size());
             return false;
         }
+        if (!state->IsOwned(player)) {
+            error = fmt::format("--player {} is not owned: a story fight takes an owned fighter", player);
+            return false;
+        }
+    } else if (opponent == 0 || IsCreepId(opponent) || !state->dataCharacter.GetPrivateData(opponent)) {
+        error = fmt::format("--opponent {} is not a playable fighter (story creeps fight in story fights only)",
+                            opponent);
+        return false;
     }
     for (const auto& [id, isPlayer] : {std::pair{player, true}, std::pair{opponent, false}}) {
         const std::string key = TemplateKey(*state, mode, id, isPlayer);
@@ -133,6 +134,8 @@ bool HeadlessFight::SetUpHeadlessFight(FightMode mode, int player, int opponent,
         case FightMode::Tutorial:
         case FightMode::None: state->UserEmpty.characterSelect = static_cast<CharacterName>(player); break;
     }
+    // A mode screen is reached only once the tutorial is completed.
+    if (mode != FightMode::Tutorial && !engine::Prefs::HasKey("Tutorial")) engine::Prefs::SetInt("Tutorial", 1);
     // This fight takes the place of the start-up's first-run hand-off.
     if (loading->isFirstStartLoadingGame) {
         loading->isFirstStartLoadingGame = false;

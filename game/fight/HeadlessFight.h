@@ -20,7 +20,9 @@ public:
     // Sets up the fight and asks the loading screen for "GamePlay". Needs the
     // game-state object, the fight-mode manager and the loading screen; false
     // and `error` set when they are missing or an id or difficulty is not valid.
-    // The first-run tutorial hand-off of the start-up gives way to this fight.
+    // The first-run tutorial hand-off of the start-up gives way to this fight;
+    // a fight of another mode than the tutorial stores the "Tutorial" key, as
+    // the mode screens are reached only after the tutorial.
     static bool SetUpHeadlessFight(FightMode mode, int player, int opponent, std::optional<int> difficulty,
                                    std::string& error);
 

@@ -1,7 +1,9 @@
 #pragma once
 // The computer's fighter: base of every computer fighter class, with its
 // decision engine's state.
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "game/core/ElementDataCharacter.h"
 #include "game/core/ParamForModeNpc.h"
 #include "game/fight/BaseController.h"
@@ -73,4 +75,14 @@ public:
     // Animation events: chain the next shot or end the shooting; drop the guard.
     void NextShoot();
     void OutDefense();
+
+    // ---- The tutorial's real fight (NPCControllerTutorial.cpp) --------------------
+    // At `pos` with 30 % of the record's health, frozen, then turned to face left.
+    void BeforeCompleteTut(engine::Vector3 pos);
+    // The tutorial counts as completed; released 1 s later.
+    void RestartTutorial();
+
+private:
+    engine::Routine IeTutorialPose();
+    engine::Routine IeTutorialRelease();
 };

@@ -156,6 +156,12 @@ TEST_F(ResultDispatchTest, TutorialFightAndItsResultScreen) {
     ASSERT_TRUE(StepUntil([&] { return !Player()->isFreezeeControll; }, 20));
     EXPECT_TRUE(Player()->isCompleteTutorial);
     EXPECT_EQ(TutorialController::THIS->CountOf("ClickNoSkip"), 1);
+    // The opponent: 30 % of its record's health, no longer held by the tutorial.
+    EXPECT_FLOAT_EQ(Npc()->currentHealth, pooling->dataCharacter.GetPrivateData(kNpc)->maxHp * 0.3f);
+    EXPECT_TRUE(Npc()->isCompleteTutorial);
+    EXPECT_FALSE(Npc()->isTutorialFreezee);
+    Seconds(1.05f);
+    EXPECT_FALSE(Npc()->isFreezeeControll);
 
     auto* screen = GameManager::WinLoseTutorial.Get();
     ASSERT_NE(screen, nullptr);
