@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/core/DataAssets.h"
+#include "game/fight/NpcDecisionTable.h"
 
 const CharacterPrivateData* DataCharacter::GetPrivateData(CharacterName id) const {
     for (const auto& record : listDataPrivate)
@@ -39,6 +40,7 @@ std::vector<std::string> DataCharacter::Validate() const {
     std::set<int> modes;
     for (size_t i = 0; i < listDataModeNpc.size(); ++i) {
         append(listDataModeNpc[i].Validate(fmt::format("listDataModeNpc[{}]", i)));
+        append(NpcDecisionTable::Validate(listDataModeNpc[i], fmt::format("listDataModeNpc[{}]", i)));
         modes.insert(static_cast<int>(listDataModeNpc[i].modeNpc));
     }
     for (int m = 0; m <= static_cast<int>(ModeNpc::Training); ++m)

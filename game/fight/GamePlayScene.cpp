@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/ParticlePhysicsLink.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ObjectPooling.h"
+#include "game/fight/EffectTemplates.h"
 #include "game/fight/FightLayers.h"
 #include "game/fight/BaseFighterTemplates.h"
 #include "game/fight/GameManager.h"
@@ -112,6 +114,10 @@ GameObject* Hidden(GameObject* go) {
 
 void GamePlayScene::Register(engine::SceneManager& scenes) {
     BaseFighterTemplates::RegisterMissing();
+    // The effect pools are filled from these templates when the fight loads,
+    // and particle bursts hit through the physics world.
+    EffectTemplates::RegisterAll();
+    engine::LinkParticlesToPhysics(engine::Runtime::Current());
     scenes.RegisterScene(Name, Build);
 }
 
