@@ -7,6 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/fight/FightLinks.h"
 #include "game/fight/NpcDecisionEngine.h"
+#include "game/fight/NpcUIInfor.h"
 
 engine::Weak<NPCController> NPCController::THIS;
 
@@ -36,6 +37,10 @@ void NPCController::GetHit(float dmg, bool knockBack, bool push, bool isLoopHit,
                            bool isHitByCombo) {
     if (isDead) return;
     BaseController::GetHit(dmg, knockBack, push, isLoopHit, ignoreDef, timeLoopHit, isHitByCombo);
+    if (NpcUIInfor* bars = NpcUIInfor::THIS.Get()) {
+        bars->ChangeValueHP(currentHealth);
+        bars->ShowCombo();
+    }
 }
 
 void NPCController::SetInfoTranform(float percentHp) {
@@ -121,11 +126,13 @@ void NPCController::UpdateBuff() {
         SetBool("PowerUp", false);
     }
     TraceMana("charge");
+    if (NpcUIInfor* bars = NpcUIInfor::THIS.Get()) bars->ChangeValueMP(currentMana);
 }
 
 void NPCController::HitToIcreaseEnergy(float numberInc) {
     currentMana = std::min(currentMana + numberInc, privateData.maxPower);
     TraceMana("hit");
+    if (NpcUIInfor* bars = NpcUIInfor::THIS.Get()) bars->ChangeValueMP(currentMana);
 }
 
 bool NPCController::CanShoot() const { return currentMana >= generalData.consumerMpShoot; }

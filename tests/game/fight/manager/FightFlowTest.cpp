@@ -2,6 +2,9 @@
 // and its time-out hit, and the story replay.
 #include "FightFixture.h"
 
+#include "engine/ui/Image.h"
+#include "game/fight/NpcUIInfor.h"
+#include "game/fight/PlayerUIInfor.h"
 #include "game/modes/WinLoseStory.h"
 
 namespace {
@@ -80,6 +83,23 @@ TEST_F(FightFlowTest, ClockTextsAndTheTimeOutHitExactlyOnce) {
     EXPECT_EQ(TraceCount("time_out"), 1);
     EXPECT_EQ(TraceCount("clock"), 210);
     EXPECT_FLOAT_EQ(Player()->currentHealth, health - 1000);
+}
+
+TEST_F(FightFlowTest, HitsFeedBothSidesBarsAndTheComboCounter) {
+    StartAndRelease(FightMode::VersusMode);
+    NpcUIInfor* npcBars = NpcUIInfor::THIS.Get();
+    PlayerUIInfor* playerBars = gm->playerUIInfor.Get();
+    ASSERT_TRUE(npcBars && playerBars);
+    Npc()->GetHit(100, false, false, false, false, 0, true);
+    EXPECT_FLOAT_EQ(npcBars->imgSliderHealth->fillAmount(), Npc()->currentHealth / Npc()->maxHealth);
+    EXPECT_EQ(npcBars->txtCombo->text(), "2");
+    Seconds(1);
+    Npc()->GetHit(100, false, false, false, false, 0, true);
+    EXPECT_EQ(npcBars->txtCombo->text(), "3");
+    EXPECT_EQ(npcBars->txtMana->text(), InforBaseController::ManaText(Npc()->currentMana, Npc()->privateData.maxPower));
+    Player()->GetHit(300, false, false, false, false, 0, true);
+    EXPECT_FLOAT_EQ(playerBars->imgSliderHealth->fillAmount(), Player()->currentHealth / Player()->maxHealth);
+    EXPECT_EQ(playerBars->txtMana->text(), InforBaseController::ManaText(Player()->currentMana, Player()->MaxPower));
 }
 
 TEST_F(FightFlowTest, TrainingAndTutorialHaveNoClock) {
