@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
+#include <algorithm>
 
 #include "XvfbDisplay.h"
 
@@ -30,10 +32,83 @@ int RunProgram(const std::string& env, const std::string& args, const fs::path& 
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
 
-// The trace without its first line (which says whether the run was headless).
+// A saved picture, read back as 0xRRGGBB pixels.
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    explicit Picture(const fs::path& p) {
+        SDL_Surface* raw = SDL_LoadBMP(p.string().c_str());
+        if (!raw) return;
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(raw);
+        if (!s) return;
+        w = s->w;
+        h = s->h;
+        px.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                px[static_cast<size_t>(y * w + x)] =
+                    reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x] & 0xFFFFFF;
+        SDL_FreeSurface(s);
+    }
+    uint32_t At(int x, int y) const { return px[static_cast<size_t>(y * w + x)]; }
+};
+
+int ChannelGap(uint32_t a, uint32_t b) {
+    int d = 0;
+    for (int shift : {0, 8, 16}) d = std::max(d, std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)));
+    return d;
+}
+
+bool Saturated(uint32_t c) {
+    int r = (c >> 16) & 255, g = (c >> 8) & 255, b = c & 255;
+    int mx = std::max({r, g, b}), mn = std::min({r, g, b});
+    return mx > 60 && mx - mn > mx * 2 / 5;
+}
+
+// Bars: long runs of one saturated colour in the top fifth of the picture
+// (a row each), at least a quarter of the picture wide.
+struct Bar {
+    int row, x0, x1;
+    uint32_t colour;
+};
+std::vector<Bar> FindBars(const Picture& p) {
+    std::vector<Bar> bars;
+    for (int y = 0; y < p.h / 5; ++y) {
+        int x = 0;
+        while (x < p.w) {
+            uint32_t c = p.At(x, y);
+            int end = x + 1;
+            if (Saturated(c))
+                while (end < p.w && ChannelGap(p.At(end, y), c) <= 12) ++end;
+            if (end - x >= p.w / 4) {
+                bool known = false;
+                for (const Bar& b : bars) known = known || (b.x0 == x && b.x1 == end && b.colour == c);
+                if (!known) bars.push_back({y, x, end, c});
+            }
+            x = end;
+        }
+    }
+    return bars;
+}
+
+// How many pixels of the bar's row still have the bar's colour.
+int StillLit(const Picture& p, const Bar& b) {
+    int n = 0;
+    for (int x = b.x0; x < b.x1; ++x) n += ChannelGap(p.At(x, b.row), b.colour) <= 20;
+    return n;
+}
+
+// The trace without its first line (which says whether the run was headless)
+// and without analytics events: analytics is switched on by a remote-config
+// completion on a worker thread, so an early event's presence depends on timing.
 std::string Body(const std::string& trace) {
-    size_t nl = trace.find('\n');
-    return nl == std::string::npos ? std::string() : trace.substr(nl + 1);
+    std::istringstream in(trace);
+    std::string line, out;
+    std::getline(in, line);
+    while (std::getline(in, line))
+        if (line.find("\"ev\":\"analytics\"") == std::string::npos) out += line + "\n";
+    return out;
 }
 
 class ProgramWindowTest : public ::testing::Test {
@@ -93,7 +168,15 @@ TEST_F(ProgramWindowTest, WindowedRunDrawsSavesPicturesAndWritesTheControls) {
 TEST_F(ProgramWindowTest, TheWindowDrivesTheSameGameAsAHeadlessRun) {
     XvfbDisplay& x = XvfbDisplay::Shared();
     if (!x.ok()) GTEST_SKIP() << "no X server: " << x.reason();
-    std::string common = "--frames 150 --seed 11 --input " + (dir_ / "input.txt").string();
+    // A fight: walk in and strike (the fighters are released at about frame 310).
+    {
+        std::ofstream f(dir_ / "fight.txt");
+        f << "320 axis 1 0\n390 axis 0 0\n";
+        for (int frame = 395; frame < 560; frame += 12) f << frame << " tap Att\n";
+        f << "570 tap Shoot\n";
+    }
+    std::string common = "--fight versus --player 15 --opponent 23 --frames 600 --seed 11 --input " +
+                         (dir_ / "fight.txt").string();
     ASSERT_EQ(RunProgram(Env(x), common + " --unpaced --data-dir " + (dir_ / "w").string() + " --trace " + (dir_ / "w.jsonl").string(),
                   dir_ / "w.err"),
               0)
@@ -104,7 +187,49 @@ TEST_F(ProgramWindowTest, TheWindowDrivesTheSameGameAsAHeadlessRun) {
         << Slurp(dir_ / "h.err");
     std::string windowed = Slurp(dir_ / "w.jsonl"), headless = Slurp(dir_ / "h.jsonl");
     ASSERT_FALSE(headless.empty());
-    EXPECT_EQ(Body(windowed), Body(headless));
+    EXPECT_NE(headless.find("\"ev\":\"health\""), std::string::npos) << "the strikes should land";
+    std::istringstream w(Body(windowed)), h(Body(headless));
+    std::string wl, hl;
+    int line = 2;
+    while (true) {
+        bool moreW = static_cast<bool>(std::getline(w, wl)), moreH = static_cast<bool>(std::getline(h, hl));
+        if (!moreW && !moreH) break;
+        ASSERT_EQ(wl, hl) << "first difference at trace line " << line;
+        ++line;
+    }
+}
+
+TEST_F(ProgramWindowTest, AFightInTheWindowShowsItsHitsOnTheHealthBars) {
+    XvfbDisplay& x = XvfbDisplay::Shared();
+    if (!x.ok()) GTEST_SKIP() << "no X server: " << x.reason();
+    fs::path before = dir_ / "before.bmp", after = dir_ / "after.bmp", trace = dir_ / "fight.jsonl";
+    // The player's side plays itself from the seed; the computer fights back.
+    int rc = RunProgram(Env(x),
+                        "--fight versus --player 15 --opponent 23 --difficulty 2 --pilot random --seed 3 --unpaced "
+                        "--frames 1000 --data-dir " + (dir_ / "data").string() + " --trace " + trace.string() +
+                            " --screenshot 250:" + before.string() + " --screenshot 1000:" + after.string(),
+                        dir_ / "err.txt");
+    ASSERT_EQ(rc, 0) << Slurp(dir_ / "err.txt");
+    // Hits were dealt between the two pictures.
+    std::istringstream lines(Slurp(trace));
+    std::string line;
+    int hits = 0;
+    while (std::getline(lines, line)) {
+        if (line.find("\"ev\":\"health\"") == std::string::npos) continue;
+        size_t at = line.find("\"f\":");
+        long frame = at == std::string::npos ? -1 : std::strtol(line.c_str() + at + 4, nullptr, 10);
+        if (frame > 250 && frame <= 1000) ++hits;
+    }
+    ASSERT_GT(hits, 0) << "no hit in the fight's first 1000 frames";
+
+    Picture a(before), b(after);
+    ASSERT_EQ(a.w, 1280);
+    ASSERT_EQ(b.w, 1280);
+    std::vector<Bar> bars = FindBars(a);
+    ASSERT_GE(bars.size(), 2u) << "no health bars found in the first picture";
+    int shrunk = 0;
+    for (const Bar& bar : bars) shrunk += StillLit(b, bar) < (bar.x1 - bar.x0) - 4;
+    EXPECT_GT(shrunk, 0) << "no bar changed after " << hits << " hits";
 }
 
 TEST_F(ProgramWindowTest, WithoutADisplayItSaysSoAndRunsHeadless) {
