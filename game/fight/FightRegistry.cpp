@@ -17,6 +17,7 @@
 #include "game/fight/InitAnotherSkillFMS.h"
 #include "game/fight/InitUltimateFMS.h"
 #include "game/fight/NPCTranformModeFMS.h"
+#include "game/fight/NPCController.h"
 #include "game/fight/NpcAttackFMS.h"
 #include "game/fight/NpcBaseFMS.h"
 #include "game/fight/NpcDashFMS.h"
@@ -100,6 +101,9 @@ void FightRegistry::RegisterAll() {
     AnimationEvents::Register<BaseController>("Skill1", &BaseController::Skill1);
     AnimationEvents::Register<BaseController>("Skill2", &BaseController::Skill2);
     AnimationEvents::Register<BaseController>("Skill3", &BaseController::Skill3);
+    // The computer's decision engine: chain the next shot, drop the guard.
+    AnimationEvents::Register<NPCController>("NextShoot", &NPCController::NextShoot);
+    AnimationEvents::Register<NPCController>("OutDefense", &NPCController::OutDefense);
 }
 
 std::shared_ptr<const engine::AnimatorController> FightRegistry::PlayerController() {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/AnimationEvents.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "game/fight/FightLayers.h"
 #include "game/fight/NpcDecisionEngine.h"
@@ -342,6 +343,24 @@ TEST_F(DecisionEngine, APlayersShotMakesTheComputerGuardByItsTable) {
     ASSERT_TRUE(StepUntil([&] { return StateOf(npc) != "Defense"; }, 200));
     EXPECT_EQ(npc->currentNpcState, S::None);
     EXPECT_FALSE(npc->isUsingSkill);
+}
+
+TEST_F(DecisionEngine, ClipEventsReachNextShootAndOutDefense) {
+    Pair(TestSet(S::Thinking));
+    npc->currentNpcState = npc->nextNpcState = S::Def;
+    npc->isUsingSkill = npc->isDefending = true;
+    engine::AnimationEvent out;
+    out.functionName = "OutDefense";
+    EXPECT_EQ(engine::AnimationEvents::Dispatch(npc->gameObject(), out), 1);
+    EXPECT_FALSE(npc->isUsingSkill || npc->isDefending);
+    EXPECT_EQ(npc->GetInt("Defense"), 2);
+    EXPECT_EQ(npc->currentNpcState, S::None);
+    engine::AnimationEvent next;
+    next.functionName = "NextShoot";
+    npc->currentNpcState = npc->nextNpcState = S::Shoot;
+    npc->indexShoot = 0;
+    EXPECT_EQ(engine::AnimationEvents::Dispatch(npc->gameObject(), next), 1);
+    EXPECT_EQ(npc->currentNpcState, S::None);  // nothing to chain: the shooting ends
 }
 
 class DecisionSetUp : public DecisionEngine {
