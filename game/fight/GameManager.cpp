@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+
 #include "engine/assets/AssetLoader.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraCinematic.h"
@@ -201,10 +203,13 @@ engine::Routine GameManager::IeStartTime() {
         if (creep && !creep->sprCreep.empty()) {
             auto request = engine::AssetLoader::Get().LoadReferenceAsync(engine::AssetKind::Sprite, {creep->sprCreep});
             const std::string sprite = creep->sprCreep;
-            request->OnCompleted([self, sprite](engine::AssetRequest& r) {
+            std::weak_ptr<engine::AssetRequest> loaded = request;
+            request->OnCompleted([self, sprite, loaded](engine::AssetRequest& r) {
                 GameManager* gm = self.Get();
                 if (gm && r.status() == engine::LoadStatus::Succeeded)
                     if (engine::Image* avatar = gm->imgAvaNpc.Get()) avatar->SetSprite(sprite);
+                // Shown: the loaded sprite is let go.
+                if (auto held = loaded.lock()) engine::AssetLoader::Get().Release(held);
             });
         }
     }
@@ -363,6 +368,9 @@ void GameManager::SetClockText(float time) {
     ENGINE_TRACE("clock", {"text", stringBuilder}, {"left", time});
 }
 
+// Each step waits one second of scaled time from the frame it resumed in
+// (see engine/core/Routine.h), so over 210 steps the texts may trail the
+// exact `timeEndInRound` by up to a frame each.
 engine::Routine GameManager::IeShowTime(float time) {
     for (;;) {
         time -= ClockStep;

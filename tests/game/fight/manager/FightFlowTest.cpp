@@ -102,6 +102,32 @@ TEST_F(FightFlowTest, HitsFeedBothSidesBarsAndTheComboCounter) {
     EXPECT_EQ(playerBars->txtMana->text(), InforBaseController::ManaText(Player()->currentMana, Player()->MaxPower));
 }
 
+TEST_F(FightFlowTest, StoryCreepOpponentHeaderAndTemplate) {
+    constexpr int creep = 99;
+    ElementStoryData level;
+    level.characterStoryData.name = static_cast<CharacterName>(creep);
+    level.characterStoryData.strName = "Gyru";
+    level.characterStoryData.maxHp = 900;
+    level.characterStoryData.maxPower = 300;
+    pooling->storyDataConstance.elementStoryData = {level};
+    CreepInfor info;
+    info.creepEnum = static_cast<CharacterName>(creep);
+    info.creepName = "Gyru Force";
+    info.sprCreep = "Creep/99";
+    pooling->creepData.listCreep = {info};
+    engine::AssetLoader::Get().RegisterReference(engine::AssetKind::Sprite, "Creep/99");
+    engine::Templates::Register("NPC/99", [] { return MakeFighter<InertNpc>(false, creep); });
+    pooling->storyData.currentMapOpen = 0;
+    StartFight(FightMode::StoryMode, kPlayer, creep);
+    // The placeholder first, the creep's picture once it has loaded.
+    EXPECT_EQ(gm->txtNpcName->text(), "Gyru Force");
+    EXPECT_EQ(gm->imgAvaNpc->sprite(), "Black");
+    ASSERT_TRUE(StepUntil([&] { return Npc() != nullptr; }, 30));
+    EXPECT_EQ(Npc()->characterName, static_cast<CharacterName>(creep));
+    EXPECT_TRUE(StepUntil([&] { return gm->imgAvaNpc->sprite() == "Creep/99"; }, 30));
+    EXPECT_EQ(gm->txtPlayerName->text(), pooling->dataCharacter.GetPrivateData(kPlayer)->strName);
+}
+
 TEST_F(FightFlowTest, TrainingAndTutorialHaveNoClock) {
     StartAndRelease(FightMode::Training);
     Seconds(3);
