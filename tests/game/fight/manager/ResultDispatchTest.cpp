@@ -3,6 +3,7 @@
 #include "FightFixture.h"
 
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/MyFireBaseRemoteConfig.h"
 #include "game/modes/StoryConversation.h"
 #include "game/modes/TutorialController.h"
 #include "game/modes/WinLoseStory.h"
@@ -168,6 +169,37 @@ TEST_F(ResultDispatchTest, TutorialFightAndItsResultScreen) {
     gm->GameWin();
     gm->GameLose();
     EXPECT_EQ(screen->calls, (std::vector<std::string>{"ShowWin", "ShowLose"}));
+}
+
+TEST_F(ResultDispatchTest, VersusRecordResetAndReplay) {
+    pooling->listElementDataCharacter.push_back(Entry(40, 40, TranformState::CanNotTranform));
+    pooling->listElementDataCharacter.back().unlockType = UnlockType::UnlockCoin;
+    for (int oneRound : {0, 1}) {
+        SCOPED_TRACE(oneRound);
+        rt->BeginConstruction();
+        auto* remote = engine::GameObject::Create("Remote")->AddComponent<MyFireBaseRemoteConfig>();
+        rt->EndConstruction();
+        ObjectPooling::FirebaseRemote = remote;
+        remote->isOneVersusRound = oneRound;
+        mode->isWinPlayers = {true, true, false};
+        mode->indexFightVersus = 2;
+        mode->isFirstDiePlayer = true;
+        mode->ReplayVersus();
+        EXPECT_FALSE(mode->isFirstDiePlayer);
+        EXPECT_EQ(mode->indexFightVersus, oneRound ? 2 : 0);
+        EXPECT_EQ(mode->isWinPlayers[0], oneRound == 1);
+
+        boost->isBoostHp = true;
+        pooling->idPlayerChoose = 40;  // not owned: a trial
+        pooling->idNpcChoose = kNpc;
+        mode->isFirstDiePlayer = true;
+        mode->ResetVersusData();
+        EXPECT_FALSE(boost->isBoostHp);
+        EXPECT_EQ(pooling->idPlayerChoose, 0);
+        EXPECT_EQ(pooling->idNpcChoose, 0);
+        EXPECT_FALSE(mode->isFirstDiePlayer);
+        engine::DestroyImmediate(&remote->gameObject());
+    }
 }
 
 TEST_F(ResultDispatchTest, ResultScreenSlotsAreTheScenes) {
