@@ -309,8 +309,9 @@ private:
     void Check(const BaseController* f) {
         if (!f || !problem_.empty()) return;
         const float h = f->currentHealth;
-        // A lethal hit may leave health below 0; a living fighter must stay within its range.
-        if (!std::isfinite(h) || h > f->maxHealth + 1e-3f || (!f->isDead && h < 0)) {
+        // A lethal hit may leave health below 0 (as the damage rule has it); a
+        // living fighter stays within its range and a knocked-out one is at 0 or less.
+        if (!std::isfinite(h) || h > f->maxHealth + 1e-3f || (!f->isDead && h < 0) || (f->isDead && h > 0)) {
             problem_ = std::string(f->isPlayer ? "player" : "computer") + " health " + std::to_string(h) + " of " +
                        std::to_string(f->maxHealth) + " at frame " + std::to_string(frames_);
         }
