@@ -30,10 +30,6 @@
 
 namespace {
 
-void RegisterPlaceholderScenes(engine::Runtime& rt) {
-    rt.scenes().RegisterScene("Start", [](engine::Scene&) { engine::GameObject::Create("StartScene"); });
-}
-
 #if OMBRELUX_HAS_WINDOW
 // The windowed loop: the same fixed-length frames as a headless run, shown in
 // a window and paced to real time (unless --unpaced). Returns false, having
@@ -132,6 +128,7 @@ int Run(const Options& opt) {
                      store.SetAsideFile()->string().c_str());
     engine::Prefs::Use(&store);
     engine::Services services = engine::Services::CreateLocal(engine::DataFolder::Get());
+    services.SetLockstep(true);
     engine::Services::Use(&services);
     for (const auto& problem : engine::Localization::Current().LoadFolder(engine::Localization::DefaultFolder()))
         engine::Log::Warn("{}", problem);
@@ -147,17 +144,14 @@ int Run(const Options& opt) {
             engine::Input::BeginFrame(rt.frameCount());
             services.Update();
         }, -100);
-        if (opt.fight.empty()) {
-            RegisterPlaceholderScenes(rt);
-            rt.scenes().LoadScene("Start");
-        } else {
+        GameScenes::RegisterGameScenes(rt.scenes());
+        GamePlayScene::Register(rt.scenes());
+        if (!opt.fight.empty()) {
             // The start-up runs as usual; once home, the fight is set up as a mode screen would.
-            GameScenes::RegisterGameScenes(rt.scenes());
-            GamePlayScene::Register(rt.scenes());
             HeadlessFight::StartWhenHomeLoads(rt.scenes(), *HeadlessFight::ParseMode(opt.fight), *opt.fightPlayer,
                                               *opt.fightOpponent, opt.difficulty);
-            rt.scenes().LoadScene(GameScenes::StartScene);
         }
+        rt.scenes().LoadScene(GameScenes::StartScene);
         ENGINE_TRACE("run_start", {"seed", static_cast<long long>(opt.seed)}, {"headless", opt.headless});
 
         std::optional<int64_t> limit;

@@ -38,6 +38,7 @@ Services& Services::operator=(Services&& o) noexcept {
     ads_ = std::move(o.ads_);
     games_ = std::move(o.games_);
     remoteConfig_ = std::move(o.remoteConfig_);
+    lockstep_ = o.lockstep_;
     if (g_currentServices == &o) g_currentServices = this;
     return *this;
 }
@@ -71,6 +72,10 @@ void Services::SetDevice(std::unique_ptr<IDevice> device) {
 }
 
 void Services::Update() {
+    // In lockstep the worker's tasks finish before the hand-off is drained, so
+    // remote values land on the same frame in every run.
+    if (lockstep_)
+        if (auto* rc = dynamic_cast<LocalRemoteConfig*>(remoteConfig_.get())) rc->WaitIdle();
     mainThread_->Drain();
     if (auto* ads = dynamic_cast<LocalRewardedAds*>(ads_.get())) ads->Tick();
     if (auto* games = dynamic_cast<LocalGamesService*>(games_.get())) games->Update();

@@ -52,6 +52,10 @@ public:
     // Once per frame, on the main thread: the hand-off queue, then the local stand-ins'
     // frame-driven completions (advertisements tick, games-service completions).
     void Update();
+    // Lockstep: Update first waits for the local remote config's worker, so a
+    // run's completions reach the game on the same frames every time (the
+    // program's default; the work still runs on the worker thread).
+    void SetLockstep(bool on) { lockstep_ = on; }
 
 private:
     // Destroyed from the bottom up: the remote config's worker stops before the
@@ -64,6 +68,7 @@ private:
     std::unique_ptr<IRewardedAds> ads_;
     std::unique_ptr<IGamesService> games_;
     std::unique_ptr<IRemoteConfig> remoteConfig_;
+    bool lockstep_ = false;
 };
 
 }  // namespace engine

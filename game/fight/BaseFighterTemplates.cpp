@@ -5,6 +5,9 @@
 #include "engine/animation/AfterImageTrail.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -16,6 +19,21 @@
 #include "game/fight/FightRegistry.h"
 #include "game/fight/BaseMoveNpc.h"
 #include "game/fight/BaseMovePlayer.h"
+
+namespace {
+// The generic fighter skeleton: every animation the fighter state machines play.
+std::shared_ptr<const engine::SkeletonData> FighterSkeleton() {
+    static std::shared_ptr<const engine::SkeletonData> data = [] {
+        auto loaded = engine::SkeletonData::LoadFile(engine::AssetLoader::Get().root() + "/skeleton/Fighter.json");
+        if (!loaded) {
+            engine::Log::Error("fighter skeleton: {}", loaded.Error());
+            return std::shared_ptr<const engine::SkeletonData>();
+        }
+        return std::shared_ptr<const engine::SkeletonData>(loaded.Value());
+    }();
+    return data;
+}
+}  // namespace
 
 engine::GameObject* BaseFighterTemplates::Build(bool isPlayer, int id) {
     auto* go = engine::GameObject::Create(fmt::format("{}{}", isPlayer ? "Player" : "NPC", id));
@@ -35,7 +53,7 @@ engine::GameObject* BaseFighterTemplates::Build(bool isPlayer, int id) {
     box->SetOffset({0.7f, 0});
     atkBox->AddComponent<AtkBoxPlayer>();
     auto* skeleton = engine::GameObject::Create("Skeleton", &go->transform());
-    skeleton->AddComponent<engine::SkeletonAnimation>();
+    skeleton->AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(FighterSkeleton());
     skeleton->AddComponent<engine::AfterImageTrail>();
     auto* animator = go->AddComponent<engine::Animator>();
     animator->SetController(isPlayer ? FightRegistry::PlayerController() : FightRegistry::NpcController(),
