@@ -18,6 +18,8 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/GameScenes.h"
 #include "game/fight/GamePlayScene.h"
 #include "game/fight/HeadlessFight.h"
@@ -165,6 +167,8 @@ int Run(const Options& opt) {
 #endif
         if (!windowed) {
             if (!opt.screenshots.empty()) std::fprintf(stderr, "ombrelux: no window, so no screenshots\n");
+            // Scripted pointer presses reach the interface (the window delivers its own).
+            rt.AddHook(engine::Phase::Input, [] { engine::UI::System().ApplyInputPointer(); }, -90);
             int64_t frames = 0;
             if (opt.fight.empty()) {
                 frames = limit.value_or(600);  // ten seconds unless told otherwise

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
+#include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
@@ -181,6 +182,13 @@ void UISystem::PointerUp(Vector2 p) {
     pressObject_ = nullptr;
     pressHandler_ = nullptr;
     dragHandler_ = nullptr;
+}
+
+void UISystem::ApplyInputPointer() {
+    Vector2 p{Input::PointerX(), Input::PointerY()};
+    if (Input::GetPointerDown()) PointerDown(p);
+    else if (pressed_ && Input::GetPointer()) PointerMove(p);
+    if (pressed_ && Input::GetPointerUp()) PointerUp(p);
 }
 
 Vector2 UISystem::ScreenToCanvas(Vector2 s, Vector2 screenSize, Vector2 canvasSize) {

@@ -68,6 +68,10 @@ public:
     void PointerMove(Vector2 p);
     void PointerUp(Vector2 p);
     bool pointerHeld() const { return pressed_; }
+    // Passes this frame's pointer of engine::Input (canvas pixels) on as the
+    // three calls above; headless runs use it so scripted clicks reach the
+    // interface (the window front end delivers its own).
+    void ApplyInputPointer();
     bool dragging() const { return dragging_; }
     float dragThreshold = 10;
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UI.h"
+#include "engine/input/Input.h"
 
 using namespace engine;
 
@@ -243,4 +244,24 @@ TEST(UIText, VisibleCharactersCountCodePointsAndInlineSprites) {
     EXPECT_EQ(out, s);
     Text::VisiblePrefix("a < b", 3, true, out);  // a lone '<' is a character
     EXPECT_EQ(out, "a <");
+}
+
+TEST_F(UITest, InputPointerPressAndReleaseClickAButton) {
+    int clicks = 0;
+    MakeButton("Play", canvas, {200, 100}, {0, 0}, &clicks);
+    Input::Reset();
+    auto frame = [&](float x, float y, bool held) {
+        Input::SetPointer(x, y, held);
+        Input::BeginFrame(Time::frameCount() + 1);
+        rt.Step();
+        UI::System().ApplyInputPointer();
+    };
+    frame(960, 540, true);
+    EXPECT_EQ(clicks, 0);
+    frame(960, 540, false);
+    EXPECT_EQ(clicks, 1);
+    frame(10, 10, true);  // off the button
+    frame(10, 10, false);
+    EXPECT_EQ(clicks, 1);
+    Input::Reset();
 }
