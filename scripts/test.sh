@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite.
-# OMBRELUX_PRESET picks the build (default, debug, asan).
+# Installs what is missing, builds, and runs the whole test suite: first the
+# optimised build, then the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer. OMBRELUX_PRESETS picks the builds
+# (default: "default asan"; presets: default, debug, asan).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-PRESET="${OMBRELUX_PRESET:-default}"
-bash scripts/build.sh "$PRESET"
-ctest --preset "$PRESET" -j "$(nproc)"
+PRESETS="${OMBRELUX_PRESETS:-default asan}"
+for preset in $PRESETS; do
+  echo "== build and test: $preset"
+  bash scripts/build.sh "$preset"
+  ctest --preset "$preset" -j "$(nproc)"
+done

@@ -187,11 +187,11 @@ TEST_F(FightFlowTest, SecondManagerCreatesNothing) {
     StartAndRelease(FightMode::VersusMode);
     const int setups = TraceCount("fight_setup");
     rt->BeginConstruction();
-    auto* second = engine::GameObject::Create("GameManager2")->AddComponent<GameManager>();
+    engine::Weak<GameManager> second = engine::GameObject::Create("GameManager2")->AddComponent<GameManager>();
     rt->EndConstruction();
     Frames(10);
     EXPECT_EQ(GameManager::THIS.Get(), gm);
-    EXPECT_FALSE(second->IsAlive() && !second->IsDestroying());
+    EXPECT_FALSE(second);  // the newcomer destroyed itself
     EXPECT_EQ(TraceCount("fight_setup"), setups);
     EXPECT_EQ(PlayerController::THIS.Get(), Player());
 }
