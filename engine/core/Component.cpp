@@ -17,11 +17,14 @@ void Component::SetEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
     if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_) return;
+    if (e && !started_) Runtime::Current().QueueStart(this);
     if (e && !enabledCalled_) {
         enabledCalled_ = true;
+        Runtime::Current().SyncLive(this);
         OnEnable();
     } else if (!e && enabledCalled_) {
         enabledCalled_ = false;
+        Runtime::Current().SyncLive(this);
         OnDisable();
     }
 }

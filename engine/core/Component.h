@@ -70,6 +70,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not since
+    bool startQueued_ = false;
+    bool inLive_ = false;  // in the runtime's list of components that get Update
     size_t registryIndex_ = 0;
 };
 

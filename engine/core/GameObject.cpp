@@ -38,34 +38,36 @@ void GameObject::SetLayer(std::string_view layerName) {
     if (l >= 0) layer_ = l;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+void GameObject::RecomputeActive() {
+    const Transform* p = transform_.parent();
+    activeInHierarchy_ = activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
+    for (Transform* ch : transform_.children_) ch->gameObject().RecomputeActive();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
-    bool was = activeInHierarchy();
+    bool was = activeInHierarchy_;
     activeSelf_ = active;
-    bool now = activeInHierarchy();
-    if (was != now) PropagateActive(now);
+    RecomputeActive();
+    if (was != activeInHierarchy_) PropagateActive(activeInHierarchy_);
 }
 
 void GameObject::PropagateActive(bool nowActive) {
     Runtime& rt = Runtime::Current();
+    // A callback may switch this object again: stop once the state differs.
     if (nowActive) {
-        for (size_t i = 0; i < components_.size(); ++i) {
+        for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
             Component* c = components_[i].get();
             if (c->IsDestroying()) continue;
             rt.AwakeOrDefer(c);
         }
     } else {
-        for (size_t i = 0; i < components_.size(); ++i) {
+        for (size_t i = 0; i < components_.size() && !activeInHierarchy_; ++i) {
             Component* c = components_[i].get();
             rt.StopRoutinesOf(c);
             if (c->enabledCalled_) {
                 c->enabledCalled_ = false;
+                rt.SyncLive(c);
                 c->OnDisable();
             }
         }
@@ -73,7 +75,7 @@ void GameObject::PropagateActive(bool nowActive) {
     // Children whose own flag is off do not change.
     for (size_t i = 0; i < transform_.children_.size(); ++i) {
         GameObject& ch = transform_.children_[i]->gameObject();
-        if (ch.activeSelf_ && !ch.IsDestroying()) ch.PropagateActive(nowActive);
+        if (ch.activeSelf_ && !ch.IsDestroying() && ch.activeInHierarchy_ == nowActive) ch.PropagateActive(nowActive);
     }
 }
 

@@ -32,7 +32,7 @@ public:
     void SetLayer(std::string_view layerName);
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     Transform& transform() { return transform_; }
@@ -98,6 +98,8 @@ private:
     void Attach(std::unique_ptr<Component> c);
     // Runs Awake/OnEnable/OnDisable for the change of activeInHierarchy.
     void PropagateActive(bool nowActive);
+    // Recomputes the cached active state of this object and its descendants.
+    void RecomputeActive();
     // Moves this object and its descendants into another scene's ownership.
     void MoveToScene(Scene* target);
 
@@ -105,6 +107,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // activeSelf of this object and every parent
     Transform transform_;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

@@ -254,10 +254,63 @@ void Runtime::RunHooks(Phase p) {
 void Runtime::RegisterComponent(Component* c) {
     c->registryIndex_ = components_.size();
     components_.push_back(c);
+}
+
+void Runtime::SyncLive(Component* c) {
+    bool want = c->started_ && c->enabledCalled_ && !c->destroying_;
+    if (want == c->inLive_) return;
+    c->inLive_ = want;
+    if (!want) {
+        liveDirty_ = true;  // the index leaves the list at the next compaction
+        return;
+    }
+    uint32_t idx = static_cast<uint32_t>(c->registryIndex_);
+    auto pos = std::lower_bound(live_.begin(), live_.end(), idx);
+    if (pos != live_.end() && *pos == idx) return;  // still listed from before
+    if (iteratingLive_) liveAdds_.push_back(idx);    // joins after this phase
+    else live_.insert(pos, idx);
+}
+
+void Runtime::CompactLive() {
+    if (liveDirty_) {
+        std::erase_if(live_, [this](uint32_t idx) {
+            return idx >= components_.size() || !components_[idx] || !components_[idx]->inLive_;
+        });
+        liveDirty_ = false;
+    }
+    if (!liveAdds_.empty()) {
+        for (uint32_t idx : liveAdds_) {
+            auto pos = std::lower_bound(live_.begin(), live_.end(), idx);
+            if (pos == live_.end() || *pos != idx) live_.insert(pos, idx);
+        }
+        liveAdds_.clear();
+    }
+}
+
+template <class Fn>
+void Runtime::ForEachLive(Fn&& fn) {
+    // Components that leave during the phase are skipped by their flag; those
+    // that join wait for the next phase.
+    iteratingLive_ = true;
+    for (size_t i = 0; i < live_.size(); ++i) {
+        Component* c = components_[live_[i]];
+        if (c && c->inLive_) fn(c);
+    }
+    iteratingLive_ = false;
+    CompactLive();
+}
+
+void Runtime::QueueStart(Component* c) {
+    if (c->startQueued_ || c->started_ || !c->awoken_) return;
+    c->startQueued_ = true;
     pendingStart_.emplace_back(c);
 }
 
 void Runtime::UnregisterComponent(Component* c) {
+    if (c->inLive_) {
+        c->destroying_ = true;
+        SyncLive(c);
+    }
     if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
         components_[c->registryIndex_] = nullptr;
         holes_ = true;
@@ -273,8 +326,10 @@ void Runtime::AwakeOrDefer(Component* c) {
         c->awoken_ = true;
         c->Awake();
     }
+    QueueStart(c);
     if (c->IsAlive() && !c->IsDestroying() && c->enabled_ && !c->enabledCalled_ && c->gameObject_->activeInHierarchy()) {
         c->enabledCalled_ = true;
+        SyncLive(c);
         c->OnEnable();
     }
 }
@@ -296,11 +351,12 @@ void Runtime::RunPendingStarts() {
     for (auto& w : startBuffer_) {
         Component* c = w.Get();
         if (!c || c->started_) continue;
+        c->startQueued_ = false;
+        // Not startable now: activation or enabling queues it again.
         if (c->awoken_ && c->enabled_ && !c->IsDestroying() && c->gameObject_->activeInHierarchy()) {
             c->started_ = true;
+            SyncLive(c);
             c->Start();
-        } else {
-            pendingStart_.push_back(w);  // starts once it is active and enabled
         }
     }
     startBuffer_.clear();
@@ -386,6 +442,7 @@ void Runtime::DestroyTree(GameObject* root) {
                 c->enabledCalled_ = false;
                 c->OnDisable();
             }
+            SyncLive(c);
         }
     for (GameObject* go : nodes)
         for (size_t i = 0; i < go->components_.size(); ++i) {
@@ -420,6 +477,7 @@ void Runtime::DestroyComponentNow(Component* c) {
         c->enabledCalled_ = false;
         c->OnDisable();
     }
+    SyncLive(c);
     if (c->awoken_) c->OnDestroy();
     StopRoutinesOf(c);
     UnregisterComponent(c);
@@ -481,11 +539,7 @@ void Runtime::Step(float dt) {
         time_.fixedAccumulator -= time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedTimeStep = true;
-        size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c && c->started_ && c->enabled_ && !c->destroying_ && c->gameObject_->activeInHierarchy()) c->FixedUpdate();
-        }
+        ForEachLive([](Component* c) { c->FixedUpdate(); });
         RunHooks(Phase::Physics);
         routines_->RunFixed();
         time_.inFixedTimeStep = false;
@@ -493,25 +547,13 @@ void Runtime::Step(float dt) {
 
     // 5. update
     RunPendingStarts();
-    {
-        size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c && c->started_ && c->enabled_ && !c->destroying_ && c->gameObject_->activeInHierarchy()) c->Update();
-        }
-    }
+    ForEachLive([](Component* c) { c->Update(); });
     // 6. sequences
     routines_->RunFrame();
     // 7. animation
     RunHooks(Phase::Animation);
     // 8. late update
-    {
-        size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c && c->started_ && c->enabled_ && !c->destroying_ && c->gameObject_->activeInHierarchy()) c->LateUpdate();
-        }
-    }
+    ForEachLive([](Component* c) { c->LateUpdate(); });
     // 9. tweens, camera, render
     RunHooks(Phase::Tween);
     RunHooks(Phase::Camera);
@@ -531,7 +573,13 @@ void Runtime::Step(float dt) {
     }
     if (holes_) {
         components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-        for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+        live_.clear();
+        liveAdds_.clear();
+        liveDirty_ = false;
+        for (size_t i = 0; i < components_.size(); ++i) {
+            components_[i]->registryIndex_ = i;
+            if (components_[i]->inLive_) live_.push_back(static_cast<uint32_t>(i));
+        }
         holes_ = false;
     }
     g_current = saved ? saved : this;

@@ -15,6 +15,7 @@
 //  10. WaitEndOfFrame() sequences
 //  11. end of frame: destruction, then scene activation, then Phase::EndOfFrame hooks
 // A component added during a frame gets its Start and first Update next frame.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -118,6 +119,13 @@ private:
     };
 
     void RegisterComponent(Component* c);
+    // Queues Start for an awoken component (once; dropped if not startable when run).
+    void QueueStart(Component* c);
+    // Keeps the list of components that get FixedUpdate/Update/LateUpdate in step
+    // with their started and enabled-in-an-active-object state.
+    void SyncLive(Component* c);
+    template <class Fn> void ForEachLive(Fn&& fn);
+    void CompactLive();
     void UnregisterComponent(Component* c);
     void AwakeOrDefer(Component* c);
     void RunPendingStarts();
@@ -133,6 +141,10 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<System>> systems_;
     std::vector<System*> systemOrder_;
     std::vector<Component*> components_;  // creation order; null holes compacted at frame end
+    std::vector<uint32_t> live_;          // sorted registry indices of components that update
+    std::vector<uint32_t> liveAdds_;
+    bool liveDirty_ = false;
+    bool iteratingLive_ = false;
     std::vector<Weak<Component>> pendingStart_;
     std::vector<Weak<Component>> startBuffer_;
     std::vector<Weak<Component>> deferredAwake_;

@@ -62,6 +62,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
         localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
     }
+    gameObject_->RecomputeActive();
     bool nowActive = gameObject_->activeInHierarchy();
     if (wasActive != nowActive) gameObject_->PropagateActive(nowActive);
 }
