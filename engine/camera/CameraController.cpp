@@ -154,7 +154,8 @@ void CameraController::Shake(const CameraShakePreset& preset) {
     if (preset.duration <= 0) return;
     ENGINE_TRACE("camera_shake", {"preset", preset.name});
     // Each shake starts at its own phase, so stacked shakes do not move in step.
-    shakes_.push_back({preset, 0, static_cast<float>(shakeCount_++) * 1.7f});
+    shakes_.push_back({{preset.amplitude, preset.frequency, preset.duration, preset.realTime}, 0,
+                       static_cast<float>(shakeCount_++) * 1.7f});
 }
 
 void CameraController::StopShaking() {

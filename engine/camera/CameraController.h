@@ -93,7 +93,13 @@ public:
 
 private:
     struct ActiveShake {
-        CameraShakePreset preset;
+        // The preset's motion only (its name stays with the preset: no allocation per shake).
+        struct Motion {
+            Vector2 amplitude;
+            float frequency;
+            float duration;
+            bool realTime;
+        } preset;
         float elapsed = 0;
         float phase = 0;
     };

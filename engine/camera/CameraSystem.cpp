@@ -29,6 +29,7 @@ CameraSystem::CameraSystem(Runtime& rt) : rt_(rt) {
     // After the physics world's own step (order 0) in each fixed step.
     physicsHook_ = rt_.AddHook(Phase::Physics, [this] { FixedStep(); }, 1000);
     cameraHook_ = rt_.AddHook(Phase::Camera, [this] { FrameStep(); });
+    presets();  // read the shake presets now, not at the first shake of a fight
 }
 
 CameraSystem::~CameraSystem() {

@@ -29,6 +29,8 @@ bool ValidLayer(int l) { return l >= 0 && l < Layers::kCount; }
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     std::fill(std::begin(layerMasks_), std::end(layerMasks_), ~0u);
+    // Room for a busy fight's pairs up front, so steps do not grow the buffers.
+    for (auto* v : {&candidates_, &fresh_, &merged_}) v->reserve(512);
     hook_ = runtime_.AddHook(Phase::Physics, [this] { Step(runtime_.time().fixedDeltaTime); });
 }
 

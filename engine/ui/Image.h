@@ -15,7 +15,10 @@ public:
     Kind kind() const override { return Kind::Image; }
 
     const std::string& sprite() const { return sprite_; }
-    void SetSprite(std::string name) { sprite_ = std::move(name); }
+    // Copies into the held name (no allocation when it fits or is unchanged).
+    void SetSprite(std::string_view name) {
+        if (sprite_ != name) sprite_.assign(name);
+    }
 
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;

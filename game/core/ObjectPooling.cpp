@@ -259,13 +259,14 @@ const std::vector<EffectEnum>& ObjectPooling::SharedEffectKeys() {
 }
 
 engine::GameObject* ObjectPooling::GetPooledObject(std::string_view tag) {
-    auto it = objPools.find(std::string(tag));
+    auto it = objPools.find(tag);
     if (it == objPools.end()) return nullptr;
     auto& queue = it->second;
     while (!queue.empty() && !queue.front()) queue.pop_front();  // instances destroyed from outside
     if (queue.empty()) return nullptr;
     engine::GameObject* head = queue.front().Get();
-    queue.pop_front();
+    // The oldest goes to the back: rotated in place, no allocation.
+    std::rotate(queue.begin(), queue.begin() + 1, queue.end());
     if (head->activeSelf()) {
         // Still in use: the pool may grow by one, and the oldest is cut short.
         for (const auto& entry : items) {
@@ -288,7 +289,6 @@ engine::GameObject* ObjectPooling::GetPooledObject(std::string_view tag) {
         }
         head->SetActive(false);
     }
-    queue.push_back(head);
     return head;
 }
 

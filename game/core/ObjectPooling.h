@@ -47,7 +47,11 @@ public:
 
     // Effect pools: the templates by effect key value, and the queues by key name.
     std::vector<ObjectPool> items;
-    std::unordered_map<std::string, std::deque<engine::Weak<engine::GameObject>>> objPools;
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, std::deque<engine::Weak<engine::GameObject>>, KeyHash, std::equal_to<>> objPools;
 
     // Data assets.
     DataCharacter dataCharacter;
