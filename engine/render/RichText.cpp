@@ -1,5 +1,7 @@
 #include "engine/render/RichText.h"
 
+#include "engine/ui/Text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -24,18 +26,6 @@ std::string Lower(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
-}
-
-// Same rule as the text component: '<' then a letter, '/' or '#', up to the next '>'.
-size_t TagLength(std::string_view text, size_t i) {
-    if (text[i] != '<') return 0;
-    size_t close = text.find('>', i + 1);
-    if (close == std::string_view::npos || close == i + 1) return 0;
-    char c = text[i + 1];
-    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '/' || c == '#';
-    if (!ok) return 0;
-    if (text.substr(i + 1, close - i - 1).find('<') != std::string_view::npos) return 0;
-    return close - i + 1;
 }
 
 bool ParseFloat(std::string_view s, float& out) {
@@ -156,10 +146,10 @@ std::vector<RichPiece> RichText::Parse(std::string_view text, bool richText, Col
 
     size_t i = 0;
     while (i < text.size()) {
-        size_t tagLen = richText ? TagLength(text, i) : 0;
+        size_t tagLen = richText ? Text::TagLength(text, i) : 0;
         if (!tagLen) {
             size_t next = i;
-            while (next < text.size() && text[next] != '\n' && !(richText && TagLength(text, next))) ++next;
+            while (next < text.size() && text[next] != '\n' && !(richText && Text::TagLength(text, next))) ++next;
             if (next > i) addText(text.substr(i, next - i));
             if (next < text.size() && text[next] == '\n') {
                 addBreak();

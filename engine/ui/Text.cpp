@@ -3,19 +3,6 @@
 namespace engine {
 
 namespace {
-// Length of the tag starting at text[i] ('<'), or 0 if it is not a tag.
-size_t TagLength(std::string_view text, size_t i) {
-    if (text[i] != '<') return 0;
-    size_t close = text.find('>', i + 1);
-    if (close == std::string_view::npos || close == i + 1) return 0;
-    // A tag name starts with a letter, '/' or '#'.
-    char c = text[i + 1];
-    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '/' || c == '#';
-    if (!ok) return 0;
-    if (text.substr(i + 1, close - i - 1).find('<') != std::string_view::npos) return 0;
-    return close - i + 1;
-}
-
 bool IsSpriteTag(std::string_view tag) { return tag.size() > 8 && tag.substr(1, 6) == "sprite"; }
 
 size_t CodePointLength(unsigned char lead) {
@@ -31,7 +18,7 @@ template <class F>
 void Walk(std::string_view text, bool richText, F visit) {
     size_t i = 0;
     while (i < text.size()) {
-        size_t tag = richText ? TagLength(text, i) : 0;
+        size_t tag = richText ? Text::TagLength(text, i) : 0;
         if (tag) {
             std::string_view t = text.substr(i, tag);
             if (!visit(t, true, IsSpriteTag(t) ? 1 : 0)) return;
@@ -44,6 +31,17 @@ void Walk(std::string_view text, bool richText, F visit) {
     }
 }
 }  // namespace
+
+size_t Text::TagLength(std::string_view text, size_t i) {
+    if (text[i] != '<') return 0;
+    size_t close = text.find('>', i + 1);
+    if (close == std::string_view::npos || close == i + 1) return 0;
+    char c = text[i + 1];
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '/' || c == '#';
+    if (!ok) return 0;
+    if (text.substr(i + 1, close - i - 1).find('<') != std::string_view::npos) return 0;
+    return close - i + 1;
+}
 
 int Text::VisibleLength(std::string_view text, bool richText) {
     int n = 0;

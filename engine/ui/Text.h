@@ -15,6 +15,9 @@ public:
                            LowerLeft, LowerCenter, LowerRight };
 
     Text() { raycastTarget = false; }
+    // Length of the rich-text tag starting at text[i] ('<' then a letter, '/'
+    // or '#', up to the next '>'), or 0 if there is none.
+    static size_t TagLength(std::string_view text, size_t i);
     Kind kind() const override { return Kind::Text; }
 
     const std::string& text() const { return text_; }

@@ -2,16 +2,10 @@
 // The death state: `timeDead` seconds after entry the camera moves to the
 // computer's fighter, the winner.
 #include "game/fight/BaseFMS.h"
+#include "game/fight/NPCController.h"
+#include "game/fight/SideStateFMS.h"
 
-class DeadFMS : public BaseFMS {
+class DeadFMS : public DeadStateFMS<BaseFMS, NPCController> {
 public:
-    DeadFMS() = default;
-    explicit DeadFMS(const engine::BehaviourFields& fields);
-
-    float timeDead = 0;
-    float time = 0;
-    bool flag = false;
-
-    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
-    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
+    using DeadStateFMS::DeadStateFMS;
 };

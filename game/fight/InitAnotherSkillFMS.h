@@ -1,12 +1,9 @@
 #pragma once
 // The other skill's charge state (skeleton on real time).
 #include "game/fight/BaseFMS.h"
+#include "game/fight/SideStateFMS.h"
 
-class InitAnotherSkillFMS : public BaseFMS {
+class InitAnotherSkillFMS : public ChargeStateFMS<BaseFMS, &BaseController::EnterInitOtherSkill, &BaseController::ExitInitOtherSkill> {
 public:
-    InitAnotherSkillFMS() = default;
-    explicit InitAnotherSkillFMS(const engine::BehaviourFields& fields);
-
-    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
-    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
+    using ChargeStateFMS::ChargeStateFMS;
 };

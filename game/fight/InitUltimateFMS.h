@@ -1,12 +1,9 @@
 #pragma once
 // The ultimate's charge state (skeleton on real time).
 #include "game/fight/BaseFMS.h"
+#include "game/fight/SideStateFMS.h"
 
-class InitUltimateFMS : public BaseFMS {
+class InitUltimateFMS : public ChargeStateFMS<BaseFMS, &BaseController::EnterInitUltimate, &BaseController::ExitInitUltimate> {
 public:
-    InitUltimateFMS() = default;
-    explicit InitUltimateFMS(const engine::BehaviourFields& fields);
-
-    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
-    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
+    using ChargeStateFMS::ChargeStateFMS;
 };

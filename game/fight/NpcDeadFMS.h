@@ -2,17 +2,10 @@
 // The computer's death state: `timeDead` seconds after entry the camera
 // moves to the player's fighter, the winner.
 #include "game/fight/NpcBaseFMS.h"
+#include "game/fight/PlayerController.h"
+#include "game/fight/SideStateFMS.h"
 
-class NpcDeadFMS : public NpcBaseFMS {
+class NpcDeadFMS : public DeadStateFMS<NpcBaseFMS, PlayerController> {
 public:
-    NpcDeadFMS() = default;
-    explicit NpcDeadFMS(const engine::BehaviourFields& fields);
-
-    float timeDead = 0;
-    float time = 0;
-    bool flag = false;
-
-    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
-    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
-    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
+    using DeadStateFMS::DeadStateFMS;
 };

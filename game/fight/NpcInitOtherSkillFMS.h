@@ -1,12 +1,9 @@
 #pragma once
-// The computer's other-skill charge state (no common exit).
+// The computer's other-skill charge state (skeleton on real time).
 #include "game/fight/NpcBaseFMS.h"
+#include "game/fight/SideStateFMS.h"
 
-class NpcInitOtherSkillFMS : public NpcBaseFMS {
+class NpcInitOtherSkillFMS : public ChargeStateFMS<NpcBaseFMS, &BaseController::EnterInitOtherSkill, &BaseController::ExitInitOtherSkill> {
 public:
-    NpcInitOtherSkillFMS() = default;
-    explicit NpcInitOtherSkillFMS(const engine::BehaviourFields& fields);
-
-    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
-    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
+    using ChargeStateFMS::ChargeStateFMS;
 };

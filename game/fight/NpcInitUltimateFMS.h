@@ -1,12 +1,9 @@
 #pragma once
-// The computer's ultimate charge state (no common exit).
+// The computer's ultimate charge state (skeleton on real time).
 #include "game/fight/NpcBaseFMS.h"
+#include "game/fight/SideStateFMS.h"
 
-class NpcInitUltimateFMS : public NpcBaseFMS {
+class NpcInitUltimateFMS : public ChargeStateFMS<NpcBaseFMS, &BaseController::EnterInitUltimate, &BaseController::ExitInitUltimate> {
 public:
-    NpcInitUltimateFMS() = default;
-    explicit NpcInitUltimateFMS(const engine::BehaviourFields& fields);
-
-    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
-    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
+    using ChargeStateFMS::ChargeStateFMS;
 };

@@ -1,12 +1,9 @@
 #pragma once
-// The computer's transformation state (no common exit).
+// The computer's transformation state.
 #include "game/fight/NpcBaseFMS.h"
+#include "game/fight/SideStateFMS.h"
 
-class NpcTranformMode : public NpcBaseFMS {
+class NpcTranformMode : public TranformStateFMS<NpcBaseFMS> {
 public:
-    NpcTranformMode() = default;
-    explicit NpcTranformMode(const engine::BehaviourFields& fields);
-
-    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
-    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
+    using TranformStateFMS::TranformStateFMS;
 };
