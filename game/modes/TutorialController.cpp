@@ -3,9 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/Trace.h"
+#include "engine/storage/Prefs.h"
+#include "game/core/FirebaseLogEvent.h"
+#include "game/core/ObjectPooling.h"
 #include "game/fight/GameManager.h"
 
-void TutorialController::Awake() { THIS = this; }
+void TutorialController::Awake() {
+    THIS = this;
+    // The tutorial's opening event; the lessons themselves are not built yet.
+    if (!engine::Prefs::HasKey("Tutorial"))
+        if (FirebaseLogEvent* analytics = ObjectPooling::FirebaseLogEvent.Get()) analytics->LogEventWithString("TUTORIAL_START");
+}
 
 int TutorialController::CountOf(std::string_view call) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), call));

@@ -39,3 +39,22 @@ TEST(ProgramTest, HeadlessRunsAreRepeatableAndBadOptionsFail) {
     EXPECT_EQ(RunProgram("--headless --frames 1 --input " + (dir / "missing.txt").string()), 2);
     std::filesystem::remove_all(dir);
 }
+
+TEST(ProgramTest, FirstRunLeavesItsRecordsAndTheSecondRunFindsThem) {
+    auto dir = std::filesystem::temp_directory_path() / ("ombrelux_first_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    const std::string args = "--headless --seconds 5 --data-dir " + dir.string();
+    ASSERT_EQ(RunProgram(args), 0);
+    const std::string prefs = Slurp(dir / "prefs.json");
+    EXPECT_NE(prefs.find("\"FirstOpenGame\""), std::string::npos);
+    EXPECT_NE(prefs.find("\"Collection\""), std::string::npos);
+    EXPECT_NE(Slurp(dir / "analytics.jsonl").find("\"TUTORIAL_START\""), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(dir / "notifications.json"));
+    const std::string notifications = Slurp(dir / "notifications.json");
+
+    ASSERT_EQ(RunProgram(args), 0);
+    // Same day: the schedule stays; the records are found, not written afresh.
+    EXPECT_EQ(Slurp(dir / "notifications.json"), notifications);
+    EXPECT_NE(Slurp(dir / "prefs.json").find("\"FirstOpenGame\""), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
