@@ -1,7 +1,9 @@
 #pragma once
 // Base of every behaviour attached to a GameObject, with the lifecycle hooks
 // the runtime calls (see Runtime.h for when each runs).
+#include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -12,6 +14,20 @@ class GameObject;
 class Transform;
 class Collider2D;
 struct Collision2D;
+
+namespace detail {
+// True when T's hook is Component's own (not overridden anywhere in T's bases).
+// An inaccessible override counts as an override.
+template <class T> constexpr bool kKeepsFixedUpdate = requires {
+    requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+};
+template <class T> constexpr bool kKeepsUpdate = requires {
+    requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+};
+template <class T> constexpr bool kKeepsLateUpdate = requires {
+    requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+};
+}  // namespace detail
 
 class Component : public Object {
 public:
@@ -72,6 +88,9 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not since
     bool startQueued_ = false;
     bool inLive_ = false;  // in the runtime's list of components that get Update
+    // Which of FixedUpdate (1), Update (2), LateUpdate (4) the class overrides;
+    // all when unknown (components attached without their static type).
+    uint8_t frameHooks_ = 7;
     size_t registryIndex_ = 0;
 };
 

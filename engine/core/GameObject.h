@@ -42,6 +42,9 @@ public:
     template <class T, class... Args> T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        raw->frameHooks_ = static_cast<uint8_t>((detail::kKeepsFixedUpdate<T> ? 0 : 1) |
+                                                (detail::kKeepsUpdate<T> ? 0 : 2) |
+                                                (detail::kKeepsLateUpdate<T> ? 0 : 4));
         Attach(std::move(c));
         return raw;
     }

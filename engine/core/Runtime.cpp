@@ -257,7 +257,7 @@ void Runtime::RegisterComponent(Component* c) {
 }
 
 void Runtime::SyncLive(Component* c) {
-    bool want = c->started_ && c->enabledCalled_ && !c->destroying_;
+    bool want = c->started_ && c->enabledCalled_ && !c->destroying_ && c->frameHooks_ != 0;
     if (want == c->inLive_) return;
     c->inLive_ = want;
     if (!want) {
@@ -288,13 +288,13 @@ void Runtime::CompactLive() {
 }
 
 template <class Fn>
-void Runtime::ForEachLive(Fn&& fn) {
+void Runtime::ForEachLive(uint8_t hook, Fn&& fn) {
     // Components that leave during the phase are skipped by their flag; those
     // that join wait for the next phase.
     iteratingLive_ = true;
     for (size_t i = 0; i < live_.size(); ++i) {
         Component* c = components_[live_[i]];
-        if (c && c->inLive_) fn(c);
+        if (c && c->inLive_ && (c->frameHooks_ & hook)) fn(c);
     }
     iteratingLive_ = false;
     CompactLive();
@@ -539,7 +539,7 @@ void Runtime::Step(float dt) {
         time_.fixedAccumulator -= time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedTimeStep = true;
-        ForEachLive([](Component* c) { c->FixedUpdate(); });
+        ForEachLive(1, [](Component* c) { c->FixedUpdate(); });
         RunHooks(Phase::Physics);
         routines_->RunFixed();
         time_.inFixedTimeStep = false;
@@ -547,13 +547,13 @@ void Runtime::Step(float dt) {
 
     // 5. update
     RunPendingStarts();
-    ForEachLive([](Component* c) { c->Update(); });
+    ForEachLive(2, [](Component* c) { c->Update(); });
     // 6. sequences
     routines_->RunFrame();
     // 7. animation
     RunHooks(Phase::Animation);
     // 8. late update
-    ForEachLive([](Component* c) { c->LateUpdate(); });
+    ForEachLive(4, [](Component* c) { c->LateUpdate(); });
     // 9. tweens, camera, render
     RunHooks(Phase::Tween);
     RunHooks(Phase::Camera);

@@ -124,7 +124,7 @@ private:
     // Keeps the list of components that get FixedUpdate/Update/LateUpdate in step
     // with their started and enabled-in-an-active-object state.
     void SyncLive(Component* c);
-    template <class Fn> void ForEachLive(Fn&& fn);
+    template <class Fn> void ForEachLive(uint8_t hook, Fn&& fn);
     void CompactLive();
     void UnregisterComponent(Component* c);
     void AwakeOrDefer(Component* c);

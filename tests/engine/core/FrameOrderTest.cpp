@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -158,4 +159,25 @@ TEST_F(FrameOrderTest, HooksMayAddAndRemoveHooksWhileRunning) {
     rt.Step();
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(added, 20);
+}
+
+TEST_F(FrameOrderTest, FrameHooksReachOverridesInheritedFromAnyBase) {
+    struct Counts : Component {
+        int updates = 0;
+        void Update() override { ++updates; }
+    };
+    struct Derived : Counts {};          // inherits the override
+    struct Quiet : Component {};         // no frame hooks at all
+    struct Hidden : Component {          // an override the runtime cannot name
+    private:
+        void LateUpdate() override { Note("hidden.LateUpdate"); }
+    };
+    GameObject* go = GameObject::Create("hooks");
+    auto* d = go->AddComponent<Derived>();
+    go->AddComponent<Quiet>();
+    go->AddComponent<Hidden>();
+    rt.Step();
+    rt.Step();
+    EXPECT_EQ(d->updates, 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "hidden.LateUpdate"), 2);
 }
