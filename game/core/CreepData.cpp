@@ -19,6 +19,7 @@ std::vector<std::string> CreepData::Validate() const {
         const int id = static_cast<int>(listCreep[i].creepEnum);
         if (id < 99 || id > 386) errors.push_back(fmt::format("listCreep[{}]: {} is no creep id", i, id));
         if (listCreep[i].creepName.empty()) errors.push_back(fmt::format("listCreep[{}]: creepName is empty", i));
+        if (listCreep[i].sprCreep.empty()) errors.push_back(fmt::format("listCreep[{}]: sprCreep is empty", i));
         if (!ids.insert(id).second) errors.push_back(fmt::format("listCreep[{}]: id {} appears twice", i, id));
     }
     for (int id = 99; id <= 386; ++id)
