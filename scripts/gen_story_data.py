@@ -176,7 +176,7 @@ def level_stats(level, kind):
 
 def rewards(k, place, kind):
     scale = {"creep": 1.0, "elite": 1.5, "guest": 2.5, "boss": 4.0}[kind]
-    gold = round_to((200 + 60 * k + 5 * place) * scale, 10)
+    gold = round_to((100 + 50 * k + 2 * place) * scale, 10)  # a map's step outgrows its span
     gems = {"creep": 0, "elite": 2 + k // 6, "guest": 5 + k // 3, "boss": 10 + k}[kind]
     return dict(rewardGoldStory=gold, rewardGemsStory=gems,
                 rewardGoldStorySecond=round_to(gold * 0.3, 10),
