@@ -13,8 +13,8 @@
 #include "game/core/CreepData.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/StoryData.h"
-#include "game/fight/HeadlessFight.h"
-#include "game/fight/NpcDecisionEngine.h"
+#include "game/fight/manager/HeadlessFight.h"
+#include "game/fight/decision/NpcDecisionEngine.h"
 
 namespace {
 
