@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/core/CreepData.h"
+#include "game/core/CreepId.h"
 #include "game/core/DataAssets.h"
 #include "game/core/DataCharacter.h"
 
