@@ -75,7 +75,7 @@ GROUPS = [
          keys=["TorroEliteSkill3Exp"]),
     dict(name="Geta Swarm", en="Geta Hive", vi="Tổ Geta", guest=1019,
          keys=["BabyGetaEliteSkill3"]),
-    dict(name="Migra Vanguard", en="Migra's Throne", vi="Ngai vàng của Migra", guest=1021,
+    dict(name="Migra Vanguard", en="Migra's Realm", vi="Vương quốc Migra", guest=1021,
          keys=["MigraEliteSkill3", "MigraEliteSkill3Exp"]),
 ]
 
