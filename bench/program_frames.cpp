@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "game/fight/HeadlessFight.h"
+#include "game/fight/manager/HeadlessFight.h"
 #include "support/AllocCounter.h"
 
 namespace {

@@ -12,6 +12,9 @@ namespace engine {
 
 class GameObject;
 class Transform;
+namespace detail {
+struct RoutineTask;
+}
 class Collider2D;
 struct Collision2D;
 
@@ -110,6 +113,9 @@ private:
     uint8_t frameHooks_ = 7;
     uint8_t stayHooks_ = TriggerStay | CollisionStay;
     size_t registryIndex_ = 0;
+    // Its running sequences (kept by the runtime's scheduler).
+    detail::RoutineTask* firstRoutine_ = nullptr;
+    detail::RoutineTask* lastRoutine_ = nullptr;
 };
 
 // Helper base that gives a component a Clone() through its copy constructor.
