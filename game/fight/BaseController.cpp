@@ -127,6 +127,11 @@ void BaseController::PlaySound(const engine::AudioClip* audio, bool isLoop) {
     FightLinks::PlayOnSource(audioSource, audio, static_cast<float>(engine::Prefs::GetInt("enableSound", 1)), isLoop);
 }
 
+void BaseController::ReleaseControls() {
+    // A winner stays frozen from the opponent's lethal hit on.
+    if (!isWinGame) isFreezeeControll = false;
+}
+
 void BaseController::ZeroVelocity() {
     m_Velocity = Vector3{};
     targetVelocity = Vector3{};
@@ -546,7 +551,7 @@ void BaseController::ExitDefense() {
     isLockMove = false;
     isUsingSkill = false;
     isDefending = false;
-    isFreezeeControll = false;
+    ReleaseControls();
 }
 
 void BaseController::EnterDash() { StartCoroutine(IeStartDash()); }
@@ -570,7 +575,7 @@ engine::Routine BaseController::IeStartDash() {
 }
 
 void BaseController::ExitDash() {
-    isFreezeeControll = false;
+    ReleaseControls();
     isUsingSkill = false;
 }
 
@@ -607,7 +612,7 @@ void BaseController::EnterUltimate() { isFreezeeControll = true; }
 void BaseController::ExitUltimate() {
     isLockMove = false;
     isUsingSkill = false;
-    isFreezeeControll = false;
+    ReleaseControls();
 }
 
 void BaseController::EnterOtherSkill() { isFreezeeControll = true; }
@@ -615,7 +620,7 @@ void BaseController::EnterOtherSkill() { isFreezeeControll = true; }
 void BaseController::ExitOtherSkill() {
     isLockMove = false;
     isUsingSkill = false;
-    isFreezeeControll = false;
+    ReleaseControls();
 }
 
 void BaseController::EnterInitUltimate() { FightLinks::PlaySoundFX(FightLinks::Clip("skillPowerUp")); }

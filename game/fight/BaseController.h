@@ -156,6 +156,7 @@ public:
     // Plays a clip on the fighter's own source; each call cuts the previous one.
     void PlaySound(const engine::AudioClip* audio, bool isLoop);
     void ZeroVelocity();
+    void ReleaseControls();
     void MoveAnim(float horizontal, float verticle, bool isForward);
     float TimeLoopHit() const { return timeFreezeeMove; }
 

@@ -65,8 +65,7 @@ void NPCController::ExitBuff() {
 void NPCController::ExitHit() {
     isHitting = false;
     if (GetInt("Hit") != 0) return;
-    // A winner stays frozen: the knock-out handed the fight over.
-    if (!isWinGame) isFreezeeControll = false;
+    ReleaseControls();
     isLockMove = false;
     flagUltimate = false;
     SetGhost(false);

@@ -140,6 +140,39 @@ TEST(HeadlessFightProgram, AVersusFightPlaysToItsResultWithATrace) {
     EXPECT_EQ(fight(again), fight(run));
 }
 
+// From the lethal hit on, the winner starts no move and spends no mana: a
+// move it asked for just before may end, then it goes to its win pose.
+// The seeds give winners on both sides, some of them mid-combo at the hit.
+TEST(HeadlessFightProgram, TheWinnerNeverMovesAfterTheKnockOut) {
+    struct Case { int seed, difficulty; };
+    const Case cases[] = {{1, 2}, {1, 3}, {4, 3}, {5, 2}, {5, 3}, {6, 2}, {6, 3}};
+    bool playerWon = false, npcWon = false;
+    for (const Case& c : cases) {
+        const std::string args = "--fight versus --player 15 --opponent 23 --difficulty " +
+                                 std::to_string(c.difficulty) + " --pilot random --seed " + std::to_string(c.seed);
+        const ProgramRun run = RunProgram(args, "winner" + std::to_string(c.seed) + std::to_string(c.difficulty));
+        ASSERT_EQ(run.status, 0) << run.err;
+        nlohmann::json ko;
+        for (const auto& hit : Events(run, "hit"))
+            if (hit["reaction"] == "ko") ko = hit;
+        ASSERT_FALSE(ko.is_null()) << args;
+        const int winner = ko["attacker"];
+        const int koFrame = ko["f"];
+        (ko["side"] == "npc" ? playerWon : npcWon) = true;
+        std::vector<std::string> after;
+        for (const auto& line : run.trace) {
+            if (line["f"].get<int>() < koFrame || line.value("fighter", 0) != winner) continue;
+            if (line["ev"] == "state_enter") after.push_back(line["state"]);
+            if (line["ev"] == "mana" && line["why"] == "spend") after.push_back("spend");
+        }
+        ASSERT_FALSE(after.empty()) << args;
+        EXPECT_EQ(after.back(), "Win") << args;
+        for (const std::string& what : after)
+            EXPECT_TRUE(what == "Win" || what == "Idle" || what == "IdleAir") << args << ": the winner " << what;
+    }
+    EXPECT_TRUE(playerWon && npcWon);
+}
+
 TEST(HeadlessFightProgram, BadFightRequestsExitWithAReason) {
     const ProgramRun creep = RunProgram("--fight versus --player 15 --opponent 120", "creep");
     EXPECT_NE(creep.status, 0);
