@@ -162,6 +162,11 @@ void BaseController::SetAnimatorUnscaled(bool on) { FightLinks::SetAnimatorUnsca
 void BaseController::SetAnimatorEnabled(bool on) { FightLinks::SetAnimatorEnabled(animator, on); }
 void BaseController::SetGhost(bool on) { FightLinks::SetGhost(skeletonGhost.Get(), on); }
 
+void BaseController::TraceHealth(float change, const char* why) const {
+    ENGINE_TRACE("health", {"fighter", static_cast<int>(characterName)}, {"side", SideName()},
+                 {"health", currentHealth}, {"change", change}, {"why", why});
+}
+
 void BaseController::TraceMana(const char* why) const {
     ENGINE_TRACE("mana", {"fighter", static_cast<int>(characterName)}, {"side", SideName()}, {"mana", currentMana},
                  {"why", why});
@@ -367,13 +372,13 @@ void BaseController::GetHit(float dmg, bool knockBack, bool push, bool isLoopHit
         manaGain = d * 0.5f;
     }
     currentHealth -= d;
-    ENGINE_TRACE("health", {"fighter", static_cast<int>(characterName)}, {"side", SideName()},
-                 {"health", currentHealth}, {"change", -d});
+    TraceHealth(-d, "hit");
     HitToIcreaseEnergy(manaGain);
     if (FightLinks::ParticleIsPlaying(particleLandingGround.Get())) FightLinks::ParticleStop(particleLandingGround.Get());
     if (FightLinks::ParticleIsPlaying(parDash.Get())) FightLinks::ParticleStop(parDash.Get());
 
     const char* reaction;
+    float lock = 0;  // knock-out, refill and guard put the fighter into no reaction
     if (currentHealth <= 0) {
         if (!isPlayer && ManagerFightMode::CurrentFightMode() == FightMode::Training) {
             currentHealth = privateData.maxHp;
@@ -392,20 +397,24 @@ void BaseController::GetHit(float dmg, bool knockBack, bool push, bool isLoopHit
         reaction = "guard";
     } else if (knockBack) {
         HitKnock(timeLoopHit);
+        lock = timeFreezeeMove;
         reaction = "knockback";
     } else if (push) {
         HitPush(timeLoopHit);
+        lock = timeFreezeeMove;
         reaction = "push";
     } else if (isLoopHit) {
         HitLock(timeLoopHit);
+        lock = timeFreezeeMove;
         reaction = "lock";
     } else {
         Hit();
+        lock = timeFreezeeMove;
         reaction = "plain";
     }
     ENGINE_TRACE("hit", {"attacker", attacker ? static_cast<int>(attacker->characterName) : 0},
                  {"target", static_cast<int>(characterName)}, {"side", SideName()}, {"damage", d},
-                 {"reaction", reaction}, {"lock", timeFreezeeMove});
+                 {"reaction", reaction}, {"lock", lock});
 }
 
 void BaseController::HitKnock(float timeLock) {

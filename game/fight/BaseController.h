@@ -199,7 +199,8 @@ public:
     void SetAnimatorEnabled(bool on);
     void SetGhost(bool on);
 
-    // Mana changes are traced through here by every writer.
+    // Health and mana changes are traced through here by every writer.
+    void TraceHealth(float change, const char* why) const;
     void TraceMana(const char* why) const;
     // 1 for the player's side, 2 for the computer's (trace fields).
     const char* SideName() const { return isPlayer ? "player" : "npc"; }
