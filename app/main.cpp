@@ -20,10 +20,10 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UISystem.h"
-#include "game/core/GameScenes.h"
-#include "game/fight/GamePlayScene.h"
-#include "game/fight/HeadlessFight.h"
-#include "game/fight/RandomPilot.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/GamePlayScene.h"
+#include "game/fight/manager/HeadlessFight.h"
+#include "game/fight/input/RandomPilot.h"
 #if OMBRELUX_HAS_WINDOW
 #include <SDL.h>
 
