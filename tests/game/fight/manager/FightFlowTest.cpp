@@ -210,6 +210,19 @@ TEST_F(FightFlowTest, ModeNoneUsesFighter18) {
     EXPECT_EQ(gm->elementDataPlayer.normalFormName, CharacterName::Goki);
 }
 
+// With both templates preloaded (as the loading screen does) the fighters
+// exist at once and the set-up's second step runs on the next frame.
+TEST_F(FightFlowTest, PreloadedTemplatesLetTheSetUpGoOnAFrameLater) {
+    for (const char* key : {"Player/15", "NPC/23"}) engine::AssetLoader::Get().LoadTemplateAsync(key);
+    Frames(2);
+    StartFight(FightMode::VersusMode);
+    ASSERT_EQ(TraceOf("fight_setup").size(), 1u);
+    const int64_t setUp = TraceOf("fight_setup")[0]["f"];
+    EXPECT_TRUE(Player() && Npc());
+    ASSERT_TRUE(StepUntil([&] { return gm->startAnimationPlays > 0; }, 10));
+    EXPECT_EQ(engine::Time::frameCount() - setUp, 1);
+}
+
 TEST_F(FightFlowTest, SetUpWaitsForSlowFighterCreation) {
     engine::AssetLoader::Get().SetLatencyFrames(6);
     StartFight(FightMode::VersusMode);

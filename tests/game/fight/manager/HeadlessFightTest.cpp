@@ -125,6 +125,14 @@ TEST(HeadlessFightProgram, AVersusFightPlaysToItsResultWithATrace) {
     ASSERT_EQ(result.size(), 1u);
     EXPECT_EQ(result[0]["mode"], "versus");
     EXPECT_FALSE(Events(run, "time_scale_claim").empty());
+    // The start animation counts down to the release; the knock-out shows its banner.
+    std::vector<std::string> start, ko;
+    for (const auto& b : Events(run, "banner")) (b["name"] == "StartGame" ? start : ko).push_back(b["text"]);
+    EXPECT_EQ(start, (std::vector<std::string>{"READY", "FIGHT!", ""}));
+    EXPECT_LE(Events(run, "banner")[2]["f"], Events(run, "fight_start")[0]["f"]);
+    ASSERT_FALSE(ko.empty());
+    EXPECT_EQ(ko[0], "K.O.");
+    EXPECT_EQ(Events(run, "banner")[3]["f"], Events(run, "ko_effect")[0]["f"]);
     const double end = Events(run, "run_end")[0]["t"].get<double>();
     EXPECT_LT(end - result[0]["t"].get<double>(), 2.0);
 
