@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "game/core/LoadingScene.h"
 #include "game/fight/manager/HeadlessFight.h"
@@ -179,6 +180,30 @@ TEST(HeadlessFightProgram, TheWinnerNeverMovesAfterTheKnockOut) {
             EXPECT_TRUE(what == "Win" || what == "Idle" || what == "IdleAir") << args << ": the winner " << what;
     }
     EXPECT_TRUE(playerWon && npcWon);
+}
+
+// A combo swing hits a fighter once, however the pushed or knocked-back
+// fighter moves through the hit box while the swing lasts.
+TEST(HeadlessFightProgram, EachComboSwingHitsOnce) {
+    for (int seed : {1, 4, 6}) {
+        const std::string args = "--fight versus --player 15 --opponent 23 --difficulty 3 --pilot random --seed " +
+                                 std::to_string(seed);
+        const ProgramRun run = RunProgram(args, "swing" + std::to_string(seed));
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::map<int, std::pair<std::string, int>> swing;  // fighter -> its state, hits dealt in it
+        int swings = 0;
+        for (const auto& line : run.trace) {
+            if (line["ev"] == "state_enter") {
+                swing[line["fighter"].get<int>()] = {line["state"], 0};
+            } else if (line["ev"] == "hit") {
+                auto it = swing.find(line["attacker"].get<int>());
+                if (it == swing.end() || it->second.first.rfind("Attack", 0) != 0) continue;
+                swings += it->second.second == 0;
+                EXPECT_EQ(++it->second.second, 1) << args << ": " << it->second.first << " at frame " << line["f"];
+            }
+        }
+        EXPECT_GT(swings, 10) << args;
+    }
 }
 
 TEST(HeadlessFightProgram, BadFightRequestsExitWithAReason) {
