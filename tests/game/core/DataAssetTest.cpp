@@ -9,6 +9,7 @@
 #include "game/core/DataAssets.h"
 #include "game/core/DataCharacter.h"
 #include "game/core/ElementDataCharacter.h"
+#include "game/core/FirebaseLogEvent.h"
 #include "game/core/NotificationData.h"
 #include "game/core/ObjectPool.h"
 #include "engine/locale/Localization.h"
@@ -115,6 +116,24 @@ TEST(DataAssets, EveryLoadingTipExistsInBothLanguages) {
     }
     terms.SetCurrentLanguage(engine::Localization::Vietnamese);
     EXPECT_NE(terms.GetTerm("TIP0"), "TIP0");
+}
+
+// The unlock event names a fighter by its id and the id's own name.
+TEST(FighterNames, TheUnlockEventCarriesTheIdAndItsName) {
+    struct Case { int id; const char* event; };
+    for (Case c : {Case{15, "CHARACTER_UNLOCKED_ID_015_Goki"}, Case{1, "CHARACTER_UNLOCKED_ID_001_Taruno"},
+                   Case{86, "CHARACTER_UNLOCKED_ID_086_Rasasi"}, Case{386, "CHARACTER_UNLOCKED_ID_386_MigraCreep12"},
+                   Case{1006, "CHARACTER_UNLOCKED_ID_1006_CullerGolden"}, Case{0, "CHARACTER_UNLOCKED_ID_000_None"}})
+        EXPECT_EQ(FirebaseLogEvent::CharacterUnlockedEvent(static_cast<CharacterName>(c.id)), c.event);
+    // Every defined id has a name of its own; the gaps have none.
+    std::set<std::string_view> names;
+    for (int id = -1; id <= 1030; ++id) {
+        const std::string_view name = CharacterNameText(static_cast<CharacterName>(id));
+        EXPECT_EQ(name.empty(), !IsDefinedCharacterName(id)) << id;
+        if (!name.empty()) {
+            EXPECT_TRUE(names.insert(name).second) << name;
+        }
+    }
 }
 
 TEST(DataAssets, MissingOrMalformedAssetsNameTheFile) {
