@@ -1,6 +1,7 @@
 #include "game/core/ObjectPooling.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <fmt/format.h>
 
@@ -36,6 +37,17 @@ void ReadMember(const engine::Json& json, const char* name, T& out, std::vector<
     } catch (const nlohmann::json::exception& e) {
         errors.push_back(fmt::format("{}: {}", name, e.what()));
     }
+}
+
+// A data asset that comes with the menus or the modes: read and checked when
+// it is authored, left empty until then.
+template <class T, class Check>
+void LoadIfAuthored(const char* name, T& into, Check check, const std::function<void(const std::string&)>& report) {
+    if (!std::filesystem::exists(DataAssets::PathOf(name))) return;
+    auto data = DataAssets::LoadAs<T>(name);
+    if (!data) return report(data.Error());
+    for (const std::string& problem : check(data.Value())) report(problem);
+    into = std::move(data).Value();
 }
 
 }  // namespace
@@ -117,6 +129,12 @@ bool ObjectPooling::LoadAuthoredContents() {
         if (auto data = DataAssets::LoadAs<StoryData>("StoryData")) storyDataConstance = std::move(data).Value();
         else report(data.Error());
     }
+
+    for (auto [name, shop] : {std::pair{"DataShop_Packs", &dataShop_Packs}, std::pair{"DataShop_Coins", &dataShop_Coins},
+                              std::pair{"DataShop_Gems", &dataShop_Gems}, std::pair{"DataShop_Free", &dataShop_Free}})
+        LoadIfAuthored(name, *shop, [name](const DataShop& d) { return d.Validate(name); }, report);
+    LoadIfAuthored("TouramentReward", dataTouramentReward, [](const TouramentReward& d) { return d.Validate(); }, report);
+    LoadIfAuthored("VersusReward", dataVersusReward, [](const VersusReward& d) { return d.Validate(); }, report);
 
     auto state = DataAssets::Load("ObjectPooling");
     if (!state) {
