@@ -417,14 +417,14 @@
     X(MigraForm1, 1021) \
     X(MigraForm2, 1022)
 
+#include "game/core/CreepId.h"
+
 enum class CharacterName : int32_t {
 #define OMBRELUX_CHARACTER_VALUE(name, value) name = value,
     OMBRELUX_CHARACTER_NAMES(OMBRELUX_CHARACTER_VALUE)
 #undef OMBRELUX_CHARACTER_VALUE
 };
 
-// Ids 99 to 999 all stand for story creeps and elites.
-constexpr bool IsCreepId(int id) { return id >= 99 && id < 1000; }
 // A playable fighter id (1-97 or 1000-1022).
 constexpr bool IsPlayableId(int id) { return (id >= 1 && id <= 97) || (id >= 1000 && id <= 1022); }
 // A value the enumeration defines.

@@ -72,7 +72,7 @@ public:
     static inline PackageEmpty packageEmpty;
 
     // Records (their authored contents are the first-run records).
-    int numberAllMap = 0;
+    int numberAllMap = 0;  // the story levels that can be played: the story asset's level count
     StoryDataSave storyData;
     TouramentData touramentData;
     std::vector<MissionStoryMap> listMissionStory;
