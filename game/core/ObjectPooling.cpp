@@ -50,6 +50,17 @@ void LoadIfAuthored(const char* name, T& into, Check check, const std::function<
     into = std::move(data).Value();
 }
 
+// The rows of a reward asset (one per difficulty) that pay a negative amount.
+template <class Row, class Amounts>
+std::vector<std::string> NegativeRewards(const char* name, const std::vector<Row>& rows, Amounts amounts) {
+    std::vector<std::string> problems;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto [coins, gems] = amounts(rows[i]);
+        if (coins < 0 || gems < 0) problems.push_back(fmt::format("{}: difficulty {} pays a negative amount", name, i));
+    }
+    return problems;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- creation
@@ -135,8 +146,14 @@ bool ObjectPooling::LoadAuthoredContents() {
     for (auto [name, shop] : {std::pair{"DataShop_Packs", &dataShop_Packs}, std::pair{"DataShop_Coins", &dataShop_Coins},
                               std::pair{"DataShop_Gems", &dataShop_Gems}, std::pair{"DataShop_Free", &dataShop_Free}})
         LoadIfAuthored(name, *shop, [name](const DataShop& d) { return d.Validate(name); }, report);
-    LoadIfAuthored("TouramentReward", dataTouramentReward, [](const TouramentReward& d) { return d.Validate(); }, report);
-    LoadIfAuthored("VersusReward", dataVersusReward, [](const VersusReward& d) { return d.Validate(); }, report);
+    LoadIfAuthored("TouramentReward", dataTouramentReward, [](const TouramentReward& d) {
+        return NegativeRewards("TouramentReward", d.listModeTouramentReward,
+                               [](const ModeTouramentReward& r) { return std::pair{r.goldReward, r.gemsReward}; });
+    }, report);
+    LoadIfAuthored("VersusReward", dataVersusReward, [](const VersusReward& d) {
+        return NegativeRewards("VersusReward", d.listReward,
+                               [](const RewardMode& r) { return std::pair{r.rewardGolds, r.rewardGems}; });
+    }, report);
 
     auto state = DataAssets::Load("ObjectPooling");
     if (!state) {

@@ -1,6 +1,5 @@
 #pragma once
 // The tournament rewards, indexed by the tournament difficulty.
-#include <string>
 #include <vector>
 
 #include "engine/storage/Json.h"
@@ -8,8 +7,5 @@
 
 struct TouramentReward {
     std::vector<ModeTouramentReward> listModeTouramentReward;
-
-    // Problems of the asset: negative amounts.
-    std::vector<std::string> Validate() const;
 };
 OMBRELUX_JSON_RECORD(TouramentReward, listModeTouramentReward)

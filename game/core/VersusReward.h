@@ -1,6 +1,5 @@
 #pragma once
 // The versus rewards, indexed by the versus difficulty.
-#include <string>
 #include <vector>
 
 #include "engine/storage/Json.h"
@@ -8,8 +7,5 @@
 
 struct VersusReward {
     std::vector<RewardMode> listReward;
-
-    // Problems of the asset: negative amounts.
-    std::vector<std::string> Validate() const;
 };
 OMBRELUX_JSON_RECORD(VersusReward, listReward)
