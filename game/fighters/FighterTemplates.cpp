@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/ParticleSystem.h"
@@ -266,7 +267,8 @@ GameObject* FighterTemplates::Build(const FighterTemplateRow& row) {
 
 std::vector<std::string> FighterTemplates::Validate(const FighterTemplateRow& row,
                                                     const std::vector<std::string>& effectList,
-                                                    const std::vector<EffectTemplateRow>& effectRows) {
+                                                    const std::vector<EffectTemplateRow>& effectRows,
+                                                    const engine::ClipSet* clipsGiven) {
     std::vector<std::string> problems;
     auto problem = [&](std::string text) { problems.push_back(row.key + ": " + std::move(text)); };
     const FighterClass* cls = ClassOf(row.cls);
@@ -318,13 +320,18 @@ std::vector<std::string> FighterTemplates::Validate(const FighterTemplateRow& ro
 
     // Clips and the state machine.
     auto controller = row.player ? FightRegistry::PlayerController() : FightRegistry::NpcController();
-    auto clips = FightRegistry::ClipSetOf(row.clipSet);
+    std::shared_ptr<const engine::ClipSet> loaded;
+    const engine::ClipSet* clips = clipsGiven;
+    if (!clips) {
+        loaded = FightRegistry::ClipSetOf(row.clipSet);
+        clips = loaded.get();
+    }
     if (!clips) {
         problem(fmt::format("clip set \"{}\" does not load", row.clipSet));
         return problems;
     }
     if (controller)
-        for (std::string& p : FightRegistry::Validate(*controller, clips.get(), {cls->ref}))
+        for (std::string& p : FightRegistry::Validate(*controller, clips, {cls->ref}))
             problem(fmt::format("clip set {}: {}", row.clipSet, p));
     for (const auto& [clipName, clip] : clips->clips) {
         auto at = [&](std::string_view fn) {

@@ -13,6 +13,7 @@
 #include "game/fighters/kit/FighterClass.h"
 
 namespace engine {
+class ClipSet;
 class GameObject;
 }
 struct CharacterPrivateData;
@@ -55,8 +56,10 @@ public:
     // missing parts, a clip that starts a teleport without ending it, a
     // release state reachable other than from its charge. `effectList` is
     // the fighter's record's list (playable ids) or the row's own.
+    // `clips` stands in for the row's clip set when given.
     static std::vector<std::string> Validate(const FighterTemplateRow& row, const std::vector<std::string>& effectList,
-                                             const std::vector<EffectTemplateRow>& effectRows);
+                                             const std::vector<EffectTemplateRow>& effectRows,
+                                             const engine::ClipSet* clips = nullptr);
     // Every row against the authored data; the problems of all.
     static std::vector<std::string> ValidateAll(const std::vector<FighterTemplateRow>& rows,
                                                 const DataCharacter& data,

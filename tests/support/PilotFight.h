@@ -48,6 +48,7 @@
 #include "game/core/ObjTag.h"
 #include "game/fight/fighter/PlayerController.h"
 #include "game/core/PowerBoostController.h"
+#include "game/core/SoundManager.h"
 #include "game/fight/input/RandomPilot.h"
 #include "game/fight/skills/ShootController.h"
 #include "game/fight/skills/SkillKame.h"
@@ -169,6 +170,8 @@ struct Options {
     float healthScale = 1;
     // The stand-in fighters above; false: the authored fighter templates.
     bool soakFighters = true;
+    // The random pilot plays the player's side; false: no input at all.
+    bool pilot = true;
     // A story fight on one fixture level whose opponent is `npcId` (a story
     // creep or elite): its record is `storyOpponent`.
     bool story = false;
@@ -191,7 +194,7 @@ public:
         GameManager::WinLoseTutorial = nullptr;
         rt_ = std::make_unique<engine::Runtime>();
         rt_->AddHook(engine::Phase::Input, [this] {
-            pilot_.Update(rt_->frameCount());
+            if (options_.pilot) pilot_.Update(rt_->frameCount());
             engine::Input::BeginFrame(rt_->frameCount());
         }, -100);
         engine::LinkParticlesToPhysics(*rt_);
@@ -244,6 +247,10 @@ public:
             pooling_->storyData.currentMapOpen = 0;
             pooling_->storyData.characterSelect = static_cast<CharacterName>(options.playerId);
         }
+        // The sound service with the authored clips: fighters play on their own sources.
+        auto* soundGo = engine::GameObject::Create("SoundManager");
+        engine::DontDestroyOnLoad(soundGo);
+        soundGo->AddComponent<SoundManager>();
         auto* boostGo = engine::GameObject::Create("PowerBoostController");
         engine::DontDestroyOnLoad(boostGo);
         ObjectPooling::PowerBoost = boostGo->AddComponent<PowerBoostController>();

@@ -139,4 +139,38 @@ TEST(AllFighters, EveryStoryOpponentFightsOnItsLevel) {
     EXPECT_GT(all.hitsOnPlayer, 0);
 }
 
+// Through the real templates: at Hard and Extreme the computer senses the
+// player's shots, skills and combo hit box (danger tables 6-8 chosen), and
+// both fighters play their own sounds on their own sources.
+TEST(AllFighters, ComputerSensesDangerAndFightersSoundOnTheirOwnSources) {
+    for (ModeNpc level : {ModeNpc::Hard, ModeNpc::Extreme}) {
+        int danger = 0;
+        std::map<std::string, int> ownSounds;  // source object -> plays
+        engine::Trace::OpenSink([&](std::string_view line) {
+            const std::string event = Field(line, "ev");
+            if (event == "npc_decision") {
+                const std::string table = Field(line, "table");
+                danger += table == "6" || table == "7" || table == "8";
+            } else if (event == "sound" && Field(line, "kind") == "source") {
+                ++ownSounds[Field(line, "source")];
+            }
+        });
+        for (uint64_t seed = 1; seed <= 3; ++seed) {
+            pilotfight::Options o;
+            o.seed = seed;
+            o.soakFighters = false;
+            o.difficulty = level;
+            o.playerId = 15;
+            o.npcId = 96;
+            pilotfight::PilotFight fight(o);
+            ASSERT_TRUE(fight.problem().empty()) << fight.problem();
+            fight.Run(60);
+        }
+        engine::Trace::Close();
+        EXPECT_GT(danger, 0) << "difficulty " << static_cast<int>(level);
+        EXPECT_GT(ownSounds["Player15"], 0) << "difficulty " << static_cast<int>(level);
+        EXPECT_GT(ownSounds["NPC96"], 0) << "difficulty " << static_cast<int>(level);
+    }
+}
+
 }  // namespace
