@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/CameraCinematic.h"
+#include "engine/camera/CameraController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -117,6 +119,29 @@ TEST_F(MoveKitTest, ChargeFreezesTimeForItsRealTimeWaitAndEndsOnTheRelease) {
     EXPECT_FALSE(player->animator->enabled());
     ASSERT_TRUE(StepUntil([&] { return !player->isUsingSkill; }, 200));
     EXPECT_FALSE(player->isFreezeeControll);
+}
+
+// Each fighter charges on its own camera cinematic: a hit on one fighter
+// clears its own targets only, and the scene's cinematic keeps its own.
+TEST_F(MoveKitTest, EachFighterHasItsOwnCinematic) {
+    Start(15, 16);
+    HoldComputer();
+    engine::CameraCinematic* scene = GameManager::THIS->sceneCinematic.Get();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(player->cameraCinematic.Get(), nullptr);
+    EXPECT_NE(player->cameraCinematic.Get(), npc->cameraCinematic.Get());
+    EXPECT_NE(player->cameraCinematic.Get(), scene);
+    scene->RemoveAllTargets();
+    scene->AddCinematicTarget(&npc->gameObject());
+    MoveKit::Charge(*player, {.slot = MoveSlot::OtherSkill, .freezeTime = false});
+    EXPECT_EQ(player->cameraCinematic->TargetCount(), 1);
+    EXPECT_EQ(scene->TargetCount(), 1);
+    npc->EnterHit();
+    EXPECT_EQ(player->cameraCinematic->TargetCount(), 1);
+    EXPECT_EQ(scene->TargetCount(), 1);
+    player->EnterHit();
+    EXPECT_EQ(player->cameraCinematic->TargetCount(), 0);
+    EXPECT_EQ(scene->TargetCount(), 1);
 }
 
 TEST_F(MoveKitTest, PauseOpenedDuringAChargeOutlivesIt) {
