@@ -18,6 +18,7 @@
 #include "game/core/DataCharacter.h"
 #include "game/core/EffectEnum.h"
 #include "game/fight/effects/EffectTemplateRow.h"
+#include "game/fight/effects/EffectTemplates.h"
 #include "game/fight/fighter/BaseController.h"
 #include "game/fight/fighter/BaseFighterTemplates.h"
 #include "game/fight/manager/FightRegistry.h"
@@ -384,6 +385,21 @@ std::vector<std::string> FighterTemplates::ValidateAll(const std::vector<Fighter
         for (const auto& t : controller->anyStateTransitions) stale("any state", t);
         for (const auto& s : controller->states)
             for (const auto& t : s.transitions) stale(s.name, t);
+        // A requested move must reach its charge state and leave it on 2, or
+        // the fighter keeps isUsingSkill and every later move is refused.
+        for (const auto& [parameter, charge] : {std::pair{"Ultimate", "InitUltimate"},
+                                                std::pair{"AnotherSkill", "InitAnotherSkill"}}) {
+            bool entered = false, left = false;
+            for (const auto& s : controller->states)
+                for (const auto& t : s.transitions)
+                    for (const auto& c : t.conditions) {
+                        if (c.parameter != parameter) continue;
+                        entered |= t.to == charge && c.intValue == 1;
+                        left |= s.name == charge && c.intValue == 2;
+                    }
+            if (!entered) problems.push_back(fmt::format("{}: no state enters {} on {} == 1", controller->name, charge, parameter));
+            if (!left) problems.push_back(fmt::format("{}: {} is never left on {} == 2", controller->name, charge, parameter));
+        }
     }
     return problems;
 }
@@ -398,6 +414,17 @@ bool FighterTemplates::RegisterAll() {
     if (!rows) {
         engine::Log::Error("{}", rows.Error());
         return false;
+    }
+    // Checked at the first load: a template that falls short still fights, and
+    // every shortfall is in the log.
+    static bool checked = false;
+    if (!checked) {
+        checked = true;
+        auto data = DataCharacter::LoadAuthored();
+        auto effectRows = EffectTemplates::LoadAuthored();
+        if (data && effectRows)
+            for (const std::string& p : ValidateAll(rows.Value(), data.Value(), effectRows.Value()))
+                engine::Log::Error("fighter template {}", p);
     }
     for (const FighterTemplateRow& row : rows.Value())
         engine::Templates::Register(row.key, [row] { return Build(row); });
