@@ -3,20 +3,17 @@
 // against the player, linear cinematics, the ultimate's beam paid from index
 // 7 and the other skill's projectile from index 6.
 #include "game/core/EffectEnum.h"
-#include "game/fight/fighter/NPCController.h"
 #include "game/fighters/kit/FighterClass.h"
+#include "game/fighters/kit/KitFighter.h"
 
-class NpcGoki : public NPCController {
+class NpcGoki : public KitFighter<NpcGoki, NPCController> {
 public:
+    static constexpr FighterRows Rows{
+        .ultimateCharge = {.slot = MoveSlot::Ultimate, .ease = 3, .zoom = 2.5f, .kame = true},
+        .otherCharge = {.slot = MoveSlot::OtherSkill, .ease = 3, .zoom = 0.9f}};
+
     EffectEnum skillUltimate = EffectEnum::GokiUltimate;  // template: the ultimate's beam
 
-    void ExitUltimate() override;
-    void ExitOtherSkill() override;
-    void EnterInitUltimate() override;
-    void ExitInitUltimate() override;
-    void EnterInitOtherSkill() override;
-    void ExitInitOtherSkill() override;
-    void Skill1() override;
     void Skill2() override;
     void Skill3() override;
 

@@ -4,13 +4,8 @@
 #include "game/fight/fighter/FightLinks.h"
 #include "game/fight/manager/GameManager.h"
 #include "game/core/ObjTag.h"
-#include "game/fighters/kit/MoveKit.h"
 
 namespace {
-constexpr ChargeDef kUltimateCharge{.slot = MoveSlot::Ultimate, .zoom = 2.5f, .kame = true};
-// Its own control stays free and the charge effect waits for Skill3Tuluc.
-constexpr ChargeDef kOtherCharge{
-    .slot = MoveSlot::OtherSkill, .zoom = 0.7f, .kame = true, .freezeSelf = false, .effect = ChargeEffect::None};
 constexpr ReleaseDef kUltimate{.slot = MoveSlot::Ultimate,
                                .kind = ReleaseKind::Beam,
                                .key = "GokiUltimate",
@@ -45,27 +40,12 @@ constexpr StrikeDef kPush{.effectAfterHit = true,
                           .endsInvulnerability = true};
 }  // namespace
 
-void NpcGokiSSJBlue::ExitUltimate() {
-    NPCController::ExitUltimate();
-    MoveKit::NpcExit(*this, MoveSlot::Ultimate);
-}
 void NpcGokiSSJBlue::ExitOtherSkill() {
     NPCController::ExitOtherSkill();
     if (GameManager* gm = GameManager::THIS.Get(); gm && gm->objLockController && !isWinGame && !isDead)
         gm->objLockController->SetActive(false);
-    MoveKit::NpcExit(*this, MoveSlot::OtherSkill);
+    Exit(MoveSlot::OtherSkill);
 }
-void NpcGokiSSJBlue::EnterInitUltimate() {
-    NPCController::EnterInitUltimate();
-    MoveKit::Charge(*this, kUltimateCharge);
-}
-void NpcGokiSSJBlue::ExitInitUltimate() { MoveKit::EndCharge(*this, kUltimateCharge); }
-void NpcGokiSSJBlue::EnterInitOtherSkill() {
-    NPCController::EnterInitOtherSkill();
-    MoveKit::Charge(*this, kOtherCharge);
-}
-void NpcGokiSSJBlue::ExitInitOtherSkill() { MoveKit::EndCharge(*this, kOtherCharge); }
-void NpcGokiSSJBlue::Skill1() { MoveKit::Shot(*this, ObjTag::ShootKiBlast); }
 void NpcGokiSSJBlue::Skill2() { MoveKit::Release(*this, kUltimate); }
 
 void NpcGokiSSJBlue::Skill3() {

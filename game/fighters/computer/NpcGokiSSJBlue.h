@@ -3,21 +3,24 @@
 // an other skill that teleports beside the player, strikes it in a series
 // ending with a push, charges again mid-move and holds a second beam.
 #include "game/core/EffectEnum.h"
-#include "game/fight/fighter/NPCController.h"
 #include "game/fighters/kit/FighterClass.h"
+#include "game/fighters/kit/KitFighter.h"
 
-class NpcGokiSSJBlue : public NPCController {
+class NpcGokiSSJBlue : public KitFighter<NpcGokiSSJBlue, NPCController> {
 public:
+    // The other skill's charge leaves its own control free and shows no
+    // effect: Skill3Tuluc shows it mid-move.
+    static constexpr FighterRows Rows{.ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 2.5f, .kame = true},
+                                      .otherCharge = {.slot = MoveSlot::OtherSkill,
+                                                      .zoom = 0.7f,
+                                                      .kame = true,
+                                                      .freezeSelf = false,
+                                                      .effect = ChargeEffect::None}};
+
     EffectEnum enumSkillAnother = EffectEnum::GokiGodUltimate;  // template: the other skill's beam
 
-    void ExitUltimate() override;
     void EnterOtherSkill() override {}  // the beam freezes the twin, not the state
     void ExitOtherSkill() override;
-    void EnterInitUltimate() override;
-    void ExitInitUltimate() override;
-    void EnterInitOtherSkill() override;
-    void ExitInitOtherSkill() override;
-    void Skill1() override;
     void Skill2() override;
     void Skill3() override;
 

@@ -1,11 +1,8 @@
 #include "game/fighters/computer/NpcWix.h"
 
 #include "game/core/ObjTag.h"
-#include "game/fighters/kit/MoveKit.h"
 
 namespace {
-constexpr ChargeDef kUltimateCharge{.slot = MoveSlot::Ultimate, .zoom = 2.5f, .kame = true};
-constexpr ChargeDef kOtherCharge{.slot = MoveSlot::OtherSkill, .zoom = 2.5f};
 constexpr ReleaseDef kUltimate{.slot = MoveSlot::Ultimate,
                                .kind = ReleaseKind::Beam,
                                .origin = Spot::UltimatePoint,
@@ -21,25 +18,6 @@ constexpr ReleaseDef kOther{.slot = MoveSlot::OtherSkill,
                             .record = true};
 }  // namespace
 
-void NpcWix::ExitUltimate() {
-    NPCController::ExitUltimate();
-    MoveKit::NpcExit(*this, MoveSlot::Ultimate);
-}
-void NpcWix::ExitOtherSkill() {
-    NPCController::ExitOtherSkill();
-    MoveKit::NpcExit(*this, MoveSlot::OtherSkill);
-}
-void NpcWix::EnterInitUltimate() {
-    NPCController::EnterInitUltimate();
-    MoveKit::Charge(*this, kUltimateCharge);
-}
-void NpcWix::ExitInitUltimate() { MoveKit::EndCharge(*this, kUltimateCharge); }
-void NpcWix::EnterInitOtherSkill() {
-    NPCController::EnterInitOtherSkill();
-    MoveKit::Charge(*this, kOtherCharge);
-}
-void NpcWix::ExitInitOtherSkill() { MoveKit::EndCharge(*this, kOtherCharge); }
-void NpcWix::Skill1() { MoveKit::Shot(*this, ObjTag::ShootKiBlast); }
 void NpcWix::Skill2() { MoveKit::Release(*this, kUltimate, EffectEnumName(skill2Tag)); }
 void NpcWix::Skill3() { MoveKit::Release(*this, kOther, EffectEnumName(skill3Tag)); }
 

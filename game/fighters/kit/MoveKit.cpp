@@ -290,9 +290,10 @@ engine::Routine MoveKit::Hold(BaseController& f, float seconds) {
 
 // ---- Exits ------------------------------------------------------------------------------------
 
-void MoveKit::ExitSafetyNet(BaseController& f) {
-    f.canNotTakeDmg = false;
-    if (BaseController* target = f.targetBase.Get(); target && !target->isHitting && !target->isDead && !f.isWinGame)
+void MoveKit::ExitSafetyNet(BaseController& f, bool freeOpponent) {
+    if (!f.isWinGame) f.canNotTakeDmg = false;  // a winner stays out of the fight
+    if (BaseController* target = f.targetBase.Get();
+        freeOpponent && target && !target->isHitting && !target->isDead && !f.isWinGame)
         target->isFreezeeControll = false;
     if (InSlowMotion(f)) EndSlowMotion(f);
 }
@@ -302,7 +303,7 @@ void MoveKit::NpcExit(NPCController& f, MoveSlot slot) {
     f.SetNpcState(NPCState::None);
     if (slot == MoveSlot::Ultimate) f.flagUltimate = false;
     else f.flagOtherSKill = false;
-    ExitSafetyNet(f);
+    ExitSafetyNet(f, true);
 }
 
 // ---- Teleport pair and strikes ---------------------------------------------------------------

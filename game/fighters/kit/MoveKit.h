@@ -66,9 +66,10 @@ public:
     // The computer's exit of a move (after the base exit the class runs):
     // integer 0, state None, request flag cleared; plus the safety net.
     static void NpcExit(NPCController& f, MoveSlot slot);
-    // The exit safety net of both sides: invulnerability cleared, opponent
-    // freed unless hit, a slow motion of this fighter ended.
-    static void ExitSafetyNet(BaseController& f);
+    // The exit safety net of both sides: invulnerability cleared, a slow
+    // motion of this fighter ended, and (the computer's) the opponent freed
+    // unless it is being hit.
+    static void ExitSafetyNet(BaseController& f, bool freeOpponent);
 
     // ---- Teleports, strikes, dashes --------------------------------------------
     static void StartTele(BaseController& f, const TeleportDef& def);

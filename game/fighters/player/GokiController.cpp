@@ -1,11 +1,8 @@
 #include "game/fighters/player/GokiController.h"
 
 #include "game/core/ObjTag.h"
-#include "game/fighters/kit/MoveKit.h"
 
 namespace {
-constexpr ChargeDef kUltimateCharge{.slot = MoveSlot::Ultimate, .zoom = 2.5f, .kame = true};
-constexpr ChargeDef kOtherCharge{.slot = MoveSlot::OtherSkill, .zoom = 0.9f};
 constexpr ReleaseDef kUltimate{.slot = MoveSlot::Ultimate,
                                .kind = ReleaseKind::Beam,
                                .origin = Spot::UltimatePoint,
@@ -21,22 +18,12 @@ constexpr ReleaseDef kOther{.slot = MoveSlot::OtherSkill,
                             .dmgIndex = 7};
 }  // namespace
 
-void GokiController::EnterInitUltimate() {
-    PlayerController::EnterInitUltimate();
-    MoveKit::Charge(*this, kUltimateCharge);
-}
-void GokiController::ExitInitUltimate() { MoveKit::EndCharge(*this, kUltimateCharge); }
-void GokiController::EnterInitOtherSkill() {
-    PlayerController::EnterInitOtherSkill();
-    MoveKit::Charge(*this, kOtherCharge);
-}
-void GokiController::ExitInitOtherSkill() { MoveKit::EndCharge(*this, kOtherCharge); }
-void GokiController::Skill1() { MoveKit::Shot(*this, ObjTag::ShootKiBlast); }
 void GokiController::Skill2() { MoveKit::Release(*this, kUltimate, EffectEnumName(skillUltimate)); }
 void GokiController::Skill3() { MoveKit::Release(*this, kOther); }
 
 FighterClass GokiController::Class() {
     return FighterClass::Of<GokiController>(
-        "GokiController", true, nullptr, {{"skillUltimate", &FieldOf<GokiController, &GokiController::skillUltimate>, "Beam"}},
+        "GokiController", true, nullptr,
+        {{"skillUltimate", &FieldOf<GokiController, &GokiController::skillUltimate>, "Beam"}},
         {{ObjTag::ShootKiBlast, "Shot"}, {kOther.key, "Projectile"}}, {"shootPoint", "parTuluc", "parTuLucAnotherSkill"});
 }
