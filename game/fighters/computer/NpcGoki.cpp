@@ -3,20 +3,18 @@
 #include "game/core/ObjTag.h"
 
 namespace {
-// The index swap (7 for the ultimate, 6 for the other skill) is this twin's own.
-constexpr ReleaseDef kUltimate{.slot = MoveSlot::Ultimate,
-                               .kind = ReleaseKind::Beam,
-                               .origin = Spot::UltimatePoint,
-                               .aim = Aim::FromOwn,
-                               .dmgIndex = 7,
-                               .record = true,
-                               .hold = 1};
-constexpr ReleaseDef kOther{.slot = MoveSlot::OtherSkill,
-                            .kind = ReleaseKind::Projectile,
-                            .key = "GokiAnotherSkill",
-                            .origin = Spot::OtherPoint,
-                            .aim = Aim::FromOrigin,
-                            .dmgIndex = 6};
+// GokiController's releases with the indices swapped (7 for the ultimate, 6
+// for the other skill): this twin's own.
+constexpr ReleaseDef kUltimate = [] {
+    ReleaseDef r = GokiController::UltimateRelease;
+    r.dmgIndex = 7;
+    return r;
+}();
+constexpr ReleaseDef kOther = [] {
+    ReleaseDef r = GokiController::OtherRelease;
+    r.dmgIndex = 6;
+    return r;
+}();
 }  // namespace
 
 void NpcGoki::Skill2() { MoveKit::Release(*this, kUltimate, EffectEnumName(skillUltimate)); }

@@ -5,12 +5,16 @@
 #include "game/core/EffectEnum.h"
 #include "game/fighters/kit/FighterClass.h"
 #include "game/fighters/kit/KitFighter.h"
+#include "game/fighters/player/GokiController.h"
 
 class NpcGoki : public KitFighter<NpcGoki, NPCController> {
 public:
-    static constexpr FighterRows Rows{
-        .ultimateCharge = {.slot = MoveSlot::Ultimate, .ease = 3, .zoom = 2.5f, .kame = true},
-        .otherCharge = {.slot = MoveSlot::OtherSkill, .ease = 3, .zoom = 0.9f}};
+    // GokiController's rows with linear cinematics.
+    static constexpr FighterRows Rows = [] {
+        FighterRows r = GokiController::Rows;
+        r.ultimateCharge.ease = r.otherCharge.ease = 3;
+        return r;
+    }();
 
     EffectEnum skillUltimate = EffectEnum::GokiUltimate;  // template: the ultimate's beam
 

@@ -4,16 +4,15 @@
 #include "game/fight/fighter/FightLinks.h"
 #include "game/fight/manager/GameManager.h"
 #include "game/core/ObjTag.h"
+#include "game/fighters/player/GokiController.h"
 
 namespace {
-constexpr ReleaseDef kUltimate{.slot = MoveSlot::Ultimate,
-                               .kind = ReleaseKind::Beam,
-                               .key = "GokiUltimate",
-                               .origin = Spot::UltimatePoint,
-                               .aim = Aim::FromOwn,
-                               .dmgIndex = 6,
-                               .record = true,
-                               .hold = 1};
+// GokiController's held beam, from the fixed "GokiUltimate" pool.
+constexpr ReleaseDef kUltimate = [] {
+    ReleaseDef r = GokiController::UltimateRelease;
+    r.key = "GokiUltimate";
+    return r;
+}();
 constexpr ReleaseDef kOther{.slot = MoveSlot::OtherSkill,
                             .kind = ReleaseKind::Beam,
                             .origin = Spot::OtherPoint,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -217,35 +218,23 @@ Vector3 AimOf(BaseController& f, const ReleaseDef& def, Vector3 origin) {
     return {};
 }
 
+// Fires a placed object through its component of type T; false without one.
+template <class T, class... A>
+bool FireAs(GameObject& go, A&&... args) {
+    T* c = go.GetComponent<T>();
+    if (c) c->Shoot(std::forward<A>(args)...);
+    return c != nullptr;
+}
+
 // Fires one placed object by its kind; false when it lacks the component.
 bool Fire(BaseController& f, GameObject& go, ReleaseKind kind, Vector3 dir, float dmg, bool rotate) {
     const SideRules side = MoveKit::Side(f);
     switch (kind) {
-    case ReleaseKind::Projectile:
-    case ReleaseKind::Stationary:
-        if (auto* p = go.GetComponent<SkillShoot>()) {
-            p->Shoot(kind == ReleaseKind::Stationary ? Vector3{} : dir, dmg, side.tag, rotate);
-            return true;
-        }
-        return false;
-    case ReleaseKind::Beam:
-        if (auto* b = go.GetComponent<SkillKame>()) {
-            b->Shoot(dir, dmg, side.tag);
-            return true;
-        }
-        return false;
-    case ReleaseKind::Burst:
-        if (auto* b = go.GetComponent<ParticleBurstSkill>()) {
-            b->Shoot(dir, dmg, side.burstMask, f.targetBase.Get());
-            return true;
-        }
-        return false;
-    case ReleaseKind::Bullet:
-        if (auto* b = go.GetComponent<AnotherBulletTaruno>()) {
-            b->Shoot(dir, dmg, side.tag);
-            return true;
-        }
-        return false;
+    case ReleaseKind::Projectile: return FireAs<SkillShoot>(go, dir, dmg, side.tag, rotate);
+    case ReleaseKind::Stationary: return FireAs<SkillShoot>(go, Vector3{}, dmg, side.tag, rotate);
+    case ReleaseKind::Beam: return FireAs<SkillKame>(go, dir, dmg, side.tag);
+    case ReleaseKind::Burst: return FireAs<ParticleBurstSkill>(go, dir, dmg, side.burstMask, f.targetBase.Get());
+    case ReleaseKind::Bullet: return FireAs<AnotherBulletTaruno>(go, dir, dmg, side.tag);
     }
     return false;
 }
