@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/ParticleSystem.h"
@@ -15,7 +16,9 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "game/core/CharacterName.h"
 #include "game/core/DataAssets.h"
+#include "game/core/CreepData.h"
 #include "game/core/DataCharacter.h"
+#include "game/core/StoryData.h"
 #include "game/core/EffectEnum.h"
 #include "game/fight/effects/EffectTemplateRow.h"
 #include "game/fight/effects/EffectTemplates.h"
@@ -61,6 +64,29 @@ void AttachHidden(GameObject& part, BaseController& f) {
     f.*Field = &part;
 }
 
+// The ultimate's charge effect of the elites: a glow (child 0) and a particle
+// burst parked under it (child 1), built like the authored bursts.
+void AttachBurstChargeEffect(GameObject& part, BaseController& f) {
+    static const std::optional<EffectTemplateRow> burstRow = []() -> std::optional<EffectTemplateRow> {
+        auto rows = EffectTemplates::LoadAuthored();
+        if (rows)
+            for (EffectTemplateRow r : rows.Value())
+                if (r.kind == "Burst" && r.component == "SkillParticle") {
+                    r.key = "Burst";
+                    return r;
+                }
+        return std::nullopt;
+    }();
+    GameObject::Create("Glow", &part.transform());
+    if (burstRow) {
+        GameObject* burst = EffectTemplates::Build(*burstRow);
+        burst->transform().SetParent(&part.transform(), false);
+        burst->SetActive(false);
+    }
+    part.SetActive(false);
+    f.parTuluc = &part;
+}
+
 // Anchors and extra colliders are found by name by the classes that read them.
 void AttachAnchor(GameObject&, BaseController&) {}
 void AttachUltimateCollider(GameObject& part, BaseController&) {
@@ -72,6 +98,7 @@ void AttachUltimateCollider(GameObject& part, BaseController&) {
 constexpr PartRow kParts[] = {
     {"shootPoint", {0.8f, 0.4f, 0}, &AttachObject<&BaseController::shootPoint>},
     {"parTuluc", {1.0f, 0.3f, 0}, &AttachHidden<&BaseController::parTuluc>},
+    {"parTulucBurst", {1.0f, 0.3f, 0}, &AttachBurstChargeEffect},
     {"parTuLucAnotherSkill", {0.8f, 0.6f, 0}, &AttachHidden<&BaseController::parTuLucAnotherSkill>},
     {"parDefense", {0.5f, 0, 0}, &AttachParticle<&BaseController::parDefense>},
     {"particlePowerUp", {0, 0, 0}, &AttachParticle<&BaseController::particlePowerUp>},
@@ -353,20 +380,22 @@ std::vector<std::string> FighterTemplates::Validate(const FighterTemplateRow& ro
     return problems;
 }
 
-std::vector<std::string> FighterTemplates::EffectListOf(const FighterTemplateRow& row, const DataCharacter& data) {
-    if (!row.effects.empty() || IsCreepId(row.id)) return row.effects;
+std::vector<std::string> FighterTemplates::EffectListOf(const FighterTemplateRow& row, const DataCharacter& data,
+                                                       const StoryData* story) {
+    const CharacterPrivateData* record =
+        IsCreepId(row.id) ? (story ? story->GetPrivateData(row.id) : nullptr) : data.GetPrivateData(row.id);
+    if (!record) return row.effects;
     std::vector<std::string> list;
-    if (const CharacterPrivateData* record = data.GetPrivateData(row.id))
-        for (EffectEnum e : record->listTagEffect) list.emplace_back(EffectEnumName(e));
+    for (EffectEnum e : record->listTagEffect) list.emplace_back(EffectEnumName(e));
     return list;
 }
 
 std::vector<std::string> FighterTemplates::ValidateAll(const std::vector<FighterTemplateRow>& rows,
-                                                       const DataCharacter& data,
+                                                       const DataCharacter& data, const StoryData* story,
                                                        const std::vector<EffectTemplateRow>& effectRows) {
     std::vector<std::string> problems;
     for (const FighterTemplateRow& row : rows) {
-        auto p = Validate(row, EffectListOf(row, data), effectRows);
+        auto p = Validate(row, EffectListOf(row, data, story), effectRows);
         problems.insert(problems.end(), p.begin(), p.end());
     }
     // The state machines themselves: a release state is entered only from
@@ -422,8 +451,12 @@ bool FighterTemplates::RegisterAll() {
         checked = true;
         auto data = DataCharacter::LoadAuthored();
         auto effectRows = EffectTemplates::LoadAuthored();
+        auto creeps = CreepData::LoadAuthored();
+        auto story = data && creeps ? StoryData::LoadAuthored(creeps.Value(), data.Value())
+                                    : engine::ParseResult<StoryData>::Failure("");
         if (data && effectRows)
-            for (const std::string& p : ValidateAll(rows.Value(), data.Value(), effectRows.Value()))
+            for (const std::string& p :
+                 ValidateAll(rows.Value(), data.Value(), story ? &story.Value() : nullptr, effectRows.Value()))
                 engine::Log::Error("fighter template {}", p);
     }
     for (const FighterTemplateRow& row : rows.Value())

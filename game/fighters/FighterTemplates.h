@@ -18,6 +18,7 @@ class GameObject;
 }
 struct CharacterPrivateData;
 class DataCharacter;
+class StoryData;
 struct EffectTemplateRow;
 
 struct FighterTemplateRow {
@@ -62,10 +63,13 @@ public:
                                              const engine::ClipSet* clips = nullptr);
     // Every row against the authored data; the problems of all.
     static std::vector<std::string> ValidateAll(const std::vector<FighterTemplateRow>& rows,
-                                                const DataCharacter& data,
+                                                const DataCharacter& data, const StoryData* story,
                                                 const std::vector<EffectTemplateRow>& effectRows);
-    // The effect list a row's fighter fills its pools from.
-    static std::vector<std::string> EffectListOf(const FighterTemplateRow& row, const DataCharacter& data);
+    // The effect list a row's fighter fills its pools from: a playable
+    // fighter's record, a story opponent's first level (the row's own list
+    // when no level has it).
+    static std::vector<std::string> EffectListOf(const FighterTemplateRow& row, const DataCharacter& data,
+                                                 const StoryData* story = nullptr);
 
     // Registers the class events and one template per row; false (problems
     // in the log) when the table does not load. Safe to call again.

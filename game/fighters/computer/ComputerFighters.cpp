@@ -4,7 +4,8 @@
 #include "game/fighters/computer/NpcGoki.h"
 #include "game/fighters/computer/NpcGokiSSJBlue.h"
 #include "game/fighters/computer/NpcWix.h"
+#include "game/fighters/computer/SayadianEliteNPC.h"
 
 std::vector<FighterClass> ComputerFighters() {
-    return {NpcGoki::Class(), NpcWix::Class(), NpcGokiSSJBlue::Class(), CreepNPC::Class()};
+    return {NpcGoki::Class(), NpcWix::Class(), NpcGokiSSJBlue::Class(), CreepNPC::Class(), SayadianEliteNPC::Class()};
 }

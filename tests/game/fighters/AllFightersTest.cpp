@@ -10,6 +10,9 @@
 
 #include "engine/core/Trace.h"
 #include "game/core/CharacterName.h"
+#include "game/core/CreepData.h"
+#include "game/core/DataCharacter.h"
+#include "game/core/StoryData.h"
 #include "game/fighters/FighterTemplates.h"
 #include "tests/support/PilotFight.h"
 
@@ -68,16 +71,16 @@ std::vector<int> PlayableIds() {
     return ids;
 }
 
-CharacterPrivateData CreepRecord() {
-    CharacterPrivateData r;
-    r.atk = 80;
-    r.maxHp = 1500;
-    r.maxPower = 300;
-    r.crit = 5;
-    for (const char* k : {"ShootKiBlast", "HitEffectKiBlast", "HitAtkFx", "BlinkEffect", "DeadFX", "GokiUltimate",
-                          "GokiExplosionUltimate", "GokiAnotherSkill", "GokiAnotherSkillExplosion"})
-        r.listTagEffect.push_back(*EffectEnumFromName(k));
-    return r;
+// The authored story data: each opponent's record of its first level.
+const StoryData& Story() {
+    static const StoryData story = [] {
+        auto creeps = CreepData::LoadAuthored();
+        auto fighters = DataCharacter::LoadAuthored();
+        if (!creeps || !fighters) return StoryData{};
+        auto s = StoryData::LoadAuthored(creeps.Value(), fighters.Value());
+        return s ? s.Value() : StoryData{};
+    }();
+    return story;
 }
 
 constexpr const char* kReleases[] = {"beam", "projectile", "burst", "stationary", "bullet"};
@@ -125,7 +128,9 @@ TEST(AllFighters, EveryStoryOpponentFightsOnItsLevel) {
         o.seed = 900 + static_cast<uint64_t>(id);
         o.soakFighters = false;
         o.story = true;
-        o.storyOpponent = CreepRecord();
+        const CharacterPrivateData* record = Story().GetPrivateData(id);
+        ASSERT_NE(record, nullptr) << id;
+        o.storyOpponent = *record;
         o.playerId = 15;
         o.npcId = id;
         const Tally t = Fight(o, 60);
@@ -134,8 +139,9 @@ TEST(AllFighters, EveryStoryOpponentFightsOnItsLevel) {
         all.hitsOnPlayer += t.hitsOnPlayer;
     }
     EXPECT_GT(Count(all, "npc", {"shot"}), 0);
-    // The elites' stand-in fires its beam and projectile too.
-    EXPECT_GT(Releases(all, "npc"), 0);
+    // The elites' stand-ins fire their beams, bursts and projectiles too.
+    for (const char* kind : {"beam", "burst", "projectile"})
+        EXPECT_GT(Count(all, "npc", {kind}), 0) << "no elite fired a " << kind;
     EXPECT_GT(all.hitsOnPlayer, 0);
 }
 

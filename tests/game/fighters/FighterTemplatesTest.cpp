@@ -15,7 +15,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "game/core/CharacterName.h"
+#include "game/core/CreepData.h"
 #include "game/core/DataCharacter.h"
+#include "game/core/StoryData.h"
 #include "game/fight/effects/EffectTemplates.h"
 #include "game/fight/fighter/NPCController.h"
 #include "game/fight/manager/FightLayers.h"
@@ -39,6 +41,11 @@ protected:
         auto e = EffectTemplates::LoadAuthored();
         ASSERT_TRUE(e) << e.Error();
         effects = e.Value();
+        auto c = CreepData::LoadAuthored();
+        ASSERT_TRUE(c) << c.Error();
+        auto s = StoryData::LoadAuthored(c.Value(), data);
+        ASSERT_TRUE(s) << s.Error();
+        story = s.Value();
     }
     const FighterTemplateRow& Row(const std::string& key) {
         auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.key == key; });
@@ -46,7 +53,7 @@ protected:
         return *it;
     }
     std::vector<std::string> Check(const FighterTemplateRow& row) {
-        return FighterTemplates::Validate(row, FighterTemplates::EffectListOf(row, data), effects);
+        return FighterTemplates::Validate(row, FighterTemplates::EffectListOf(row, data, &story), effects);
     }
     static bool Mentions(const std::vector<std::string>& problems, const std::string& text) {
         return std::any_of(problems.begin(), problems.end(),
@@ -54,11 +61,12 @@ protected:
     }
     std::vector<FighterTemplateRow> rows;
     DataCharacter data;
+    StoryData story;
     std::vector<EffectTemplateRow> effects;
 };
 
 TEST_F(FighterTemplatesTest, EveryAuthoredTemplatePassesItsChecks) {
-    const auto problems = FighterTemplates::ValidateAll(rows, data, effects);
+    const auto problems = FighterTemplates::ValidateAll(rows, data, &story, effects);
     std::string all;
     for (const auto& p : problems) all += p + "\n";
     EXPECT_TRUE(problems.empty()) << all;
@@ -157,7 +165,9 @@ TEST_F(FighterTemplatesTest, BuiltTemplatesCarryTheirPartsSoundAndDangerMasks) {
         EXPECT_EQ(static_cast<int>(f->characterName), row.id);
         EXPECT_TRUE(f->shootPoint) << key;
         EXPECT_TRUE(f->parDefense && f->particlePowerUp && f->parDash && f->particleLandingGround) << key;
-        if (row.player) EXPECT_TRUE(f->arrow) << key;
+        if (row.player) {
+            EXPECT_TRUE(f->arrow) << key;
+        }
         if (auto* npc = dynamic_cast<NPCController*>(f)) {
             EXPECT_EQ(npc->layerShoot, FightLayers::NpcLayerShoot) << key;
             EXPECT_EQ(npc->layerSkill, FightLayers::NpcLayerSkill) << key;
