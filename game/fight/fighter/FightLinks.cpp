@@ -28,7 +28,14 @@ engine::AudioSource* FightLinks::FindAudioSource(GameObject& go) { return go.Get
 
 void FightLinks::FindCameraCinematic(GameObject& fighter, engine::Weak<engine::CameraCinematic>& out) {
     engine::CameraCinematic* own = fighter.GetComponent<engine::CameraCinematic>();
-    if (!own) own = fighter.AddComponent<engine::CameraCinematic>();
+    if (!own) {
+        own = fighter.AddComponent<engine::CameraCinematic>();
+        // A finished charge leaves no target behind for a later hit to clear.
+        engine::Weak<engine::CameraCinematic> self = own;
+        own->onCinematicFinished.AddListener([self] {
+            if (engine::CameraCinematic* c = self.Get()) c->RemoveAllTargets();
+        });
+    }
     if (engine::CameraController* c = engine::CameraController::Main()) own->SetController(c);
     out = own;
 }

@@ -142,6 +142,11 @@ TEST_F(MoveKitTest, EachFighterHasItsOwnCinematic) {
     player->EnterHit();
     EXPECT_EQ(player->cameraCinematic->TargetCount(), 0);
     EXPECT_EQ(scene->TargetCount(), 1);
+    // A charge cinematic that ends by itself lets go of its target.
+    MoveKit::Charge(*player, {.slot = MoveSlot::OtherSkill, .freezeTime = false});
+    EXPECT_TRUE(player->cameraCinematic->isPlaying());
+    ASSERT_TRUE(StepUntil([&] { return !player->cameraCinematic->isPlaying(); }, 300));
+    EXPECT_EQ(player->cameraCinematic->TargetCount(), 0);
 }
 
 TEST_F(MoveKitTest, PauseOpenedDuringAChargeOutlivesIt) {
