@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/fight/skills/AnotherBulletTaruno.h"
@@ -407,6 +408,8 @@ int MoveKit::Park(BaseController& f, const ParkDef& def, std::span<GameObject* c
         GameObject* go = FightLinks::GetPooledObject(def.key);
         if (!go) continue;
         go->transform().SetPosition(anchors[i]->transform().position());
+        // A pooled object cut short in flight keeps its speed: parked ones stand still.
+        if (auto* body = go->GetComponent<engine::Rigidbody2D>()) body->SetVelocity({0, 0});
         go->SetActive(true);
         parked[i] = go;
         ++n;

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/core/Trace.h"
 #include "engine/ui/Image.h"
 #include "game/core/EffectEnum.h"
 #include "game/fight/effects/EffectTemplates.h"
@@ -304,6 +305,81 @@ TEST_F(MoveKitTest, StrikesPassAllSevenArgumentsAndHonourIgnoreGuard) {
     blue->DmgToTargetPush();
     EXPECT_FALSE(npc->canNotTakeDmg);
     EXPECT_TRUE(player->isKnockPush);
+}
+
+TEST_F(MoveKitTest, VolleyAndParkedProjectilesFireTheirCountAtTheOpponent) {
+    Start(15, 16);
+    HoldComputer();
+    int fired = 0;
+    engine::Trace::OpenSink([&](std::string_view l) { fired += l.find("\"ev\":\"skill\"") != std::string_view::npos; });
+    player->parTuLucAnotherSkill->SetActive(true);
+    MoveKit::Volley(*player, {.shot = {.slot = MoveSlot::OtherSkill, .key = "GokiAnotherSkill", .origin = Spot::Own},
+                              .count = 3,
+                              .interval = 0.1f});
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(player->parTuLucAnotherSkill->activeSelf());  // kept until the last one leaves
+    Frames(14);
+    EXPECT_EQ(fired, 3);
+    EXPECT_FALSE(player->parTuLucAnotherSkill->activeSelf());
+    engine::Trace::Close();
+
+    // Parked on two anchors, still, then fired each from where it stands.
+    engine::GameObject* a = engine::GameObject::Create("pointSkill2", &player->transform());
+    engine::GameObject* b = engine::GameObject::Create("pointSkill3", &player->transform());
+    a->transform().SetLocalPosition({-1, 2, 0});
+    b->transform().SetLocalPosition({1, 2, 0});
+    engine::GameObject* const anchors[] = {a, b};
+    engine::Weak<engine::GameObject> parked[2];
+    const ParkDef park{.key = "GokiAnotherSkill", .dmgIndex = 6, .factor = 0.5f};
+    ASSERT_EQ(MoveKit::Park(*player, park, anchors, parked), 2);
+    const Vector3 atA = parked[0]->transform().position();
+    Frames(5);
+    EXPECT_NEAR((parked[0]->transform().position() - atA).Magnitude(), 0, 1e-4f);
+    engine::GameObject* first = parked[0].Get();
+    MoveKit::FireParked(*player, park, parked);
+    EXPECT_FALSE(parked[0] || parked[1]);
+    EXPECT_NEAR(first->GetComponent<SkillShoot>()->dmgSkill * first->GetComponent<SkillShoot>()->numberTakeHit,
+                player->CaculatorDmgSkill(6) * 0.5f, 1e-2f);
+    Frames(3);
+    EXPECT_GT((first->transform().position() - atA).Magnitude(), 0.1f);
+}
+
+TEST_F(MoveKitTest, TimeWritersRestoreOnlyTheirOwnScale) {
+    Start(15, 16);
+    HoldComputer();
+    // Hit-stop: from 0 back to 1 over its real-time ramp, then released.
+    MoveKit::HitStop(*player, {.from = 0, .duration = 0.3f});
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    Frames(10);
+    EXPECT_GT(engine::Time::timeScale(), 0.3f);
+    EXPECT_LT(engine::Time::timeScale(), 1);
+    Frames(12);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(TimeScaleOwner::Holds(TimeScaleWriter::HitStop));
+    // Slow motion is ended by the move's exit, whoever cut the move short.
+    MoveKit::BeginSlowMotion(*npc, {});
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+    MoveKit::EndSlowMotion(*player);  // not the player's
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+    MoveKit::NpcExit(*npc, MoveSlot::Ultimate);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(MoveKit::InSlowMotion(*npc));
+}
+
+TEST_F(MoveKitTest, DashGoesPastTheOpponentInvulnerableAndBlinkLandsAtOnce) {
+    Start(15, 16);
+    HoldComputer();
+    player->transform().SetPosition({-5, 0, 0});
+    Frames(1);
+    const Vector3 target = player->savePosTarget;
+    MoveKit::Dash(*player, {.duration = 0.2f, .enableCollider = false, .fireChargeEffect = false});
+    EXPECT_TRUE(player->canNotTakeDmg);
+    Frames(20);
+    const Vector3 end = target + (target - Vector3{-5, 0, 0}).Normalized() * 10;
+    EXPECT_NEAR(player->transform().position().x, end.x, 0.3f);
+    player->canNotTakeDmg = false;
+    MoveKit::Blink(*player, {.landing = {.rule = Landing::Facing, .d = 1}});
+    EXPECT_NEAR(player->transform().position().x, player->savePosTarget.x + (player->isRight ? -1 : 1), 1e-3f);
 }
 
 TEST_F(MoveKitTest, ComputerExitHandsControlBackToTheDecisionEngine) {
