@@ -380,7 +380,22 @@ void ObjectPooling::CreateObjectPooling(CharacterName player, CharacterName npc)
     }
     FillPoolsOf(dataCharacter.GetPrivateData(player));
     const int o = static_cast<int>(npc);
-    FillPoolsOf(IsCreepId(o) ? storyDataConstance.GetPrivateData(o) : dataCharacter.GetPrivateData(o));
+    if (!IsCreepId(o)) {
+        FillPoolsOf(dataCharacter.GetPrivateData(o));
+        return;
+    }
+    // A story opponent's pools follow the level being played, whose effect
+    // list may differ from the first level with the same opponent.
+    const auto& levels = storyDataConstance.elementStoryData;
+    const int level = storyData.currentMapOpen;
+    const CharacterPrivateData* record = nullptr;
+    if (ManagerFightMode::CurrentFightMode() == FightMode::StoryMode && level >= 0 &&
+        level < static_cast<int>(levels.size()) &&
+        static_cast<int>(levels[static_cast<size_t>(level)].characterStoryData.name) == o)
+        record = &levels[static_cast<size_t>(level)].characterStoryData;
+    if (!record) record = storyDataConstance.GetPrivateData(o);
+    if (!record) engine::Log::Error("story opponent {} has no level record: its effect pools stay empty", o);
+    FillPoolsOf(record);
 }
 
 void ObjectPooling::AddMoreObjectPooling(EffectEnum tag) { StartFill(tag); }

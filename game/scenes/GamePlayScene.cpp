@@ -26,6 +26,7 @@
 #include "game/fight/manager/FightBanner.h"
 #include "game/fight/manager/FightLayers.h"
 #include "game/fight/fighter/BaseFighterTemplates.h"
+#include "game/fighters/FighterTemplates.h"
 #include "game/fight/manager/GameManager.h"
 #include "game/core/ManagerFightMode.h"
 #include "game/fight/hud/NpcUIInfor.h"
@@ -128,6 +129,7 @@ GameObject* Banner(const char* name, GameObject* parent, float fontSize) {
 }  // namespace
 
 void GamePlayScene::Register(engine::SceneManager& scenes) {
+    FighterTemplates::RegisterAll();
     BaseFighterTemplates::RegisterMissing();
     // The effect pools are filled from these templates when the fight loads,
     // and particle bursts hit through the physics world.

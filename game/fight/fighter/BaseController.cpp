@@ -84,8 +84,8 @@ void BaseController::BindAtCreation() {
         engine::Log::Error("fighter {}: the scene has no object named \"CinematicCamera\"", gameObject().name());
     }
     if (engine::Transform* first = transform().GetChild(0)) FightLinks::FindRenderer(first->gameObject(), meshRenderPlayer);
-    // The camera controller's cinematic; the subclasses' set-up may choose another.
-    FightLinks::FindCameraCinematic(cameraCinematic);
+    // The fighter's own camera cinematic.
+    FightLinks::FindCameraCinematic(gameObject(), cameraCinematic);
     if (!rb) engine::Log::Error("fighter {}: no rigid body", gameObject().name());
     if (!animator) engine::Log::Error("fighter {}: no animator", gameObject().name());
 }
@@ -353,13 +353,14 @@ bool BaseController::IsCritDmg() const {
 
 void BaseController::GetHit(float dmg, bool knockBack, bool push, bool isLoopHit, bool ignoreDef, float timeLoopHit,
                             bool isHitByCombo) {
-    (void)ignoreDef;  // accepted and not read: the guard depends on the fighter's own state only
+    // A strike that ignores the guard lands on a guarding fighter as on any other.
+    const bool guarding = isDefending && !ignoreDef;
     // The winner ignores hits from the knock-out on.
     if (isDead || canNotTakeDmg || isWinGame) return;
     BaseController* attacker = targetBase.Get();
     float d = isCompleteTutorial ? dmg : 0.0f;
     float manaGain;
-    if (isDefending) {
+    if (guarding) {
         if (isHitByCombo) PlaySound(FightLinks::Clip("blocking"), false);
         FightLinks::ParticlePlay(parDefense.Get());
         d = std::max(d / 20.0f, 1.0f);
@@ -393,7 +394,7 @@ void BaseController::GetHit(float dmg, bool knockBack, bool push, bool isLoopHit
             reaction = "ko";
             if (GameManager* gm = GameManager::THIS.Get()) gm->ShowKoEffect();
         }
-    } else if (isDefending) {
+    } else if (guarding) {
         reaction = "guard";
     } else if (knockBack) {
         HitKnock(timeLoopHit);

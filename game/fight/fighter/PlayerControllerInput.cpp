@@ -197,9 +197,7 @@ void PlayerController::RefreshHealthUI() {
 }
 
 void PlayerController::SetUpFightSide() {
-    if (!cameraCinematic)
-        if (engine::CameraController* camera = engine::CameraController::Main())
-            cameraCinematic = camera->GetComponent<engine::CameraCinematic>();
+    if (!cameraCinematic) FightLinks::FindCameraCinematic(gameObject(), cameraCinematic);
     PlayerUIInfor* ui = Bars();
     if (GameManager* gm = GameManager::THIS.Get(); gm && ui)
         if (gm->elementDataPlayer.tranformState == TranformState::CanNotTranform) ui->DisableTranformBtn();
