@@ -127,6 +127,11 @@ void BaseController::PlaySound(const engine::AudioClip* audio, bool isLoop) {
     FightLinks::PlayOnSource(audioSource, audio, static_cast<float>(engine::Prefs::GetInt("enableSound", 1)), isLoop);
 }
 
+void BaseController::ReleaseControls() {
+    // A winner stays frozen from the opponent's lethal hit on.
+    if (!isWinGame) isFreezeeControll = false;
+}
+
 void BaseController::ZeroVelocity() {
     m_Velocity = Vector3{};
     targetVelocity = Vector3{};
@@ -156,6 +161,11 @@ void BaseController::SetSkeletonRealtime(bool on) { FightLinks::SetSkeletonRealt
 void BaseController::SetAnimatorUnscaled(bool on) { FightLinks::SetAnimatorUnscaled(animator, on); }
 void BaseController::SetAnimatorEnabled(bool on) { FightLinks::SetAnimatorEnabled(animator, on); }
 void BaseController::SetGhost(bool on) { FightLinks::SetGhost(skeletonGhost.Get(), on); }
+
+void BaseController::TraceHealth(float change, const char* why) const {
+    ENGINE_TRACE("health", {"fighter", static_cast<int>(characterName)}, {"side", SideName()},
+                 {"health", currentHealth}, {"change", change}, {"why", why});
+}
 
 void BaseController::TraceMana(const char* why) const {
     ENGINE_TRACE("mana", {"fighter", static_cast<int>(characterName)}, {"side", SideName()}, {"mana", currentMana},
@@ -363,13 +373,13 @@ void BaseController::GetHit(float dmg, bool knockBack, bool push, bool isLoopHit
         manaGain = d * 0.5f;
     }
     currentHealth -= d;
-    ENGINE_TRACE("health", {"fighter", static_cast<int>(characterName)}, {"side", SideName()},
-                 {"health", currentHealth}, {"change", -d});
+    TraceHealth(-d, "hit");
     HitToIcreaseEnergy(manaGain);
     if (FightLinks::ParticleIsPlaying(particleLandingGround.Get())) FightLinks::ParticleStop(particleLandingGround.Get());
     if (FightLinks::ParticleIsPlaying(parDash.Get())) FightLinks::ParticleStop(parDash.Get());
 
     const char* reaction;
+    float lock = 0;  // knock-out, refill and guard put the fighter into no reaction
     if (currentHealth <= 0) {
         if (!isPlayer && ManagerFightMode::CurrentFightMode() == FightMode::Training) {
             currentHealth = privateData.maxHp;
@@ -388,20 +398,24 @@ void BaseController::GetHit(float dmg, bool knockBack, bool push, bool isLoopHit
         reaction = "guard";
     } else if (knockBack) {
         HitKnock(timeLoopHit);
+        lock = timeFreezeeMove;
         reaction = "knockback";
     } else if (push) {
         HitPush(timeLoopHit);
+        lock = timeFreezeeMove;
         reaction = "push";
     } else if (isLoopHit) {
         HitLock(timeLoopHit);
+        lock = timeFreezeeMove;
         reaction = "lock";
     } else {
         Hit();
+        lock = timeFreezeeMove;
         reaction = "plain";
     }
     ENGINE_TRACE("hit", {"attacker", attacker ? static_cast<int>(attacker->characterName) : 0},
                  {"target", static_cast<int>(characterName)}, {"side", SideName()}, {"damage", d},
-                 {"reaction", reaction}, {"lock", timeFreezeeMove});
+                 {"reaction", reaction}, {"lock", lock});
 }
 
 void BaseController::HitKnock(float timeLock) {
@@ -547,7 +561,7 @@ void BaseController::ExitDefense() {
     isLockMove = false;
     isUsingSkill = false;
     isDefending = false;
-    isFreezeeControll = false;
+    ReleaseControls();
 }
 
 void BaseController::EnterDash() { StartCoroutine(IeStartDash()); }
@@ -571,7 +585,7 @@ engine::Routine BaseController::IeStartDash() {
 }
 
 void BaseController::ExitDash() {
-    isFreezeeControll = false;
+    ReleaseControls();
     isUsingSkill = false;
 }
 
@@ -608,7 +622,7 @@ void BaseController::EnterUltimate() { isFreezeeControll = true; }
 void BaseController::ExitUltimate() {
     isLockMove = false;
     isUsingSkill = false;
-    isFreezeeControll = false;
+    ReleaseControls();
 }
 
 void BaseController::EnterOtherSkill() { isFreezeeControll = true; }
@@ -616,7 +630,7 @@ void BaseController::EnterOtherSkill() { isFreezeeControll = true; }
 void BaseController::ExitOtherSkill() {
     isLockMove = false;
     isUsingSkill = false;
-    isFreezeeControll = false;
+    ReleaseControls();
 }
 
 void BaseController::EnterInitUltimate() { FightLinks::PlaySoundFX(FightLinks::Clip("skillPowerUp")); }

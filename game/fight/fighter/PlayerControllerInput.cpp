@@ -283,8 +283,11 @@ void PlayerController::RegenPercentHp(float percent) {
 // ---- Tutorial fight -------------------------------------------------------------------------
 
 void PlayerController::BeforeCompleteTut(engine::Vector3 pos) {
+    const float before = currentHealth;
     maxHealth = currentHealth = privateData.maxHp;
     currentMana = MaxPower * kTutorialMana;
+    TraceHealth(currentHealth - before, "tutorial");
+    TraceMana("tutorial");
     RefreshHealthUI();
     RefreshManaUI();
     isFreezeeControll = true;
