@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/core/DataAssets.h"
-#include "game/fight/decision/NpcDecisionTable.h"
+#include "game/core/NpcDecisionTable.h"
 
 const CharacterPrivateData* DataCharacter::GetPrivateData(CharacterName id) const {
     for (const auto& record : listDataPrivate)

@@ -12,7 +12,7 @@
 #include "game/fight/fighter/FightLinks.h"
 #include "game/core/ManagerFightMode.h"
 #include "game/fight/fighter/NPCController.h"
-#include "game/fight/decision/NpcDecisionTable.h"
+#include "game/core/NpcDecisionTable.h"
 #include "game/fight/hud/NpcUIInfor.h"
 
 using engine::Vector2;

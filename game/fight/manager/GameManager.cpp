@@ -23,19 +23,15 @@
 #include "game/core/LoadingScene.h"
 #include "game/core/ObjectPooling.h"
 #include "game/core/SoundManager.h"
+#include "game/core/slots/StoryDialogue.h"
+#include "game/core/slots/TutorialDirector.h"
+#include "game/core/slots/TutorialPhase.h"
 #include "game/fight/fighter/FightLinks.h"
 #include "game/core/ManagerFightMode.h"
 #include "game/fight/fighter/NPCController.h"
 #include "game/fight/fighter/PlayerController.h"
 #include "game/fight/hud/PlayerUIInfor.h"
 #include "game/core/DataMissionController.h"
-#include "game/modes/ControllerPhaseTutorial.h"
-#include "game/modes/StoryConversation.h"
-#include "game/modes/TutorialController.h"
-#include "game/modes/WinLoseStory.h"
-#include "game/modes/WinLoseTourament.h"
-#include "game/modes/WinLoseTutorial.h"
-#include "game/modes/WinLoseVersusController.h"
 
 engine::Weak<GameManager> GameManager::THIS;
 
@@ -224,8 +220,9 @@ engine::Routine GameManager::IeStartTime() {
             ENGINE_TRACE("fight_setup_failed", {"what", "no tutorial opponent"});
             co_return;
         }
-        ControllerPhaseTutorial* phase = copy->GetComponent<ControllerPhaseTutorial>();
-        if (!phase) phase = copy->AddComponent<ControllerPhaseTutorial>();
+        TutorialPhase* phase = copy->GetComponent<TutorialPhase>();
+        if (!phase)
+            if (const TutorialPhase* own = original->GetComponent<TutorialPhase>()) phase = own->AddTo(*copy);
         controllerPhaseTutorial = phase;
         objNPC = copy;
         copy->transform().SetPosition(startTranformNpc);
@@ -255,8 +252,8 @@ engine::Routine GameManager::IeStartTime() {
     }
 
     if (mode == FightMode::Tutorial) {
-        while (!TutorialController::THIS) co_await engine::NextFrame();
-        TutorialController::THIS->StartTutorial();
+        while (!TutorialDirector::THIS) co_await engine::NextFrame();
+        TutorialDirector::THIS->StartTutorial();
         SetTargets();
         SetCinematicOn(sceneCinematic, true);
         co_return;
@@ -264,7 +261,7 @@ engine::Routine GameManager::IeStartTime() {
 
     if (elementDataPlayer.tranformState != TranformState::CanNotTranform)
         if (PlayerUIInfor* ui = playerUIInfor.Get()) ui->EnableTranformBtn();
-    StoryConversation* dialogue = StoryConversation::THIS.Get();
+    StoryDialogue* dialogue = StoryDialogue::THIS.Get();
     if (mode == FightMode::VersusMode || !(dialogue && dialogue->isShowConversation)) ShowStartAnimation();
     if (mode == FightMode::StoryMode && dialogue && dialogue->IsHaveStartConversation()) dialogue->CheckStartConversation();
     else StartGame();
@@ -400,7 +397,7 @@ void GameManager::DispatchTrace(std::string_view result, std::string_view call) 
 void GameManager::GameWin() {
     switch (Mode()) {
         case FightMode::StoryMode: {
-            StoryConversation* dialogue = StoryConversation::THIS.Get();
+            StoryDialogue* dialogue = StoryDialogue::THIS.Get();
             if (dialogue && dialogue->IsHaveEndConversation()) {
                 DispatchTrace("win", "CheckEndConversation");
                 dialogue->CheckEndConversation();
@@ -423,7 +420,7 @@ void GameManager::GameWin() {
             break;
         case FightMode::Tutorial:
             DispatchTrace("win", "WinLoseTutorial.ShowWin");
-            if (::WinLoseTutorial* screen = WinLoseTutorial.Get()) screen->ShowWin();
+            if (ResultScreen* screen = WinLoseTutorial.Get()) screen->ShowWin();
             break;
         case FightMode::Training:
         case FightMode::None: DispatchTrace("win", "none"); break;
@@ -434,7 +431,7 @@ void GameManager::GameLose() {
     switch (Mode()) {
         case FightMode::StoryMode:
             DispatchTrace("lose", "WinLoseStory.ShowFirstDie");
-            if (::WinLoseStory* screen = WinLoseStory.Get()) screen->ShowFirstDie();
+            if (ResultScreen* screen = WinLoseStory.Get()) screen->ShowFirstDie();
             break;
         case FightMode::VersusMode:
             DispatchTrace("lose", "SetWinVersusMode");
@@ -443,11 +440,11 @@ void GameManager::GameLose() {
             break;
         case FightMode::Tourament:
             DispatchTrace("lose", "WinLoseTourament.ShowFirstDie");
-            if (::WinLoseTourament* screen = WinLoseTourament.Get()) screen->ShowFirstDie();
+            if (ResultScreen* screen = WinLoseTourament.Get()) screen->ShowFirstDie();
             break;
         case FightMode::Tutorial:
             DispatchTrace("lose", "WinLoseTutorial.ShowLose");
-            if (::WinLoseTutorial* screen = WinLoseTutorial.Get()) screen->ShowLose();
+            if (ResultScreen* screen = WinLoseTutorial.Get()) screen->ShowLose();
             break;
         case FightMode::Training:
         case FightMode::None: DispatchTrace("lose", "none"); break;
@@ -470,7 +467,7 @@ void GameManager::StoryShowEndConversation() {
     const int t = (stored[1] != 0 || left >= StoryTimeMission) ? 1 : 0;
     const int h = (stored[2] != 0 || (healthPlayerStart > 0 && health / healthPlayerStart > StoryHealthMission)) ? 1 : 0;
     ENGINE_TRACE("story_missions", {"time_left", left}, {"time", t}, {"health", h});
-    if (::WinLoseStory* screen = WinLoseStory.Get()) screen->ShowWin({1, t, h});
+    if (ResultScreen* screen = WinLoseStory.Get()) screen->ShowWin({1, t, h});
 }
 
 void GameManager::LoadScenePlay() {
@@ -519,7 +516,7 @@ engine::Routine GameManager::IeWaitShowFight() {
     if (NPCController* npc = NPCController::THIS.Get()) npc->BeforeCompleteTut(startTranformNpc);
     ShowStartAnimation();
     co_await engine::WaitSeconds(TutorialFightWait);
-    if (TutorialController* tutorial = TutorialController::THIS.Get()) tutorial->ClickNoSkip();
+    if (TutorialDirector* tutorial = TutorialDirector::THIS.Get()) tutorial->ClickNoSkip();
     if (PlayerController* player = PlayerController::THIS.Get()) player->ReStartTutorial();
     if (NPCController* npc = NPCController::THIS.Get()) npc->RestartTutorial();
     ENGINE_TRACE("tutorial_fight");

@@ -10,7 +10,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "game/fight/manager/FightLayers.h"
 #include "game/fight/decision/NpcDecisionEngine.h"
-#include "game/fight/decision/NpcDecisionTable.h"
+#include "game/core/NpcDecisionTable.h"
 #include "tests/game/fight/fighter/FighterFixture.h"
 
 namespace {
