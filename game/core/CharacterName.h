@@ -415,9 +415,22 @@ enum class CharacterName : int32_t {
     MigraForm2 = 1022,
 };
 
+// The id ranges: the playable fighters, their later forms, the story creeps
+// and elites (ids up to CreepRangeEnd all stand for creeps).
+struct CharacterIds {
+    static constexpr int FirstPlayable = 1, LastPlayable = 97;
+    static constexpr int FirstForm = 1000, LastForm = 1022;
+    static constexpr int FirstCreep = 99, LastCreep = 386, CreepRangeEnd = 1000;
+};
+
 // Ids 99 to 999 all stand for story creeps and elites.
-constexpr bool IsCreepId(int id) { return id >= 99 && id < 1000; }
+constexpr bool IsCreepId(int id) { return id >= CharacterIds::FirstCreep && id < CharacterIds::CreepRangeEnd; }
+// A creep id the enumeration defines (99-386).
+constexpr bool IsDefinedCreepId(int id) { return id >= CharacterIds::FirstCreep && id <= CharacterIds::LastCreep; }
 // A playable fighter id (1-97 or 1000-1022).
-constexpr bool IsPlayableId(int id) { return (id >= 1 && id <= 97) || (id >= 1000 && id <= 1022); }
+constexpr bool IsPlayableId(int id) {
+    return (id >= CharacterIds::FirstPlayable && id <= CharacterIds::LastPlayable) ||
+           (id >= CharacterIds::FirstForm && id <= CharacterIds::LastForm);
+}
 // A value the enumeration defines.
-constexpr bool IsDefinedCharacterName(int id) { return (id >= 0 && id <= 97) || (id >= 99 && id <= 386) || (id >= 1000 && id <= 1022); }
+constexpr bool IsDefinedCharacterName(int id) { return id == 0 || IsPlayableId(id) || IsDefinedCreepId(id); }

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/storage/Prefs.h"
+#include "game/core/CharacterName.h"
 #include "game/core/ObjectPooling.h"
 #include "game/fight/fighter/FightLinks.h"
 #include "game/core/ManagerFightMode.h"
@@ -399,8 +400,7 @@ bool NpcDecisionEngine::CanTranformMode() const {
     const NPCController& n = npc_;
     if (ManagerFightMode::CurrentFightMode() == FightMode::StoryMode) return false;
     const int id = FightLinks::FightFighterId(false);
-    const bool playable = id < 99 || id >= 1000;
-    return playable && n.elementData.tranformState != TranformState::CanNotTranform && !n.isTransformMode;
+    return !IsCreepId(id) && n.elementData.tranformState != TranformState::CanNotTranform && !n.isTransformMode;
 }
 
 void NpcDecisionEngine::InputTranformMode() {

@@ -262,7 +262,7 @@ void PlayerController::RegenPercentHp(float percent) {
     FightLinks::CinematicSetEnd(cinematic, 0, true);
     RefreshHealthUI();
     if (capsultCollider) {
-        capsultCollider->SetSize({0.3f, 1.7f});
+        capsultCollider->SetSize(StandingCapsuleSize);
         capsultCollider->SetOffset({0, 0});
     }
     if (rb) {

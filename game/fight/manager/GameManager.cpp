@@ -37,22 +37,6 @@ engine::Weak<GameManager> GameManager::THIS;
 
 namespace {
 
-const char* ModeName(FightMode mode) {
-    switch (mode) {
-        case FightMode::StoryMode: return "story";
-        case FightMode::VersusMode: return "versus";
-        case FightMode::Tourament: return "tournament";
-        case FightMode::Training: return "training";
-        case FightMode::Tutorial: return "tutorial";
-        case FightMode::None: return "none";
-    }
-    return "none";
-}
-
-void PlaySoundFX(std::string_view field) {
-    if (SoundManager* sound = ObjectPooling::SoundManager.Get()) sound->PlaySoundFX(sound->Clip(field));
-}
-
 void StopMusic() {
     if (SoundManager* sound = ObjectPooling::SoundManager.Get(); sound && sound->bgSound) sound->bgSound->Stop();
 }
@@ -88,11 +72,6 @@ void SetTournamentWinLose(ObjectPooling& state, bool isWin) {
     if (t.wave >= 0 && t.wave < static_cast<int>(t.isWaveWin.size())) t.isWaveWin[static_cast<size_t>(t.wave)] = isWin;
     ++t.wave;
     state.SaveTouramentData();
-}
-
-void AddFollow(engine::GameObject* go, float weight) {
-    if (engine::CameraController* camera = engine::CameraController::Main(); camera && go)
-        camera->AddCameraTarget(go, weight, weight);
 }
 
 void SetCinematicOn(const engine::Weak<engine::CameraCinematic>& cinematic, bool on) {
@@ -228,7 +207,7 @@ engine::Routine GameManager::IeStartTime() {
         copy->transform().SetPosition(startTranformNpc);
         if (BaseController* npc = FighterOf(copy)) npc->isFreezeeControll = true;
         copy->SetActive(true);
-        AddFollow(copy, FollowWeightNpc);
+        FightLinks::CameraAddFollow(copy, FollowWeightNpc, FollowWeightNpc);
     } else {
         const int npcForm = (IsCreepId(idNpc) || mode == FightMode::StoryMode)
                                 ? idNpc
@@ -278,7 +257,7 @@ void GameManager::OnPlayerCreated(engine::GameObject* created, const std::string
     created->transform().SetPosition(startTranformPlayer);
     created->SetActive(true);
     if (BaseController* fighter = FighterOf(created)) fighter->isFreezeeControll = true;
-    AddFollow(created, FollowWeightPlayer);
+    FightLinks::CameraAddFollow(created, FollowWeightPlayer, FollowWeightPlayer);
     if (PlayerUIInfor* ui = playerUIInfor.Get()) ui->CheckSkillUI();
 }
 
@@ -293,7 +272,7 @@ void GameManager::OnNpcCreated(engine::GameObject* created, const std::string& k
     created->transform().SetPosition(startTranformNpc);
     if (BaseController* fighter = FighterOf(created)) fighter->isFreezeeControll = true;
     created->SetActive(true);
-    AddFollow(created, FollowWeightNpc);
+    FightLinks::CameraAddFollow(created, FollowWeightNpc, FollowWeightNpc);
 }
 
 void GameManager::SetTargets() {
@@ -313,7 +292,7 @@ void GameManager::ShowStartAnimation() {
     startAnimationFrame_ = frame;
     if (engine::GameObject* start = skeletonStartGame.Get()) start->SetActive(true);
     ++startAnimationPlays;
-    PlaySoundFX("FightStorySound");
+    FightLinks::PlaySoundFX(FightLinks::Clip("FightStorySound"));
 }
 
 void GameManager::HideStartAnimation() { SetActive(skeletonStartGame, false); }
@@ -525,7 +504,7 @@ engine::Routine GameManager::IeWaitShowFight() {
 // ---- Banner, notice, quit ---------------------------------------------------------------------
 
 void GameManager::ShowKoEffect() {
-    PlaySoundFX("koSound");
+    FightLinks::PlaySoundFX(FightLinks::Clip("koSound"));
     if (engine::GameObject* ko = skeletonKo_Effect.Get()) ko->SetActive(true);
     ++koEffectPlays;
     ENGINE_TRACE("ko_effect");
@@ -537,7 +516,7 @@ void GameManager::ShowNotEnoughMana() {
     ENGINE_TRACE("not_enough_mana", {"flash", flash});
     if (!flash) return;
     notice->SetColor(engine::Color::white());
-    PlaySoundFX("notEnoughMana");
+    FightLinks::PlaySoundFX(FightLinks::Clip("notEnoughMana"));
     engine::Weak<GameManager> self = this;
     engine::Weak<engine::Text> text = notice;
     engine::Tweens::ColorTo(notice, engine::Color::red(), NoticeFlash)
