@@ -3,6 +3,8 @@
 // creeps and elites (18 groups of 16), 1000-1022 further playable fighters.
 #include <cstdint>
 
+#include "game/core/CreepId.h"
+
 enum class CharacterName : int32_t {
     None = 0,
     Taruno = 1,
@@ -415,22 +417,16 @@ enum class CharacterName : int32_t {
     MigraForm2 = 1022,
 };
 
-// The id ranges: the playable fighters, their later forms, the story creeps
-// and elites (ids up to CreepRangeEnd all stand for creeps).
+// The playable fighters' id ranges: the fighters and forms, then the further fighters.
 struct CharacterIds {
     static constexpr int FirstPlayable = 1, LastPlayable = 97;
     static constexpr int FirstForm = 1000, LastForm = 1022;
-    static constexpr int FirstCreep = 99, LastCreep = 386, CreepRangeEnd = 1000;
 };
 
-// Ids 99 to 999 all stand for story creeps and elites.
-constexpr bool IsCreepId(int id) { return id >= CharacterIds::FirstCreep && id < CharacterIds::CreepRangeEnd; }
-// A creep id the enumeration defines (99-386).
-constexpr bool IsDefinedCreepId(int id) { return id >= CharacterIds::FirstCreep && id <= CharacterIds::LastCreep; }
 // A playable fighter id (1-97 or 1000-1022).
 constexpr bool IsPlayableId(int id) {
     return (id >= CharacterIds::FirstPlayable && id <= CharacterIds::LastPlayable) ||
            (id >= CharacterIds::FirstForm && id <= CharacterIds::LastForm);
 }
 // A value the enumeration defines.
-constexpr bool IsDefinedCharacterName(int id) { return id == 0 || IsPlayableId(id) || IsDefinedCreepId(id); }
+constexpr bool IsDefinedCharacterName(int id) { return id == 0 || IsPlayableId(id) || HasCreepGroup(id); }
