@@ -5,6 +5,28 @@
 #include "engine/core/Time.h"
 #include "game/fight/fighter/BaseController.h"
 
+using FighterHook = void (BaseController::*)();
+
+// A state whose work is the fighter's own: on entry the side base's entry,
+// then `EnterHook`; on exit the side base's exit (the computer's common exit),
+// then `ExitHook`. A null hook does nothing.
+template <class Base, FighterHook EnterHook, FighterHook ExitHook = nullptr>
+class HookStateFMS : public Base {
+public:
+    using Base::Base;
+
+    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) override {
+        Base::OnStateEnter(animator, info);
+        if constexpr (EnterHook != nullptr)
+            if (BaseController* fighter = this->baseBehavior.Get()) (fighter->*EnterHook)();
+    }
+    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) override {
+        Base::OnStateExit(animator, info);
+        if constexpr (ExitHook != nullptr)
+            if (BaseController* fighter = this->baseBehavior.Get()) (fighter->*ExitHook)();
+    }
+};
+
 // A special move's charge state: the skeleton runs on real time while it lasts.
 template <class Base, void (BaseController::*EnterHook)(), void (BaseController::*ExitHook)()>
 class ChargeStateFMS : public Base {
