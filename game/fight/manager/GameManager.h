@@ -26,7 +26,6 @@ class Text;
 class PlayerUIInfor;
 class TutorialPhase;
 
-// The result screens' slots come with ResultScreenSlots.
 class GameManager : public engine::Component, public ResultScreenSlots {
 public:
     static constexpr float StartWait = 2.2f;
