@@ -20,8 +20,8 @@
 #include "game/core/NotificationController.h"
 #include "game/core/StaticValue.h"
 #include "game/core/ManagerFightMode.h"
-#include "game/menus/AchievementManager.h"
 #include "game/core/DataMissionController.h"
+#include "game/core/slots/AchievementDots.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ void ObjectPooling::FirstFrameDailyCheck() {
     if (auto last = DateTime::Parse(m_dailyRewardData.dayLast)) {
         if (DateTime::Now() - *last >= 86400) {
             DataMissionController::SetDataMission(TypeMission::Achievement, 0, 1);
-            if (auto* achievements = AchievementManager::THIS.Get()) achievements->Check_Notification_Achievement();
+            if (auto* achievements = AchievementDots::THIS.Get()) achievements->Check_Notification_Achievement();
         }
     }
     if (DataMissionController::GetMission(0, TypeMission::Achievement).progress > 7) {

@@ -138,10 +138,13 @@ T* AddShot(GameObject& go, const EffectTemplateRow& row) {
     return s;
 }
 
+// The projectiles and the multi-hit bullet: a kinematic trigger circle with a
+// sound source; a row with particles gets its trail.
 template <class T>
 void AddProjectile(GameObject& go, const EffectTemplateRow& row) {
     Body(go, engine::RigidbodyType2D::Kinematic);
     CircleCollider(go, row.radius, true);
+    if (row.particles > 0) Particles(go, row, false);
     go.AddComponent<engine::AudioSource>();
     auto* s = AddShot<T>(go, row);
     s->audio = Clip(row.audio);
@@ -151,10 +154,12 @@ void AddProjectile(GameObject& go, const EffectTemplateRow& row) {
     s->speedMoveAfterCollison = row.speedMoveAfterCollison;
     s->ignoreCollisionWithGround = row.ignoreCollisionWithGround;
     s->ignoreDef = row.ignoreDef;
-    s->isShowEffect = row.isShowEffect;
-    s->isShowEffectPush = row.isShowEffectPush;
-    s->autoDisable = row.autoDisable;
     s->notShowExplosionCollisionWithOtherSkill = row.notShowExplosionCollisionWithOtherSkill;
+    if constexpr (requires { s->isShowEffect; s->isShowEffectPush; s->autoDisable; }) {
+        s->isShowEffect = row.isShowEffect;
+        s->isShowEffectPush = row.isShowEffectPush;
+        s->autoDisable = row.autoDisable;
+    }
 }
 
 template <class Beam, class Relay>
@@ -225,21 +230,7 @@ const std::map<std::string, Builder, std::less<>>& Builders() {
         {"GokiAnotherSkill", AddProjectile<GokiAnotherSkill>},
         {"AnotherSkillPisolo", AddProjectile<AnotherSkillPisolo>},
         {"BulletUltimateSarute", AddProjectile<BulletUltimateSarute>},
-        {"AnotherBulletTaruno",
-         [](GameObject& go, const EffectTemplateRow& row) {
-             Body(go, engine::RigidbodyType2D::Kinematic);
-             CircleCollider(go, row.radius, true);
-             if (row.particles > 0) Particles(go, row, false);  // its trail
-             go.AddComponent<engine::AudioSource>();
-             auto* b = AddShot<AnotherBulletTaruno>(go, row);
-             b->audio = Clip(row.audio);
-             b->timeLock = row.timeLock;
-             b->numberTakeHit = row.numberTakeHit;
-             b->speedMoveAfterCollison = row.speedMoveAfterCollison;
-             b->ignoreCollisionWithGround = row.ignoreCollisionWithGround;
-             b->ignoreDef = row.ignoreDef;
-             b->notShowExplosionCollisionWithOtherSkill = row.notShowExplosionCollisionWithOtherSkill;
-         }},
+        {"AnotherBulletTaruno", AddProjectile<AnotherBulletTaruno>},
         {"UltimateBulletTaruno",
          [](GameObject& go, const EffectTemplateRow& row) {
              Body(go, engine::RigidbodyType2D::Kinematic);

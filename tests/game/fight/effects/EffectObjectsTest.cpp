@@ -5,6 +5,8 @@
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/locale/Localization.h"
 #include "game/core/DataAssets.h"
 #include "game/fight/skills/UlitmateAndread21.h"
 #include "engine/ui/Text.h"
@@ -95,14 +97,41 @@ TEST_F(Effects, ParticleToTargetWithoutSystemSwitchesItselfOff) {
     EXPECT_FALSE(pull->enabled());
 }
 
-TEST_F(Effects, ChangeLocalSpineSkipsAnIndexWithoutData) {
-    rt->BeginConstruction();
-    auto* go = engine::GameObject::Create("Logo");
-    go->AddComponent<engine::SkeletonAnimation>();
-    go->AddComponent<ChangeLocalSpine>()->indexData = 4;
-    rt->EndConstruction();
-    Frames(2);  // no data at index 4 in either language: logged, nothing else
-    SUCCEED();
+TEST_F(Effects, ChangeLocalSpineFollowsTheLanguageAndSkipsAnIndexWithoutData) {
+    auto data = [](const char* name) {
+        auto d = std::make_shared<engine::SkeletonData>();
+        d->name = name;
+        return std::shared_ptr<const engine::SkeletonData>(d);
+    };
+    // Index 1 exists in both languages, index 2 only in Vietnamese.
+    pooling->skeletonDataSpineVi = {data("vi0"), data("vi1"), data("vi2")};
+    pooling->skeletonDataSpineEng = {data("en0"), data("en1")};
+    engine::Localization& terms = engine::Localization::Current();
+    terms.SetCurrentLanguage(engine::Localization::English);
+    struct Case {
+        int index;
+        const char* english;  // the data shown in English ("" none)
+        const char* vietnamese;
+    };
+    const Case cases[] = {{1, "en1", "vi1"}, {2, "", "vi2"}, {4, "", ""}, {-1, "", ""}};
+    for (const Case& c : cases) {
+        terms.SetCurrentLanguage(engine::Localization::English);
+        rt->BeginConstruction();
+        auto* go = engine::GameObject::Create("Logo");
+        auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
+        go->AddComponent<ChangeLocalSpine>()->indexData = c.index;
+        rt->EndConstruction();
+        Frames(1);
+        auto shown = [&] { return skeleton->skeletonData() ? skeleton->skeletonData()->name : std::string(); };
+        EXPECT_EQ(shown(), c.english) << c.index;
+        terms.SetCurrentLanguage(engine::Localization::Vietnamese);
+        EXPECT_EQ(shown(), std::string(*c.vietnamese ? c.vietnamese : c.english)) << c.index;
+        // Back to English: data missing there keeps the Vietnamese artwork rather than none.
+        terms.SetCurrentLanguage(engine::Localization::English);
+        EXPECT_EQ(shown(), std::string(*c.english ? c.english : c.vietnamese)) << c.index;
+        engine::DestroyImmediate(go);
+    }
+    terms.SetCurrentLanguage(engine::Localization::English);
 }
 
 TEST_F(Effects, PoolHandsOutItsOldestObject) {

@@ -1,4 +1,4 @@
-#include "game/fight/decision/NpcDecisionTable.h"
+#include "game/core/NpcDecisionTable.h"
 
 #include <fmt/format.h>
 
