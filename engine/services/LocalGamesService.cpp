@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/WallClock.h"
 #include "engine/services/ServiceFile.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ bool LocalGamesService::IsValidName(std::string_view name) {
 bool LocalGamesService::Reachable() const { return !settings_.networkReachable || settings_.networkReachable(); }
 
 std::int64_t LocalGamesService::NowMs() const {
-    auto now = settings_.clock ? settings_.clock() : std::chrono::system_clock::now();
+    auto now = settings_.clock ? settings_.clock() : WallClock::Now();
     return std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
 }
 

@@ -22,7 +22,7 @@ struct LocalGamesServiceSettings {
     bool silentSignInSucceeds = false;
     bool interactiveSignInSucceeds = true;
     std::function<bool()> networkReachable;  // empty: always reachable
-    std::function<std::chrono::system_clock::time_point()> clock;  // empty: the system clock
+    std::function<std::chrono::system_clock::time_point()> clock;  // empty: WallClock
 };
 
 class LocalGamesService : public IGamesService {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/WallClock.h"
 #include "engine/services/ServiceFile.h"
 #include "engine/storage/Json.h"
 
@@ -74,7 +75,7 @@ bool LocalNotifications::Save() const {
 }
 
 bool LocalNotifications::Schedule(LocalNotification notification, std::chrono::milliseconds delay) {
-    auto now = settings_.clock ? settings_.clock() : std::chrono::system_clock::now();
+    auto now = settings_.clock ? settings_.clock() : WallClock::Now();
     return ScheduleAt(std::move(notification), now + std::chrono::duration_cast<std::chrono::system_clock::duration>(delay));
 }
 

@@ -19,7 +19,7 @@ public:
     // Out-of-range parts give the earliest value.
     static DateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
-    // The current local time (from the clock set for tests, if any).
+    // The current local time: engine::WallClock's, or the clock set for tests.
     static DateTime Now();
     // An empty clock goes back to the system's local time.
     static void SetClock(Clock clock);
