@@ -23,10 +23,10 @@
 #include "engine/storage/StoredFile.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UISystem.h"
-#include "game/core/GameScenes.h"
-#include "game/fight/GamePlayScene.h"
-#include "game/fight/HeadlessFight.h"
-#include "game/fight/RandomPilot.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/GamePlayScene.h"
+#include "game/fight/manager/HeadlessFight.h"
+#include "game/fight/input/RandomPilot.h"
 #if OMBRELUX_HAS_WINDOW
 #include <SDL.h>
 
