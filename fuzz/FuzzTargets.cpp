@@ -19,6 +19,7 @@
 #include "engine/services/LocalDevice.h"
 #include "engine/services/LocalGamesService.h"
 #include "engine/services/LocalNotifications.h"
+#include "engine/services/LocalRemoteConfig.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Prefs.h"
@@ -142,6 +143,18 @@ void SavedGame(std::string_view bytes) {
     games.Update();
 }
 
+void RemoteConfig(std::string_view bytes) {
+    engine::LocalRemoteConfig config({true, Plant("remote_config.json", bytes)});
+    config.Fetch([](engine::FetchStatus) {});
+    config.WaitIdle();
+    config.Activate();
+    for (const char* key : {"a", "b", "c", "d"}) {
+        config.GetLong(key);
+        config.GetDouble(key);
+        config.GetBool(key);
+    }
+}
+
 void Input(std::string_view bytes) {
     engine::ScriptedInput script;
     std::string error;
@@ -197,6 +210,7 @@ const std::vector<Target>& Targets() {
         {"analytics", Analytics},
         {"device_id", DeviceId},
         {"saved_game", SavedGame},
+        {"remote_config", RemoteConfig},
         {"input", Input},
         {"locale", Locale, "locale/English.json"},
         {"animator", Animator, "animation/PlayerFighter.controller.json"},
