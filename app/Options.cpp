@@ -10,14 +10,7 @@ namespace {
 std::optional<std::chrono::system_clock::time_point> ParseLocalTime(const std::string& text) {
     const auto at = DateTime::Parse(text);
     if (!at || text.find('-') == std::string::npos) return std::nullopt;
-    std::tm local{};
-    local.tm_year = at->Year() - 1900;
-    local.tm_mon = at->Month() - 1;
-    local.tm_mday = at->Day();
-    local.tm_hour = at->Hour();
-    local.tm_min = at->Minute();
-    local.tm_sec = at->Second();
-    local.tm_isdst = -1;
+    std::tm local = at->CivilParts();
     const std::time_t t = std::mktime(&local);
     if (t == static_cast<std::time_t>(-1)) return std::nullopt;
     return std::chrono::system_clock::from_time_t(t);

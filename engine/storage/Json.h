@@ -22,15 +22,16 @@
 // Reading keeps a member's current value when the member is absent and fails
 // (an error result) when a member has the wrong type, or an integer member a
 // number that is not whole or out of its type's range. Floats beyond the
-// float range read as the largest finite float, and non-finite floats are
-// written as the largest finite float (NaN as 0): JSON has no infinities. A type that needs its own
-// form writes free functions to_json(engine::Json&, const T&) and
+// float range read as the largest finite float; non-finite floats are written
+// as the largest finite float (NaN as 0), since JSON has no infinities.
+//
+// A type that needs its own form writes free functions to_json(engine::Json&, const T&) and
 // from_json(const engine::Json&, T&) in its namespace, using JsonWrite and
 // JsonRead for the members so floats and enums keep the rules above.
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -98,7 +99,6 @@ template <class T>
 struct IsStringMap : std::false_type {};
 template <class V, class C, class A>
 struct IsStringMap<std::map<std::string, V, C, A>> : std::true_type {};
-
 }  // namespace detail
 
 // A whole number of T's range: an integer, or a float with no fraction;

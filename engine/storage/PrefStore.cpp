@@ -1,7 +1,6 @@
 #include "engine/storage/PrefStore.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -134,10 +133,8 @@ std::optional<std::variant<int, float, std::string>> EntryValue(const Json& item
     const std::string& type = member.key();
     const Json& value = member.value();
     if (type == "int" && value.is_number_integer()) {
-        if (value.is_number_unsigned() ? value.get<uint64_t>() > static_cast<uint64_t>(INT_MAX)
-                                       : (value.get<int64_t>() < INT_MIN || value.get<int64_t>() > INT_MAX))
-            return std::nullopt;
-        return static_cast<int>(value.get<int64_t>());
+        if (auto n = WholeNumber<int>(value)) return *n;
+        return std::nullopt;
     }
     if (type == "float" && value.is_number()) return FloatFromJson(value.get<double>());
     if (type == "float" && value.is_string()) {

@@ -159,6 +159,20 @@ int DateTime::Day() const {
     return d;
 }
 
+std::tm DateTime::CivilParts() const {
+    int y, m, d;
+    Civil(y, m, d);
+    std::tm parts{};
+    parts.tm_year = y - 1900;
+    parts.tm_mon = m - 1;
+    parts.tm_mday = d;
+    parts.tm_hour = Hour();
+    parts.tm_min = Minute();
+    parts.tm_sec = Second();
+    parts.tm_isdst = -1;
+    return parts;
+}
+
 std::string DateTime::ToString() const {
     int y, m, d;
     Civil(y, m, d);
