@@ -33,6 +33,7 @@
 #include "game/core/NotificationData.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/StoredRecord.h"
+#include "game/core/StoryData.h"
 #include "game/core/StoryDataSave.h"
 #include "game/core/TouramentData.h"
 #include "game/core/UserEmpty.h"
@@ -195,6 +196,13 @@ void Table(const char* name, std::string_view bytes) {
     fs::copy_file(authored, file, fs::copy_options::overwrite_existing);
 }
 
+// The story table is checked against the authored fighters and creeps.
+void StoryTable() {
+    static const CreepData creeps = CreepData::LoadAuthored().ValueOr(CreepData{});
+    static const DataCharacter fighters = DataCharacter::LoadAuthored().ValueOr(DataCharacter{});
+    StoryData::LoadAuthored(creeps, fighters);
+}
+
 template <class T>
 void LoadAs(const char* name) {
     DataAssets::LoadAs<T>(name);
@@ -233,6 +241,8 @@ const std::vector<Target>& Targets() {
          "data/EffectPools.json"},
         {"collection", [](std::string_view b) { Table<[] { LoadAs<std::vector<ElementDataCharacter>>("Collection"); }>("Collection", b); },
          "data/Collection.json"},
+        {"story_data", [](std::string_view b) { Table<StoryTable>("StoryData", b); },
+         "data/StoryData.json"},
     };
     return targets;
 }
