@@ -338,3 +338,27 @@ TEST_F(RecordStoreTest, ASecondGameStateObjectDestroysItself) {
 }
 
 }  // namespace
+
+namespace {
+
+// A collection text from the cloud copy that does not read is refused whole;
+// the collection in use and its stored text stay.
+TEST_F(RecordStoreTest, HostileCloudCollectionTextsAreRefusedAndTheCollectionStays) {
+    ObjectPooling* state = MakeState();
+    const auto before = state->listElementDataCharacter;
+    const std::string stored = engine::Prefs::GetString(StaticValue::Collection);
+    const std::string texts[] = {
+        "[" + std::string(100000, '[') + std::string(100000, ']') + "]",
+        R"([{"unlockType":1e10}])",
+        R"([{"unlockType":1.5}])",
+        R"([{"name":"Goki"}])",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        EXPECT_FALSE(state->LoadCollectionData(text));
+        EXPECT_EQ(state->listElementDataCharacter, before);
+        EXPECT_EQ(engine::Prefs::GetString(StaticValue::Collection), stored);
+    }
+}
+
+}  // namespace
