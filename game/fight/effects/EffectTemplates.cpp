@@ -50,10 +50,14 @@ using engine::GameObject;
 engine::ParseResult<std::vector<EffectTemplateRow>> EffectTemplates::FromJson(const engine::Json& document) {
     using Result = engine::ParseResult<std::vector<EffectTemplateRow>>;
     if (!document.is_object() || !document.contains("templates") || !document["templates"].is_array())
-        return Result::Failure("the effect template table needs a \"templates\" list");
-    const engine::Json defaults = document.value("defaults", engine::Json::object());
+        return Result::Failure(DataAssets::Problems("EffectTemplates", {"the table needs a \"templates\" list"}));
     std::vector<EffectTemplateRow> rows;
     std::vector<std::string> errors;
+    const engine::Json noDefaults = engine::Json::object();
+    const auto defaultsAt = document.find("defaults");
+    const bool defaultsOk = defaultsAt == document.end() || defaultsAt->is_object();
+    if (!defaultsOk) errors.push_back("defaults: an object of rows by kind expected");
+    const engine::Json& defaults = defaultsAt != document.end() && defaultsOk ? *defaultsAt : noDefaults;
     const auto& list = document["templates"];
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string where = fmt::format("templates[{}]", i);
@@ -62,8 +66,13 @@ engine::ParseResult<std::vector<EffectTemplateRow>> EffectTemplates::FromJson(co
             errors.push_back(where + ": an object expected");
             continue;
         }
+        const auto kindAt = entry.find("kind");
+        if (kindAt != entry.end() && !kindAt->is_string()) {
+            errors.push_back(where + ": \"kind\" must be a text, not " + kindAt->type_name());
+            continue;
+        }
         engine::Json merged = engine::Json::object();
-        const std::string kind = entry.value("kind", std::string());
+        const std::string kind = kindAt != entry.end() ? kindAt->get<std::string>() : std::string();
         if (defaults.contains(kind)) merged = defaults[kind];
         merged.merge_patch(entry);
         EffectTemplateRow row;

@@ -211,6 +211,13 @@ TEST_F(EffectTemplateTable, BadTablesAreRefusedWithEveryProblem) {
         {"wrong class", [](engine::Json& d) { d["templates"][4]["component"] = "SkillKame"; }, "a Shot cannot carry"},
         {"missing row", [](engine::Json& d) { d["templates"].erase(d["templates"].size() - 1); }, "243 templates"},
         {"bad hit effect", [](engine::Json& d) { d["templates"][4]["hitEffect"] = "Nope"; }, "hit effect \"Nope\""},
+        // Hostile values: each is an error naming the file and the entry, never an escape.
+        {"kind not a text", [](engine::Json& d) { d["templates"][5]["kind"] = 5; }, "templates[5]: \"kind\" must be a text"},
+        {"defaults not an object", [](engine::Json& d) { d["defaults"] = engine::Json::array({1}); }, "defaults: an object"},
+        {"particles not whole", [](engine::Json& d) { d["templates"][16]["particles"] = 1.5; }, "templates[16]"},
+        {"particles past int", [](engine::Json& d) { d["templates"][16]["particles"] = 1e10; }, "templates[16]"},
+        {"speed past float", [](engine::Json& d) { d["templates"][16]["speed"] = "fast"; }, "templates[16]"},
+        {"templates not a list", [](engine::Json& d) { d["templates"] = "all"; }, "EffectTemplates.json"},
     };
     for (const Case& c : cases) {
         engine::Json copy = document.Value();
@@ -218,6 +225,7 @@ TEST_F(EffectTemplateTable, BadTablesAreRefusedWithEveryProblem) {
         auto rows = EffectTemplates::FromJson(copy);
         ASSERT_FALSE(rows.Ok()) << c.what;
         EXPECT_NE(rows.Error().find(c.expect), std::string::npos) << c.what << ": " << rows.Error();
+        EXPECT_NE(rows.Error().find("EffectTemplates.json"), std::string::npos) << c.what << ": " << rows.Error();
     }
 }
 
