@@ -67,8 +67,8 @@
 // Steady state allocates nothing: lists and pair buffers are reused.
 // Adding or removing a collider or a body costs the same whatever the size
 // of the world (a collider's contacts are linked to it; bodies are found by
-// object through a hash table). Settings (gravity, layer matrix, query flag) belong to this world,
-// so each runtime starts from the defaults.
+// object through a hash table). Settings (gravity, layer matrix, query flag)
+// belong to this world, so each runtime starts from the defaults.
 #include <cstdint>
 #include <utility>
 #include <vector>
