@@ -19,7 +19,7 @@
 #include "game/core/NotificationController.h"
 #include "game/core/StaticValue.h"
 #include "game/core/ManagerFightMode.h"
-#include "game/menus/AchievementManager.h"
+#include "game/menus/missions/AchievementManager.h"
 #include "game/core/DataMissionController.h"
 
 namespace {

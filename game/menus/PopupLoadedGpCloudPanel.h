@@ -1,14 +1,15 @@
 #pragma once
 // The prompt that offers the cloud copy of the collection. Its Yes button
 // calls GPG_CloudSaveSystem::LoadedDataGame, its Cancel button CancelLogin.
-// (The menus issue builds the popup.)
-#include "engine/core/Component.h"
+// (The settings issue builds the popup's buttons.)
+#include "game/menus/panels/PanelBase.h"
 
-class PopupLoadedGpCloudPanel : public engine::Component {
+class PopupLoadedGpCloudPanel : public PanelBase {
 public:
-    virtual void OpenPanel(int mode) {
+    void OpenPanel(int mode) override {
         isOpen = true;
         openMode = mode;
+        PanelBase::OpenPanel(mode);
     }
     virtual void ClosePanel() { isOpen = false; }
     bool isOpen = false;
