@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "engine/animation/ParticleSystem.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -22,6 +24,8 @@
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UIParticles.h"
 #include "game/core/DataAssets.h"
+#include "game/core/DataCharacter.h"
+#include "game/core/ObjectPooling.h"
 #include "game/menus/PopupLoadedGpCloudPanel.h"
 #include "game/menus/SettingController.h"
 #include "game/menus/missions/AchievementManager.h"
@@ -161,6 +165,25 @@ void SetUpMissionRow(GameObject& go) {
     }
 }
 
+// The fighters' idle previews: every fighter's idle reference exists, and all
+// of them show the generic fighter skeleton.
+void RegisterIdlePreviews() {
+    static const auto generic = [] {
+        auto data = engine::SkeletonData::LoadFile(DataAssets::Root() / "skeleton" / "Fighter.json");
+        return data ? std::shared_ptr<const engine::SkeletonData>(data.Value()) : nullptr;
+    }();
+    if (!ObjectPooling::skeletonDataResolver)
+        ObjectPooling::skeletonDataResolver = [](const std::string&) { return generic; };
+    static const auto references = [] {
+        std::vector<std::string> keys;
+        if (auto data = DataCharacter::LoadAuthored())
+            for (const auto& record : data.Value().listDataPrivate) keys.push_back(record.assetReferenceIdle);
+        return keys;
+    }();
+    auto& loader = engine::AssetLoader::Get();
+    for (const auto& key : references) loader.RegisterReference(engine::AssetKind::Skeleton, key);
+}
+
 }  // namespace
 
 std::string HomeMenuLayout::LayoutPath() { return (DataAssets::Root() / "layout" / "HomeScene.json").string(); }
@@ -259,6 +282,7 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
     }
 
     // The fighter reveal, the unlock confirmation and the not-enough-money offer.
+    RegisterIdlePreviews();
     auto* unlock = refs->unlock = at.Add<PopupUnlockCharacter>("PopupUnlockCharacter", "UNLOCKCHARACTER");
     if (unlock) {
         unlock->imgPanel = at.Get<engine::Image>("PopupUnlockCharacter/Backdrop");

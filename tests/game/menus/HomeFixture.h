@@ -48,7 +48,12 @@ protected:
     }
 
     static std::string Path(const std::string& p) { return "HomeCanvas/" + p; }
-    static engine::GameObject* Object(const std::string& p) { return engine::GameObject::Find("/" + Path(p)); }
+    // Also an object that is switched off.
+    static engine::GameObject* Object(const std::string& p) {
+        auto* canvas = engine::GameObject::Find("HomeCanvas");
+        auto* t = canvas ? canvas->transform().Find(p) : nullptr;
+        return t ? &t->gameObject() : nullptr;
+    }
     template <class T> static T* Part(const std::string& p) {
         auto* go = Object(p);
         return go ? go->GetComponentInChildren<T>(true) : nullptr;
