@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Templates.h"
+#include "engine/input/Input.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LocalizedText.h"
@@ -24,6 +25,10 @@ protected:
     void SetUp() override {
         CoreFixture::SetUp();
         LoadingScene::deviceLanguageOverride = "English";
+        // Input as the program feeds it: the frame's keys and pointer, then the interface's pointer.
+        engine::Input::Reset();
+        rt->AddHook(engine::Phase::Input, [this] { engine::Input::BeginFrame(rt->frameCount()); }, -95);
+        rt->AddHook(engine::Phase::Input, [] { engine::UI::System().ApplyInputPointer(); }, -90);
         engine::Localization::Current().LoadFolder(engine::Localization::DefaultFolder());
         engine::Prefs::SetInt("Tutorial", 1);
         engine::Prefs::SetInt("FirstOpenGame", 1);
@@ -36,6 +41,7 @@ protected:
     }
     void TearDown() override {
         engine::Templates::Clear();
+        engine::Input::Reset();
         LoadingScene::deviceLanguageOverride.clear();
         CoreFixture::TearDown();
     }
