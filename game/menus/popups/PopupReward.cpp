@@ -50,6 +50,15 @@ void PopupReward::ShowLines(float gold, float gem) {
     if (gem > 0) ShowAmount(obj_Gem, txtValueGem, gem);
 }
 
+void PopupReward::ShowMissionLines(const Mission& mission, float factor) {
+    float gold = 0, gem = 0;
+    for (const auto& r : mission.missionData.listReward) {
+        if (r.typeReward == TypeReward::GOLD) gold = static_cast<float>(r.valueReward) * factor;
+        else if (r.typeReward == TypeReward::GEM) gem = static_cast<float>(r.valueReward) * factor;
+    }
+    ShowLines(gold, gem);
+}
+
 void PopupReward::RestartBar(engine::Image* bar, engine::GameObject* noThanks) {
     // The daily and mission bars share one handle: starting either stops the other.
     StopCoroutine(bar_);
@@ -130,12 +139,7 @@ void PopupReward::SetData(const Mission& mission) {
     pending_ = true;
     ShowMissionButtons(false);
     RestartBar(imgEffect_X2_Mission, btnNoThank_Mission);
-    float gold = 0, gem = 0;
-    for (const auto& r : mission.missionData.listReward) {
-        if (r.typeReward == TypeReward::GOLD) gold = static_cast<float>(r.valueReward);
-        else if (r.typeReward == TypeReward::GEM) gem = static_cast<float>(r.valueReward);
-    }
-    ShowLines(gold, gem);
+    ShowMissionLines(mission, 1);
 }
 
 void PopupReward::ShowAdsX2Quest() { ShowAds(TypeAds::X2Quest); }
@@ -144,12 +148,7 @@ void PopupReward::Button_Mission_X2_Success() {
     if (!m_Mission) return;
     OpenPanel(ClassStack::kPopup);
     ShowMissionButtons(true);
-    float gold = 0, gem = 0;
-    for (const auto& r : m_Mission->missionData.listReward) {
-        if (r.typeReward == TypeReward::GOLD) gold = r.valueReward * kMissionFactor;
-        else if (r.typeReward == TypeReward::GEM) gem = r.valueReward * kMissionFactor;
-    }
-    ShowLines(gold, gem);
+    ShowMissionLines(*m_Mission, kMissionFactor);
 }
 
 void PopupReward::PayMission(float factor) {

@@ -78,6 +78,7 @@ private:
     // A shop reward is never dropped unpaid: a new reward or a dismissal pays it first.
     void PayPendingShop();
     void ShowLines(float gold, float gem);
+    void ShowMissionLines(const Mission& mission, float factor);
     void ShowMissionButtons(bool doubled);
     void PayDaily(float factor);
     void PayMission(float factor);

@@ -147,6 +147,19 @@ TEST_F(MenuStackTest, EveryHomeButtonOpensAScreenWithAWayBack) {
     }
 }
 
+TEST_F(MenuStackTest, TheSignInRequestIsOfferedOnceWhenTheRatingCounterIsAMultipleOfFour) {
+    state->UserEmpty.numberShowRate = 3;
+    ReloadHome();
+    EXPECT_EQ(Depth(), 1);
+    state->UserEmpty.numberShowRate = 4;
+    ReloadHome();
+    EXPECT_EQ(TopName(), "PopupRequestLogin");
+    EXPECT_EQ(engine::Prefs::GetInt("ClickedLoginGooglePlay"), 1);
+    menu->BackClick();
+    ReloadHome();
+    EXPECT_EQ(Depth(), 1);
+}
+
 TEST_F(MenuStackTest, TheTouchEffectPlaysWhereThePointerGoesDown) {
     engine::Input::SetPointer(300, 200, true);
     Step();
