@@ -204,7 +204,6 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
 
     GameObject* canvas = GameObject::Create("HomeCanvas");
     canvas->AddComponent<engine::Canvas>();
-    canvas->AddComponent<engine::RectTransform>();
     for (const engine::Json& child : doc.at("home").at("children"))
         engine::UILayout::Build(child, &canvas->transform(), binder, problems);
     Finder at(canvas, problems);
