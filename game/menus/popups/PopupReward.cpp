@@ -79,12 +79,17 @@ engine::Routine PopupReward::Delay_NoThanks(engine::Image* bar, engine::GameObje
     SetActive(noThanks, true);
 }
 
-void PopupReward::SetData(const DayReward& reward) {
+void PopupReward::Hold(std::optional<DayReward> daily, std::optional<Mission> mission,
+                       std::optional<PackageEmpty> pack) {
     PayPendingShop();
-    dayReward = reward;
-    m_Mission.reset();
-    packageEmpty.reset();
+    dayReward = std::move(daily);
+    m_Mission = std::move(mission);
+    packageEmpty = std::move(pack);
     pending_ = true;
+}
+
+void PopupReward::SetData(const DayReward& reward) {
+    Hold(reward, std::nullopt, std::nullopt);
     SetActive(objButtonDailyX3, true);
     RestartBar(imgEffect_X3_Daily, btnNoThanks_Daily);
     SetActive(obj_Button_X3_Reward_Success, false);
@@ -132,11 +137,7 @@ void PopupReward::ShowMissionButtons(bool doubled) {
 }
 
 void PopupReward::SetData(const Mission& mission) {
-    PayPendingShop();
-    m_Mission = mission;
-    dayReward.reset();
-    packageEmpty.reset();
-    pending_ = true;
+    Hold(std::nullopt, mission, std::nullopt);
     ShowMissionButtons(false);
     RestartBar(imgEffect_X2_Mission, btnNoThank_Mission);
     ShowMissionLines(mission, 1);
@@ -174,11 +175,7 @@ void PopupReward::Button_Mission_X2_Success_OK() { PayMission(kMissionFactor); }
 void PopupReward::Button_Quest_No_Thank() { PayMission(1); }
 
 void PopupReward::SetData(const PackageEmpty& pack) {
-    PayPendingShop();
-    packageEmpty = pack;
-    dayReward.reset();
-    m_Mission.reset();
-    pending_ = true;
+    Hold(std::nullopt, std::nullopt, pack);
     SetActive(objButtonDailyX3, false);
     SetActive(obj_Button_X3_Reward_Success, false);
     SetActive(obj_button_quest_achievement, false);
