@@ -166,6 +166,14 @@ TEST_F(MenuStackTest, TheSignInRequestIsOfferedOnceWhenTheRatingCounterIsAMultip
     EXPECT_EQ(Depth(), 1);
 }
 
+TEST_F(MenuStackTest, TheAuthoredLayoutHasEveryWidgetTheMenusName) {
+    std::vector<std::string> problems;
+    engine::GameObject* copy = HomeMenuLayout::Build(problems);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    engine::DestroyImmediate(copy);
+}
+
 TEST_F(MenuStackTest, EveryTermOfTheHomeScreenExistsInBothLanguages) {
     std::vector<std::string> terms;
     std::function<void(const engine::Json&)> walk = [&](const engine::Json& node) {
