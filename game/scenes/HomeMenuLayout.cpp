@@ -270,13 +270,13 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
         reward->txtValueGem = at.Get<engine::Text>(box + "Gem/Value");
         reward->objButtonDailyX3 = at(box + "DailyButtons/ButtonDailyX3");
         reward->obj_Button_X3_Reward_Success = at(box + "DailyButtons/ButtonX3Success");
-        reward->imgEffect_X3_Daily = at.Get<engine::Image>(box + "DailyButtons/BarDaily");
-        reward->btnNoThanks_Daily = at(box + "DailyButtons/NoThanksDaily");
+        reward->imgEffect_X3_Daily = at.Get<engine::Image>(box + "DailyButtons/ButtonDailyX3/BarDaily");
+        reward->btnNoThanks_Daily = at(box + "DailyButtons/ButtonDailyX3/NoThanksDaily");
         reward->obj_button_quest_achievement = at(box + "MissionButtons");
         reward->objButtonDailyX2 = at(box + "MissionButtons/ButtonMissionX2");
         reward->obj_Button_Mission_OK = at(box + "MissionButtons/ButtonMissionOK");
-        reward->imgEffect_X2_Mission = at.Get<engine::Image>(box + "MissionButtons/BarMission");
-        reward->btnNoThank_Mission = at(box + "MissionButtons/NoThanksMission");
+        reward->imgEffect_X2_Mission = at.Get<engine::Image>(box + "MissionButtons/ButtonMissionX2/BarMission");
+        reward->btnNoThank_Mission = at(box + "MissionButtons/ButtonMissionX2/NoThanksMission");
         reward->obj_button_Shop = at(box + "ButtonShop");
     }
 
