@@ -216,11 +216,13 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
     menu->spinController = at.Add<PanelBase>("LuckySpinPanel", "LUCKYSPIN");
     menu->selectModeController = at.Add<PanelBase>("SelectModePanel", "SELECTMODE");
     menu->touramentController = at.Add<PanelBase>("TouramentUIPanel", "TOURNAMENT");
+    at.Add<PanelBase>("SettingPanel");
     menu->settingController = at.Add<SettingController>("SettingPanel");
     menu->panelGift = at.Add<PanelBase>("PanelGift");
     menu->panelQuitGame = at.Add<PanelBase>("PanelQuitGame");
     menu->dailyRewardController = at.Add<PanelBase>("DailyRewardPanel");
     menu->popupRequestLogin = at.Add<PanelBase>("PopupRequestLogin");
+    at.Add<PanelBase>("PopupLoadedGpCloudPanel");
     menu->popupLoadedGpCloudPanel = at.Add<PopupLoadedGpCloudPanel>("PopupLoadedGpCloudPanel");
     menu->btnGift = at.Get<engine::Button>("MainMenuCanvas/ButtonGift");
     menu->objNotifiGift = at("MainMenuCanvas/ButtonGift/objNotifiGift");
