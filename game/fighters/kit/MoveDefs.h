@@ -69,6 +69,7 @@ struct ReleaseDef {
     float factor = 1;
     bool record = false;  // recorded as the live skill object (objSkillKame)
     float hold = 0;       // seconds of scaled time the state machine stays off (held release)
+    bool recordHold = true;  // a held release is recorded (false: a hit leaves it running)
     EffectOff effectOff = EffectOff::After;
     bool rotate = true;   // projectiles: velocity and facing from the aim
 };
@@ -105,7 +106,7 @@ struct TeleportDef {
 struct StrikeDef {
     SoundDef sound{};
     const char* shake = nullptr;
-    const char* effect = "HitAtkFx";  // placed at the opponent (null: none)
+    const char* effect = "HitAtkFx";  // placed at the opponent (null: the caller's key, or none)
     bool effectTurned = false;        // turned toward the opponent
     bool effectAfterHit = false;
     int dmgIndex = 7;
@@ -134,6 +135,7 @@ struct DashDef {
     bool fireChargeEffect = true;  // the charge effect fired in place as a projectile
     int dmgIndex = 6;
     float factor = 1;
+    bool endsMove = false;  // the slot's integer set to 2 when the move completes
 };
 
 // An instant relocation with a flash at both ends.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "engine/animation/Animator.h"
@@ -262,7 +263,7 @@ GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::stri
     const float dmg = Damage(f, def.dmgIndex, def.factor);
     if (!Fire(f, *go, def.kind, dir, dmg, def.rotate))
         engine::Log::Error("{}: \"{}\" carries no {} component", f.gameObject().name(), key, KindName(def.kind));
-    if (def.record || def.hold > 0) f.objSkillKame = go;
+    if (def.record || (def.hold > 0 && def.recordHold)) f.objSkillKame = go;
     ENGINE_TRACE("skill", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()},
                  {"kind", KindName(def.kind)}, {"key", key}, {"damage", dmg});
     if (def.hold > 0) {
@@ -322,12 +323,13 @@ void MoveKit::StopTele(BaseController& f, const TeleportDef& def) {
     ShowEffect(ObjTag::BlinkEffect, f.transform().position());
 }
 
-void MoveKit::Strike(BaseController& f, const StrikeDef& def) {
+void MoveKit::Strike(BaseController& f, const StrikeDef& def, std::string_view effectKey) {
     Play(f, def.sound);
     if (def.shake) FightLinks::Shake(def.shake);
+    const std::string_view effect = def.effect ? std::string_view(def.effect) : effectKey;
     auto showEffect = [&] {
-        if (!def.effect) return;
-        GameObject* go = FightLinks::GetPooledObject(def.effect);
+        if (effect.empty()) return;
+        GameObject* go = FightLinks::GetPooledObject(effect);
         if (!go) return;  // cosmetic: the hit still lands
         go->transform().SetPosition(f.savePosTarget);
         if (def.effectTurned) {
@@ -359,7 +361,12 @@ void MoveKit::Dash(BaseController& f, const DashDef& def) {
         for (engine::Transform* child : f.transform().children())
             if (child->gameObject().name() == "colliderUltimate")
                 if (auto* c = child->gameObject().GetComponent<engine::Collider2D>()) c->SetEnabled(true);
-    FightLinks::TweenMove(f.transform(), end, def.duration, nullptr);
+    std::function<void()> done;
+    if (def.endsMove)
+        done = [fighter = engine::Weak<BaseController>(&f), slot = def.slot] {
+            if (BaseController* self = fighter.Get()) self->SetInt(Parameter(slot), 2);
+        };
+    FightLinks::TweenMove(f.transform(), end, def.duration, std::move(done));
     if (def.fireChargeEffect)
         if (GameObject* effect = ChargeEffectOf(f, def.slot)) {
             if (auto* p = effect->GetComponent<SkillShoot>())

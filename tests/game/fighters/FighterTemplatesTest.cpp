@@ -85,10 +85,24 @@ TEST_F(FighterTemplatesTest, EveryPlayableIdAndStoryOpponentHasItsTemplates) {
         EXPECT_TRUE(keys.count("NPC/" + std::to_string(id))) << id;
         EXPECT_FALSE(keys.count("Player/" + std::to_string(id))) << id;
     }
-    // The group table: elites at offsets 2, 5, 10 and 13 of each group of 16.
-    for (int id : {101, 104, 109, 112, 229, 232, 237, 240, 373, 384})
-        EXPECT_NE(Row("NPC/" + std::to_string(id)).cls, "CreepNPC") << id;
-    for (int id : {99, 100, 102, 227, 242, 386}) EXPECT_EQ(Row("NPC/" + std::to_string(id)).cls, "CreepNPC") << id;
+    // The group table: elites at offsets 2, 5, 10 and 13 of each group of 16,
+    // each group's elite and creep classes.
+    struct Group {
+        const char* elite;
+        const char* creep = "CreepNPC";
+    };
+    const Group groups[] = {{"GyruForceEliteNPC"}, {"AndreadEliteNPC"}, {"ManekianEliteNPC"},
+                            {"VellEliteNPC"}, {"UniversalEliteNPC"}, {"BooEliteNPC"},
+                            {"KaisEliteNPC"}, {"GodsEliteNPC"}, {"SayadianEliteNPC", "CreepSayadian"},
+                            {"CoreFighterEliteNPC", "CreepCoreFighter"}, {"BattleEliteNPC"}, {"RoyalEliteNPC"},
+                            {"SherinEliteNPC"}, {"Demon1_2EliteNPC"}, {"SayadianEliteNPC"},
+                            {"TorroEliteNPC"}, {"BabyGetaEliteNPC"}, {"MigraEliteNPC"}};
+    for (int g = 0; g < 18; ++g)
+        for (int p = 0; p < 16; ++p) {
+            const int id = 99 + 16 * g + p;
+            const bool elite = p == 2 || p == 5 || p == 10 || p == 13;
+            EXPECT_EQ(Row("NPC/" + std::to_string(id)).cls, elite ? groups[g].elite : groups[g].creep) << id;
+        }
     EXPECT_FALSE(keys.count("NPC/387"));
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+// A two-skill story elite whose ultimate holds a beam from its charge effect
+// for 1 s; a hit on it leaves the beam running.
+#include "game/core/EffectEnum.h"
+#include "game/fighters/computer/StoryElite.h"
+#include "game/fighters/kit/FighterClass.h"
+
+class ManekianEliteNPC : public StoryElite<ManekianEliteNPC> {
+public:
+    static constexpr FighterRows Rows{.ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 1.5f, .kame = true}};
+    static constexpr EliteDef Elite{.otherSkill = false,
+                                    .ultimate = {.kind = ReleaseKind::Beam,
+                                                 .origin = Spot::UltimatePoint,
+                                                 .aim = Aim::FromOwn,
+                                                 .hold = 1,
+                                                 .recordHold = false}};
+
+    EffectEnum tagUltimateElite = EffectEnum::Manekian1Ultimate;  // template: the ultimate's beam
+
+    void Skill2() override;
+
+    static FighterClass Class();
+};

@@ -1,0 +1,22 @@
+#pragma once
+// A two-skill story elite: the held beam of ManekianEliteNPC.
+#include "game/core/EffectEnum.h"
+#include "game/fighters/computer/StoryElite.h"
+#include "game/fighters/kit/FighterClass.h"
+
+class UniversalEliteNPC : public StoryElite<UniversalEliteNPC> {
+public:
+    static constexpr FighterRows Rows{.ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 1.5f, .kame = true}};
+    static constexpr EliteDef Elite{.otherSkill = false,
+                                    .ultimate = {.kind = ReleaseKind::Beam,
+                                                 .origin = Spot::UltimatePoint,
+                                                 .aim = Aim::FromOwn,
+                                                 .hold = 1,
+                                                 .recordHold = false}};
+
+    EffectEnum tagUltimateElite = EffectEnum::Universe1Ultimate;  // template: the ultimate's beam
+
+    void Skill2() override;
+
+    static FighterClass Class();
+};
