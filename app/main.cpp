@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Options.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -42,7 +43,8 @@ constexpr int kExitNotSaved = 3;
 // store saves and the trace ends as when the loop finishes.
 volatile std::sig_atomic_t quitSignal = 0;
 void OnQuitSignal(int signal) { quitSignal = signal; }
-bool QuitRequested() { return quitSignal != 0; }
+// Also the game's own quit (the quit panel).
+bool QuitRequested() { return quitSignal != 0 || engine::Application::QuitRequested(); }
 
 #if OMBRELUX_HAS_WINDOW
 // The windowed loop: the same fixed-length frames as a headless run, shown in

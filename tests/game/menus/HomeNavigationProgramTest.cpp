@@ -54,25 +54,33 @@ TEST(HomeNavigationProgram, ScriptedClicksAndBackPressesOpenAndLeaveEveryScreen)
 100 click 660 230    # Shop
 115 back
 125 click 1800 80    # Settings, a popup
-140 click 1360 750   # its close button
+140 click 1410 870   # its close button
 150 back             # at the root: the quit popup
 165 back             # and away again
 175 click 960 600    # Play: the mode selection
 190 click 100 1010
+200 back             # the quit popup again
+210 click 780 380    # Quit: the program ends here
 )";
     std::string err;
     const auto trace = RunWithInput(script, err);
     ASSERT_TRUE(err.find("exit status") == std::string::npos) << err;
     EXPECT_EQ(Panels(trace, "panel_open"),
               (std::vector<std::string>{"MainMenuCanvas", "AchievementQuestPanel", "ShopPanel", "SettingPanel",
-                                        "PanelQuitGame", "SelectModePanel"}));
+                                        "PanelQuitGame", "SelectModePanel", "PanelQuitGame"}));
     EXPECT_EQ(Panels(trace, "panel_back"),
               (std::vector<std::string>{"AchievementQuestPanel", "ShopPanel", "SettingPanel", "PanelQuitGame",
                                         "SelectModePanel"}));
     int depth = -1;
-    for (const auto& line : trace)
+    long long frames = -1;
+    for (const auto& line : trace) {
         if (line.contains("depth")) depth = line["depth"].get<int>();
-    EXPECT_EQ(depth, 1);
+        if (line.value("ev", "") == "run_end") frames = line["frames"].get<long long>();
+    }
+    EXPECT_EQ(depth, 2);
+    // The quit click ends the run well before its 220 frames.
+    EXPECT_GE(frames, 210);
+    EXPECT_LT(frames, 215);
 }
 
 }  // namespace
