@@ -32,6 +32,8 @@
 #include "game/menus/settings/SavePrefLanguage.h"
 #include "game/menus/settings/SettingController.h"
 #include "game/menus/settings/SettingSwitch.h"
+#include "game/menus/daily/DailyRewardController.h"
+#include "game/menus/daily/DayEmpty.h"
 #include "game/menus/missions/AchievementManager.h"
 #include "game/menus/missions/AchievementQuestController.h"
 #include "game/menus/missions/MissionElement.h"
@@ -61,6 +63,7 @@ struct Refs {
     PanelQuitGame* quit = nullptr;
     PopupRequestLogin* requestLogin = nullptr;
     PopupLoadedGpCloudPanel* cloudPrompt = nullptr;
+    DailyRewardController* daily = nullptr;
 };
 
 // What every handler name of the layout does.
@@ -80,8 +83,10 @@ const std::map<std::string, std::function<void(Refs&)>, std::less<>>& Handlers()
         {"ShowAdsX3Daily", [](Refs& r) { r.reward->ShowAdsX3Daily(); }},
         {"ShowAdsX2Quest", [](Refs& r) { r.reward->ShowAdsX2Quest(); }},
         // The paying buttons also close the popup, as the stack's back action.
-        {"Button_Daily_NoThanks", [](Refs& r) { r.reward->Button_Daily_NoThanks(); r.menu->BackClick(); }},
-        {"Button_OK_Daily_Reward", [](Refs& r) { r.reward->Button_OK_Daily_Reward(); r.menu->BackClick(); }},
+        // The daily choices also record the daily claim.
+        {"Button_Daily_NoThanks", [](Refs& r) { r.daily->Button_No_Thanks(); r.menu->BackClick(); }},
+        {"Button_OK_Daily_Reward", [](Refs& r) { r.daily->Button_Claim_X3(); r.menu->BackClick(); }},
+        {"Button_Claim", [](Refs& r) { r.daily->Button_Claim(); }},
         {"Button_Quest_No_Thank", [](Refs& r) { r.reward->Button_Quest_No_Thank(); r.menu->BackClick(); }},
         {"Button_Mission_X2_Success_OK",
          [](Refs& r) { r.reward->Button_Mission_X2_Success_OK(); r.menu->BackClick(); }},
@@ -265,7 +270,30 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
     }
     menu->panelGift = at.Add<PanelBase>("PanelGift");
     menu->panelQuitGame = refs->quit = at.Add<PanelQuitGame>("PanelQuitGame");
-    menu->dailyRewardController = at.Add<PanelBase>("DailyRewardPanel");
+    auto* daily = refs->daily = at.Add<DailyRewardController>("DailyRewardPanel", "DAILYREWARD");
+    menu->dailyRewardController = daily;
+    if (daily) {
+        daily->btnClaim = at("DailyRewardPanel/ButtonClaim");
+        daily->btnClaim_Day1 = at("DailyRewardPanel/ButtonClaimDay1");
+        daily->btnClaim_Day7 = at("DailyRewardPanel/ButtonClaimDay7");
+        for (int i = 0; i < DailyRewardController::kDays; ++i) {
+            const std::string day = "DailyRewardPanel/Days/Day" + std::to_string(i + 1) + "/";
+            auto* view = daily->listDay[static_cast<size_t>(i)] = at.Add<DayEmpty>(day + "Face");
+            if (!view) continue;
+            view->txtDay = at.Get<engine::Text>(day + "Day");
+            // A fighter day shows the fighter's stats, not its id.
+            if (i + 1 < DailyRewardController::kDays) view->txtValue = at.Get<engine::Text>(day + "Value");
+            view->objClaim = at(day + "Claimed");
+            view->m_effect_Avaiable = at(day + "Highlight");
+            view->objNotAvalid = at(day + "Cover");
+            if (i + 1 == DailyRewardController::kDays) {
+                view->txtATK = at.Get<engine::Text>(day + "ATK");
+                view->txtHP = at.Get<engine::Text>(day + "HP");
+                view->txtPower = at.Get<engine::Text>(day + "MP");
+                view->txtCrit = at.Get<engine::Text>(day + "CRIT");
+            }
+        }
+    }
     menu->popupRequestLogin = refs->requestLogin = at.Add<PopupRequestLogin>("PopupRequestLogin");
     at.Add<PanelBase>("PopupLoadedGpCloudPanel");
     auto* cloudPrompt = refs->cloudPrompt = at.Add<PopupLoadedGpCloudPanel>("PopupLoadedGpCloudPanel");
@@ -340,6 +368,10 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
         unlock->txtNameCharacter = at.Get<engine::LocalizedText>("PopupUnlockCharacter/Appear/Name");
         unlock->particleSystem_Effect_Buy_Hero = at.Get<engine::ParticleSystem>("PopupUnlockCharacter/BuyHero");
         unlock->particleSystem_Effect_FireWork = at.Get<engine::ParticleSystem>("PopupUnlockCharacter/FireWork");
+    }
+    if (daily) {
+        daily->popupClaim = reward;
+        daily->popupUnlockCharacter = unlock;
     }
     if (auto* confirm = at.Add<PopupConfirm>("PopupConfirm")) {
         confirm->txtInfor = at.Get<engine::LocalizedText>("PopupConfirm/Box/Infor");

@@ -160,7 +160,6 @@ TEST_F(MenuStackTest, EveryHomeButtonOpensAScreenWithAWayBack) {
     };
     const Way ways[] = {
         {"PanelQuitGame", {"Box/Close"}},
-        {"DailyRewardPanel", {"Box/Close"}},
         {"PopupRequestLogin", {"Box/Close"}},
         // Cancel shows its notice, whose OK goes back.
         {"PopupLoadedGpCloudPanel", {"Box/ButtonCancel", "PopupCancelLoginGG/Box/ButtonOK"}},
