@@ -55,7 +55,8 @@ enum class ReleaseKind {
 
 // Where a released object is placed, and where its aim starts.
 enum class Spot { UltimatePoint, OtherPoint, Own, Target, ShootPoint };
-enum class Aim { FromOwn, FromOrigin, FromShootPoint, None };
+// FromPoint: from a point the class stored (the Release call's aimFrom).
+enum class Aim { FromOwn, FromOrigin, FromShootPoint, FromPoint, None };
 // When the move's charge effect goes off: after placing, before, or never.
 enum class EffectOff { After, Before, Keep };
 

@@ -209,11 +209,12 @@ Vector3 SpotOf(BaseController& f, Spot spot) {
     return own;
 }
 
-Vector3 AimOf(BaseController& f, const ReleaseDef& def, Vector3 origin) {
+Vector3 AimOf(BaseController& f, const ReleaseDef& def, Vector3 origin, Vector3 aimFrom) {
     switch (def.aim) {
     case Aim::FromOwn: return (f.savePosTarget - f.transform().position()).Normalized();
     case Aim::FromOrigin: return (f.savePosTarget - origin).Normalized();
     case Aim::FromShootPoint: return (f.savePosTarget - SpotOf(f, Spot::ShootPoint)).Normalized();
+    case Aim::FromPoint: return (f.savePosTarget - aimFrom).Normalized();
     case Aim::None: return {};
     }
     return {};
@@ -241,7 +242,7 @@ bool Fire(BaseController& f, GameObject& go, ReleaseKind kind, Vector3 dir, floa
 }
 }  // namespace
 
-GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::string_view fieldKey) {
+GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::string_view fieldKey, Vector3 aimFrom) {
     GameObject* effect = ChargeEffectOf(f, def.slot);
     const std::string_view key = def.key ? std::string_view(def.key) : fieldKey;
     GameObject* go = key.empty() ? nullptr : FightLinks::GetPooledObject(key);
@@ -255,7 +256,7 @@ GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::stri
     }
     if (effect && def.effectOff == EffectOff::Before) effect->SetActive(false);
     const Vector3 origin = SpotOf(f, def.origin);
-    const Vector3 dir = AimOf(f, def, origin);
+    const Vector3 dir = AimOf(f, def, origin, aimFrom);
     go->transform().SetPosition(origin);
     if (effect && def.effectOff == EffectOff::After) effect->SetActive(false);
     go->SetActive(true);
