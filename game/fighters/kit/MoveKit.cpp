@@ -190,8 +190,12 @@ void MoveKit::EndCharge(BaseController& f, const ChargeDef& def) {
         FightLinks::CameraOnPhysicsStep(true);
         TimeScaleOwner::Release(TimeScaleWriter::Charge);
     }
-    if (def.freezeTarget)
-        if (BaseController* target = f.targetBase.Get(); target && !target->isHitting) target->isFreezeeControll = false;
+    if (def.freezeTarget && def.freeAtEnd != FreeAtEnd::Never)
+        if (BaseController* target = f.targetBase.Get();
+            target && (def.freeAtEnd == FreeAtEnd::Always || !target->isHitting))
+            target->isFreezeeControll = false;
+    if (def.effectOffAtEnd && def.effect == ChargeEffect::Own)
+        if (GameObject* effect = ChargeEffectOf(f, def.slot)) effect->SetActive(false);
 }
 
 // ---- Releases -------------------------------------------------------------------------------
@@ -323,12 +327,13 @@ void MoveKit::StopTele(BaseController& f, const TeleportDef& def) {
     ShowEffect(ObjTag::BlinkEffect, f.transform().position());
 }
 
-void MoveKit::Strike(BaseController& f, const StrikeDef& def) {
+void MoveKit::Strike(BaseController& f, const StrikeDef& def, std::string_view effectKey) {
     Play(f, def.sound);
     if (def.shake) FightLinks::Shake(def.shake);
+    const std::string_view key = !effectKey.empty() ? effectKey : def.effect ? std::string_view(def.effect) : "";
     auto showEffect = [&] {
-        if (!def.effect) return;
-        GameObject* go = FightLinks::GetPooledObject(def.effect);
+        if (key.empty()) return;
+        GameObject* go = FightLinks::GetPooledObject(key);
         if (!go) return;  // cosmetic: the hit still lands
         go->transform().SetPosition(f.savePosTarget);
         if (def.effectTurned) {

@@ -76,7 +76,8 @@ public:
     // ---- Teleports, strikes, dashes --------------------------------------------
     static void StartTele(BaseController& f, const TeleportDef& def);
     static void StopTele(BaseController& f, const TeleportDef& def);
-    static void Strike(BaseController& f, const StrikeDef& def);
+    // `effectKey` replaces the row's effect when set (a template field's key).
+    static void Strike(BaseController& f, const StrikeDef& def, std::string_view effectKey = {});
     static void Dash(BaseController& f, const DashDef& def);
     static void Blink(BaseController& f, const BlinkDef& def);
     static void Jump(BaseController& f, const JumpDef& def);

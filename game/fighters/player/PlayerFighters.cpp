@@ -1,12 +1,16 @@
 #include "game/fighters/player/PlayerFighters.h"
 
+#include "game/fighters/player/EvilGokiController.h"
 #include "game/fighters/player/FizeaController.h"
+#include "game/fighters/player/GokanController.h"
 #include "game/fighters/player/GogettoController.h"
 #include "game/fighters/player/GokiController.h"
+#include "game/fighters/player/JanambeController.h"
 #include "game/fighters/player/KabaController.h"
 #include "game/fighters/player/KarienController.h"
 #include "game/fighters/player/KasindaiController.h"
 #include "game/fighters/player/SaruteController.h"
+#include "game/fighters/player/SherinController.h"
 #include "game/fighters/player/TarunoTailBeastController.h"
 #include "game/fighters/player/ToraForm2Controller.h"
 #include "game/fighters/player/VellController.h"
@@ -23,5 +27,9 @@ std::vector<FighterClass> PlayerFighters() {
         TarunoTailBeastController::Class(),
         ToraForm2Controller::Class(),
         VellController::Class(),
+        EvilGokiController::Class(),
+        GokanController::Class(),
+        JanambeController::Class(),
+        SherinController::Class(),
     };
 }

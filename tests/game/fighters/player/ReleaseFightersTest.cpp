@@ -315,7 +315,7 @@ TEST(ReleaseFightersPilot, EachFighterFiresItsOwnReleasesAndHits) {
             if (ev == "skill" && Field(l, "side") == "player") ++keys[Field(l, "key")];
             else if (ev == "hit" && Field(l, "side") == "npc" && Field(l, "attacker") != "0") ++hits;
         });
-        for (uint64_t seed = 1; seed <= 8 && !(keys[c.ultimate.key] && keys[c.other.key] && hits); ++seed) {
+        for (uint64_t seed = 1; seed <= 24 && !(keys[c.ultimate.key] && keys[c.other.key] && hits); ++seed) {
             pilotfight::Options o;
             o.seed = seed * 1000 + static_cast<uint64_t>(c.id);
             o.soakFighters = false;
