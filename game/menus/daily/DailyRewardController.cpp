@@ -137,6 +137,10 @@ void DailyRewardController::Choose(bool tripled) {
     if (IsOffered()) SaveData();
 }
 
+void DailyRewardController::Update() {
+    if (popupClaimPending_ && popupClaim && !popupClaim->IsShown() && popupClaim->IsDailyTripled()) Choose(true);
+}
+
 void DailyRewardController::Button_No_Thanks() { Choose(false); }
 void DailyRewardController::Button_Claim_X3() { Choose(true); }
 

@@ -11,7 +11,9 @@
 // Stamps are written in DateTime's fixed form; a stamp that does not parse
 // is read without its last three characters (a legacy 12-hour designator),
 // and when that fails too it counts as never (a claim is due). Either way the
-// readable stamp is stored again.
+// readable stamp is stored again. A day tripled by an advertisement is paid
+// and recorded however its popup is dismissed; dismissed before, it is paid
+// nothing and stays offered.
 #include <array>
 
 #include "game/core/DailyRewardData.h"
@@ -47,6 +49,8 @@ public:
     void Button_No_Thanks();
     void Button_Claim_X3();
     void SaveData();
+    // A tripled day whose popup was dismissed another way is paid and recorded then.
+    void Update() override;
     // Reads the record's stamp (see above).
     DateTime ConvertToDateTime();
 

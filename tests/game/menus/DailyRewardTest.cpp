@@ -141,11 +141,23 @@ TEST_F(DailyRewardTest, AGemDayPaysThroughThePopupOnceOrThreefold) {
     ASSERT_EQ(Click("PopupReward/Box/DailyButtons/ButtonX3Success"), engine::ClickResult::Clicked);
     EXPECT_EQ(Coins(), 3000);
     EXPECT_EQ(Stored().dayCurrent, 3);
+    // Day 4 tripled, then dismissed with the back key instead of its button: still paid, once.
+    now = now.AddDays(1);
+    daily->Show_DailyReward();
+    Step();
+    Click("DailyRewardPanel/ButtonClaim");
+    popup->Button_Daily_X3_Success_OK();
+    engine::Input::PressBack();
+    Step(2);
+    EXPECT_FALSE(popup->IsShown());
+    EXPECT_EQ(Gems(), 70);
+    EXPECT_EQ(Stored().dayCurrent, 4);
     // A stale press on the claim button pays and records nothing more.
     daily->Button_Claim();
     daily->Button_Claim_X3();
     EXPECT_EQ(Coins(), 3000);
-    EXPECT_EQ(Record().dayCurrent, 3);
+    EXPECT_EQ(Gems(), 70);
+    EXPECT_EQ(Record().dayCurrent, 4);
 }
 
 TEST_F(DailyRewardTest, DaySevenGivesItsFighterAndEndsTheCalendar) {
