@@ -241,7 +241,8 @@ bool Fire(BaseController& f, GameObject& go, ReleaseKind kind, Vector3 dir, floa
 }
 }  // namespace
 
-GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::string_view fieldKey) {
+GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::string_view fieldKey,
+                             const Vector3* aimFrom) {
     GameObject* effect = ChargeEffectOf(f, def.slot);
     const std::string_view key = def.key ? std::string_view(def.key) : fieldKey;
     GameObject* go = key.empty() ? nullptr : FightLinks::GetPooledObject(key);
@@ -255,14 +256,14 @@ GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::stri
     }
     if (effect && def.effectOff == EffectOff::Before) effect->SetActive(false);
     const Vector3 origin = SpotOf(f, def.origin);
-    const Vector3 dir = AimOf(f, def, origin);
+    const Vector3 dir = aimFrom ? (f.savePosTarget - *aimFrom).Normalized() : AimOf(f, def, origin);
     go->transform().SetPosition(origin);
     if (effect && def.effectOff == EffectOff::After) effect->SetActive(false);
     go->SetActive(true);
     const float dmg = Damage(f, def.dmgIndex, def.factor);
     if (!Fire(f, *go, def.kind, dir, dmg, def.rotate))
         engine::Log::Error("{}: \"{}\" carries no {} component", f.gameObject().name(), key, KindName(def.kind));
-    if (def.record || def.hold > 0) f.objSkillKame = go;
+    if (def.record || (def.hold > 0 && def.recordHeld)) f.objSkillKame = go;
     ENGINE_TRACE("skill", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()},
                  {"kind", KindName(def.kind)}, {"key", key}, {"damage", dmg});
     if (def.hold > 0) {

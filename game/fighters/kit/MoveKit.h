@@ -61,8 +61,10 @@ public:
     // The charge end: time back, camera back, opponent freed unless hit.
     static void EndCharge(BaseController& f, const ChargeDef& def);
     // A release; `fieldKey` is the pool key when the row names none. The
-    // object fired, or null when the pool had none.
-    static engine::GameObject* Release(BaseController& f, const ReleaseDef& def, std::string_view fieldKey = {});
+    // object fired, or null when the pool had none. `aimFrom`, when given,
+    // replaces the row's aim start (a point the class stored earlier).
+    static engine::GameObject* Release(BaseController& f, const ReleaseDef& def, std::string_view fieldKey = {},
+                                       const engine::Vector3* aimFrom = nullptr);
     // The computer's exit of a move (after the base exit the class runs):
     // integer 0, state None, request flag cleared; plus the safety net.
     static void NpcExit(NPCController& f, MoveSlot slot);
