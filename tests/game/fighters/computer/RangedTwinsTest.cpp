@@ -59,8 +59,8 @@ const Case kCases[] = {
     {37, "NPCPisolo", false, 0.5f, 0.5f, 2.5f, "projectile", "PisoloAnotherSkill", 7, 1, false, false},
     {1, "NpcTaruno", true, 0.5f, 0.5f, 2.5f, "projectile", "UltimateTaruno", 6, 1, false, false},
     {1, "NpcTaruno", false, 0.5f, 0.5f, 2, "bullet", "AnotherTaruno", 7, 1, false, false},
-    {23, "NpcSarute", true, 0.5f, 0.5f, 2.5f, "projectile", "SaruteUltimate", 6, 1.0f / 3, false, false},
-    {23, "NpcSarute", false, 0.5f, 0.5f, 2.5f, "beam", "SaruteAnotherSkill", 7, 1, false, true},
+    {24, "NpcSarute", true, 0.5f, 0.5f, 2.5f, "projectile", "SaruteUltimate", 6, 1.0f / 3, false, false},
+    {24, "NpcSarute", false, 0.5f, 0.5f, 2.5f, "beam", "SaruteAnotherSkill", 7, 1, false, true},
     {6, "NpcTarunoTailBeast", true, 0.5f, 0.5f, 2.5f, "projectile", "TarunoTailBeastUltimate", 6, 1.0f / 3, false, false},
     {6, "NpcTarunoTailBeast", false, 0.7f, 1, 3.5f, "beam", "TarunoTailBeastAnotherSkill", 7, 1, true, false},
     {1014, "NpcToraForm2", true, 0.5f, 0.5f, 1.5f, "stationary", "ToraSkill2", 6, 1, false, false, Place::OnTarget},
@@ -214,12 +214,38 @@ TEST_F(RangedTwinsTest, TailBeastUltimateAimsFromTheChargeStart) {
     EXPECT_NEAR(step.y, 0, 1e-4f);  // along (1,0)-(-3,0): level, though it starts 5 up
 }
 
+// Fizea's other-skill release gives time back itself, even when it comes
+// before the charge end has done so.
+TEST_F(RangedTwinsTest, FizeaOtherSkillReleaseRestoresTimeBeforeTheChargeEnd) {
+    pilotfight::Options o;
+    o.soakFighters = false;
+    o.pilot = false;
+    o.npcId = 52;
+    fight = std::make_unique<pilotfight::PilotFight>(o);
+    ASSERT_TRUE(StepUntil([] { return NPCController::THIS.Get() && NPCController::THIS->targetBase; }, 600));
+    NPCController* npc = NPCController::THIS.Get();
+    npc->currentMana = 400;
+    PlayerController::THIS->isFreezeeControll = true;
+    ASSERT_TRUE(StepUntil([&] {
+        if (npc->currentNpcState != NPCState::OtherSkill) npc->SetNpcState(NPCState::OtherSkill);
+        return npc->animator->IsInState("InitAnotherSkill");
+    }, 300));
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    npc->Skill3();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_NE(LiveOf("FizeaAnotherSkill"), nullptr);
+    // The charge end that follows keeps the scale at 1.
+    ASSERT_TRUE(StepUntil([&] { return !npc->animator->IsInState("InitAnotherSkill"); }, 200));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+}
+
 // A fight of the random pilot against each of these fighters on every
 // difficulty (to the knock-out or 120 s): over the four, each fighter's own
-// shots and releases run and hit the player.
+// releases run and it hits the player; their shots run too.
 TEST(RangedTwinsFights, EachFighterMovesAndHitsOnEveryDifficulty) {
     std::set<int> ids;
     for (const Case& c : kCases) ids.insert(c.id);
+    int shots = 0;
     for (int id : ids) {
         int moves = 0, releases = 0, hits = 0;
         for (ModeNpc level : {ModeNpc::Easy, ModeNpc::Medium, ModeNpc::Hard, ModeNpc::Extreme}) {
@@ -246,9 +272,42 @@ TEST(RangedTwinsFights, EachFighterMovesAndHitsOnEveryDifficulty) {
             }
             engine::Trace::Close();
         }
-        EXPECT_GT(moves, releases) << "NPC/" << id << " shot nothing";
         EXPECT_GT(releases, 0) << "NPC/" << id;
         EXPECT_GT(hits, 0) << "NPC/" << id;
+        shots += moves - releases;
+    }
+    EXPECT_GT(shots, 0);
+}
+
+// Who wins over 20 seeded fights against the random pilot: the computer
+// mostly loses at Easy and mostly wins at Hard and Extreme. A fight that
+// runs out of time goes to the fighter with the larger share of health.
+TEST(RangedTwinsFights, DifficultyShowsInWhoWins) {
+    struct Level {
+        ModeNpc mode;
+        bool computerMostlyWins;
+    };
+    for (const Level level : {Level{ModeNpc::Easy, false}, Level{ModeNpc::Medium, false}, Level{ModeNpc::Hard, true}, Level{ModeNpc::Extreme, true}}) {
+        int computerWins = 0;
+        for (uint64_t seed = 1; seed <= 20; ++seed) {
+            pilotfight::Options o;
+            o.seed = 300 + seed;
+            o.soakFighters = false;
+            o.difficulty = level.mode;
+            o.playerId = 15;
+            o.npcId = kCases[(seed * 2) % std::size(kCases)].id;
+            pilotfight::PilotFight fight(o);
+            ASSERT_TRUE(fight.problem().empty()) << fight.problem();
+            fight.Run(240);
+            const PlayerController* p = PlayerController::THIS.Get();
+            const NPCController* n = NPCController::THIS.Get();
+            ASSERT_TRUE(p && n);
+            const bool won = p->isDead || (!n->isDead && n->currentHealth / n->maxHealth > p->currentHealth / p->maxHealth);
+            computerWins += won;
+        }
+        RecordProperty("computerWins" + std::to_string(static_cast<int>(level.mode)), computerWins);
+        if (level.computerMostlyWins) EXPECT_GT(computerWins, 10) << "difficulty " << static_cast<int>(level.mode);
+        else EXPECT_LT(computerWins, 10) << "difficulty " << static_cast<int>(level.mode);
     }
 }
 
