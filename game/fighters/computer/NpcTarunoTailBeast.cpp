@@ -4,14 +4,24 @@
 
 namespace {
 // The charge end has hidden the effect already; its position still counts.
-constexpr ReleaseDef kUltimate{.slot = MoveSlot::Ultimate, .kind = ReleaseKind::Projectile,
-                               .key = "TarunoTailBeastUltimate", .origin = Spot::UltimatePoint, .dmgIndex = 6,
-                               .factor = 1.0f / 3, .effectOff = EffectOff::Keep};
-constexpr ReleaseDef kOther{.slot = MoveSlot::OtherSkill, .kind = ReleaseKind::Beam, .key = "TarunoTailBeastAnotherSkill",
-                            .origin = Spot::OtherPoint, .aim = Aim::FromOrigin, .dmgIndex = 7, .record = true};
+constexpr ReleaseDef kUltimate{.slot = MoveSlot::Ultimate,
+                               .kind = ReleaseKind::Projectile,
+                               .key = "TarunoTailBeastUltimate",
+                               .origin = Spot::UltimatePoint,
+                               .aim = Aim::FromPoint,
+                               .dmgIndex = 6,
+                               .factor = 1.0f / 3,
+                               .effectOff = EffectOff::Keep};
+constexpr ReleaseDef kOther{.slot = MoveSlot::OtherSkill,
+                            .kind = ReleaseKind::Beam,
+                            .key = "TarunoTailBeastAnotherSkill",
+                            .origin = Spot::OtherPoint,
+                            .aim = Aim::FromOrigin,
+                            .dmgIndex = 7,
+                            .record = true};
 }  // namespace
 
-void NpcTarunoTailBeast::Skill2() { MoveKit::Release(*this, kUltimate, {}, &posTuLucShot); }
+void NpcTarunoTailBeast::Skill2() { MoveKit::Release(*this, kUltimate, {}, posTuLucShot); }
 void NpcTarunoTailBeast::Skill3() { MoveKit::Release(*this, kOther); }
 void NpcTarunoTailBeast::EnterInitUltimate() {
     KitFighter::EnterInitUltimate();
@@ -26,6 +36,8 @@ FighterClass NpcTarunoTailBeast::Class() {
     return FighterClass::Of<NpcTarunoTailBeast>(
         "NpcTarunoTailBeast", false, nullptr,
         {},
-        {{"ShootSkillShuriken", "Shot"}, {"TarunoTailBeastUltimate", "Projectile"}, {"TarunoTailBeastAnotherSkill", "Beam"}},
+        {{"ShootSkillShuriken", "Shot"},
+         {"TarunoTailBeastUltimate", "Projectile"},
+         {"TarunoTailBeastAnotherSkill", "Beam"}},
         {"shootPoint", "parTuluc", "parTuLucAnotherSkill"});
 }
