@@ -21,19 +21,13 @@
 #include "game/fighters/FighterTemplates.h"
 #include "game/fighters/computer/NpcTarunoTailBeast.h"
 #include "tests/support/PilotFight.h"
+#include "tests/support/TraceField.h"
 
 namespace {
 
 using engine::Vector3;
 
-std::string Field(std::string_view line, std::string_view key) {
-    const std::string k = "\"" + std::string(key) + "\":";
-    const auto at = line.find(k);
-    if (at == std::string_view::npos) return {};
-    auto v = line.substr(at + k.size());
-    if (!v.empty() && v[0] == '"') return std::string(v.substr(1, v.find('"', 1) - 1));
-    return std::string(v.substr(0, v.find_first_of(",}")));
-}
+using tracefield::Field;
 
 enum class Place { Free, OnTarget };
 
@@ -103,6 +97,34 @@ struct Released {
 class RangedTwinsTest : public ::testing::Test {
 protected:
     void TearDown() override { engine::Trace::Close(); }
+    // A fight of the player's Goki, without input, against NPC/<id>, run up
+    // to the moment both fighters are free.
+    void Begin(int npcId) {
+        pilotfight::Options o;
+        o.soakFighters = false;
+        o.pilot = false;
+        o.playerId = 15;
+        o.npcId = npcId;
+        fight = std::make_unique<pilotfight::PilotFight>(o);
+        ASSERT_TRUE(fight->problem().empty()) << fight->problem();
+        ASSERT_TRUE(StepUntil([] {
+            auto* p = PlayerController::THIS.Get();
+            auto* n = NPCController::THIS.Get();
+            return p && n && p->targetBase && n->targetBase && !p->isFreezeeControll && !n->isFreezeeControll;
+        }, 600));
+    }
+    // The decision engine asks for a move (again until taken: a shot under
+    // way refuses it) with the player held still; true once it charges.
+    bool Request(bool ultimate) {
+        NPCController* npc = NPCController::THIS.Get();
+        npc->currentMana = 400;
+        PlayerController::THIS->isFreezeeControll = true;
+        const NPCState ask = ultimate ? NPCState::Ultimate : NPCState::OtherSkill;
+        return StepUntil([&] {
+            if (npc->currentNpcState != ask) npc->SetNpcState(ask);
+            return npc->animator->IsInState(ultimate ? "InitUltimate" : "InitAnotherSkill");
+        }, 300);
+    }
     bool StepUntil(const std::function<bool()>& done, int frames) {
         for (int i = 0; i < frames; ++i) {
             if (done()) return true;
@@ -121,32 +143,11 @@ TEST_F(RangedTwinsTest, EachMoveChargesReleasesItsRowAndHandsBackToTheDecisionEn
             if (Field(line, "ev") == "skill" && Field(line, "side") == "npc" && Field(line, "kind") != "shot")
                 seen = {Field(line, "kind"), Field(line, "key"), std::stof(Field(line, "damage"))};
         });
-        pilotfight::Options o;
-        o.soakFighters = false;
-        o.pilot = false;
-        o.playerId = 15;
-        o.npcId = c.id;
-        fight = std::make_unique<pilotfight::PilotFight>(o);
-        ASSERT_TRUE(fight->problem().empty()) << fight->problem();
-        ASSERT_TRUE(StepUntil([] {
-            auto* p = PlayerController::THIS.Get();
-            auto* n = NPCController::THIS.Get();
-            return p && n && p->targetBase && n->targetBase && !p->isFreezeeControll && !n->isFreezeeControll;
-        }, 600));
-        PlayerController* player = PlayerController::THIS.Get();
+        ASSERT_NO_FATAL_FAILURE(Begin(c.id));
         NPCController* npc = NPCController::THIS.Get();
         ASSERT_EQ(ClassOf(c.id), c.cls);
-        const char* parameter = c.ultimate ? "Ultimate" : "AnotherSkill";
-        const std::string charge = c.ultimate ? "InitUltimate" : "InitAnotherSkill";
-        const std::string move = c.ultimate ? "Ultimate" : "AnotherSkill";
-        npc->currentMana = 400;
-        player->isFreezeeControll = true;
-        const NPCState ask = c.ultimate ? NPCState::Ultimate : NPCState::OtherSkill;
-        // Asked again until taken: a shot under way refuses the request.
-        ASSERT_TRUE(StepUntil([&] {
-            if (npc->currentNpcState != ask) npc->SetNpcState(ask);
-            return npc->animator->IsInState(charge);
-        }, 300));
+        const char* parameter = c.ultimate ? "Ultimate" : "AnotherSkill";  // the integer and the move state
+        ASSERT_TRUE(Request(c.ultimate));
         // The cinematic on the fighter itself, with its row's numbers.
         engine::CameraCinematic* cin = npc->cameraCinematic.Get();
         ASSERT_NE(cin, nullptr);
@@ -178,7 +179,7 @@ TEST_F(RangedTwinsTest, EachMoveChargesReleasesItsRowAndHandsBackToTheDecisionEn
             EXPECT_EQ(go->transform().eulerAngles().z, 0);
         }
         // The exit: integer 0, state None, request flag clear, open to damage.
-        ASSERT_TRUE(StepUntil([&] { return !npc->animator->IsInState(move); }, 400));
+        ASSERT_TRUE(StepUntil([&] { return !npc->animator->IsInState(parameter); }, 400));
         EXPECT_EQ(npc->GetInt(parameter), 0);
         EXPECT_EQ(npc->currentNpcState, NPCState::None);
         EXPECT_FALSE(c.ultimate ? npc->flagUltimate : npc->flagOtherSKill);
@@ -192,12 +193,7 @@ TEST_F(RangedTwinsTest, EachMoveChargesReleasesItsRowAndHandsBackToTheDecisionEn
 // The tail-beast ultimate aims from where its charge effect stood when the
 // charge began, not from where it stands at the release.
 TEST_F(RangedTwinsTest, TailBeastUltimateAimsFromTheChargeStart) {
-    pilotfight::Options o;
-    o.soakFighters = false;
-    o.pilot = false;
-    o.npcId = 6;
-    fight = std::make_unique<pilotfight::PilotFight>(o);
-    ASSERT_TRUE(StepUntil([] { return NPCController::THIS.Get() && NPCController::THIS->targetBase; }, 600));
+    ASSERT_NO_FATAL_FAILURE(Begin(6));
     auto* npc = dynamic_cast<NpcTarunoTailBeast*>(NPCController::THIS.Get());
     ASSERT_NE(npc, nullptr);
     npc->parTuluc->transform().SetPosition({0, 5, 0});
@@ -217,19 +213,9 @@ TEST_F(RangedTwinsTest, TailBeastUltimateAimsFromTheChargeStart) {
 // Fizea's other-skill release gives time back itself, even when it comes
 // before the charge end has done so.
 TEST_F(RangedTwinsTest, FizeaOtherSkillReleaseRestoresTimeBeforeTheChargeEnd) {
-    pilotfight::Options o;
-    o.soakFighters = false;
-    o.pilot = false;
-    o.npcId = 52;
-    fight = std::make_unique<pilotfight::PilotFight>(o);
-    ASSERT_TRUE(StepUntil([] { return NPCController::THIS.Get() && NPCController::THIS->targetBase; }, 600));
+    ASSERT_NO_FATAL_FAILURE(Begin(52));
     NPCController* npc = NPCController::THIS.Get();
-    npc->currentMana = 400;
-    PlayerController::THIS->isFreezeeControll = true;
-    ASSERT_TRUE(StepUntil([&] {
-        if (npc->currentNpcState != NPCState::OtherSkill) npc->SetNpcState(NPCState::OtherSkill);
-        return npc->animator->IsInState("InitAnotherSkill");
-    }, 300));
+    ASSERT_TRUE(Request(false));
     ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0);
     npc->Skill3();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
