@@ -115,6 +115,16 @@ bool ObjectPooling::LoadAuthoredContents() {
     if (auto data = DataAssets::LoadAs<std::vector<ElementDataCharacter>>("CommingSoon"))
         listCharacterCommingSoon = std::move(data).Value();
     else report(data.Error());
+    // One reward row per difficulty the mode screen offers (Easy, Medium, Hard).
+    if (auto data = DataAssets::LoadAs<VersusReward>("VersusReward")) dataVersusReward = std::move(data).Value();
+    else report(data.Error());
+    if (auto data = DataAssets::LoadAs<TouramentReward>("TouramentReward")) dataTouramentReward = std::move(data).Value();
+    else report(data.Error());
+    if (dataVersusReward.listReward.size() < RewardDifficulties)
+        report(fmt::format("VersusReward: {} rows for {} difficulties", dataVersusReward.listReward.size(), RewardDifficulties));
+    if (dataTouramentReward.listModeTouramentReward.size() < RewardDifficulties)
+        report(fmt::format("TouramentReward: {} rows for {} difficulties",
+                           dataTouramentReward.listModeTouramentReward.size(), RewardDifficulties));
     // The number of playable story levels is the story asset's level count.
     if (auto data = StoryData::LoadAuthored(creepData, dataCharacter)) storyDataConstance = std::move(data).Value();
     else report(data.Error());

@@ -24,6 +24,8 @@
 #include "game/core/StoryData.h"
 #include "game/core/StoryDataSave.h"
 #include "game/core/TouramentData.h"
+#include "game/core/TouramentReward.h"
+#include "game/core/VersusReward.h"
 #include "game/core/UserEmpty.h"
 
 namespace engine {
@@ -44,6 +46,8 @@ class GoogleMobileAdsController;
 class ObjectPooling : public engine::Component {
 public:
     static inline engine::Weak<ObjectPooling> THIS;
+    // Difficulties with a versus and a tournament reward row (Easy, Medium, Hard).
+    static constexpr size_t RewardDifficulties = 3;
 
     // Effect pools: the templates by effect key value, and the queues by key name.
     std::vector<ObjectPool> items;
@@ -64,6 +68,8 @@ public:
     int numberAllMap = 0;  // the story levels that can be played: the story asset's level count
     StoryDataSave storyData;
     TouramentData touramentData;
+    TouramentReward dataTouramentReward;
+    VersusReward dataVersusReward;
     std::vector<MissionStoryMap> listMissionStory;
     std::vector<CharacterName> listRewardIdStory;
     std::vector<ElementDataCharacter> listElementDataCharacter;

@@ -30,9 +30,9 @@
 #include "game/fight/hud/PlayerUIInfor.h"
 #include "game/core/DataMissionController.h"
 #include "game/modes/ControllerPhaseTutorial.h"
-#include "game/modes/StoryConversation.h"
+#include "game/modes/dialogue/StoryConversation.h"
 #include "game/modes/TutorialController.h"
-#include "game/modes/WinLoseStory.h"
+#include "game/modes/storyresult/WinLoseStory.h"
 #include "game/modes/WinLoseTourament.h"
 #include "game/modes/WinLoseTutorial.h"
 #include "game/modes/WinLoseVersusController.h"
@@ -485,11 +485,8 @@ void GameManager::LoadScenePlay() {
 // ---- Story replay, tutorial fight ------------------------------------------------------------
 
 void GameManager::ReplayStoryMode() {
-    if (ObjectPooling* state = ObjectPooling::THIS.Get()) {
-        const int level = state->storyData.currentMapOpen;
-        auto& wins = state->storyData.isFirstWins;
-        if (level >= 0 && level < static_cast<int>(wins.size())) wins[static_cast<size_t>(level)] = true;
-    }
+    // The replayed fight has no dialogue; the level's record stays unwon.
+    if (StoryConversation* dialogue = StoryConversation::THIS.Get()) dialogue->SetReplay();
     // The old fight's clock would hit the new fighters: it ends here.
     if (corountineTime) StopCoroutine(corountineTime);
     corountineTime = {};

@@ -14,6 +14,7 @@
 #include "engine/core/Routine.h"
 #include "game/menus/panels/ClassStack.h"
 #include "game/menus/panels/PanelBase.h"
+#include "game/menus/panels/SelectModeSlot.h"
 
 namespace engine {
 class Button;
@@ -38,7 +39,7 @@ public:
     PanelBase* panelQuitGame = nullptr;
     PanelBase* dailyRewardController = nullptr;
     PanelBase* spinController = nullptr;
-    PanelBase* selectModeController = nullptr;
+    SelectModeSlot* selectModeController = nullptr;
     PanelBase* touramentController = nullptr;
     SettingController* settingController = nullptr;
     PopupLoadedGpCloudPanel* popupLoadedGpCloudPanel = nullptr;
