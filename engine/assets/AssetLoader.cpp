@@ -30,7 +30,10 @@ AssetLoader::AssetLoader(Runtime& rt) : rt_(rt) {
     rt_.scenes().unloadUnusedAssets.push_back([this] { UnloadUnused(); });
 }
 
-AssetLoader::~AssetLoader() = default;
+AssetLoader::~AssetLoader() {
+    // Completions still waiting may hold their own request: let them go with the loader.
+    for (auto& r : pending_) r->completed_.clear();
+}
 
 const nlohmann::ordered_json* AssetLoader::LoadData(const std::string& key, std::string* error) {
     return Read(key, error, true);
@@ -82,6 +85,10 @@ std::shared_ptr<AssetRequest> AssetLoader::Queue(AssetKind kind, const std::stri
 
 std::shared_ptr<AssetRequest> AssetLoader::LoadDataAsync(const std::string& key) { return Queue(AssetKind::Data, key); }
 std::shared_ptr<AssetRequest> AssetLoader::LoadTemplateAsync(const std::string& key) {
+    // A template loaded before (a preload) is handed back done.
+    if (Templates::Has(key))
+        for (const auto& r : loaded_)
+            if (r->kind_ == AssetKind::Template && r->key_ == key) return r;
     return Queue(AssetKind::Template, key);
 }
 std::shared_ptr<AssetRequest> AssetLoader::LoadReferenceAsync(AssetKind kind, const AssetRef& ref) {

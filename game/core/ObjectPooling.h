@@ -17,6 +17,7 @@
 #include "game/core/CreepData.h"
 #include "game/core/DailyRewardData.h"
 #include "game/core/DataCharacter.h"
+#include "game/core/DataShop.h"
 #include "game/core/DateTime.h"
 #include "game/core/ElementDataCharacter.h"
 #include "game/core/MissionStoryMap.h"
@@ -25,8 +26,8 @@
 #include "game/core/StoryDataSave.h"
 #include "game/core/TouramentData.h"
 #include "game/core/TouramentReward.h"
-#include "game/core/VersusReward.h"
 #include "game/core/UserEmpty.h"
+#include "game/core/VersusReward.h"
 
 namespace engine {
 class GameObject;
@@ -46,8 +47,6 @@ class GoogleMobileAdsController;
 class ObjectPooling : public engine::Component {
 public:
     static inline engine::Weak<ObjectPooling> THIS;
-    // Difficulties with a versus and a tournament reward row (Easy, Medium, Hard).
-    static constexpr size_t RewardDifficulties = 3;
 
     // Effect pools: the templates by effect key value, and the queues by key name.
     std::vector<ObjectPool> items;
@@ -63,13 +62,19 @@ public:
     DailyRewardData dailyRewardData;
     CreepData creepData;
     std::vector<bool> listHasNotif = std::vector<bool>(4, false);
+    DataShop dataShop_Packs;
+    DataShop dataShop_Coins;
+    DataShop dataShop_Gems;
+    DataShop dataShop_Free;
+    TouramentReward dataTouramentReward;
+    VersusReward dataVersusReward;
+    // The shop offer being claimed: set by the shop's cards, read when its advertisement pays.
+    static inline PackageEmpty packageEmpty;
 
     // Records (their authored contents are the first-run records).
     int numberAllMap = 0;  // the story levels that can be played: the story asset's level count
     StoryDataSave storyData;
     TouramentData touramentData;
-    TouramentReward dataTouramentReward;
-    VersusReward dataVersusReward;
     std::vector<MissionStoryMap> listMissionStory;
     std::vector<CharacterName> listRewardIdStory;
     std::vector<ElementDataCharacter> listElementDataCharacter;

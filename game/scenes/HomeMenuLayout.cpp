@@ -182,7 +182,6 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
 
     GameObject* canvas = GameObject::Create("HomeCanvas");
     canvas->AddComponent<engine::Canvas>();
-    canvas->AddComponent<engine::RectTransform>();
     for (const engine::Json& child : doc.at("home").at("children"))
         engine::UILayout::Build(child, &canvas->transform(), binder, problems);
     LayoutFinder at(canvas, problems, "home");

@@ -201,8 +201,8 @@ void ModeScreensLayout::Wire(Refs& refs, const LayoutFinder& at, MainMenuCanvas&
     if (engine::GameObject* difficulty = at(s + "Difficulty")) {
         auto* dropDown = select->dropDownDifficult = difficulty->AddComponent<engine::Dropdown>();
         std::vector<std::string> options;
-        for (size_t i = 0; i < ObjectPooling::RewardDifficulties; ++i)
-            options.push_back(engine::Localization::Current().GetTerm("DIFFICULTY" + std::to_string(i)));
+        for (const char* term : SelectModeController::DifficultyTerms)
+            options.push_back(engine::Localization::Current().GetTerm(term));
         dropDown->AddOptions(options);
     }
     select->storyMapPanel = map;

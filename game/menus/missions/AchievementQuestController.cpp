@@ -26,32 +26,25 @@ void AchievementQuestController::ShowPage(bool quests) {
     ClassStack::SetShown(canvasGroup_Achievement, !quests);
 }
 
-void AchievementQuestController::LoadData_Quest() {
+void AchievementQuestController::LoadTab(bool quests) {
     auto* store = DataMissionController::THIS.Get();
     if (!store) return;
-    store->LoadData_Quest();
-    _data = store->data_Quest;
-    if (auto* manager = AchievementManager::THIS.Get()) manager->ShowDots(true, store->hasNotif_Quest);
-    if (scroller_Quest) {
-        scroller_Quest->RefreshActiveCellViews();
-        scroller_Quest->ReloadData(0);
+    if (quests) store->LoadData_Quest();
+    else store->LoadData_Achievement();
+    _data = quests ? store->data_Quest : store->data_Achievement;
+    if (auto* manager = AchievementManager::THIS.Get())
+        manager->ShowDots(quests, quests ? store->hasNotif_Quest : store->hasNotif_Achievement);
+    if (auto* list = quests ? scroller_Quest : scroller_Achievement) {
+        list->RefreshActiveCellViews();
+        list->ReloadData(0);
     }
-    if (missionElement_Quest_All) missionElement_Quest_All->SetData(store->missQuestAll, _spriteButton, _spriteReward, true);
-    ShowPage(true);
+    if (quests && missionElement_Quest_All)
+        missionElement_Quest_All->SetData(store->missQuestAll, _spriteButton, _spriteReward, true);
+    ShowPage(quests);
 }
 
-void AchievementQuestController::LoadData_Achievement() {
-    auto* store = DataMissionController::THIS.Get();
-    if (!store) return;
-    store->LoadData_Achievement();
-    _data = store->data_Achievement;
-    if (auto* manager = AchievementManager::THIS.Get()) manager->ShowDots(false, store->hasNotif_Achievement);
-    if (scroller_Achievement) {
-        scroller_Achievement->RefreshActiveCellViews();
-        scroller_Achievement->ReloadData(0);
-    }
-    ShowPage(false);
-}
+void AchievementQuestController::LoadData_Quest() { LoadTab(true); }
+void AchievementQuestController::LoadData_Achievement() { LoadTab(false); }
 
 void AchievementQuestController::ToggleValueChanged_Quest(engine::Toggle& toggle) {
     if (!toggle.isOn()) return;

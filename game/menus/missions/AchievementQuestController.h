@@ -55,6 +55,7 @@ public:
     void Start() override;
 
 private:
+    void LoadTab(bool quests);
     void ShowPage(bool quests);
     void PlayClick();
 };

@@ -127,7 +127,7 @@ void MainMenuCanvas::Start() {
     SetBackButton(false);
     PushStack(cgThis, ClassStack::kFullPanel, "");
     ReopenModePanel();
-    StartCoroutine(IEShowDaily());
+    IEShowDaily();
 }
 
 void MainMenuCanvas::ReopenModePanel() {
@@ -148,16 +148,11 @@ void MainMenuCanvas::ReopenModePanel() {
     }
 }
 
-engine::Routine MainMenuCanvas::IEShowDaily() {
-    if (!engine::Prefs::HasKey("Tutorial")) co_return;
-    // The seven-day reward is not due until its panel exists; the sign-in request is checked instead.
-    const bool dailyDue = false;
-    if (!dailyDue) {
-        CheckRequestLogin();
-        co_return;
-    }
-    while (stackCanvasGroup.size() > 1) co_await engine::NextFrame();
-    Open(dailyRewardController, ClassStack::kPopup);
+void MainMenuCanvas::IEShowDaily() {
+    if (!engine::Prefs::HasKey("Tutorial")) return;
+    // The seven-day reward has no screen of its own yet, so it is never due:
+    // the sign-in request is checked instead.
+    CheckRequestLogin();
 }
 
 void MainMenuCanvas::CheckRequestLogin() {

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Routine.h"
 #include "game/menus/panels/ClassStack.h"
 #include "game/menus/panels/PanelBase.h"
 #include "game/menus/panels/SelectModeSlot.h"
@@ -80,6 +79,6 @@ private:
     void SetBackButton(bool shown);
     void SetTitle(const std::string& title);
     void ReopenModePanel();
-    engine::Routine IEShowDaily();
+    void IEShowDaily();
     void CheckRequestLogin();
 };

@@ -50,6 +50,15 @@ void PopupReward::ShowLines(float gold, float gem) {
     if (gem > 0) ShowAmount(obj_Gem, txtValueGem, gem);
 }
 
+void PopupReward::ShowMissionLines(const Mission& mission, float factor) {
+    float gold = 0, gem = 0;
+    for (const auto& r : mission.missionData.listReward) {
+        if (r.typeReward == TypeReward::GOLD) gold = static_cast<float>(r.valueReward) * factor;
+        else if (r.typeReward == TypeReward::GEM) gem = static_cast<float>(r.valueReward) * factor;
+    }
+    ShowLines(gold, gem);
+}
+
 void PopupReward::RestartBar(engine::Image* bar, engine::GameObject* noThanks) {
     // The daily and mission bars share one handle: starting either stops the other.
     StopCoroutine(bar_);
@@ -70,12 +79,17 @@ engine::Routine PopupReward::Delay_NoThanks(engine::Image* bar, engine::GameObje
     SetActive(noThanks, true);
 }
 
-void PopupReward::SetData(const DayReward& reward) {
+void PopupReward::Hold(std::optional<DayReward> daily, std::optional<Mission> mission,
+                       std::optional<PackageEmpty> pack) {
     PayPendingShop();
-    dayReward = reward;
-    m_Mission.reset();
-    packageEmpty.reset();
+    dayReward = std::move(daily);
+    m_Mission = std::move(mission);
+    packageEmpty = std::move(pack);
     pending_ = true;
+}
+
+void PopupReward::SetData(const DayReward& reward) {
+    Hold(reward, std::nullopt, std::nullopt);
     SetActive(objButtonDailyX3, true);
     RestartBar(imgEffect_X3_Daily, btnNoThanks_Daily);
     SetActive(obj_Button_X3_Reward_Success, false);
@@ -123,19 +137,10 @@ void PopupReward::ShowMissionButtons(bool doubled) {
 }
 
 void PopupReward::SetData(const Mission& mission) {
-    PayPendingShop();
-    m_Mission = mission;
-    dayReward.reset();
-    packageEmpty.reset();
-    pending_ = true;
+    Hold(std::nullopt, mission, std::nullopt);
     ShowMissionButtons(false);
     RestartBar(imgEffect_X2_Mission, btnNoThank_Mission);
-    float gold = 0, gem = 0;
-    for (const auto& r : mission.missionData.listReward) {
-        if (r.typeReward == TypeReward::GOLD) gold = static_cast<float>(r.valueReward);
-        else if (r.typeReward == TypeReward::GEM) gem = static_cast<float>(r.valueReward);
-    }
-    ShowLines(gold, gem);
+    ShowMissionLines(mission, 1);
 }
 
 void PopupReward::ShowAdsX2Quest() { ShowAds(TypeAds::X2Quest); }
@@ -144,12 +149,7 @@ void PopupReward::Button_Mission_X2_Success() {
     if (!m_Mission) return;
     OpenPanel(ClassStack::kPopup);
     ShowMissionButtons(true);
-    float gold = 0, gem = 0;
-    for (const auto& r : m_Mission->missionData.listReward) {
-        if (r.typeReward == TypeReward::GOLD) gold = r.valueReward * kMissionFactor;
-        else if (r.typeReward == TypeReward::GEM) gem = r.valueReward * kMissionFactor;
-    }
-    ShowLines(gold, gem);
+    ShowMissionLines(*m_Mission, kMissionFactor);
 }
 
 void PopupReward::PayMission(float factor) {
@@ -175,11 +175,7 @@ void PopupReward::Button_Mission_X2_Success_OK() { PayMission(kMissionFactor); }
 void PopupReward::Button_Quest_No_Thank() { PayMission(1); }
 
 void PopupReward::SetData(const PackageEmpty& pack) {
-    PayPendingShop();
-    packageEmpty = pack;
-    dayReward.reset();
-    m_Mission.reset();
-    pending_ = true;
+    Hold(std::nullopt, std::nullopt, pack);
     SetActive(objButtonDailyX3, false);
     SetActive(obj_Button_X3_Reward_Success, false);
     SetActive(obj_button_quest_achievement, false);

@@ -75,9 +75,12 @@ public:
     void Update() override;
 
 private:
+    // Keeps the one reward on show (a pending shop reward is paid first).
+    void Hold(std::optional<DayReward> daily, std::optional<Mission> mission, std::optional<PackageEmpty> pack);
     // A shop reward is never dropped unpaid: a new reward or a dismissal pays it first.
     void PayPendingShop();
     void ShowLines(float gold, float gem);
+    void ShowMissionLines(const Mission& mission, float factor);
     void ShowMissionButtons(bool doubled);
     void PayDaily(float factor);
     void PayMission(float factor);

@@ -56,21 +56,16 @@ void CoinGemController::Show_Coin_Gem(bool checkCoin) {
     if (auto* state = ObjectPooling::THIS.Get()) Show(checkCoin, Balance(*state, checkCoin));
 }
 
-void CoinGemController::Save_Gold(float value) {
+void CoinGemController::Save(bool checkCoin, float value) {
     auto* state = ObjectPooling::THIS.Get();
     if (!state) return;
-    state->UserEmpty.golds += value;
+    Balance(*state, checkCoin) += value;
     state->SaveUserEmpty();
     ENGINE_TRACE("wallet", {"coins", state->UserEmpty.golds}, {"gems", state->UserEmpty.gems});
 }
 
-void CoinGemController::Save_Gem(float value) {
-    auto* state = ObjectPooling::THIS.Get();
-    if (!state) return;
-    state->UserEmpty.gems += value;
-    state->SaveUserEmpty();
-    ENGINE_TRACE("wallet", {"coins", state->UserEmpty.golds}, {"gems", state->UserEmpty.gems});
-}
+void CoinGemController::Save_Gold(float value) { Save(true, value); }
+void CoinGemController::Save_Gem(float value) { Save(false, value); }
 
 void CoinGemController::Change_Coin(float valueCoin) {
     ReportSpend(valueCoin, true);
@@ -90,8 +85,7 @@ engine::Routine CoinGemController::Delay_Count(float amount, bool checkCoin) {
     // The stored balance already holds any change of a count that was stopped.
     float shown = Balance(*state, checkCoin);
     Show(checkCoin, shown);
-    if (checkCoin) Save_Gold(amount);
-    else Save_Gem(amount);
+    Save(checkCoin, amount);
     engine::Image* icon = checkCoin ? imgCoin : imgGem;
     if (icon) icon->transform().SetLocalScale({1, 1, 1});
     const float direction = amount < 0 ? -1.0f : 1.0f;
@@ -141,8 +135,7 @@ void CoinGemController::Burst(float amount, bool checkCoin, engine::Vector3 star
         return;
     }
     // Without a burst controller the credit still happens.
-    if (checkCoin) Save_Gold(amount);
-    else Save_Gem(amount);
+    Save(checkCoin, amount);
     Show_Coin_Gem(checkCoin);
 }
 

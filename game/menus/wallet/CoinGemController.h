@@ -66,6 +66,7 @@ public:
 private:
     engine::Routine Delay_Count(float amount, bool checkCoin);
     void Burst(float amount, bool checkCoin, engine::Vector3 start);
+    void Save(bool checkCoin, float value);
     void Show(bool checkCoin, float value);
     void ChangeText(int valueExtend, bool checkCoin);
     static void Punch(engine::Image* icon, float to, float upTime, float backTime, bool elastic);

@@ -28,8 +28,11 @@ void SetText(engine::Text* t, std::string_view s) {
 void Open(PanelBase* panel) {
     if (panel) panel->OpenPanel(ClassStack::kFullPanel);
 }
-// A whole number as the default float text form shows it.
-std::string Amount(float v) { return fmt::format("{}", v); }
+// The reward row of a difficulty; null for a row the list lacks.
+template <class Row>
+const Row* RowOf(const std::vector<Row>& rows, int difficulty) {
+    return difficulty >= 0 && difficulty < static_cast<int>(rows.size()) ? &rows[static_cast<size_t>(difficulty)] : nullptr;
+}
 
 constexpr const char* kInforTerms[SelectModeController::ModeCount] = {"INFORMODESTORY", "INFORMODEVERSUS",
                                                                        "INFORMODETOURNAMENT", "INFORMODETRAINING"};
@@ -75,17 +78,18 @@ void SelectModeController::SetToggleState(int mode) {
 
 void SelectModeController::ShowVersusRow(int difficulty) {
     const ObjectPooling* state = ObjectPooling::THIS.Get();
-    const VersusReward::RewardMode* row = state ? state->dataVersusReward.Row(difficulty) : nullptr;
+    // The record type is the global one; RewardMode here is this screen's method.
+    const ::RewardMode* row = state ? RowOf(state->dataVersusReward.listReward, difficulty) : nullptr;
     SetActive(objReward, row != nullptr);
     if (!row) return;
-    SetText(txtGoldReward, Amount(row->rewardGolds));
-    SetText(txtGemReward, Amount(row->rewardGems));
+    SetText(txtGoldReward, std::to_string(row->rewardGolds));
+    SetText(txtGemReward, std::to_string(row->rewardGems));
     SetActive(objGemReward, true);
 }
 
 void SelectModeController::ChangeInforDifficultTourament() {
     const ObjectPooling* state = ObjectPooling::THIS.Get();
-    const ModeTouramentReward* row = state ? state->dataTouramentReward.Row(Difficulty()) : nullptr;
+    const ModeTouramentReward* row = state ? RowOf(state->dataTouramentReward.listModeTouramentReward, Difficulty()) : nullptr;
     SetActive(objReward, row != nullptr);
     if (!row) return;
     SetText(txtGoldReward, std::to_string(row->goldReward));

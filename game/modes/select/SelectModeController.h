@@ -25,6 +25,8 @@ class PopupWarningChangeDifficult;
 class SelectModeController : public SelectModeSlot {
 public:
     static constexpr int ModeCount = 4;
+    // The drop-down's options: Easy, Medium, Hard.
+    static constexpr const char* DifficultyTerms[] = {"DIFFICULTY0", "DIFFICULTY1", "DIFFICULTY2"};
 
     std::array<engine::Toggle*, ModeCount> toggleModeGames{};
     engine::LocalizedText* lcModeName = nullptr;

@@ -46,6 +46,15 @@ protected:
         CoreFixture::TearDown();
     }
 
+    // Back home through the loading screen, as after a fight.
+    void ReloadHome() {
+        engine::GameObject::Find("LoadingScene")->GetComponent<LoadingScene>()->LoadNewScene(LoadingScene::HomeScene);
+        engine::Weak<MainMenuCanvas> old(menu);
+        for (int i = 0; i < 300 && !(HomeShown() && !old); ++i) Step();
+        ASSERT_FALSE(old);
+        menu = ObjectPooling::MainMenu.Get();
+    }
+
     bool HomeShown() const {
         auto* scene = rt->scenes().GetActiveScene();
         auto* overlay = engine::GameObject::Find("LoadingScene");

@@ -1,5 +1,11 @@
 // The panel stack of the home scene, driven through its real buttons.
+#include <fstream>
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
 #include "HomeFixture.h"
+#include "game/scenes/HomeMenuLayout.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Json.h"
 #include "engine/ui/SkeletonGraphic.h"
@@ -145,6 +151,47 @@ TEST_F(MenuStackTest, EveryHomeButtonOpensAScreenWithAWayBack) {
         ASSERT_EQ(Click(std::string(popup) + "/Box/Close"), engine::ClickResult::Clicked);
         EXPECT_EQ(Depth(), 1);
     }
+}
+
+TEST_F(MenuStackTest, TheSignInRequestIsOfferedOnceWhenTheRatingCounterIsAMultipleOfFour) {
+    state->UserEmpty.numberShowRate = 3;
+    ReloadHome();
+    EXPECT_EQ(Depth(), 1);
+    state->UserEmpty.numberShowRate = 4;
+    ReloadHome();
+    EXPECT_EQ(TopName(), "PopupRequestLogin");
+    EXPECT_EQ(engine::Prefs::GetInt("ClickedLoginGooglePlay"), 1);
+    menu->BackClick();
+    ReloadHome();
+    EXPECT_EQ(Depth(), 1);
+}
+
+TEST_F(MenuStackTest, EveryTermOfTheHomeScreenExistsInBothLanguages) {
+    std::vector<std::string> terms;
+    std::function<void(const engine::Json&)> walk = [&](const engine::Json& node) {
+        if (node.is_object()) {
+            if (auto it = node.find("term"); it != node.end() && !it->get<std::string>().empty()) terms.push_back(*it);
+            for (const auto& [key, value] : node.items()) walk(value);
+        } else if (node.is_array()) {
+            for (const auto& value : node) walk(value);
+        }
+    };
+    std::ifstream in(HomeMenuLayout::LayoutPath());
+    walk(nlohmann::ordered_json::parse(in));
+    std::vector<engine::GameObject*> stack{engine::GameObject::Find("HomeCanvas")};
+    while (!stack.empty()) {
+        engine::GameObject* go = stack.back();
+        stack.pop_back();
+        if (auto* panel = go->GetComponent<PanelBase>(); panel && !panel->strTitle.empty()) terms.push_back(panel->strTitle);
+        for (auto* child : go->transform().children()) stack.push_back(&child->gameObject());
+    }
+    EXPECT_GT(terms.size(), 30u);
+    auto& locale = engine::Localization::Current();
+    for (const char* language : {engine::Localization::English, engine::Localization::Vietnamese}) {
+        locale.SetCurrentLanguage(language);
+        for (const auto& term : terms) EXPECT_TRUE(locale.HasTerm(term)) << language << ": " << term;
+    }
+    locale.SetCurrentLanguage(engine::Localization::English);
 }
 
 TEST_F(MenuStackTest, TheTouchEffectPlaysWhereThePointerGoesDown) {

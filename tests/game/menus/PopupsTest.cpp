@@ -84,6 +84,27 @@ TEST_F(PopupsTest, ADailyRewardPaysOnceOrThreefoldAfterTheAdvertisement) {
     EXPECT_EQ(TextOf("TopBar/Gems/Value"), "12");
 }
 
+TEST_F(PopupsTest, TheAdvertisementButtonsReachThePopupThroughTheAdvertisementService) {
+    // The local advertisement service fills, plays and pays; its reward comes back by placement.
+    popup->SetData(Daily(TypeReward::GOLD, 50));
+    Open();
+    ASSERT_EQ(Click("PopupReward/Box/DailyButtons/ButtonDailyX3"), engine::ClickResult::Clicked);
+    for (int i = 0; i < 400 && !Active("DailyButtons/ButtonX3Success"); ++i) Step();
+    ASSERT_TRUE(Active("DailyButtons/ButtonX3Success"));
+    EXPECT_EQ(TextOf("PopupReward/Box/Gold/Value"), "150");
+    ASSERT_EQ(Click("PopupReward/Box/DailyButtons/ButtonX3Success"), engine::ClickResult::Clicked);
+    EXPECT_EQ(Coins(), 150);
+    EXPECT_FALSE(popup->IsShown());  // its button also closes it
+
+    // The not-enough-gems offer's advertisement pays 5 gems.
+    Object("PopupNotEnoughMoney")->GetComponent<PopupNotEnoughMoney>()->SetText(static_cast<int>(UnlockType::UnlockGems));
+    Object("PopupNotEnoughMoney")->GetComponent<PanelBase>()->OpenPanel(1);
+    Step();
+    ASSERT_EQ(Click("PopupNotEnoughMoney/Box/ButtonAds"), engine::ClickResult::Clicked);
+    for (int i = 0; i < 400 && Gems() == 0; ++i) Step();
+    EXPECT_EQ(Gems(), 5);
+}
+
 TEST_F(PopupsTest, AMissionRewardDoublesPaysOnceAndClaimsTheQuest) {
     const Mission m = QuestWithRewards(2);
     popup->SetData(m);

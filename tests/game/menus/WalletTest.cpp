@@ -5,6 +5,8 @@
 #include "HomeFixture.h"
 #include "engine/storage/Json.h"
 #include "game/menus/wallet/CoinGemController.h"
+#include "engine/animation/ParticleSystem.h"
+#include "game/menus/wallet/GoldCollect.h"
 #include "game/menus/wallet/RoyalCollectingAnimation.h"
 
 namespace {
@@ -132,6 +134,34 @@ TEST_F(WalletTest, AnUnreadableShownNumberBumpsFromTheStoredBalance) {
     Part<engine::Text>("TopBar/Coins/Value")->SetText("1e+07");
     wallet->ChangeText_Coin(5);
     EXPECT_EQ(Coins(), engine::FloatText(1e7f + 5));
+}
+
+TEST_F(WalletTest, TheCoinEffectDrawsItsParticlesInFromTwiceItsEndPoint) {
+    auto* end = engine::GameObject::Create("End");
+    end->transform().SetPosition({1, 0, 0});
+    auto* effect = engine::GameObject::Create("Coins");
+    effect->SetActive(false);
+    auto* ps = effect->AddComponent<engine::ParticleSystem>();
+    ps->playOnAwake = false;
+    auto* attract = effect->AddComponent<GoldCollect>();
+    attract->_endPosition = &end->transform();
+    effect->SetActive(true);
+    const engine::Particle p{.position = {0, 4, 0}, .remainingLifetime = 0.9f, .startLifetime = 1.2f};
+    ps->SetParticles(std::span(&p, 1));
+    Step(6);  // before 0.2 s nothing is moved
+    ASSERT_EQ(ps->particleCount(), 1);
+    EXPECT_EQ(ps->particles()[0].position.y, 4);
+    // Each frame from then on it moves along the line towards (2, 0), by its remaining share of life.
+    float last = 1;
+    for (int i = 0; i < 3; ++i) {
+        Step(8);
+        const engine::Vector3 at = ps->particles()[0].position;
+        const float share = at.y / 4;  // of the way from (2, 0) to (0, 4)
+        EXPECT_NEAR(at.x, 2 - 2 * share, 1e-4f);
+        EXPECT_LT(share, last);
+        EXPECT_GT(share, 0);
+        last = share;
+    }
 }
 
 }  // namespace
