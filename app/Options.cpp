@@ -1,8 +1,21 @@
 #include "Options.h"
 
 #include <charconv>
+#include <ctime>
+
+#include "game/core/DateTime.h"
 
 namespace {
+// A local date and time ("2026-12-26T03:00" or with ":ss") as a point in time.
+std::optional<std::chrono::system_clock::time_point> ParseLocalTime(const std::string& text) {
+    const auto at = DateTime::Parse(text);
+    if (!at || text.find('-') == std::string::npos) return std::nullopt;
+    std::tm local = at->CivilParts();
+    const std::time_t t = std::mktime(&local);
+    if (t == static_cast<std::time_t>(-1)) return std::nullopt;
+    return std::chrono::system_clock::from_time_t(t);
+}
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* b = text.data();
@@ -20,6 +33,7 @@ const char* UsageText() {
            "  --seed S             seed of the random source (default 1)\n"
            "  --input FILE         scripted input (docs/input-format.md)\n"
            "  --data-dir DIR       folder for saves and service files\n"
+           "  --now YYYY-MM-DDTHH:MM[:SS]  the run's fixed local time (daily rewards, reminders)\n"
            "  --trace FILE         write the event trace (JSON lines) to FILE\n"
            "  --screenshot N:FILE  window: save a BMP picture after frame N (repeatable)\n"
            "  --unpaced            window: run frames as fast as they draw\n"
@@ -67,6 +81,11 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
             if (!value(out.inputFile)) return false;
         } else if (a == "--data-dir") {
             if (!value(out.dataDir)) return false;
+            if (out.dataDir.empty()) { error = "--data-dir needs a folder, not an empty text"; return false; }
+        } else if (a == "--now") {
+            if (!value(v)) return false;
+            out.now = ParseLocalTime(v);
+            if (!out.now) { error = "--now needs a local time YYYY-MM-DDTHH:MM[:SS], not '" + v + "'"; return false; }
         } else if (a == "--trace") {
             if (!value(out.traceFile)) return false;
         } else if (a == "--screenshot") {

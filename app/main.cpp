@@ -1,4 +1,5 @@
 // The program: the windowed game, or a headless run of fixed-length frames.
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/locale/Localization.h"
@@ -18,6 +20,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/StoredFile.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UISystem.h"
 #include "game/scenes/GameScenes.h"
@@ -31,6 +34,15 @@
 #endif
 
 namespace {
+
+// Exit status of a run whose game data could not all be written.
+constexpr int kExitNotSaved = 3;
+
+// SIGINT and SIGTERM end the run after the current frame, in order: the
+// store saves and the trace ends as when the loop finishes.
+volatile std::sig_atomic_t quitSignal = 0;
+void OnQuitSignal(int signal) { quitSignal = signal; }
+bool QuitRequested() { return quitSignal != 0; }
 
 #if OMBRELUX_HAS_WINDOW
 // The windowed loop: the same fixed-length frames as a headless run, shown in
@@ -53,7 +65,7 @@ bool RunWindowed(engine::Runtime& rt, const Options& opt, std::optional<int64_t>
     const uint64_t frequency = SDL_GetPerformanceFrequency();
     uint64_t next = SDL_GetPerformanceCounter();
     int64_t frames = 0;
-    while (!window.ShouldQuit() && (!frameLimit || frames < *frameLimit)) {
+    while (!window.ShouldQuit() && !QuitRequested() && (!frameLimit || frames < *frameLimit)) {
         window.PumpEvents();
         rt.Step(opt.frameSeconds);
         engine::Trace::Flush();  // a windowed run's trace can be followed while it runs
@@ -85,7 +97,7 @@ bool RunHeadlessFight(engine::Runtime& rt, const Options& opt, std::optional<int
     const int64_t cap = limit.value_or(static_cast<int64_t>(kFightRunCap / opt.frameSeconds));
     const int64_t tail = static_cast<int64_t>(1.0 / opt.frameSeconds);
     int64_t overAt = -1;
-    for (frames = 0; frames < cap;) {
+    for (frames = 0; frames < cap && !QuitRequested();) {
         rt.Step(opt.frameSeconds);
         ++frames;
         if (HeadlessFight::Failed()) {
@@ -95,7 +107,7 @@ bool RunHeadlessFight(engine::Runtime& rt, const Options& opt, std::optional<int
         if (!limit && overAt < 0 && HeadlessFight::FightOver()) overAt = frames;
         if (overAt >= 0 && frames >= overAt + tail) break;
     }
-    if (!HeadlessFight::Started()) {
+    if (!HeadlessFight::Started() && !QuitRequested()) {
         std::fprintf(stderr, "ombrelux: the fight did not start within %lld frames\n", static_cast<long long>(frames));
         return false;
     }
@@ -104,14 +116,14 @@ bool RunHeadlessFight(engine::Runtime& rt, const Options& opt, std::optional<int
 
 int Run(const Options& opt) {
     if (!opt.dataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(opt.dataDir, ec);
-        if (ec) {
-            std::fprintf(stderr, "ombrelux: cannot use data folder '%s': %s\n", opt.dataDir.c_str(), ec.message().c_str());
+        std::string why;
+        if (!engine::StoredFile::MakeFolders(opt.dataDir, why)) {
+            std::fprintf(stderr, "ombrelux: cannot use data folder '%s': %s\n", opt.dataDir.c_str(), why.c_str());
             return 2;
         }
         engine::DataFolder::Set(opt.dataDir);
     }
+    engine::WallClock::Fix(opt.now);
     if (!opt.traceFile.empty() && !engine::Trace::Open(opt.traceFile)) {
         std::fprintf(stderr, "ombrelux: cannot write trace file '%s'\n", opt.traceFile.c_str());
         return 2;
@@ -129,6 +141,8 @@ int Run(const Options& opt) {
     if (store.SetAsideFile())
         std::fprintf(stderr, "ombrelux: the save file could not be read; it was kept as '%s' and the game starts empty\n",
                      store.SetAsideFile()->string().c_str());
+    else if (!store.DroppedKeys().empty())
+        std::fprintf(stderr, "ombrelux: %s\n", store.LastError().c_str());
     engine::Prefs::Use(&store);
     engine::Services services = engine::Services::CreateLocal(engine::DataFolder::Get());
     services.SetLockstep(true);
@@ -155,6 +169,8 @@ int Run(const Options& opt) {
                                               *opt.fightOpponent, opt.difficulty);
         }
         rt.scenes().LoadScene(GameScenes::StartScene);
+        std::signal(SIGTERM, OnQuitSignal);
+        std::signal(SIGINT, OnQuitSignal);
         ENGINE_TRACE("run_start", {"seed", static_cast<long long>(opt.seed)}, {"headless", opt.headless});
 
         std::optional<int64_t> limit;
@@ -172,14 +188,18 @@ int Run(const Options& opt) {
             rt.AddHook(engine::Phase::Input, [] { engine::UI::System().ApplyInputPointer(); }, -90);
             int64_t frames = 0;
             if (opt.fight.empty()) {
-                frames = limit.value_or(600);  // ten seconds unless told otherwise
-                for (int64_t i = 0; i < frames; ++i) rt.Step(opt.frameSeconds);
+                const int64_t count = limit.value_or(600);  // ten seconds unless told otherwise
+                for (; frames < count && !QuitRequested(); ++frames) rt.Step(opt.frameSeconds);
             } else if (!RunHeadlessFight(rt, opt, limit, frames)) {
                 rc = 2;
             }
             ENGINE_TRACE("run_end", {"frames", static_cast<long long>(frames)});
         }
     }
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+    // The store reported the failure when it happened; the exit status says it too.
+    if (!store.Save() && rc == 0) rc = kExitNotSaved;
     engine::Services::Use(nullptr);
     engine::Prefs::Use(nullptr);
     engine::Trace::Close();

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
+#include "game/core/StoredRecord.h"
 
 std::string DataMissionController::KeyOf(TypeMission type, int id) { return fmt::format("{}{}", TypeMissionName(type), id); }
 
@@ -14,9 +15,9 @@ MissionProgress DataMissionController::GetMission(int id, TypeMission type) {
     MissionProgress fresh;
     fresh._idMission = id;
     fresh.typeMission = type;
-    const std::string key = KeyOf(type, id);
-    if (!engine::Prefs::HasKey(key)) return fresh;
-    return engine::FromJsonText<MissionProgress>(engine::Prefs::GetString(key)).ValueOr(fresh);
+    MissionProgress record = fresh;
+    if (!StoredRecord::Read(KeyOf(type, id), record)) return fresh;
+    return record;
 }
 
 void DataMissionController::SaveRecord(const MissionProgress& record) {

@@ -1,14 +1,13 @@
 #pragma once
 // The settings panel, as far as the cloud save and the pause popup reach it.
-// (The settings issue builds the panel's switches.)
-#include "game/menus/panels/PanelBase.h"
+// It opens through the PanelBase on its object. (The settings issue builds
+// the panel's switches.)
+#include "game/core/slots/SettingsPanel.h"
 
-class SettingController : public PanelBase {
+class SettingController : public SettingsPanel {
 public:
-    // Shows the sign-in button when isLogin is false, hides it when true.
-    virtual void LoginGplayUI(bool isLogin) { signInButtonShown = !isLogin; }
+    void LoginGplayUI(bool isLogin) override { signInButtonShown = !isLogin; }
     bool signInButtonShown = true;
-    // The panel's open hook (the pause popup calls it after showing the panel).
     void FirstOpenPanel() override { ++timesOpened; }
     int timesOpened = 0;
 };

@@ -193,11 +193,13 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
     menu->collectionController = at.Add<PanelBase>("CollectionPanel", "COLLECTION");
     menu->spinController = at.Add<PanelBase>("LuckySpinPanel", "LUCKYSPIN");
     ModeScreensLayout::Wire(*modes, at, *menu, doc, problems);
+    at.Add<PanelBase>("SettingPanel");
     menu->settingController = at.Add<SettingController>("SettingPanel");
     menu->panelGift = at.Add<PanelBase>("PanelGift");
     menu->panelQuitGame = at.Add<PanelBase>("PanelQuitGame");
     menu->dailyRewardController = at.Add<PanelBase>("DailyRewardPanel");
     menu->popupRequestLogin = at.Add<PanelBase>("PopupRequestLogin");
+    at.Add<PanelBase>("PopupLoadedGpCloudPanel");
     menu->popupLoadedGpCloudPanel = at.Add<PopupLoadedGpCloudPanel>("PopupLoadedGpCloudPanel");
     menu->btnGift = at.Get<engine::Button>("MainMenuCanvas/ButtonGift");
     menu->objNotifiGift = at("MainMenuCanvas/ButtonGift/objNotifiGift");
@@ -247,13 +249,13 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
         reward->txtValueGem = at.Get<engine::Text>(box + "Gem/Value");
         reward->objButtonDailyX3 = at(box + "DailyButtons/ButtonDailyX3");
         reward->obj_Button_X3_Reward_Success = at(box + "DailyButtons/ButtonX3Success");
-        reward->imgEffect_X3_Daily = at.Get<engine::Image>(box + "DailyButtons/BarDaily");
-        reward->btnNoThanks_Daily = at(box + "DailyButtons/NoThanksDaily");
+        reward->imgEffect_X3_Daily = at.Get<engine::Image>(box + "DailyButtons/ButtonDailyX3/BarDaily");
+        reward->btnNoThanks_Daily = at(box + "DailyButtons/ButtonDailyX3/NoThanksDaily");
         reward->obj_button_quest_achievement = at(box + "MissionButtons");
         reward->objButtonDailyX2 = at(box + "MissionButtons/ButtonMissionX2");
         reward->obj_Button_Mission_OK = at(box + "MissionButtons/ButtonMissionOK");
-        reward->imgEffect_X2_Mission = at.Get<engine::Image>(box + "MissionButtons/BarMission");
-        reward->btnNoThank_Mission = at(box + "MissionButtons/NoThanksMission");
+        reward->imgEffect_X2_Mission = at.Get<engine::Image>(box + "MissionButtons/ButtonMissionX2/BarMission");
+        reward->btnNoThank_Mission = at(box + "MissionButtons/ButtonMissionX2/NoThanksMission");
         reward->obj_button_Shop = at(box + "ButtonShop");
     }
 

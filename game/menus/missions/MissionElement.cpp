@@ -90,7 +90,7 @@ void MissionElement::Button_Claim_Go() {
 }
 
 void MissionElement::GoMission(int id) {
-    auto* menu = ObjectPooling::MainMenu.Get();
+    auto* menu = MainMenuCanvas::Current();
     auto* modes = ObjectPooling::ManagerFightMode.Get();
     auto* state = ObjectPooling::THIS.Get();
     auto toModes = [&](FightMode mode) {

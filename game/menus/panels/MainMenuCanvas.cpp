@@ -12,9 +12,18 @@
 #include "game/core/MyFireBaseRemoteConfig.h"
 #include "game/core/ObjectPooling.h"
 #include "game/core/SoundManager.h"
-#include "game/menus/PopupRate.h"
+#include "game/core/slots/RatingPopup.h"
 #include "game/menus/missions/AchievementQuestController.h"
-#include "game/menus/SettingController.h"
+#include "game/core/slots/SettingsPanel.h"
+
+MainMenuCanvas* MainMenuCanvas::Current() { return dynamic_cast<MainMenuCanvas*>(ObjectPooling::MainMenu.Get()); }
+
+PanelBase* MainMenuCanvas::PanelOf(const engine::Component* c) { return c ? c->GetComponent<PanelBase>() : nullptr; }
+
+void MainMenuCanvas::Awake() {
+    cgThis = GetComponent<engine::CanvasGroup>();
+    if (!cgThis) cgThis = gameObject().AddComponent<engine::CanvasGroup>();
+}
 
 void MainMenuCanvas::PlaySound(const char* clip) {
     if (auto* sound = ObjectPooling::SoundManager.Get()) sound->PlaySoundFX(clip);
@@ -97,7 +106,8 @@ void MainMenuCanvas::OpenCollectionPanel() {
 }
 
 void MainMenuCanvas::OpenSettingPanel() {
-    Open(settingController, ClassStack::kPopup);
+    if (settingController) settingController->FirstOpenPanel();
+    Open(PanelOf(settingController), ClassStack::kPopup);
     Sound_Button_Click();
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/slots/MainMenuPanels.h"
 #include "game/menus/panels/ClassStack.h"
 #include "game/menus/panels/PanelBase.h"
 #include "game/menus/panels/SelectModeSlot.h"
@@ -22,11 +23,19 @@ class LocalizedText;
 class SkeletonGraphic;
 }  // namespace engine
 class AchievementQuestController;
-class PopupLoadedGpCloudPanel;
-class SettingController;
 
-class MainMenuCanvas : public PanelBase {
+// The root panel: its own canvas group is the stack's bottom entry. (The
+// settings panel and the cloud-save prompt, reached through the base, open
+// through the PanelBase on their objects.)
+class MainMenuCanvas : public MainMenuPanels {
 public:
+    // The current home scene's menu (the game state's MainMenu slot), or null.
+    static MainMenuCanvas* Current();
+    // The panel on a component's object, or null.
+    static PanelBase* PanelOf(const engine::Component* c);
+
+    engine::CanvasGroup* cgThis = nullptr;
+
     static constexpr const char* kSpinPanelName = "LuckySpinPanel";
     static constexpr const char* kTouramentPanelName = "TouramentUIPanel";
     static constexpr const char* kTouchAnimation = "tap";
@@ -40,8 +49,6 @@ public:
     PanelBase* spinController = nullptr;
     SelectModeSlot* selectModeController = nullptr;
     PanelBase* touramentController = nullptr;
-    SettingController* settingController = nullptr;
-    PopupLoadedGpCloudPanel* popupLoadedGpCloudPanel = nullptr;
     PanelBase* popupRequestLogin = nullptr;
     PanelBase* panelGift = nullptr;
 
@@ -70,6 +77,7 @@ public:
 
     const ClassStack* Top() const { return stackCanvasGroup.empty() ? nullptr : &stackCanvasGroup.back(); }
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -21,7 +21,7 @@ void PanelBase::Awake() {
 void PanelBase::OpenPanel(int typePopup) {
     FirstOpenPanel();
     LoadBackground();
-    if (auto* menu = ObjectPooling::MainMenu.Get()) menu->PushStack(cgThis, typePopup, strTitle);
+    if (auto* menu = MainMenuCanvas::Current()) menu->PushStack(cgThis, typePopup, strTitle);
 }
 
 bool PanelBase::IsShown() const { return cgThis && cgThis->alpha() >= 1 && cgThis->blocksRaycasts; }

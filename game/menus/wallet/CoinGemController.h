@@ -6,7 +6,7 @@
 // flying icons that raise the shown number as each arrives (Effect_Coin,
 // Effect_Gem). A spend feeds the missions (coins: quest 7 and achievement 3;
 // gems: achievement 4).
-#include "engine/core/Component.h"
+#include "game/core/slots/Wallet.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -18,8 +18,9 @@ class Text;
 }  // namespace engine
 class RoyalCollectingController;
 
-class CoinGemController : public engine::Component {
+class CoinGemController : public Wallet {
 public:
+    // The home scene's wallet (the services reach it as their Wallet).
     static inline engine::Weak<CoinGemController> THIS;
 
     static constexpr int kBurstCoins = 15;
@@ -44,8 +45,8 @@ public:
     void Save_Gem(float value);
     // For an amount above 0: credit and save at once, then fly icons from the
     // single start point or the currency's own.
-    virtual void Effect_Coin(float amount, bool singleIcon);
-    virtual void Effect_Gem(float amount, bool singleIcon);
+    void Effect_Coin(float amount, bool singleIcon) override;
+    void Effect_Gem(float amount, bool singleIcon) override;
     void Effect_Coin(float amount, engine::Vector3 start);
     void Effect_Gem(float amount, engine::Vector3 start);
     // Shows the stored coin (true) or gem (false) balance.
@@ -60,7 +61,10 @@ public:
     // Icons of a burst: 15 coins or 8 gems above 10, else one per unit.
     static int BurstCount(float amount, bool checkCoin);
 
-    void Awake() override { THIS = this; }
+    void Awake() override {
+        THIS = this;
+        Wallet::THIS = this;
+    }
     void Start() override;
 
 private:

@@ -10,9 +10,9 @@
 // Speakers: NormalId (0) is the player, any other value the opponent.
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/core/slots/StoryDialogue.h"
 
 namespace engine {
 class AudioSource;
@@ -25,9 +25,9 @@ class Text;
 struct Conversation;
 struct ElementStoryData;
 
-class StoryConversation : public engine::Component {
+// Takes the StoryDialogue slot (THIS) at creation.
+class StoryConversation : public StoryDialogue {
 public:
-    static inline engine::Weak<StoryConversation> THIS;
     // The id of a line's tweens, killed when the exchange closes.
     static constexpr const char* LineTweenId = "StoryConversationLine";
     static constexpr float PortraitMove = 0.3f;
@@ -45,7 +45,6 @@ public:
     engine::Vector3 posOffNPC_OnPlayer{300, -100, 0};
     engine::Vector3 posOnPanelShow{0, 150, 0};
     engine::Vector3 posOffPanelShow{0, -150, 0};
-    bool isShowConversation = false;
     engine::CanvasGroup* cgThis = nullptr;
     int countStart = 0;
     int countEnd = 0;
@@ -57,15 +56,13 @@ public:
     engine::AudioSource* audioSource = nullptr;
     std::string soundText = "soundText";  // the sound service's clip field
 
-    bool IsHaveStartConversation() const;
-    bool IsHaveEndConversation() const;
-    void CheckStartConversation();
-    void CheckEndConversation();
+    bool IsHaveStartConversation() const override;
+    bool IsHaveEndConversation() const override;
+    void CheckStartConversation() override;
+    void CheckEndConversation() override;
     void NextConversationStart();
     void Skip();
-    // An in-place replay of a lost fight: no dialogue for the rest of this
-    // scene; the stored record is left as it is.
-    void SetReplay();
+    void SetReplay() override;
     bool IsOpen() const { return open_; }
 
     void Awake() override;

@@ -12,12 +12,12 @@ void ClickSound() {
     if (auto* sound = ObjectPooling::SoundManager.Get()) sound->PlaySoundFX("clickButtonPopup");
 }
 void Back() {
-    if (auto* menu = ObjectPooling::MainMenu.Get()) menu->BackClick();
+    if (auto* menu = MainMenuCanvas::Current()) menu->BackClick();
 }
 }  // namespace
 
 void PopupWarningChangeDifficult::OpenPanel(int) {
-    if (auto* menu = ObjectPooling::MainMenu.Get()) menu->PushStack(cgThis, ClassStack::kPopup, "");
+    if (auto* menu = MainMenuCanvas::Current()) menu->PushStack(cgThis, ClassStack::kPopup, "");
 }
 
 void PopupWarningChangeDifficult::ClickYes() {

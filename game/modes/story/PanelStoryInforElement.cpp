@@ -66,7 +66,7 @@ void PanelStoryInforElement::OpenPanel(int level) {
         const size_t sprite = lit ? 1 : 0;
         if (imgStars[i] && sprite < state->sprOnOffStars.size()) imgStars[i]->SetSprite(state->sprOnOffStars[sprite]);
     }
-    if (auto* menu = ObjectPooling::MainMenu.Get()) menu->PushStack(cgThis, ClassStack::kPopup, "");
+    if (auto* menu = MainMenuCanvas::Current()) menu->PushStack(cgThis, ClassStack::kPopup, "");
 }
 
 void PanelStoryInforElement::FightStory() {

@@ -61,7 +61,7 @@ void Play(engine::SkeletonGraphic* g, const char* animation, bool loop) {
 }  // namespace
 
 void WinLoseStory::Start() {
-    if (!GameManager::WinLoseStory) GameManager::WinLoseStory = this;
+    if (!ResultScreenSlots::WinLoseStory) ResultScreenSlots::WinLoseStory = this;
     isClick = false;
     if (const ObjectPooling* state = ObjectPooling::THIS.Get())
         isFirstWin = !StoryRecords(*state).IsFirstWin(state->storyData.currentMapOpen);

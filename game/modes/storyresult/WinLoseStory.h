@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/slots/ResultScreen.h"
 
 namespace engine {
 class CanvasGroup;
@@ -29,7 +29,8 @@ class Text;
 class ComingSoonStory;
 class PopupUnlockInStory;
 
-class WinLoseStory : public engine::Component {
+// Takes the fight manager's WinLoseStory slot on its first frame.
+class WinLoseStory : public ResultScreen {
 public:
     static constexpr float ReviveTime = 4.0f;
     static constexpr float OfferBar = 1.5f;
@@ -71,8 +72,8 @@ public:
     bool isClick = false;
 
     // Called by the fight manager.
-    void ShowFirstDie();
-    void ShowWin(const std::vector<int>& flags);
+    void ShowFirstDie() override;
+    void ShowWin(const std::vector<int>& flags) override;
     // Advertisement rewards.
     void WatchAdsRewapwnHp();
     void WatchAdsIncreaseResource();
@@ -91,7 +92,7 @@ public:
     void GetNewCharacter();
     void ClosePopup();
 
-    void ShowLose();
+    void ShowLose() override;
     void WinNotHaveCharacter();
     void CaculatorReward();
 

@@ -36,7 +36,7 @@ protected:
         rt->scenes().LoadScene(GameScenes::StartScene);
         for (int i = 0; i < 200 && !HomeShown(); ++i) Step();
         ASSERT_TRUE(HomeShown());
-        menu = ObjectPooling::MainMenu.Get();
+        menu = MainMenuCanvas::Current();
         state = ObjectPooling::THIS.Get();
     }
     void TearDown() override {
@@ -52,7 +52,7 @@ protected:
         engine::Weak<MainMenuCanvas> old(menu);
         for (int i = 0; i < 300 && !(HomeShown() && !old); ++i) Step();
         ASSERT_FALSE(old);
-        menu = ObjectPooling::MainMenu.Get();
+        menu = MainMenuCanvas::Current();
     }
 
     bool HomeShown() const {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "HomeFixture.h"
+#include "game/core/ManagerFightMode.h"
 #include "game/scenes/HomeMenuLayout.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Json.h"
@@ -14,6 +15,15 @@
 namespace {
 
 class MenuStackTest : public HomeFixture {};
+
+// A screen that can hold Back (as a turning wheel does) and hears when Back leaves it.
+class BusyPanel : public PanelBase {
+public:
+    bool busy = false;
+    int backs = 0;
+    bool IsBusy() const override { return busy; }
+    void OnBackClick() override { ++backs; }
+};
 
 TEST_F(MenuStackTest, TheHomeScreenOpensAsTheRootWithNoTitleAndNoBackButton) {
     EXPECT_EQ(Depth(), 1);
@@ -164,6 +174,52 @@ TEST_F(MenuStackTest, TheSignInRequestIsOfferedOnceWhenTheRatingCounterIsAMultip
     menu->BackClick();
     ReloadHome();
     EXPECT_EQ(Depth(), 1);
+}
+
+TEST_F(MenuStackTest, TheSpinPanelHoldsBackWhileBusyAndTheTournamentHearsItsBack) {
+    auto make = [&](const char* name) {
+        auto* go = engine::GameObject::Create(name, &engine::GameObject::Find("HomeCanvas")->transform());
+        return go->AddComponent<BusyPanel>();
+    };
+    BusyPanel* spin = make(MainMenuCanvas::kSpinPanelName);
+    BusyPanel* tourament = make(MainMenuCanvas::kTouramentPanelName);
+    spin->OpenPanel(0);
+    spin->busy = true;
+    menu->BackClick();
+    EXPECT_EQ(Depth(), 2);
+    EXPECT_TRUE(spin->IsShown());
+    spin->busy = false;
+    menu->BackClick();
+    EXPECT_EQ(Depth(), 1);
+    EXPECT_EQ(spin->backs, 0);  // only the tournament screen's back is reported
+    tourament->OpenPanel(0);
+    menu->BackClick();
+    EXPECT_EQ(tourament->backs, 1);
+    EXPECT_FALSE(tourament->IsShown());
+}
+
+TEST_F(MenuStackTest, BackHomeAfterAVersusFightTheVersusScreenIsOpenOverTheModeSelection) {
+    auto* modes = ObjectPooling::ManagerFightMode.Get();
+    modes->SetFightMode(FightMode::VersusMode);
+    modes->isVersusLoadPanel = true;
+    ReloadHome();
+    // The versus screen is open on top of the mode selection.
+    EXPECT_EQ(TopName(), "VersusPanel");
+    EXPECT_EQ(Depth(), 3);
+    EXPECT_EQ(menu->stackCanvasGroup[1].PanelName(), "SelectModePanel");
+    EXPECT_EQ(state->idNpcChoose, 0);
+    // Without the flag the home screen opens at its root.
+    modes->isVersusLoadPanel = false;
+    ReloadHome();
+    EXPECT_EQ(Depth(), 1);
+}
+
+TEST_F(MenuStackTest, TheAuthoredLayoutHasEveryWidgetTheMenusName) {
+    std::vector<std::string> problems;
+    engine::GameObject* copy = HomeMenuLayout::Build(problems);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    engine::DestroyImmediate(copy);
 }
 
 TEST_F(MenuStackTest, EveryTermOfTheHomeScreenExistsInBothLanguages) {

@@ -53,12 +53,12 @@ TEST_F(PopupsTest, TheNoThanksButtonAppearsAfter76Frames) {
     popup->SetData(Daily(TypeReward::GOLD, 50));
     Open();
     int frames = 1;
-    while (!Active("DailyButtons/NoThanksDaily") && frames < 200) {
+    while (!Active("DailyButtons/ButtonDailyX3/NoThanksDaily") && frames < 200) {
         Step();
         ++frames;
     }
     EXPECT_EQ(frames, 76);
-    EXPECT_EQ(Part<engine::Image>("PopupReward/Box/DailyButtons/BarDaily")->fillAmount(), 0);
+    EXPECT_EQ(Part<engine::Image>("PopupReward/Box/DailyButtons/ButtonDailyX3/BarDaily")->fillAmount(), 0);
 }
 
 TEST_F(PopupsTest, ADailyRewardPaysOnceOrThreefoldAfterTheAdvertisement) {
@@ -131,8 +131,10 @@ TEST_F(PopupsTest, OpeningTheMissionModeStopsTheDailyBar) {
     Step(10);
     popup->SetData(QuestWithRewards(1));
     Step(100);
-    EXPECT_FALSE(Active("DailyButtons/NoThanksDaily"));
-    EXPECT_TRUE(Active("MissionButtons/NoThanksMission"));
+    EXPECT_FALSE(Active("DailyButtons/ButtonDailyX3/NoThanksDaily"));
+    EXPECT_TRUE(Active("MissionButtons/ButtonMissionX2/NoThanksMission"));
+    // Nothing of the daily mode shows in the mission mode.
+    EXPECT_FALSE(Object("PopupReward/Box/DailyButtons/ButtonDailyX3")->activeInHierarchy());
 }
 
 TEST_F(PopupsTest, AShopRewardIsPaidOnceAlsoWhenThePopupIsDismissedOtherwise) {

@@ -28,7 +28,7 @@ protected:
     void ReloadHome() {
         rt->scenes().LoadScene(LoadingScene::HomeScene);
         for (int i = 0; i < 5; ++i) Step();
-        menu = ObjectPooling::MainMenu.Get();
+        menu = MainMenuCanvas::Current();
     }
     static Story::ElementStory* Level(int p) {
         return Part<Story::ElementStory>("StoryUpdate/Levels/Level" + std::to_string(p));

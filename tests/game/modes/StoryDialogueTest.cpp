@@ -14,7 +14,7 @@ protected:
         levels[1].listConversationEnd = {{IdCharacterTold::NpcId, "LINE_END_0"}, {IdCharacterTold::NpcId, "LINE_END_1"}};
         levels[2].listConversationEnd = {{IdCharacterTold::NpcId, "LINE_END_0"}};
     }
-    StoryConversation* Dialogue() const { return StoryConversation::THIS.Get(); }
+    StoryConversation* Dialogue() const { return dynamic_cast<StoryConversation*>(StoryDialogue::THIS.Get()); }
     void Begin(int level) {
         pooling->storyData.currentMapOpen = level;
         StartFight(FightMode::StoryMode);

@@ -92,7 +92,7 @@ protected:
         }
         pooling->storyData.currentMapOpen = level;
         StartAndRelease(FightMode::StoryMode);
-        screen = GameManager::WinLoseStory.Get();
+        screen = dynamic_cast<WinLoseStory*>(GameManager::WinLoseStory.Get());
         ASSERT_NE(screen, nullptr);
     }
     // The win handed over as the fight manager hands it, and the offer bar run out.
