@@ -103,12 +103,11 @@ void StoryFightLayout::Build(engine::GameObject* canvas, std::vector<std::string
     auto* unlock = at.Add<PopupUnlockInStory>("PopupUnlockInStory");
     if (unlock) {
         const std::string u = "PopupUnlockInStory/";
-        unlock->cgThis = at.Get<engine::CanvasGroup>("PopupUnlockInStory");
         unlock->imgPanel = at.Get<engine::Image>(u + "Backdrop");
         unlock->m_skeletonGraphic = at.Get<engine::SkeletonGraphic>(u + "Skeleton");
         unlock->imgWhite = at.Get<engine::Image>(u + "White");
         unlock->canvasGroup_Group_Appear = at.Get<engine::CanvasGroup>(u + "Appear");
-        unlock->txtNameCharacter = at.Get<engine::Text>(u + "Appear/Name");
+        unlock->txtStoryName = at.Get<engine::Text>(u + "Appear/Name");
         unlock->particleSystem_Effect_Buy_Hero = at.Get<engine::ParticleSystem>(u + "BuyHero");
         unlock->particleSystem_Effect_FireWork = at.Get<engine::ParticleSystem>(u + "FireWork");
     }

@@ -1,49 +1,17 @@
 #pragma once
-// The reveal of a story map's reward fighter: unlocks and saves the fighter
-// at once, then plays the reveal (flash, the fighter's idle animation,
-// colour, the final group and fireworks) until its confirm button.
-#include <string>
-
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/core/Routine.h"
-#include "game/core/CharacterPrivateData.h"
+// The reveal of a story map's reward fighter in the fight scene: the menus'
+// fighter reveal (unlock and save at once, then the show), shown on its own
+// canvas group outside the panel stack, with the story's fixed English line.
+#include "game/menus/popups/PopupUnlockCharacter.h"
 
 namespace engine {
-class CanvasGroup;
-class Image;
-class ParticleSystem;
-class SkeletonGraphic;
 class Text;
-}  // namespace engine
+}
 
-class PopupUnlockInStory : public engine::Component {
+class PopupUnlockInStory : public PopupUnlockCharacter {
 public:
-    static constexpr float FlashWait = 1.6f;
-    static constexpr float FlashIn = 0.1f;
-    static constexpr float FlashOut = 1.5f;
-    static constexpr float RevealWait = 2.0f;
-    static constexpr float ColourTime = 0.35f;
-    static constexpr float AppearTime = 0.15f;
+    engine::Text* txtStoryName = nullptr;  // "You have unlocked " and the fighter's name
 
-    engine::CanvasGroup* cgThis = nullptr;
-    engine::Text* txtNameCharacter = nullptr;
-    engine::SkeletonGraphic* m_skeletonGraphic = nullptr;
-    engine::ParticleSystem* particleSystem_Effect_Buy_Hero = nullptr;
-    engine::ParticleSystem* particleSystem_Effect_FireWork = nullptr;
-    engine::Image* imgPanel = nullptr;
-    engine::CanvasGroup* canvasGroup_Group_Appear = nullptr;
-    engine::Image* imgWhite = nullptr;
-    engine::Color color_Start{0.05f, 0.05f, 0.1f, 0.95f};
-    engine::Color color_End{0.2f, 0.15f, 0.35f, 0.95f};
-    CharacterPrivateData newCharacterPrivateData;
-
-    void Awake() override;
     void SetData(int id);
     void Button_Confirm_Stop_Particle();
-    bool IsShown() const;
-
-private:
-    engine::Routine Delay_Effect();
-    engine::RoutineHandle reveal_;
 };
