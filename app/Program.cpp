@@ -70,6 +70,7 @@ bool RunWindowed(engine::Runtime& rt, const Options& opt, std::optional<int64_t>
     while (!window.ShouldQuit() && !QuitRequested() && (!frameLimit || frames < *frameLimit)) {
         window.PumpEvents();
         rt.Step(opt.frameSeconds);
+        engine::Trace::Flush();  // a windowed run's trace can be followed while it runs
         ++frames;
         if (afterFrame) afterFrame(rt);
         for (const auto& [at, file] : opt.screenshots) {
