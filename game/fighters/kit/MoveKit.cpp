@@ -351,6 +351,13 @@ void MoveKit::Strike(BaseController& f, const StrikeDef& def, std::string_view e
     ENGINE_TRACE("strike", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()}, {"damage", dmg});
 }
 
+void MoveKit::HoldTarget(BaseController& f) {
+    if (BaseController* target = f.targetBase.Get()) {
+        target->isLockMove = true;
+        target->SetBodyVelocity({0, 0});
+    }
+}
+
 // ---- Dash, blink, jump --------------------------------------------------------------------------
 
 void MoveKit::Dash(BaseController& f, const DashDef& def) {
