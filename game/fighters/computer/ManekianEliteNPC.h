@@ -13,7 +13,7 @@ public:
                                                  .origin = Spot::UltimatePoint,
                                                  .aim = Aim::FromOwn,
                                                  .hold = 1,
-                                                 .recordHold = false}};
+                                                 .recordHeld = false}};
 
     EffectEnum tagUltimateElite = EffectEnum::Manekian1Ultimate;  // template: the ultimate's beam
 

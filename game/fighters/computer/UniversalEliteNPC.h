@@ -12,7 +12,7 @@ public:
                                                  .origin = Spot::UltimatePoint,
                                                  .aim = Aim::FromOwn,
                                                  .hold = 1,
-                                                 .recordHold = false}};
+                                                 .recordHeld = false}};
 
     EffectEnum tagUltimateElite = EffectEnum::Universe1Ultimate;  // template: the ultimate's beam
 

@@ -191,8 +191,12 @@ void MoveKit::EndCharge(BaseController& f, const ChargeDef& def) {
         FightLinks::CameraOnPhysicsStep(true);
         TimeScaleOwner::Release(TimeScaleWriter::Charge);
     }
-    if (def.freezeTarget)
-        if (BaseController* target = f.targetBase.Get(); target && !target->isHitting) target->isFreezeeControll = false;
+    if (def.freezeTarget && def.freeAtEnd != FreeAtEnd::Never)
+        if (BaseController* target = f.targetBase.Get();
+            target && (def.freeAtEnd == FreeAtEnd::Always || !target->isHitting))
+            target->isFreezeeControll = false;
+    if (def.effectOffAtEnd && def.effect == ChargeEffect::Own)
+        if (GameObject* effect = ChargeEffectOf(f, def.slot)) effect->SetActive(false);
 }
 
 // ---- Releases -------------------------------------------------------------------------------
@@ -210,11 +214,12 @@ Vector3 SpotOf(BaseController& f, Spot spot) {
     return own;
 }
 
-Vector3 AimOf(BaseController& f, const ReleaseDef& def, Vector3 origin) {
+Vector3 AimOf(BaseController& f, const ReleaseDef& def, Vector3 origin, Vector3 aimFrom) {
     switch (def.aim) {
     case Aim::FromOwn: return (f.savePosTarget - f.transform().position()).Normalized();
     case Aim::FromOrigin: return (f.savePosTarget - origin).Normalized();
     case Aim::FromShootPoint: return (f.savePosTarget - SpotOf(f, Spot::ShootPoint)).Normalized();
+    case Aim::FromPoint: return (f.savePosTarget - aimFrom).Normalized();
     case Aim::None: return {};
     }
     return {};
@@ -242,7 +247,7 @@ bool Fire(BaseController& f, GameObject& go, ReleaseKind kind, Vector3 dir, floa
 }
 }  // namespace
 
-GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::string_view fieldKey) {
+GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::string_view fieldKey, Vector3 aimFrom) {
     GameObject* effect = ChargeEffectOf(f, def.slot);
     const std::string_view key = def.key ? std::string_view(def.key) : fieldKey;
     GameObject* go = key.empty() ? nullptr : FightLinks::GetPooledObject(key);
@@ -256,14 +261,14 @@ GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::stri
     }
     if (effect && def.effectOff == EffectOff::Before) effect->SetActive(false);
     const Vector3 origin = SpotOf(f, def.origin);
-    const Vector3 dir = AimOf(f, def, origin);
+    const Vector3 dir = AimOf(f, def, origin, aimFrom);
     go->transform().SetPosition(origin);
     if (effect && def.effectOff == EffectOff::After) effect->SetActive(false);
     go->SetActive(true);
     const float dmg = Damage(f, def.dmgIndex, def.factor);
     if (!Fire(f, *go, def.kind, dir, dmg, def.rotate))
         engine::Log::Error("{}: \"{}\" carries no {} component", f.gameObject().name(), key, KindName(def.kind));
-    if (def.record || (def.hold > 0 && def.recordHold)) f.objSkillKame = go;
+    if (def.record || (def.hold > 0 && def.recordHeld)) f.objSkillKame = go;
     ENGINE_TRACE("skill", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()},
                  {"kind", KindName(def.kind)}, {"key", key}, {"damage", dmg});
     if (def.hold > 0) {
@@ -326,10 +331,10 @@ void MoveKit::StopTele(BaseController& f, const TeleportDef& def) {
 void MoveKit::Strike(BaseController& f, const StrikeDef& def, std::string_view effectKey) {
     Play(f, def.sound);
     if (def.shake) FightLinks::Shake(def.shake);
-    const std::string_view effect = def.effect ? std::string_view(def.effect) : effectKey;
+    const std::string_view key = !effectKey.empty() ? effectKey : def.effect ? std::string_view(def.effect) : "";
     auto showEffect = [&] {
-        if (effect.empty()) return;
-        GameObject* go = FightLinks::GetPooledObject(effect);
+        if (key.empty()) return;
+        GameObject* go = FightLinks::GetPooledObject(key);
         if (!go) return;  // cosmetic: the hit still lands
         go->transform().SetPosition(f.savePosTarget);
         if (def.effectTurned) {
@@ -345,6 +350,13 @@ void MoveKit::Strike(BaseController& f, const StrikeDef& def, std::string_view e
     if (def.endsInvulnerability) f.canNotTakeDmg = false;
     if (def.effectAfterHit) showEffect();
     ENGINE_TRACE("strike", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()}, {"damage", dmg});
+}
+
+void MoveKit::HoldTarget(BaseController& f) {
+    if (BaseController* target = f.targetBase.Get()) {
+        target->isLockMove = true;
+        target->SetBodyVelocity({0, 0});
+    }
 }
 
 // ---- Dash, blink, jump --------------------------------------------------------------------------
