@@ -9,13 +9,7 @@
 class BabyGetaEliteNPC : public StoryElite<BabyGetaEliteNPC> {
 public:
     static constexpr FighterRows Rows{.ultimateCharge = kBurstCharge, .otherCharge = OtherCharge(0.5f, 1)};
-    static constexpr EliteDef Elite{.burst = true,
-                                    .freezeOnUltimate = true,
-                                    .other = {.slot = MoveSlot::OtherSkill,
-                                              .kind = ReleaseKind::Beam,
-                                              .origin = Spot::OtherPoint,
-                                              .aim = Aim::FromOwn,
-                                              .dmgIndex = 7}};
+    static constexpr EliteDef Elite = ThreeSkill(ReleaseKind::Beam, Aim::FromOwn, true);
 
     EffectEnum skill3Tag = EffectEnum::Say_CoreSkill2Elite1;  // template: the other skill's beam
 

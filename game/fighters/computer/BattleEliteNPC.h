@@ -8,13 +8,7 @@
 class BattleEliteNPC : public StoryElite<BattleEliteNPC> {
 public:
     static constexpr FighterRows Rows{.ultimateCharge = kBurstCharge, .otherCharge = OtherCharge(0.3f, 0.3f)};
-    static constexpr EliteDef Elite{.burst = true,
-                                    .freezeOnUltimate = false,
-                                    .other = {.slot = MoveSlot::OtherSkill,
-                                              .kind = ReleaseKind::Stationary,
-                                              .origin = Spot::OtherPoint,
-                                              .aim = Aim::None,
-                                              .dmgIndex = 7}};
+    static constexpr EliteDef Elite = ThreeSkill(ReleaseKind::Stationary, Aim::None);
 
     EffectEnum skill3Tag = EffectEnum::Say_CoreSkill2Elite1;  // template: the other skill's projectile
 

@@ -7,10 +7,7 @@
 class BooEliteNPC : public StoryElite<BooEliteNPC> {
 public:
     static constexpr FighterRows Rows{.ultimateCharge = kEliteCharge};
-    static constexpr EliteDef Elite{
-        .otherSkill = false,
-        .ultimateSound = {"hardPunch", SoundWay::Own},
-        .ultimate = {.kind = ReleaseKind::Projectile, .origin = Spot::UltimatePoint, .aim = Aim::FromOwn}};
+    static constexpr EliteDef Elite = kProjectileUltimate;
 
     EffectEnum effectUltimate = EffectEnum::BooEliteUltimate;  // template: the ultimate's projectile
 

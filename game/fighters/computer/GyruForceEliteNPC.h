@@ -8,10 +8,7 @@
 class GyruForceEliteNPC : public StoryElite<GyruForceEliteNPC> {
 public:
     static constexpr FighterRows Rows{.ultimateCharge = kEliteCharge};
-    static constexpr EliteDef Elite{
-        .otherSkill = false,
-        .ultimateSound = {"hardPunch", SoundWay::Own},
-        .ultimate = {.kind = ReleaseKind::Projectile, .origin = Spot::UltimatePoint, .aim = Aim::FromOwn}};
+    static constexpr EliteDef Elite = kProjectileUltimate;
 
     EffectEnum effectUltimate = EffectEnum::Gyru1Ultimate;  // template: the ultimate's projectile
 

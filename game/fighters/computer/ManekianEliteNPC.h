@@ -7,13 +7,8 @@
 
 class ManekianEliteNPC : public StoryElite<ManekianEliteNPC> {
 public:
-    static constexpr FighterRows Rows{.ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 1.5f, .kame = true}};
-    static constexpr EliteDef Elite{.otherSkill = false,
-                                    .ultimate = {.kind = ReleaseKind::Beam,
-                                                 .origin = Spot::UltimatePoint,
-                                                 .aim = Aim::FromOwn,
-                                                 .hold = 1,
-                                                 .recordHeld = false}};
+    static constexpr FighterRows Rows{.ultimateCharge = kKameCharge};
+    static constexpr EliteDef Elite = kHeldBeamUltimate;
 
     EffectEnum tagUltimateElite = EffectEnum::Manekian1Ultimate;  // template: the ultimate's beam
 

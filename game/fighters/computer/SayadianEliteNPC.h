@@ -9,13 +9,7 @@
 class SayadianEliteNPC : public StoryElite<SayadianEliteNPC> {
 public:
     static constexpr FighterRows Rows{.ultimateCharge = kBurstCharge, .otherCharge = OtherCharge(0.5f, 1)};
-    static constexpr EliteDef Elite{.burst = true,
-                                    .freezeOnUltimate = false,
-                                    .other = {.slot = MoveSlot::OtherSkill,
-                                              .kind = ReleaseKind::Projectile,
-                                              .origin = Spot::OtherPoint,
-                                              .aim = Aim::FromOrigin,
-                                              .dmgIndex = 7}};
+    static constexpr EliteDef Elite = ThreeSkill(ReleaseKind::Projectile, Aim::FromOrigin);
 
     EffectEnum skill3Tag = EffectEnum::Say_CoreSkill2Elite1;  // template: the other skill's projectile
 

@@ -8,13 +8,7 @@
 class SherinEliteNPC : public StoryElite<SherinEliteNPC> {
 public:
     static constexpr FighterRows Rows{.ultimateCharge = kBurstCharge, .otherCharge = OtherCharge(0.3f, 1)};
-    static constexpr EliteDef Elite{.burst = true,
-                                    .freezeOnUltimate = false,
-                                    .other = {.slot = MoveSlot::OtherSkill,
-                                              .kind = ReleaseKind::Beam,
-                                              .origin = Spot::OtherPoint,
-                                              .aim = Aim::FromOrigin,
-                                              .dmgIndex = 7}};
+    static constexpr EliteDef Elite = ThreeSkill(ReleaseKind::Beam, Aim::FromOrigin);
 
     EffectEnum skill3Tag = EffectEnum::Say_CoreSkill2Elite1;  // template: the other skill's beam
 

@@ -36,6 +36,25 @@ constexpr ChargeDef OtherCharge(float easeIn, float wait) {
     return {.slot = MoveSlot::OtherSkill, .easeIn = easeIn, .zoom = 0.9f, .wait = wait};
 }
 
+// A three-skill elite: the burst ultimate, and an other skill of a kind and
+// aim fired from its charge effect with index 7.
+constexpr EliteDef ThreeSkill(ReleaseKind kind, Aim aim, bool freezeOnUltimate = false) {
+    return {.burst = true,
+            .freezeOnUltimate = freezeOnUltimate,
+            .other = {.slot = MoveSlot::OtherSkill, .kind = kind, .origin = Spot::OtherPoint, .aim = aim, .dmgIndex = 7}};
+}
+// The two-skill elites' projectile ultimate from the charge effect, aimed
+// from the body, after hardPunch on the own source.
+inline constexpr EliteDef kProjectileUltimate{
+    .otherSkill = false,
+    .ultimateSound = {"hardPunch", SoundWay::Own},
+    .ultimate = {.kind = ReleaseKind::Projectile, .origin = Spot::UltimatePoint, .aim = Aim::FromOwn}};
+// The held beam: 1 s from the charge effect, not recorded (a hit leaves it running).
+inline constexpr EliteDef kHeldBeamUltimate{
+    .otherSkill = false,
+    .ultimate = {.kind = ReleaseKind::Beam, .origin = Spot::UltimatePoint, .aim = Aim::FromOwn, .hold = 1, .recordHeld = false}};
+inline constexpr ChargeDef kKameCharge{.slot = MoveSlot::Ultimate, .zoom = 1.5f, .kame = true};
+
 namespace story_elite {
 // The burst charge's effect: caches the two children at the first charge,
 // shows parTuluc and the glow, hides the burst.

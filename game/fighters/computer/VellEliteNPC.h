@@ -9,10 +9,7 @@
 class VellEliteNPC : public StoryElite<VellEliteNPC> {
 public:
     static constexpr FighterRows Rows{.ultimateCharge = kEliteCharge};
-    static constexpr EliteDef Elite{
-        .otherSkill = false,
-        .ultimateSound = {"hardPunch", SoundWay::Own},
-        .ultimate = {.kind = ReleaseKind::Projectile, .origin = Spot::UltimatePoint, .aim = Aim::FromOwn}};
+    static constexpr EliteDef Elite = kProjectileUltimate;
 
     EffectEnum tagUltimateElite = EffectEnum::Vell1Ultimate;  // template: the ultimate's projectile
 

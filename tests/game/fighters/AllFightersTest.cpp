@@ -194,17 +194,29 @@ TEST(AllFighters, EveryStoryOpponentFightsOnItsLevelWithItsOwnMoves) {
         if (!r.player) classOf[r.id] = r.cls;
     std::map<std::string, OwnMoves> byClass;
     int hitsOnPlayer = 0, shots = 0;
-    for (int id = 99; id <= 386; ++id) {
-        const OwnMoves m = FightStory(id, 900 + static_cast<uint64_t>(id));
-        OwnMoves& c = byClass[classOf[id]];
-        for (const auto& [k, v] : m.fired) c.fired[k] += v;
-        for (const auto& [k, v] : m.hit) c.hit[k] += v;
-        c.charges += m.charges;
-        c.shots += m.shots;
-        shots += m.shots;
-        hitsOnPlayer += m.hitsOnPlayer;
-        if (classOf[id] == "CreepNPC") {
-            EXPECT_EQ(m.charges, 0) << "NPC/" << id << " charged a special move";
+    auto lacking = [&](const std::string& cls) {
+        for (const StoryClass& sc : kStoryClasses)
+            if (sc.cls == cls)
+                for (const std::string& move : sc.moves)
+                    if (byClass[cls].hit[move] == 0) return true;
+        return false;
+    };
+    // Every id once; then, with other seeds, the fighters of a class whose
+    // moves have not all run and hit yet (a short fight may end first).
+    for (int round = 0; round < 4; ++round) {
+        for (int id = 99; id <= 386; ++id) {
+            if (round > 0 && !lacking(classOf[id])) continue;
+            const OwnMoves m = FightStory(id, 900 + static_cast<uint64_t>(id) + 1000 * static_cast<uint64_t>(round));
+            OwnMoves& c = byClass[classOf[id]];
+            for (const auto& [k, v] : m.fired) c.fired[k] += v;
+            for (const auto& [k, v] : m.hit) c.hit[k] += v;
+            c.charges += m.charges;
+            c.shots += m.shots;
+            shots += m.shots;
+            hitsOnPlayer += m.hitsOnPlayer;
+            if (classOf[id] == "CreepNPC") {
+                EXPECT_EQ(m.charges, 0) << "NPC/" << id << " charged a special move";
+            }
         }
     }
     EXPECT_GT(shots, 0);
