@@ -112,7 +112,7 @@ struct TeleportDef {
 struct StrikeDef {
     SoundDef sound{};
     const char* shake = nullptr;
-    const char* effect = "HitAtkFx";  // placed at the opponent (null: the caller's key, or none)
+    const char* effect = "HitAtkFx";  // placed at the opponent (null: none)
     bool effectTurned = false;        // turned toward the opponent
     bool effectAfterHit = false;
     int dmgIndex = 7;
