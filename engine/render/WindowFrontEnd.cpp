@@ -1,14 +1,17 @@
 #include "engine/render/WindowFrontEnd.h"
 
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/DisplayRule.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SdlAudioBackend.h"
@@ -20,6 +23,12 @@
 namespace engine {
 
 WindowFrontEnd::WindowFrontEnd() = default;
+
+bool WindowFrontEnd::IsPngName(const std::filesystem::path& path) {
+    std::string ext = path.extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".png";
+}
 
 WindowFrontEnd::~WindowFrontEnd() {
     Detach();
@@ -33,8 +42,16 @@ bool WindowFrontEnd::DisplayAvailable(std::string& why) {
         if (why.empty()) why = "no video driver";
         return false;
     }
+    bool ok = VisibleDriver(why);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return true;
+    return ok;
+}
+
+bool WindowFrontEnd::VisibleDriver(std::string& why) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (DriverIsDisplay(driver ? driver : "", SDL_getenv("SDL_VIDEODRIVER"))) return true;
+    why = std::string("no display available (only SDL's invisible '") + (driver ? driver : "") + "' video driver)";
+    return false;
 }
 
 void WindowFrontEnd::Problem(std::string text) {
@@ -50,6 +67,10 @@ bool WindowFrontEnd::Open(const WindowOptions& options, std::string& error) {
         return false;
     }
     sdlVideo_ = true;
+    if (!VisibleDriver(error)) {
+        Close();
+        return false;
+    }
     sdlPads_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!options.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -336,9 +357,8 @@ bool WindowFrontEnd::SaveScreenshot(const std::filesystem::path& path, std::stri
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
     std::string msg = ok ? "" : SDL_GetError();
     if (ok) {
-        std::error_code ec;
-        if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-        ok = SDL_SaveBMP(s, path.string().c_str()) == 0;
+        const bool png = IsPngName(path);
+        ok = (png ? IMG_SavePNG(s, path.string().c_str()) : SDL_SaveBMP(s, path.string().c_str())) == 0;
         if (!ok) msg = std::string("cannot write '") + path.string() + "': " + SDL_GetError();
     }
     SDL_FreeSurface(s);

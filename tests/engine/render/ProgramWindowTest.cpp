@@ -135,12 +135,14 @@ protected:
 TEST_F(ProgramWindowTest, WindowedRunDrawsSavesPicturesAndWritesTheControls) {
     XvfbDisplay& x = XvfbDisplay::Shared();
     if (!x.ok()) GTEST_SKIP() << "no X server: " << x.reason();
-    fs::path a = dir_ / "a.bmp", b = dir_ / "b.bmp";
+    fs::path a = dir_ / "a.bmp", b = dir_ / "b.bmp", c = dir_ / "c.PNG";
     int rc = RunProgram(Env(x),
                  "--frames 200 --unpaced --seed 4 --input " + (dir_ / "input.txt").string() + " --data-dir " +
-                     (dir_ / "data").string() + " --screenshot 60:" + a.string() + " --screenshot 200:" + b.string(),
+                     (dir_ / "data").string() + " --screenshot 60:" + a.string() + " --screenshot 200:" + b.string() +
+                     " --screenshot=100:" + c.string(),
                  dir_ / "err.txt");
     ASSERT_EQ(rc, 0) << Slurp(dir_ / "err.txt");
+    EXPECT_EQ(Slurp(c).substr(0, 8), "\x89PNG\r\n\x1a\n") << "a .png name gets PNG bytes";
     EXPECT_EQ(Slurp(dir_ / "err.txt").find("running headless"), std::string::npos) << Slurp(dir_ / "err.txt");
     for (const fs::path& p : {a, b}) {
         SDL_Surface* raw = SDL_LoadBMP(p.string().c_str());
@@ -233,13 +235,35 @@ TEST_F(ProgramWindowTest, AFightInTheWindowShowsItsHitsOnTheHealthBars) {
 }
 
 TEST_F(ProgramWindowTest, WithoutADisplayItSaysSoAndRunsHeadless) {
-    int rc = RunProgram("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11",
-                 "--frames 30 --data-dir " + (dir_ / "data").string() + " --screenshot 10:" + (dir_ / "x.bmp").string(),
-                 dir_ / "err.txt");
-    std::string err = Slurp(dir_ / "err.txt");
-    EXPECT_EQ(rc, 0) << err;
-    EXPECT_NE(err.find("no display available"), std::string::npos) << err;
-    EXPECT_NE(err.find("running headless"), std::string::npos) << err;
+    // SDL's invisible drivers are no display unless asked for by name.
+    struct Case {
+        const char* env;
+        bool headless;
+        const char* says;
+    } cases[] = {
+        {"SDL_VIDEODRIVER=x11", true, "no display available"},
+        {"", true, "invisible 'offscreen' video driver"},
+        {"SDL_VIDEODRIVER=offscreen", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.env);
+        fs::path trace = dir_ / "t.jsonl", err = dir_ / "err.txt";
+        int rc = RunProgram(std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=") +
+                                (dir_ / "config").string() + " " + c.env,
+                            "--frames 30 --unpaced --data-dir " + (dir_ / "data").string() + " --trace " + trace.string(),
+                            err);
+        std::string said = Slurp(err), first = Slurp(trace).substr(0, Slurp(trace).find('\n'));
+        EXPECT_EQ(rc, 0) << said;
+        EXPECT_NE(first.find(c.headless ? "\"headless\":true" : "\"headless\":false"), std::string::npos) << first;
+        EXPECT_EQ(said.find("running headless") != std::string::npos, c.headless) << said;
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+    }
+    // Screenshots without a window are a failure, not a silent success.
+    EXPECT_EQ(RunProgram("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11",
+                         "--frames 30 --data-dir " + (dir_ / "data").string() + " --screenshot 10:" +
+                             (dir_ / "x.bmp").string(),
+                         dir_ / "err.txt"),
+              2);
     EXPECT_FALSE(fs::exists(dir_ / "x.bmp"));
 }
 
