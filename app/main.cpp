@@ -31,10 +31,10 @@
 #include "engine/window/WindowModule.h"
 #include "game/core/CharacterName.h"
 #include "game/core/DataCharacter.h"
-#include "game/core/GameScenes.h"
-#include "game/fight/GamePlayScene.h"
-#include "game/fight/HeadlessFight.h"
-#include "game/fight/RandomPilot.h"
+#include "game/fight/input/RandomPilot.h"
+#include "game/fight/manager/HeadlessFight.h"
+#include "game/scenes/GamePlayScene.h"
+#include "game/scenes/GameScenes.h"
 
 namespace {
 

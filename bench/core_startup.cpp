@@ -12,7 +12,7 @@
 #include "engine/services/Services.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Prefs.h"
-#include "game/core/GameScenes.h"
+#include "game/scenes/GameScenes.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/ObjectPooling.h"
 

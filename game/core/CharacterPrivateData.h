@@ -6,7 +6,7 @@
 
 #include "engine/storage/Json.h"
 #include "game/core/CharacterName.h"
-#include "game/fight/EffectEnum.h"
+#include "game/core/EffectEnum.h"
 
 struct CharacterPrivateData {
     CharacterName name = CharacterName::None;

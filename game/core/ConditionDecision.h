@@ -2,7 +2,7 @@
 // One row of a decision table: the action taken for a roll r with
 // minPercent <= r < maxPercent.
 #include "engine/storage/Json.h"
-#include "game/fight/NPCState.h"
+#include "game/core/NPCState.h"
 
 struct ConditionDecision {
     NPCState npcState = NPCState::None;

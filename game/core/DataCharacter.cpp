@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/core/DataAssets.h"
-#include "game/fight/NpcDecisionTable.h"
+#include "game/fight/decision/NpcDecisionTable.h"
 
 const CharacterPrivateData* DataCharacter::GetPrivateData(CharacterName id) const {
     for (const auto& record : listDataPrivate)

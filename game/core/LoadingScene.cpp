@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ObjectPooling.h"
-#include "game/fight/ManagerFightMode.h"
-#include "game/fight/PowerBoostController.h"
+#include "game/core/ManagerFightMode.h"
+#include "game/core/PowerBoostController.h"
 
 namespace {
 constexpr int kFighterOfModeNone = 18;  // GokiSSJ3

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/storage/Json.h"
-#include "game/fight/EffectEnum.h"
+#include "game/core/EffectEnum.h"
 
 struct ObjectPool {
     EffectEnum tag = EffectEnum::ShootSkillShuriken;

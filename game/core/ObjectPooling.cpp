@@ -18,9 +18,9 @@
 #include "game/core/LoadingScene.h"
 #include "game/core/NotificationController.h"
 #include "game/core/StaticValue.h"
-#include "game/fight/ManagerFightMode.h"
+#include "game/core/ManagerFightMode.h"
 #include "game/menus/AchievementManager.h"
-#include "game/menus/DataMissionController.h"
+#include "game/core/DataMissionController.h"
 
 namespace {
 

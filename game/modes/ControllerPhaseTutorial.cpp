@@ -1,6 +1,6 @@
 #include "game/modes/ControllerPhaseTutorial.h"
 
-#include "game/fight/NPCController.h"
+#include "game/fight/fighter/NPCController.h"
 
 void ControllerPhaseTutorial::Awake() {
     THIS = this;

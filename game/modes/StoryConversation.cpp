@@ -2,7 +2,7 @@
 
 #include "engine/core/Trace.h"
 #include "game/core/ObjectPooling.h"
-#include "game/fight/GameManager.h"
+#include "game/fight/manager/GameManager.h"
 
 namespace {
 

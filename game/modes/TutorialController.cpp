@@ -6,7 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/core/FirebaseLogEvent.h"
 #include "game/core/ObjectPooling.h"
-#include "game/fight/GameManager.h"
+#include "game/fight/manager/GameManager.h"
 
 void TutorialController::Awake() {
     THIS = this;

@@ -1,6 +1,6 @@
 #include "game/modes/WinLoseStory.h"
 
-#include "game/fight/GameManager.h"
+#include "game/fight/manager/GameManager.h"
 
 void WinLoseStory::Start() {
     if (!GameManager::WinLoseStory) GameManager::WinLoseStory = this;

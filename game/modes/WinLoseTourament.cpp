@@ -1,6 +1,6 @@
 #include "game/modes/WinLoseTourament.h"
 
-#include "game/fight/GameManager.h"
+#include "game/fight/manager/GameManager.h"
 
 void WinLoseTourament::Start() { GameManager::WinLoseTourament = this; }
 

@@ -1,7 +1,7 @@
 #include "game/modes/WinLoseTutorial.h"
 
 #include "engine/storage/Prefs.h"
-#include "game/fight/GameManager.h"
+#include "game/fight/manager/GameManager.h"
 
 void WinLoseTutorial::Start() {
     if (!engine::Prefs::HasKey("Tutorial")) GameManager::WinLoseTutorial = this;

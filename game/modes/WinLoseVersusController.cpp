@@ -1,6 +1,6 @@
 #include "game/modes/WinLoseVersusController.h"
 
-#include "game/fight/GameManager.h"
+#include "game/fight/manager/GameManager.h"
 
 void WinLoseVersusController::Start() { GameManager::WinLoseVersus = this; }
 

@@ -1,7 +1,7 @@
 #include "game/fight/diagnostics/ParticleTrigger.h"
 
 #include "engine/core/Log.h"
-#include "game/fight/TimeScaleOwner.h"
+#include "game/fight/manager/TimeScaleOwner.h"
 
 void ParticleTrigger::Start() { StartCoroutine(Hold()); }
 

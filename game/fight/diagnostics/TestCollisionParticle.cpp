@@ -4,7 +4,7 @@
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/GameObject.h"
-#include "game/fight/FightLayers.h"
+#include "game/fight/manager/FightLayers.h"
 
 void TestCollisionParticle::Start() {
     if (!PSystem) PSystem = GetComponent<engine::ParticleSystem>();

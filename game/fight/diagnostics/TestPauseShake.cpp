@@ -1,7 +1,7 @@
 #include "game/fight/diagnostics/TestPauseShake.h"
 
-#include "game/fight/FightLinks.h"
-#include "game/fight/TimeScaleOwner.h"
+#include "game/fight/fighter/FightLinks.h"
+#include "game/fight/manager/TimeScaleOwner.h"
 
 void TestPauseShake::Start() {
     TimeScaleOwner::Set(TimeScaleWriter::Pause, 0);

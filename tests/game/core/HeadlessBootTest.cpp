@@ -15,7 +15,7 @@
 #include "engine/storage/Json.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Prefs.h"
-#include "game/core/GameScenes.h"
+#include "game/scenes/GameScenes.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/NotificationController.h"
 #include "game/core/ObjectPooling.h"

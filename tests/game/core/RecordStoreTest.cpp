@@ -5,7 +5,7 @@
 #include "engine/storage/Json.h"
 #include "game/core/StaticValue.h"
 #include "engine/animation/SkeletonAnimation.h"
-#include "game/menus/DataMissionController.h"
+#include "game/core/DataMissionController.h"
 
 namespace {
 

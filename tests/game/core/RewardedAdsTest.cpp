@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/GoogleMobileAdsController.h"
 #include "game/core/Popup_NoInternet.h"
-#include "game/fight/ManagerFightMode.h"
+#include "game/core/ManagerFightMode.h"
 #include "game/menus/CoinGemController.h"
 #include "game/menus/PopupRate.h"
 

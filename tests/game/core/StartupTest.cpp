@@ -8,10 +8,10 @@
 #include "engine/locale/Localization.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/core/GameScenes.h"
+#include "game/scenes/GameScenes.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/StaticValue.h"
-#include "game/fight/ManagerFightMode.h"
+#include "game/core/ManagerFightMode.h"
 
 namespace {
 

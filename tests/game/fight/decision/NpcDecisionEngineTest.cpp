@@ -8,10 +8,10 @@
 
 #include "engine/animation/AnimationEvents.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "game/fight/FightLayers.h"
-#include "game/fight/NpcDecisionEngine.h"
-#include "game/fight/NpcDecisionTable.h"
-#include "tests/game/fight/base/FighterFixture.h"
+#include "game/fight/manager/FightLayers.h"
+#include "game/fight/decision/NpcDecisionEngine.h"
+#include "game/fight/decision/NpcDecisionTable.h"
+#include "tests/game/fight/fighter/FighterFixture.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Canvas.h"
-#include "game/fight/TimeScaleOwner.h"
+#include "game/fight/manager/TimeScaleOwner.h"
 #include "game/fight/diagnostics/FPSDisplay.h"
 #include "game/fight/diagnostics/ParticleTrigger.h"
 #include "game/fight/diagnostics/TestCollisionParticle.h"

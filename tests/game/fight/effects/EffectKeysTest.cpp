@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "game/fight/EffectEnum.h"
-#include "game/fight/ObjTag.h"
+#include "game/core/EffectEnum.h"
+#include "game/core/ObjTag.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "FightFixture.h"
 
 #include "engine/ui/Image.h"
-#include "game/fight/NpcUIInfor.h"
-#include "game/fight/PlayerUIInfor.h"
+#include "game/fight/hud/NpcUIInfor.h"
+#include "game/fight/hud/PlayerUIInfor.h"
 #include "game/modes/WinLoseStory.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "game/core/LoadingScene.h"
-#include "game/fight/HeadlessFight.h"
+#include "game/fight/manager/HeadlessFight.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 
 #include "engine/animation/ParticleSystemRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "game/fight/AtkBoxPlayer.h"
-#include "game/fight/DisableWithTime.h"
-#include "game/fight/SkillKame.h"
-#include "game/fight/SkillParMigra.h"
-#include "game/fight/SkillParticle.h"
-#include "game/fight/SkillShoot.h"
-#include "game/fight/UlitmateAndread21.h"
+#include "game/fight/fighter/AtkBoxPlayer.h"
+#include "game/fight/effects/DisableWithTime.h"
+#include "game/fight/skills/SkillKame.h"
+#include "game/fight/skills/SkillParMigra.h"
+#include "game/fight/skills/SkillParticle.h"
+#include "game/fight/skills/SkillShoot.h"
+#include "game/fight/skills/UlitmateAndread21.h"
 #include "tests/game/fight/skills/SkillFixture.h"
 
 namespace {

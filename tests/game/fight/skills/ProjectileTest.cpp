@@ -4,10 +4,10 @@
 
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/fight/AnotherBulletTaruno.h"
-#include "game/fight/ShootController.h"
-#include "game/fight/SkillShoot.h"
-#include "game/fight/UltimateBulletTaruno.h"
+#include "game/fight/skills/AnotherBulletTaruno.h"
+#include "game/fight/skills/ShootController.h"
+#include "game/fight/skills/SkillShoot.h"
+#include "game/fight/skills/UltimateBulletTaruno.h"
 #include "tests/game/fight/skills/SkillFixture.h"
 
 namespace {

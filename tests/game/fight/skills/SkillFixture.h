@@ -21,9 +21,9 @@
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/ObjectPooling.h"
-#include "game/fight/BaseController.h"
-#include "game/fight/EffectTemplates.h"
-#include "game/fight/FightLayers.h"
+#include "game/fight/fighter/BaseController.h"
+#include "game/fight/effects/EffectTemplates.h"
+#include "game/fight/manager/FightLayers.h"
 
 struct HitCall {
     float dmg;

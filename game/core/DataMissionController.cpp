@@ -1,0 +1,26 @@
+#include "game/core/DataMissionController.h"
+
+#include <fmt/format.h>
+
+#include "engine/storage/Prefs.h"
+
+std::string DataMissionController::KeyOf(TypeMission type, int id) { return fmt::format("{}{}", TypeMissionName(type), id); }
+
+MissionProgress DataMissionController::GetMission(int id, TypeMission type) {
+    MissionProgress fresh;
+    fresh._idMission = id;
+    fresh.typeMission = type;
+    const std::string key = KeyOf(type, id);
+    if (!engine::Prefs::HasKey(key)) return fresh;
+    return engine::FromJsonText<MissionProgress>(engine::Prefs::GetString(key)).ValueOr(fresh);
+}
+
+void DataMissionController::SetDataMission(TypeMission type, int id, float value) {
+    MissionProgress record = GetMission(id, type);
+    record.progress += value;
+    engine::Prefs::SetString(KeyOf(type, id), engine::ToJsonText(record));
+}
+
+void DataMissionController::Awake() {
+    if (!THIS) THIS = this;
+}

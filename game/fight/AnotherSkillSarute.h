@@ -1,5 +1,0 @@
-#pragma once
-// A beam type of its own name; it works exactly as SkillKame.
-#include "game/fight/SkillKame.h"
-
-class AnotherSkillSarute : public SkillKame {};

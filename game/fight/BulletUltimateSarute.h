@@ -1,5 +1,0 @@
-#pragma once
-// A projectile type of its own name; it works exactly as SkillShoot.
-#include "game/fight/SkillShoot.h"
-
-class BulletUltimateSarute : public SkillShoot {};

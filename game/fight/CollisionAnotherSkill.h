@@ -1,9 +1,0 @@
-#pragma once
-// The relay of a beam's collider, for beams of type AnotherSkillSarute.
-#include "game/fight/BeamRelay.h"
-#include "game/fight/AnotherSkillSarute.h"
-
-class CollisionAnotherSkill : public BeamRelay<AnotherSkillSarute> {
-public:
-    engine::Weak<AnotherSkillSarute>& anotherSkill = beam;
-};

@@ -1,9 +1,0 @@
-#pragma once
-// The relay of a beam's collider, for beams of type SkillKame.
-#include "game/fight/BeamRelay.h"
-#include "game/fight/SkillKame.h"
-
-class CollisionAnotherSkillAndread16 : public BeamRelay<SkillKame> {
-public:
-    engine::Weak<SkillKame>& ultimateAndread16 = beam;
-};

@@ -1,9 +1,0 @@
-#pragma once
-// The computer's transformation state under its second name: the same work
-// as NpcTranformMode.
-#include "game/fight/NpcTranformMode.h"
-
-class NPCTranformModeFMS : public NpcTranformMode {
-public:
-    using NpcTranformMode::NpcTranformMode;
-};

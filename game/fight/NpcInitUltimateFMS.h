@@ -1,9 +1,0 @@
-#pragma once
-// The computer's ultimate charge state (skeleton on real time).
-#include "game/fight/NpcBaseFMS.h"
-#include "game/fight/SideStateFMS.h"
-
-class NpcInitUltimateFMS : public ChargeStateFMS<NpcBaseFMS, &BaseController::EnterInitUltimate, &BaseController::ExitInitUltimate> {
-public:
-    using ChargeStateFMS::ChargeStateFMS;
-};

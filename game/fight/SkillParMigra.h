@@ -1,9 +1,0 @@
-#pragma once
-// A particle burst that restarts from time 0 at each Shoot; every hit is a
-// plain combo hit, of zero damage beyond the limit.
-#include "game/fight/ParticleBurstSkill.h"
-
-class SkillParMigra : public ParticleBurstSkill {
-public:
-    SkillParMigra() : ParticleBurstSkill({.restartOnShoot = true, .lastHitPushes = false, .beyondLimitPushes = false}) {}
-};

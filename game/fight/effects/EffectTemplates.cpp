@@ -1,0 +1,291 @@
+#include "game/fight/effects/EffectTemplates.h"
+
+#include <functional>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "engine/animation/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/animation/ParticleSystemRenderer.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/core/DataAssets.h"
+#include "game/fight/skills/AnotherBulletTaruno.h"
+#include "game/fight/skills/AnotherSkillAndread16.h"
+#include "game/fight/skills/AnotherSkillAndread21.h"
+#include "game/fight/skills/AnotherSkillPisolo.h"
+#include "game/fight/skills/AnotherSkillSarute.h"
+#include "game/fight/skills/BulletUltimateSarute.h"
+#include "game/fight/skills/CollisionAnotherSkill.h"
+#include "game/fight/skills/CollisionAnotherSkillAndread16.h"
+#include "game/fight/skills/CollisionSkillKame.h"
+#include "game/fight/skills/CollisionUltimateAndread21.h"
+#include "game/fight/effects/DisableWithTime.h"
+#include "game/fight/effects/EffectAnotherSkill.h"
+#include "game/core/EffectEnum.h"
+#include "game/fight/manager/FightLayers.h"
+#include "game/fight/skills/GokiAnotherSkill.h"
+#include "game/fight/skills/GokiUltimate.h"
+#include "game/fight/effects/ParticleToTarget.h"
+#include "game/fight/effects/PlaySpineSkill.h"
+#include "game/fight/skills/ShootController.h"
+#include "game/fight/skills/SkillParMigra.h"
+#include "game/fight/skills/SkillParticle.h"
+#include "game/fight/skills/SkillShoot.h"
+#include "game/fight/effects/SpineEffect.h"
+#include "game/fight/skills/UlitmateAndread21.h"
+#include "game/fight/skills/UltimateBulletTaruno.h"
+#include "game/fight/skills/UltimatePisolo.h"
+
+using engine::GameObject;
+
+engine::ParseResult<std::vector<EffectTemplateRow>> EffectTemplates::FromJson(const engine::Json& document) {
+    using Result = engine::ParseResult<std::vector<EffectTemplateRow>>;
+    if (!document.is_object() || !document.contains("templates") || !document["templates"].is_array())
+        return Result::Failure("the effect template table needs a \"templates\" list");
+    const engine::Json defaults = document.value("defaults", engine::Json::object());
+    std::vector<EffectTemplateRow> rows;
+    std::vector<std::string> errors;
+    const auto& list = document["templates"];
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string where = fmt::format("templates[{}]", i);
+        const engine::Json& entry = list[i];
+        if (!entry.is_object()) {
+            errors.push_back(where + ": an object expected");
+            continue;
+        }
+        engine::Json merged = engine::Json::object();
+        const std::string kind = entry.value("kind", std::string());
+        if (defaults.contains(kind)) merged = defaults[kind];
+        merged.merge_patch(entry);
+        EffectTemplateRow row;
+        try {
+            engine::FromJsonValue(merged, row);
+        } catch (const nlohmann::json::exception& e) {
+            errors.push_back(where + ": " + e.what());
+            continue;
+        }
+        auto problems = row.Validate(where + " (" + row.key + ")");
+        errors.insert(errors.end(), problems.begin(), problems.end());
+        const std::string_view expected = EffectEnumName(static_cast<EffectEnum>(i));
+        if (row.key != expected)
+            errors.push_back(fmt::format("{}: holds \"{}\" where effect key {} (\"{}\") belongs", where, row.key, i, expected));
+        rows.push_back(std::move(row));
+    }
+    if (static_cast<int>(list.size()) != EffectEnumCount)
+        errors.push_back(fmt::format("{} templates, one per effect key ({}) needed", list.size(), EffectEnumCount));
+    if (!errors.empty()) return Result::Failure(DataAssets::Problems("EffectTemplates", errors));
+    return rows;
+}
+
+engine::ParseResult<std::vector<EffectTemplateRow>> EffectTemplates::LoadAuthored() {
+    auto document = DataAssets::Load("EffectTemplates");
+    if (!document) return engine::ParseResult<std::vector<EffectTemplateRow>>::Failure(document.Error());
+    return FromJson(document.Value());
+}
+
+namespace {
+
+using Builder = std::function<void(GameObject&, const EffectTemplateRow&)>;
+
+// A clip of the runtime's audio by name; none for an empty name.
+const engine::AudioClip* Clip(const std::string& name) {
+    if (name.empty()) return nullptr;
+    return engine::Runtime::Current().Get<engine::AudioSystem>().FindClip(name);
+}
+
+engine::Rigidbody2D* Body(GameObject& go, engine::RigidbodyType2D type) {
+    auto* body = go.AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(type);
+    body->SetGravityScale(0);
+    return body;
+}
+
+void CircleCollider(GameObject& go, float radius, bool trigger) {
+    auto* c = go.AddComponent<engine::CircleCollider2D>();
+    c->SetRadius(radius);
+    c->SetIsTrigger(trigger);
+}
+
+void Particles(GameObject& go, const EffectTemplateRow& row, bool collide) {
+    auto* ps = go.AddComponent<engine::ParticleSystem>();
+    ps->looping = false;
+    ps->duration = row.lifetime;
+    ps->rateOverTime = 0;
+    ps->bursts = {{0, row.particles}};
+    ps->startLifetimeMin = ps->startLifetimeMax = row.lifetime;
+    ps->startSpeedMin = ps->startSpeedMax = row.particleSpeed;
+    ps->spreadAngle = row.spreadAngle;
+    ps->simulationSpace = engine::ParticleSystem::SimulationSpace::World;
+    ps->collisionEnabled = collide;
+    ps->maxParticles = std::max(row.particles, 1);
+    ps->playOnAwake = !collide;  // bursts play when fired
+}
+
+template <class T>
+T* AddShot(GameObject& go, const EffectTemplateRow& row) {
+    auto* s = go.AddComponent<T>();
+    s->stringGetEffect = row.hitEffect;
+    s->speed = row.speed;
+    return s;
+}
+
+template <class T>
+void AddProjectile(GameObject& go, const EffectTemplateRow& row) {
+    Body(go, engine::RigidbodyType2D::Kinematic);
+    CircleCollider(go, row.radius, true);
+    go.AddComponent<engine::AudioSource>();
+    auto* s = AddShot<T>(go, row);
+    s->audio = Clip(row.audio);
+    s->timeLock = row.timeLock;
+    s->numberTakeHit = row.numberTakeHit;
+    s->isPush = row.isPush;
+    s->speedMoveAfterCollison = row.speedMoveAfterCollison;
+    s->ignoreCollisionWithGround = row.ignoreCollisionWithGround;
+    s->ignoreDef = row.ignoreDef;
+    s->isShowEffect = row.isShowEffect;
+    s->isShowEffectPush = row.isShowEffectPush;
+    s->autoDisable = row.autoDisable;
+    s->notShowExplosionCollisionWithOtherSkill = row.notShowExplosionCollisionWithOtherSkill;
+}
+
+template <class Beam, class Relay>
+void AddBeam(GameObject& go, const EffectTemplateRow& row) {
+    Body(go, engine::RigidbodyType2D::Kinematic);
+    auto* box = go.AddComponent<engine::BoxCollider2D>();
+    box->SetIsTrigger(true);
+    box->SetSize({0.01f, 1});
+    auto* render = go.AddComponent<engine::ParticleSystemRenderer>();
+    render->lengthScale = 0;
+    auto* beam = go.AddComponent<Beam>();
+    beam->stringEffectHit = row.hitEffect;
+    beam->startSizePar = row.startSizePar;
+    beam->lenghtSkill = row.lenghtSkill;
+    beam->speed = row.speed;
+    beam->parRender = render;
+    beam->boxCollider2D = box;
+    if constexpr (requires { beam->timeDisableEffect; }) {
+        go.AddComponent<engine::AudioSource>();
+        beam->audio = Clip(row.audio);
+        beam->timeDisableEffect = row.timeDisableEffect;
+    }
+    auto* relay = go.AddComponent<Relay>();
+    relay->beam = beam;
+    relay->timeLock = row.timeLock;
+}
+
+template <class Burst>
+void AddBurst(GameObject& go, const EffectTemplateRow& row) {
+    Particles(go, row, true);
+    go.AddComponent<Burst>()->maxCollisionNumber = row.maxCollisionNumber;
+}
+
+void AddEffect(GameObject& go, const EffectTemplateRow& row) {
+    if (row.particles > 0) Particles(go, row, false);
+    if (row.component == "DisableWithTime") {
+        if (!row.audio.empty()) go.AddComponent<engine::AudioSource>();
+        auto* d = go.AddComponent<DisableWithTime>();
+        d->time = row.time;
+        d->audioClip = Clip(row.audio);
+    } else if (row.component == "EffectAnotherSkill") {
+        go.AddComponent<EffectAnotherSkill>()->time = row.time;
+    } else if (row.component == "PlaySpineSkill") {
+        go.AddComponent<engine::SkeletonAnimation>();
+        go.AddComponent<engine::AudioSource>();
+        auto* s = go.AddComponent<PlaySpineSkill>();
+        s->anim = row.anim;
+        s->sound = Clip(row.audio);
+    } else if (row.component == "SpineEffect") {
+        go.AddComponent<engine::SkeletonAnimation>();
+        go.AddComponent<SpineEffect>()->anim = row.anim;
+    } else if (row.component == "ParticleToTarget") {
+        if (row.particles <= 0) Particles(go, row, false);
+        go.AddComponent<ParticleToTarget>();
+    }
+}
+
+const std::map<std::string, Builder, std::less<>>& Builders() {
+    static const std::map<std::string, Builder, std::less<>> builders = {
+        {"ShootController",
+         [](GameObject& go, const EffectTemplateRow& row) {
+             go.SetLayer(FightLayers::Shoot);
+             Body(go, engine::RigidbodyType2D::Dynamic);
+             CircleCollider(go, row.radius, false);
+             AddShot<ShootController>(go, row);
+         }},
+        {"SkillShoot", AddProjectile<SkillShoot>},
+        {"GokiAnotherSkill", AddProjectile<GokiAnotherSkill>},
+        {"AnotherSkillPisolo", AddProjectile<AnotherSkillPisolo>},
+        {"BulletUltimateSarute", AddProjectile<BulletUltimateSarute>},
+        {"AnotherBulletTaruno",
+         [](GameObject& go, const EffectTemplateRow& row) {
+             Body(go, engine::RigidbodyType2D::Kinematic);
+             CircleCollider(go, row.radius, true);
+             if (row.particles > 0) Particles(go, row, false);  // its trail
+             go.AddComponent<engine::AudioSource>();
+             auto* b = AddShot<AnotherBulletTaruno>(go, row);
+             b->audio = Clip(row.audio);
+             b->timeLock = row.timeLock;
+             b->numberTakeHit = row.numberTakeHit;
+             b->speedMoveAfterCollison = row.speedMoveAfterCollison;
+             b->ignoreCollisionWithGround = row.ignoreCollisionWithGround;
+             b->ignoreDef = row.ignoreDef;
+             b->notShowExplosionCollisionWithOtherSkill = row.notShowExplosionCollisionWithOtherSkill;
+         }},
+        {"UltimateBulletTaruno",
+         [](GameObject& go, const EffectTemplateRow& row) {
+             Body(go, engine::RigidbodyType2D::Kinematic);
+             CircleCollider(go, row.radius, true);
+             auto* b = AddShot<UltimateBulletTaruno>(go, row);
+             b->timeLock = row.timeLock;
+             b->waitTimeDestroy = row.waitTimeDestroy;
+         }},
+        {"SkillKame", AddBeam<SkillKame, CollisionSkillKame>},
+        {"AnotherSkillAndread16", AddBeam<AnotherSkillAndread16, CollisionAnotherSkillAndread16>},
+        {"AnotherSkillAndread21", AddBeam<AnotherSkillAndread21, CollisionSkillKame>},
+        {"AnotherSkillSarute", AddBeam<AnotherSkillSarute, CollisionAnotherSkill>},
+        {"GokiUltimate", AddBeam<GokiUltimate, CollisionAnotherSkill>},
+        {"UltimatePisolo", AddBeam<UltimatePisolo, CollisionAnotherSkill>},
+        {"UlitmateAndread21", AddBeam<UlitmateAndread21, CollisionUltimateAndread21>},
+        {"SkillParticle", AddBurst<SkillParticle>},
+        {"SkillParMigra", AddBurst<SkillParMigra>},
+        {"DisableWithTime", AddEffect},
+        {"EffectAnotherSkill", AddEffect},
+        {"PlaySpineSkill", AddEffect},
+        {"SpineEffect", AddEffect},
+        {"ParticleToTarget", AddEffect},
+    };
+    return builders;
+}
+
+}  // namespace
+
+GameObject* EffectTemplates::Build(const EffectTemplateRow& row) {
+    GameObject* go = GameObject::Create(row.key);
+    const auto& builders = Builders();
+    if (auto it = builders.find(row.component); it != builders.end()) it->second(*go, row);
+    return go;
+}
+
+void EffectTemplates::Register(const std::vector<EffectTemplateRow>& rows) {
+    for (const EffectTemplateRow& row : rows)
+        engine::Templates::Register(Prefix + row.key, [row] { return Build(row); });
+}
+
+bool EffectTemplates::RegisterAll() {
+    auto rows = LoadAuthored();
+    if (!rows) {
+        engine::Log::Error("{}", rows.Error());
+        return false;
+    }
+    Register(rows.Value());
+    return true;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The effect templates: one per EffectEnum value, built by one factory from
+// the authored table assets/data/EffectTemplates.json and registered with the
+// engine as "Effect/<key>" (the template names the pool list refers to).
+#include <string>
+#include <vector>
+
+#include "engine/storage/Json.h"
+#include "game/fight/effects/EffectTemplateRow.h"
+
+namespace engine {
+class GameObject;
+}
+
+class EffectTemplates {
+public:
+    static constexpr const char* Prefix = "Effect/";
+
+    // The rows of a table document: each row over its kind's defaults; every
+    // problem found fails (row k must be EffectEnum value k).
+    static engine::ParseResult<std::vector<EffectTemplateRow>> FromJson(const engine::Json& document);
+    // The authored table.
+    static engine::ParseResult<std::vector<EffectTemplateRow>> LoadAuthored();
+
+    // Builds the object tree of one row (switched on; the pool switches it off).
+    static engine::GameObject* Build(const EffectTemplateRow& row);
+
+    // Registers a factory per row; false (and the problems in the log) when
+    // the authored table fails its checks. Safe to call again.
+    static bool RegisterAll();
+    static void Register(const std::vector<EffectTemplateRow>& rows);
+};

@@ -1,0 +1,31 @@
+#include "game/fight/effects/HitEffect.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/storage/Prefs.h"
+#include "game/fight/effects/DisableWithTime.h"
+#include "game/fight/fighter/FightLinks.h"
+
+engine::GameObject* HitEffect::Show(std::string_view key, engine::Vector3 position, float lifetime) {
+    if (key.empty()) return nullptr;
+    engine::GameObject* fx = FightLinks::GetPooledObject(key);
+    if (!fx) return nullptr;
+    fx->transform().SetPosition(position);
+    if (lifetime >= 0)
+        if (auto* life = fx->GetComponent<DisableWithTime>()) life->time = lifetime;
+    fx->SetActive(true);
+    return fx;
+}
+
+engine::Vector3 HitEffect::RandomInsideSphere(float radius) {
+    // Direction from two angles, distance by the cube root for an even spread.
+    const float z = engine::Random::Range(-1.0f, 1.0f);
+    const float angle = engine::Random::Range(0.0f, 2 * engine::Mathf::PI);
+    const float r = radius * std::cbrt(engine::Random::value());
+    const float ring = std::sqrt(std::max(0.0f, 1 - z * z));
+    return {r * ring * std::cos(angle), r * ring * std::sin(angle), r * z};
+}
+
+float HitEffect::SoundVolume() { return static_cast<float>(engine::Prefs::GetInt("enableSound", 1)); }

@@ -1,0 +1,46 @@
+#include "game/fight/fighter/AtkBoxPlayer.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "game/fight/fighter/BaseController.h"
+#include "game/fight/effects/HitEffect.h"
+#include "game/core/ObjTag.h"
+
+void AtkBoxPlayer::Awake() {
+    if (engine::Transform* root = transform().root()) m_Base = root->gameObject().GetComponent<BaseController>();
+    box_ = GetComponent<engine::Collider2D>();
+    if (box_) box_->SetEnabled(false);  // on only during a combo hit
+}
+
+bool AtkBoxPlayer::IsComboState(std::string_view stateName) {
+    return stateName.size() == 7 && stateName.substr(0, 6) == "Attack" && stateName[6] >= '1' && stateName[6] <= '5';
+}
+
+void AtkBoxPlayer::LateUpdate() {
+    BaseController* own = m_Base.Get();
+    if (!box_ || !own || !own->animator) return;
+    const std::string_view state = own->animator->currentStateName();
+    const bool active = IsComboState(state) && !own->isDead;
+    if (active && box_->enabled() && state != lastState_) box_->SetEnabled(false);  // a new hit: a new contact
+    box_->SetEnabled(active);
+    lastState_.assign(state);
+}
+
+void AtkBoxPlayer::OnTriggerEnter2D(engine::Collider2D& other) {
+    BaseController* own = m_Base.Get();
+    if (!own) return;
+    const engine::GameObject& go = other.gameObject();
+    if ((own->isPlayer && go.CompareTag(ObjTag::Enemy)) || (!own->isPlayer && go.CompareTag(ObjTag::Player)))
+        Hit(other, own->CaculatorDmgAtk());
+}
+
+void AtkBoxPlayer::Hit(engine::Collider2D& collision, float dmg) {
+    HitEffect::Show(ObjTag::HitAtkFx, collision.transform().position());
+    targetBase = collision.gameObject().GetComponent<BaseController>();
+    BaseController* target = targetBase.Get();
+    if (!target) return;
+    const BaseController* own = m_Base.Get();
+    if (own && own->isPush) target->GetHit(dmg, false, true, true, false, 0.8f, true);
+    else target->GetHit(dmg, true, false, false, false, 0, true);
+}

@@ -1,0 +1,85 @@
+#include "game/fight/input/RandomPilot.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/input/Input.h"
+
+namespace {
+constexpr float kTwoPi = 6.28318530718f;
+}
+
+RandomPilot::RandomPilot(uint64_t seed) : state_(seed ^ 0x9E3779B97F4A7C15ull) {}
+
+const std::array<RandomPilot::ButtonPlan, 8>& RandomPilot::Plans() {
+    // In the order of Buttons: charge and guard are held, the rest tapped.
+    static const std::array<ButtonPlan, 8> plans{{
+        {0.010f, 30, 150},  // PowerUp
+        {0.030f, 1, 3},     // Shoot
+        {0.080f, 1, 3},     // Att
+        {0.008f, 1, 2},     // Dash
+        {0.003f, 1, 2},     // TranformMode
+        {0.012f, 15, 90},   // Defense
+        {0.004f, 1, 2},     // Ultimate
+        {0.004f, 1, 2},     // AnotherSkill
+    }};
+    return plans;
+}
+
+// splitmix64: small, fast and the same on every platform.
+uint64_t RandomPilot::Next() {
+    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+float RandomPilot::Unit() { return static_cast<float>(Next() >> 40) / static_cast<float>(1ull << 24); }
+
+int RandomPilot::Between(int lo, int hi) {
+    if (hi <= lo) return lo;
+    return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1));
+}
+
+void RandomPilot::Update(int64_t frame) {
+    if (frame <= lastFrame_) return;
+    lastFrame_ = frame;
+
+    if (--stickFramesLeft_ <= 0) {
+        stickFramesLeft_ = Between(8, 45);
+        if (Unit() < 0.2f) {
+            horizontal_ = vertical_ = 0;
+        } else {
+            const float angle = Unit() * kTwoPi;
+            horizontal_ = std::cos(angle);
+            vertical_ = std::sin(angle);
+        }
+    }
+    const auto& plans = Plans();
+    for (size_t i = 0; i < Buttons.size(); ++i) {
+        if (holdLeft_[i] > 0) {
+            --holdLeft_[i];
+        } else if (Unit() < plans[i].pressChance) {
+            holdLeft_[i] = Between(plans[i].minHold, plans[i].maxHold);
+        }
+    }
+    Feed();
+}
+
+void RandomPilot::Release() {
+    horizontal_ = vertical_ = 0;
+    stickFramesLeft_ = 0;
+    holdLeft_.fill(0);
+    Feed();
+}
+
+bool RandomPilot::IsHeld(std::string_view button) const {
+    for (size_t i = 0; i < Buttons.size(); ++i)
+        if (Buttons[i] == button) return holdLeft_[i] > 0;
+    return false;
+}
+
+void RandomPilot::Feed() {
+    engine::Input::SetAxes(horizontal_, vertical_);
+    for (size_t i = 0; i < Buttons.size(); ++i) engine::Input::SetButton(Buttons[i], holdLeft_[i] > 0);
+}

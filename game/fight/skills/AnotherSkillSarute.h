@@ -1,0 +1,5 @@
+#pragma once
+// A beam type of its own name; it works exactly as SkillKame.
+#include "game/fight/skills/SkillKame.h"
+
+class AnotherSkillSarute : public SkillKame {};

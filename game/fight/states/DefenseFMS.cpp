@@ -1,0 +1,42 @@
+#include "game/fight/states/DefenseFMS.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/fight/fighter/BaseController.h"
+#include "game/fight/fighter/NPCController.h"
+#include "game/fight/fighter/PlayerController.h"
+
+DefenseFMS::DefenseFMS(const engine::BehaviourFields& fields) : BaseFMS(fields) {
+    time = fields.GetFloat("time", 0.06f);
+}
+
+void DefenseFMS::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) {
+    BaseFMS::OnStateEnter(animator, info);
+    BaseController* fighter = baseBehavior.Get();
+    if (!fighter) return;
+    fighter->EnterDefense();
+    cacheTime = engine::Time::time() + time;
+    flag = false;
+}
+
+void DefenseFMS::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info) {
+    (void)animator;
+    (void)info;
+    BaseController* fighter = baseBehavior.Get();
+    if (!fighter) return;
+    if (engine::Time::time() > cacheTime && !flag && !fighter->isKnockBack && !fighter->isKnockPush) {
+        flag = true;
+        fighter->isDefending = true;
+    }
+}
+
+void DefenseFMS::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) {
+    (void)animator;
+    (void)info;
+    BaseController* fighter = baseBehavior.Get();
+    if (!fighter) {
+        return;
+    }
+    fighter->ExitDefense();
+}

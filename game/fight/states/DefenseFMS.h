@@ -1,0 +1,18 @@
+#pragma once
+// The guard state: the guard becomes effective `time` seconds after entry,
+// once the fighter no longer flies from a knock-back or push.
+#include "game/fight/states/BaseFMS.h"
+
+class DefenseFMS : public BaseFMS {
+public:
+    DefenseFMS() = default;
+    explicit DefenseFMS(const engine::BehaviourFields& fields);
+
+    float time = 0.06f;
+    float cacheTime = 0;
+    bool flag = false;
+
+    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
+    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
+};

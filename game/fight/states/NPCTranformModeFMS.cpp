@@ -1,0 +1,1 @@
+#include "game/fight/states/NPCTranformModeFMS.h"

@@ -1,0 +1,25 @@
+#include "game/fight/states/NpcPrepareDeadFMS.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/fight/fighter/BaseController.h"
+#include "game/fight/fighter/NPCController.h"
+#include "game/fight/fighter/PlayerController.h"
+
+NpcPrepareDeadFMS::NpcPrepareDeadFMS(const engine::BehaviourFields& fields) : NpcBaseFMS(fields) {
+    (void)fields;
+}
+
+void NpcPrepareDeadFMS::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) {
+    NpcBaseFMS::OnStateEnter(animator, info);
+    BaseController* fighter = baseBehavior.Get();
+    if (!fighter) return;
+    fighter->EnterPrepareDead();
+}
+
+void NpcPrepareDeadFMS::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) {
+    BaseController* fighter = baseBehavior.Get();
+    (void)fighter;
+    NpcBaseFMS::OnStateExit(animator, info);
+}
