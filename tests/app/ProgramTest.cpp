@@ -195,3 +195,45 @@ TEST_F(ProgramFolderTest, AnInstalledProgramFindsItsAssetsUnderItsPrefix) {
               std::string::npos)
         << r.err;
 }
+
+TEST_F(ProgramFolderTest, PointerPressesOnTheOnScreenControlsPlayTheFighter) {
+    // Canvas pixels (1920 x 1080, origin bottom left) where the fight scene puts each control.
+    struct Case {
+        const char* what;
+        const char* script;
+        const char* state;  // the player's state the presses lead to (a prefix)
+    } cases[] = {
+        {"attack", "300 pointer 1760 160 down\n301 pointer 1760 160 up\n", "Attack1"},
+        {"shot", "300 click 1560 160\n", "Shoot"},
+        {"dash", "300 click 1380 160\n", "Dash"},
+        {"guard held", "300 pointer 1760 360 down\n340 pointer 1760 360 up\n", "Defense"},
+        {"charge held", "300 pointer 1200 160 down\n340 pointer 1200 160 up\n", "PowerUp"},
+        {"joystick dragged right",
+         "300 pointer 260 220 down\n301 pointer 300 220 move\n302 pointer 390 230 move\n340 pointer 390 230 up\n",
+         "MoveForward"},
+        {"joystick dragged up", "300 pointer 260 220 down\n301 pointer 260 300 move\n302 pointer 260 350 move\n",
+         "MoveVertical"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(dir_ / "input.txt") << c.script;
+        const auto trace = dir_ / "t.jsonl";
+        Ran r = RunCapturing(dir_, "",
+                             "--headless --fight versus --player 15 --opponent 23 --frames 380 --input " +
+                                 (dir_ / "input.txt").string() + " --data-dir " + (dir_ / "data").string() +
+                                 " --trace " + trace.string());
+        ASSERT_EQ(r.rc, 0) << r.err;
+        std::istringstream lines(Slurp(trace));
+        std::string line;
+        long first = -1;
+        while (std::getline(lines, line) && first < 0) {
+            if (line.find("\"ev\":\"state_enter\"") == std::string::npos ||
+                line.find("\"side\":\"player\"") == std::string::npos ||
+                line.find(std::string("\"state\":\"") + c.state) == std::string::npos)
+                continue;
+            first = std::strtol(line.c_str() + line.find("\"f\":") + 4, nullptr, 10);
+        }
+        EXPECT_GE(first, 300) << "the pointer presses made no " << c.state;
+        EXPECT_LE(first, 310);
+    }
+}
