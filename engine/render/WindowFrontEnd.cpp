@@ -110,6 +110,7 @@ bool WindowFrontEnd::Open(const WindowOptions& options, std::string& error) {
     text_ = std::make_unique<TextPainter>(*fonts_, *painter_);
     world_ = std::make_unique<WorldPainter>(*painter_, *text_);
     ui_ = std::make_unique<UIPainter>(*painter_, *text_);
+    ui_->pictures().SetFigureColor([world = world_.get()](int id) { return world->FigureColor(id); });
 
     std::vector<std::string> controlProblems;
     std::filesystem::path controlsPath = options.controlsFile.empty() ? ControlsConfig::DefaultPath() : options.controlsFile;
@@ -304,7 +305,7 @@ void WindowFrontEnd::DrawFrame() {
 void WindowFrontEnd::DrawOverlay(const FrameLayout& frame) {
     float px = std::clamp(frame.height / 36.0f, 11.0f, 22.0f);
     if (showFrameRate_) {
-        std::string text = fmt::format("{}", framesPerSecond());
+        std::string text = fmt::format("{:.0f} fps", framesPerSecond());
         float w = text_->LabelWidth(text, px);
         float x = frame.x + frame.width - w - px * 0.8f, y = frame.y + px * 0.4f;
         painter_->FillRoundedRect(x - px * 0.4f, y - px * 0.15f, w + px * 0.8f, px * 1.45f, px * 0.3f, Color{0, 0, 0, 0.55f});

@@ -9,6 +9,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/PictureCatalog.h"
 #include "engine/core/Random.h"
 #include "engine/services/Services.h"
 #include "engine/storage/Prefs.h"
@@ -144,7 +145,18 @@ bool ObjectPooling::LoadAuthoredContents() {
     if (touramentData.isWaveWin.size() != 5 || touramentData.isRecieveReward.size() != 5)
         errors.push_back("touramentData needs five entries in isWaveWin and isRecieveReward");
     for (const auto& e : errors) report(DataAssets::PathOf("ObjectPooling").string() + ": " + e);
+    DescribePortraits();
     return ok;
+}
+
+void ObjectPooling::DescribePortraits() const {
+    for (const CharacterPrivateData& f : dataCharacter.listDataPrivate) {
+        const int id = static_cast<int>(f.name);
+        if (id != 0 && GetAvatarById(id) != sprBlack) engine::PictureCatalog::Set(GetAvatarById(id), {"portrait", f.strName, id});
+    }
+    for (const CreepInfor& c : creepData.listCreep)
+        if (!c.sprCreep.empty())
+            engine::PictureCatalog::Set(c.sprCreep, {"portrait", c.creepName, static_cast<int>(c.creepEnum)});
 }
 
 // ---------------------------------------------------------------- lookups

@@ -130,6 +130,8 @@ public:
     int GetIndexDataCollectionById(int id) const;
     // The avatar sprite of a fighter; sprBlack for an id without one.
     const std::string& GetAvatarById(int id) const;
+    // Tells the picture catalog whose portrait each avatar and creep sprite is.
+    void DescribePortraits() const;
     bool IsOwned(int id) const;
     // Shows a fighter's idle animation on a skeleton view once its data has loaded.
     void LoadSkeletonIdle(engine::SkeletonAnimation* skeleton, const std::string& asset);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/camera/Camera.h"
@@ -12,6 +13,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Templates.h"
+#include "engine/input/Input.h"
+#include "engine/locale/Localization.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/ParticlePhysicsLink.h"
 #include "engine/ui/Button.h"
@@ -131,10 +134,27 @@ GameObject* MakeJoystick(GameObject* parent, Vector2 pos, float size) {
     knobImage->SetSprite("JoystickKnob");
     knobImage->raycastTarget = false;
     stick->knob = knobRect;
-    engine::Text* key = MakeText("Key", pad, {size / 2, 24}, {size, 32}, "", 24);
+    engine::Text* key = MakeText("Key", pad, {size / 2, 4}, {size * 1.6f, 30}, "", 22);
     key->raycastTarget = false;
     stick->keyLabel = key;
     return pad;
+}
+
+// The controls panel's list: each move and the keys that do it.
+std::string ControlsListText() {
+    static constexpr std::pair<const char*, const char*> kRows[] = {
+        {"CONTROLS_MOVE", "move"},         {"CONTROLS_ATT", "Att"},           {"CONTROLS_SHOOT", "Shoot"},
+        {"CONTROLS_DASH", "Dash"},         {"CONTROLS_DEFENSE", "Defense"},   {"CONTROLS_POWERUP", "PowerUp"},
+        {"CONTROLS_ULTIMATE", "Ultimate"}, {"CONTROLS_ANOTHERSKILL", "AnotherSkill"},
+        {"CONTROLS_TRANFORMMODE", "TranformMode"}, {"CONTROLS_BACK", "back"},
+    };
+    const engine::Localization& terms = engine::Localization::Current();
+    std::string text = terms.GetTerm("CONTROLS_TITLE") + "\n";
+    for (const auto& [term, control] : kRows) {
+        const std::string& keys = engine::Input::ControlName(control);
+        text += terms.GetTerm(term) + ": " + (keys.empty() ? "-" : keys) + "\n";
+    }
+    return text + terms.GetTerm("CONTROLS_POINTER");
 }
 
 GameObject* Hidden(GameObject* go) {
@@ -265,25 +285,28 @@ void GamePlayScene::BuildObjects() {
     GameObject* popupObject = Stretched("PopupPause", canvasObject);
     auto* popup = popupObject->AddComponent<PopupPauseController>();
     popup->cgThis = Group(popupObject, false);
-    GameObject* confirm = Stretched("ConfirmQuit", canvasObject);
-    popup->cgConfirmQuit = Group(confirm, false);
-    popup->txtNotifiConfirmQuit = MakeText("ConfirmText", confirm, {960, 620}, {1200, 200}, "", 40);
-    GameObject* control = Stretched("ControlPanel", canvasObject);
-    popup->cgControl = Group(control, false);
-    GameObject* setting = Stretched("SettingPanel", canvasObject);
-    popup->cgSetting = Group(setting, false);
-    setting->AddComponent<SettingController>();
-    GameObject* rate = Stretched("RatePanel", canvasObject);
-    popup->cgRate = Group(rate, false);
-    rate->AddComponent<PopupRate>();
     engine::Weak<PopupPauseController> p = popup;
     auto call = [p](void (PopupPauseController::*fn)()) {
         return [p, fn] {
             if (PopupPauseController* c = p.Get()) (c->*fn)();
         };
     };
-    popup->pauseButton = &MakeButton("PauseButton", canvasObject, {960, 900}, {110, 110}, "II",
+    // Under the panels that open over the fight.
+    popup->pauseButton = &MakeButton("PauseButton", canvasObject, {960, 900}, {110, 110}, "",
                                      call(&PopupPauseController::OpenPopupPause))->gameObject();
+    GameObject* confirm = Stretched("ConfirmQuit", canvasObject);
+    popup->cgConfirmQuit = Group(confirm, false);
+    popup->txtNotifiConfirmQuit = MakeText("ConfirmText", confirm, {960, 620}, {1200, 200}, "", 40);
+    GameObject* control = Stretched("ControlPanel", canvasObject);
+    popup->cgControl = Group(control, false);
+    control->AddComponent<engine::Image>()->SetColor({0.03f, 0.04f, 0.08f, 0.85f});
+    MakeText("ControlsList", control, {960, 540}, {1200, 760}, ControlsListText(), 40)->raycastTarget = false;
+    GameObject* setting = Stretched("SettingPanel", canvasObject);
+    popup->cgSetting = Group(setting, false);
+    setting->AddComponent<SettingController>();
+    GameObject* rate = Stretched("RatePanel", canvasObject);
+    popup->cgRate = Group(rate, false);
+    rate->AddComponent<PopupRate>();
     MakeButton("Resume", popupObject, {960, 700}, {420, 110}, "Resume", call(&PopupPauseController::ResumeGame));
     MakeButton("Setting", popupObject, {960, 570}, {420, 110}, "Settings", call(&PopupPauseController::OpenSetting));
     MakeButton("Rate", popupObject, {960, 440}, {420, 110}, "Rate", call(&PopupPauseController::OpenRate));
