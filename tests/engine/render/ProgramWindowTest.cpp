@@ -11,6 +11,8 @@
 #include <sstream>
 #include <vector>
 #include <algorithm>
+#include <csignal>
+#include <functional>
 
 #include "XvfbDisplay.h"
 
@@ -232,6 +234,50 @@ TEST_F(ProgramWindowTest, AFightInTheWindowShowsItsHitsOnTheHealthBars) {
     int shrunk = 0;
     for (const Bar& bar : bars) shrunk += StillLit(b, bar) < (bar.x1 - bar.x0) - 4;
     EXPECT_GT(shrunk, 0) << "no bar changed after " << hits << " hits";
+}
+
+TEST_F(ProgramWindowTest, AFightPlayedWithMousePressesOnTheOnScreenControls) {
+    XvfbDisplay& x = XvfbDisplay::Shared();
+    if (!x.ok()) GTEST_SKIP() << "no X server: " << x.reason();
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    const fs::path trace = dir_ / "mouse.jsonl", pidFile = dir_ / "pid";
+    // Real time, no scripted input: only the mouse plays.
+    const std::string start = Env(x) + " " + OMBRELUX_BINARY +
+                              " --fight versus --player 15 --opponent 23 --difficulty 0 --seed 2 --frames 720 --data-dir " +
+                              (dir_ / "data").string() + " --trace " + trace.string() + " >/dev/null 2>" +
+                              (dir_ / "err.txt").string() + " & echo $! >" + pidFile.string();
+    ASSERT_EQ(std::system(start.c_str()), 0);
+    const pid_t pid = static_cast<pid_t>(std::stol(Slurp(pidFile)));
+    auto waitFor = [&](const std::function<bool()>& done, int tenths) {
+        for (int i = 0; i < tenths && !done(); ++i) usleep(100000);
+        return done();
+    };
+    const std::string xdo = "DISPLAY=" + x.name() + " xdotool ";
+    std::string window;
+    ASSERT_TRUE(waitFor([&] {
+        std::string out = dir_ / "win.txt";
+        std::system((xdo + "search --name '^Ombrelux$' >" + out + " 2>/dev/null").c_str());
+        window = Slurp(out);
+        return !window.empty();
+    }, 100)) << Slurp(dir_ / "err.txt");
+    window = window.substr(0, window.find('\n'));
+    // The trace is written in blocks, so wait for the release (about 3 s of frames) by the clock.
+    usleep(3300000);
+    // Canvas pixels (1920 x 1080, origin bottom left) to the 1280 x 720 window.
+    auto at = [&](int cx, int cy) {
+        return "mousemove --window " + window + " " + std::to_string(cx * 2 / 3) + " " + std::to_string(720 - cy * 2 / 3);
+    };
+    // Strike with the attack button, then drag the joystick right and hold it
+    // (the fighters stand apart until then, so nothing interrupts either).
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(std::system((xdo + at(1760, 160) + " mousedown 1 sleep 0.08 mouseup 1 sleep 0.3").c_str()), 0);
+    EXPECT_EQ(std::system((xdo + at(260, 220) + " mousedown 1 sleep 0.1 " + at(300, 220) + " sleep 0.1 " +
+                           at(390, 225) + " sleep 0.8 mouseup 1").c_str()), 0);
+    ASSERT_TRUE(waitFor([&] { return kill(pid, 0) != 0; }, 200)) << "the run did not end";
+    const std::string t = Slurp(trace);
+    EXPECT_NE(t.find("\"headless\":false"), std::string::npos);
+    EXPECT_NE(t.find("\"side\":\"player\",\"state\":\"MoveForward\""), std::string::npos) << "the drag moved nobody";
+    EXPECT_NE(t.find("\"side\":\"player\",\"state\":\"Attack1\""), std::string::npos) << "the clicks struck nothing";
 }
 
 TEST_F(ProgramWindowTest, WithoutADisplayItSaysSoAndRunsHeadless) {
