@@ -3,6 +3,8 @@
 // creeps and elites (18 groups of 16), 1000-1022 further playable fighters.
 #include <cstdint>
 
+#include "game/core/CreepId.h"
+
 enum class CharacterName : int32_t {
     None = 0,
     Taruno = 1,
@@ -415,8 +417,6 @@ enum class CharacterName : int32_t {
     MigraForm2 = 1022,
 };
 
-// Ids 99 to 999 all stand for story creeps and elites.
-constexpr bool IsCreepId(int id) { return id >= 99 && id < 1000; }
 // A playable fighter id (1-97 or 1000-1022).
 constexpr bool IsPlayableId(int id) { return (id >= 1 && id <= 97) || (id >= 1000 && id <= 1022); }
 // A value the enumeration defines.

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/core/CreepId.h"
 #include "game/core/DataAssets.h"
 
 const CreepInfor* CreepData::GetInforCreep(int creepEnum) const {
@@ -17,11 +18,12 @@ std::vector<std::string> CreepData::Validate() const {
     std::set<int> ids;
     for (size_t i = 0; i < listCreep.size(); ++i) {
         const int id = static_cast<int>(listCreep[i].creepEnum);
-        if (id < 99 || id > 386) errors.push_back(fmt::format("listCreep[{}]: {} is no creep id", i, id));
+        if (!HasCreepGroup(id)) errors.push_back(fmt::format("listCreep[{}]: {} is no creep id", i, id));
         if (listCreep[i].creepName.empty()) errors.push_back(fmt::format("listCreep[{}]: creepName is empty", i));
+        if (listCreep[i].sprCreep.empty()) errors.push_back(fmt::format("listCreep[{}]: sprCreep is empty", i));
         if (!ids.insert(id).second) errors.push_back(fmt::format("listCreep[{}]: id {} appears twice", i, id));
     }
-    for (int id = 99; id <= 386; ++id)
+    for (int id = kFirstCreepId; id <= kLastCreepId; ++id)
         if (!ids.count(id)) errors.push_back(fmt::format("listCreep has no entry for creep {}", id));
     return errors;
 }

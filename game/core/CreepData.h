@@ -13,7 +13,7 @@ public:
     // The first entry for that id; null when there is none.
     const CreepInfor* GetInforCreep(int creepEnum) const;
 
-    // Problems of the asset: an entry for every creep id 99 to 386, names set.
+    // Problems of the asset: an entry for every creep id 99 to 386, names and pictures set.
     std::vector<std::string> Validate() const;
     // The authored asset "CreepData", validated.
     static engine::ParseResult<CreepData> LoadAuthored();

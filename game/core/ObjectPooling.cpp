@@ -100,6 +100,9 @@ bool ObjectPooling::LoadAuthoredContents() {
     else report(data.Error());
     if (auto data = CreepData::LoadAuthored()) creepData = std::move(data).Value();
     else report(data.Error());
+    // The creep pictures are drawn from their keys; the fight and the story screens load them by reference.
+    for (const CreepInfor& creep : creepData.listCreep)
+        if (!creep.sprCreep.empty()) engine::AssetLoader::Get().RegisterReference(engine::AssetKind::Sprite, creep.sprCreep);
     if (auto data = DataAssets::LoadAs<DailyRewardData>("DailyRewardData")) dailyRewardData = std::move(data).Value();
     else report(data.Error());
     if (auto data = DataAssets::LoadAs<std::vector<ObjectPool>>("EffectPools")) items = std::move(data).Value();
@@ -113,11 +116,10 @@ bool ObjectPooling::LoadAuthoredContents() {
     if (auto data = DataAssets::LoadAs<std::vector<ElementDataCharacter>>("CommingSoon"))
         listCharacterCommingSoon = std::move(data).Value();
     else report(data.Error());
-    // The story levels come with the story mode; without them the story has no opponents.
-    if (std::filesystem::exists(DataAssets::PathOf("StoryData"))) {
-        if (auto data = DataAssets::LoadAs<StoryData>("StoryData")) storyDataConstance = std::move(data).Value();
-        else report(data.Error());
-    }
+    // The number of playable story levels is the story asset's level count.
+    if (auto data = StoryData::LoadAuthored(creepData, dataCharacter)) storyDataConstance = std::move(data).Value();
+    else report(data.Error());
+    numberAllMap = static_cast<int>(storyDataConstance.elementStoryData.size());
 
     auto state = DataAssets::Load("ObjectPooling");
     if (!state) {
@@ -126,7 +128,6 @@ bool ObjectPooling::LoadAuthoredContents() {
     }
     std::vector<std::string> errors;
     const engine::Json& json = state.Value();
-    ReadMember(json, "numberAllMap", numberAllMap, errors);
     ReadMember(json, "listRewardIdStory", listRewardIdStory, errors);
     ReadMember(json, "bgInGame", bgInGame, errors);
     ReadMember(json, "sprCharacterUnlocks", sprCharacterUnlocks, errors);
@@ -141,7 +142,13 @@ bool ObjectPooling::LoadAuthoredContents() {
     ReadMember(json, "touramentData", touramentData, errors);
     ReadMember(json, "listMissionStory", listMissionStory, errors);
     ReadMember(json, "UserEmpty", UserEmpty, errors);
-    if (numberAllMap < 0) errors.push_back("numberAllMap must not be negative");
+    const size_t maps = (static_cast<size_t>(numberAllMap) + StoryData::LevelsPerMap - 1) / StoryData::LevelsPerMap;
+    if (listRewardIdStory.size() < maps)
+        errors.push_back(fmt::format("listRewardIdStory has {} entries for {} story maps", listRewardIdStory.size(), maps));
+    for (size_t k = 0; k < listRewardIdStory.size(); ++k)
+        if (!dataCharacter.GetPrivateData(listRewardIdStory[k]) || !IsPlayableId(static_cast<int>(listRewardIdStory[k])))
+            errors.push_back(fmt::format("listRewardIdStory[{}]: {} is no playable fighter", k,
+                                         static_cast<int>(listRewardIdStory[k])));
     if (touramentData.isWaveWin.size() != 5 || touramentData.isRecieveReward.size() != 5)
         errors.push_back("touramentData needs five entries in isWaveWin and isRecieveReward");
     for (const auto& e : errors) report(DataAssets::PathOf("ObjectPooling").string() + ": " + e);

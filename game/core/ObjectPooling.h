@@ -61,7 +61,7 @@ public:
     std::vector<bool> listHasNotif = std::vector<bool>(4, false);
 
     // Records (their authored contents are the first-run records).
-    int numberAllMap = 0;
+    int numberAllMap = 0;  // the story levels that can be played: the story asset's level count
     StoryDataSave storyData;
     TouramentData touramentData;
     std::vector<MissionStoryMap> listMissionStory;

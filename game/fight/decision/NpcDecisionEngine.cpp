@@ -397,8 +397,7 @@ bool NpcDecisionEngine::CanTranformMode() const {
     const NPCController& n = npc_;
     if (ManagerFightMode::CurrentFightMode() == FightMode::StoryMode) return false;
     const int id = FightLinks::FightFighterId(false);
-    const bool playable = id < 99 || id >= 1000;
-    return playable && n.elementData.tranformState != TranformState::CanNotTranform && !n.isTransformMode;
+    return !IsCreepId(id) && n.elementData.tranformState != TranformState::CanNotTranform && !n.isTransformMode;
 }
 
 void NpcDecisionEngine::InputTranformMode() {
