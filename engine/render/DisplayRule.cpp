@@ -13,4 +13,10 @@ bool DriverIsDisplay(std::string_view driver, const char* requested) {
     return false;
 }
 
+bool DisplayNamed(const char* requested, const char* display, const char* wayland) {
+    for (const char* v : {requested, display, wayland})
+        if (v && *v) return true;
+    return false;
+}
+
 }  // namespace engine

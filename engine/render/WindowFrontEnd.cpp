@@ -37,6 +37,7 @@ WindowFrontEnd::~WindowFrontEnd() {
 
 bool WindowFrontEnd::DisplayAvailable(std::string& why) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    if (!DisplayConfigured(why)) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         why = SDL_GetError();
         if (why.empty()) why = "no video driver";
@@ -45,6 +46,12 @@ bool WindowFrontEnd::DisplayAvailable(std::string& why) {
     bool ok = VisibleDriver(why);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return ok;
+}
+
+bool WindowFrontEnd::DisplayConfigured(std::string& why) {
+    if (DisplayNamed(SDL_getenv("SDL_VIDEODRIVER"), SDL_getenv("DISPLAY"), SDL_getenv("WAYLAND_DISPLAY"))) return true;
+    why = "no display available (DISPLAY and WAYLAND_DISPLAY are not set)";
+    return false;
 }
 
 bool WindowFrontEnd::VisibleDriver(std::string& why) {
@@ -62,6 +69,7 @@ void WindowFrontEnd::Problem(std::string text) {
 bool WindowFrontEnd::Open(const WindowOptions& options, std::string& error) {
     if (window_) return true;
     options_ = options;
+    if (!DisplayConfigured(error)) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display available: ") + SDL_GetError();
         return false;

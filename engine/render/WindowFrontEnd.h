@@ -99,6 +99,7 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
+    static bool DisplayConfigured(std::string& why);
     static bool VisibleDriver(std::string& why);
     void DrawFrame();
     void DrawOverlay(const FrameLayout& frame);

@@ -25,7 +25,8 @@ std::unique_ptr<GameWindow> WindowModule::Create(std::string& error) {
                 tried += (tried.empty() ? "" : ", ") + p.string();
                 continue;
             }
-            handle_ = dlopen(p.c_str(), RTLD_NOW | RTLD_LOCAL);
+            // Kept mapped to the end: the sound and display libraries may hold threads.
+            handle_ = dlopen(p.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
             if (!handle_) {
                 const char* why = dlerror();
                 error = "cannot load the window module: " + std::string(why ? why : p.string());

@@ -23,6 +23,12 @@ TEST(DisplayRule, InvisibleDriversCountOnlyWhenAskedForByName) {
     for (const Case& c : cases)
         EXPECT_EQ(engine::DriverIsDisplay(c.driver, c.requested), c.display)
             << c.driver << " asked: " << (c.requested ? c.requested : "(unset)");
+
+    EXPECT_FALSE(engine::DisplayNamed(nullptr, nullptr, nullptr));
+    EXPECT_FALSE(engine::DisplayNamed("", "", ""));
+    EXPECT_TRUE(engine::DisplayNamed(nullptr, ":0", nullptr));
+    EXPECT_TRUE(engine::DisplayNamed(nullptr, nullptr, "wayland-0"));
+    EXPECT_TRUE(engine::DisplayNamed("offscreen", nullptr, nullptr));
 }
 
 #endif  // OMBRELUX_HAS_WINDOW

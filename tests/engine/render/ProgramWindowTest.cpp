@@ -288,7 +288,8 @@ TEST_F(ProgramWindowTest, WithoutADisplayItSaysSoAndRunsHeadless) {
         const char* says;
     } cases[] = {
         {"SDL_VIDEODRIVER=x11", true, "no display available"},
-        {"", true, "invisible 'offscreen' video driver"},
+        {"", true, "DISPLAY and WAYLAND_DISPLAY are not set"},
+        {"DISPLAY=:59999", true, "invisible 'offscreen' video driver"},
         {"SDL_VIDEODRIVER=offscreen", false, ""},
     };
     for (const Case& c : cases) {
@@ -303,6 +304,7 @@ TEST_F(ProgramWindowTest, WithoutADisplayItSaysSoAndRunsHeadless) {
         EXPECT_NE(first.find(c.headless ? "\"headless\":true" : "\"headless\":false"), std::string::npos) << first;
         EXPECT_EQ(said.find("running headless") != std::string::npos, c.headless) << said;
         EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        if (!*c.env) EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     }
     // Screenshots without a window are a failure, not a silent success.
     EXPECT_EQ(RunProgram("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11",
