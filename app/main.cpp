@@ -31,6 +31,7 @@
 #include "engine/window/WindowModule.h"
 #include "game/core/CharacterName.h"
 #include "game/core/DataCharacter.h"
+#include "game/core/ObjectPooling.h"
 #include "game/fight/input/RandomPilot.h"
 #include "game/fight/manager/HeadlessFight.h"
 #include "game/scenes/GamePlayScene.h"
@@ -79,6 +80,15 @@ bool CheckAssets(std::string& error) {
     return true;
 }
 
+// True (and the problem on stderr) when the game state found its authored
+// contents broken: the run stops rather than play with empty data.
+bool ContentsBroken() {
+    const ObjectPooling* state = ObjectPooling::THIS.Get();
+    if (!state || state->contentProblem.empty()) return false;
+    std::fprintf(stderr, "ombrelux: %s\n", state->contentProblem.c_str());
+    return true;
+}
+
 int ListFighters() {
     auto data = DataCharacter::LoadAuthored();
     if (!data) {
@@ -106,6 +116,10 @@ int RunWindowed(engine::GameWindow& window, engine::Runtime& rt, const Options& 
         window.PumpEvents();
         rt.Step(opt.frameSeconds);
         ++frames;
+        if (ContentsBroken()) {
+            rc = 2;
+            break;
+        }
         for (const auto& [at, file] : opt.screenshots) {
             std::string error;
             if (at == frames && !window.SaveScreenshot(file, &error)) {
@@ -153,6 +167,7 @@ bool RunHeadlessFight(engine::Runtime& rt, const Options& opt, std::optional<int
     for (frames = 0; frames < cap;) {
         rt.Step(opt.frameSeconds);
         ++frames;
+        if (ContentsBroken()) return false;
         if (HeadlessFight::Failed()) {
             std::fprintf(stderr, "ombrelux: %s\n", HeadlessFight::Error().c_str());
             return false;
@@ -244,8 +259,15 @@ int Run(const Options& opt) {
             rt.AddHook(engine::Phase::Input, [] { engine::UI::System().ApplyInputPointer(); }, -90);
             int64_t frames = 0;
             if (opt.fight.empty()) {
-                frames = limit.value_or(600);  // ten seconds unless told otherwise
-                for (int64_t i = 0; i < frames; ++i) rt.Step(opt.frameSeconds);
+                const int64_t length = limit.value_or(600);  // ten seconds unless told otherwise
+                while (frames < length) {
+                    rt.Step(opt.frameSeconds);
+                    ++frames;
+                    if (ContentsBroken()) {
+                        rc = 2;
+                        break;
+                    }
+                }
             } else if (!RunHeadlessFight(rt, opt, limit, frames)) {
                 rc = 2;
             }

@@ -92,9 +92,18 @@ void ObjectPooling::FirstFrameDailyCheck() {
 
 bool ObjectPooling::LoadAuthoredContents() {
     bool ok = true;
+    contentProblem.clear();
     auto report = [&](const std::string& message) {
         engine::Log::Error("{}", message);
         ok = false;
+        if (!contentProblem.empty()) return;
+        // "file: N problem(s):" and the first problem's line.
+        const size_t end = message.find('\n');
+        contentProblem = message.substr(0, end);
+        if (end != std::string::npos) {
+            const size_t from = message.find_first_not_of(' ', end + 1);
+            contentProblem += " " + message.substr(from, message.find('\n', from) - from);
+        }
     };
     if (auto data = DataCharacter::LoadAuthored()) dataCharacter = std::move(data).Value();
     else report(data.Error());

@@ -121,6 +121,9 @@ public:
     // Reads the authored contents (data assets and first-run records); false
     // and the problems in the log when a data asset fails its checks.
     bool LoadAuthoredContents();
+    // The first of those problems on one line, naming its file (empty when
+    // the contents loaded): the program stops on it.
+    std::string contentProblem;
 
     // Lookups.
     // For ids 99 to 999 the shared creep entry; otherwise the collection entry, or null.

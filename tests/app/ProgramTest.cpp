@@ -97,10 +97,21 @@ TEST_F(ProgramFolderTest, EveryFailureEndsWithExitTwoAndOneLine) {
     fs::remove(dir_ / "no_data" / "data" / "DataCharacter.json");
     fs::copy(assets, dir_ / "bad_locale", fs::copy_options::recursive);
     std::ofstream(dir_ / "bad_locale" / "locale" / "English.json") << "{ \"broken\": ";
+    fs::copy(assets, dir_ / "bad_fighter", fs::copy_options::recursive);
+    {
+        const fs::path data = dir_ / "bad_fighter" / "data" / "DataCharacter.json";
+        std::string text = Slurp(data);
+        const size_t at = text.find("\"maxHp\": ");
+        ASSERT_NE(at, std::string::npos);
+        text.insert(at + 9, "-");
+        fs::remove(data);
+        std::ofstream(data) << text;
+    }
     fs::create_directories(dir_ / "folder");
     const std::string d = dir_.string();
     struct Case {
         std::string env, args, says;
+        bool detailed = false;  // the problems are logged first; the last line sums up
     } cases[] = {
         {"", "--frames nope", "--frames"},
         {"", "--frames -1", "--frames"},
@@ -121,13 +132,20 @@ TEST_F(ProgramFolderTest, EveryFailureEndsWithExitTwoAndOneLine) {
         {"OMBRELUX_ASSETS=" + d + "/no_data", "", "no_data/data/DataCharacter.json"},
         {"OMBRELUX_ASSETS=" + d + "/bad_locale", "", "bad_locale/locale/English.json' is not valid JSON"},
         {"OMBRELUX_ASSETS=" + d + "/none", "--list-fighters", d + "/none"},
+        {"OMBRELUX_ASSETS=" + d + "/bad_fighter", "--frames 60",
+         "bad_fighter/data/DataCharacter.json: 1 problem(s): listDataPrivate", true},
+        {"OMBRELUX_ASSETS=" + d + "/bad_fighter", "--frames 600 --fight versus --player 15 --opponent 23",
+         "DataCharacter.json", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.env + " " + c.args);
         Ran r = RunCapturing(dir_, c.env, "--headless --frames 2 --data-dir " + d + "/data " + c.args);
         EXPECT_EQ(r.rc, 2);
-        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        const std::string last = r.err.substr(r.err.rfind('\n', r.err.size() - 2) + 1);
+        EXPECT_NE((c.detailed ? last : r.err).find(c.says), std::string::npos) << r.err;
+        if (!c.detailed) {
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        }
         EXPECT_EQ(r.err.find("usage"), std::string::npos) << r.err;
     }
 }

@@ -243,7 +243,7 @@ TEST_F(ProgramWindowTest, AFightPlayedWithMousePressesOnTheOnScreenControls) {
     const fs::path trace = dir_ / "mouse.jsonl", pidFile = dir_ / "pid";
     // Real time, no scripted input: only the mouse plays.
     const std::string start = Env(x) + " " + OMBRELUX_BINARY +
-                              " --fight versus --player 15 --opponent 23 --difficulty 0 --seed 2 --frames 720 --data-dir " +
+                              " --fight versus --player 15 --opponent 23 --difficulty 0 --seed 2 --frames 1080 --data-dir " +
                               (dir_ / "data").string() + " --trace " + trace.string() + " >/dev/null 2>" +
                               (dir_ / "err.txt").string() + " & echo $! >" + pidFile.string();
     ASSERT_EQ(std::system(start.c_str()), 0);
@@ -267,12 +267,15 @@ TEST_F(ProgramWindowTest, AFightPlayedWithMousePressesOnTheOnScreenControls) {
     auto at = [&](int cx, int cy) {
         return "mousemove --window " + window + " " + std::to_string(cx * 2 / 3) + " " + std::to_string(720 - cy * 2 / 3);
     };
-    // Strike with the attack button, then drag the joystick right and hold it
-    // (the fighters stand apart until then, so nothing interrupts either).
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(std::system((xdo + at(1760, 160) + " mousedown 1 sleep 0.08 mouseup 1 sleep 0.3").c_str()), 0);
-    EXPECT_EQ(std::system((xdo + at(260, 220) + " mousedown 1 sleep 0.1 " + at(300, 220) + " sleep 0.1 " +
-                           at(390, 225) + " sleep 0.8 mouseup 1").c_str()), 0);
+    // Strike with the attack button, then drag the joystick right and hold
+    // it; three rounds, so that a round spent under the computer's blows or
+    // before the release (the clock only estimates it) does not decide.
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(std::system((xdo + at(1760, 160) + " mousedown 1 sleep 0.08 mouseup 1 sleep 0.3").c_str()), 0);
+        EXPECT_EQ(std::system((xdo + at(260, 220) + " mousedown 1 sleep 0.1 " + at(300, 220) + " sleep 0.1 " +
+                               at(390, 225) + " sleep 0.8 mouseup 1").c_str()), 0);
+    }
     ASSERT_TRUE(waitFor([&] { return kill(pid, 0) != 0; }, 200)) << "the run did not end";
     const std::string t = Slurp(trace);
     EXPECT_NE(t.find("\"headless\":false"), std::string::npos);
@@ -304,7 +307,9 @@ TEST_F(ProgramWindowTest, WithoutADisplayItSaysSoAndRunsHeadless) {
         EXPECT_NE(first.find(c.headless ? "\"headless\":true" : "\"headless\":false"), std::string::npos) << first;
         EXPECT_EQ(said.find("running headless") != std::string::npos, c.headless) << said;
         EXPECT_NE(said.find(c.says), std::string::npos) << said;
-        if (!*c.env) EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        if (!*c.env) {
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        }
     }
     // Screenshots without a window are a failure, not a silent success.
     EXPECT_EQ(RunProgram("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11",
