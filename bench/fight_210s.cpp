@@ -22,6 +22,7 @@ void BM_WholeFight210s(benchmark::State& state) {
         o.seed = 42;
         o.difficulty = static_cast<ModeNpc>(state.range(0));
         o.healthScale = 30;
+        o.soakFighters = state.range(1) == 0;
         pilotfight::PilotFight fight(o);
         std::vector<double> frameMicros;
         frameMicros.reserve(14000);
@@ -65,7 +66,11 @@ void BM_WholeFight210s(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-// One fight per difficulty (0 Easy .. 4 Training).
-BENCHMARK(BM_WholeFight210s)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
+// One fight per difficulty (0 Easy .. 4 Training), with the stand-in fighters
+// (second argument 0) and with the authored fighter templates (1).
+BENCHMARK(BM_WholeFight210s)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 4, 1), {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

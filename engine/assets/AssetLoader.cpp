@@ -80,6 +80,10 @@ std::shared_ptr<AssetRequest> AssetLoader::Queue(AssetKind kind, const std::stri
 
 std::shared_ptr<AssetRequest> AssetLoader::LoadDataAsync(const std::string& key) { return Queue(AssetKind::Data, key); }
 std::shared_ptr<AssetRequest> AssetLoader::LoadTemplateAsync(const std::string& key) {
+    // A template loaded before (a preload) is handed back done.
+    if (Templates::Has(key))
+        for (const auto& r : loaded_)
+            if (r->kind_ == AssetKind::Template && r->key_ == key) return r;
     return Queue(AssetKind::Template, key);
 }
 std::shared_ptr<AssetRequest> AssetLoader::LoadReferenceAsync(AssetKind kind, const AssetRef& ref) {

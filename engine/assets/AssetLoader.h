@@ -81,6 +81,8 @@ public:
     bool HasReference(AssetKind kind, const std::string& key) const;
 
     std::shared_ptr<AssetRequest> LoadDataAsync(const std::string& key);
+    // A template already loaded and not released (a preload) comes back as
+    // that done request: its completions run at once.
     std::shared_ptr<AssetRequest> LoadTemplateAsync(const std::string& key);
     std::shared_ptr<AssetRequest> LoadReferenceAsync(AssetKind kind, const AssetRef& ref);
     std::shared_ptr<AssetRequest> InstantiateAsync(const std::string& templateKey, Transform* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/services/ServiceFile.h"
 
 namespace engine {
@@ -77,16 +78,21 @@ bool LocalGamesService::WriteCopy(Side side, const Copy& copy) const {
     return ServiceFile::WriteAtomic(PathOf(side, copy.metadata.name), bytes);
 }
 
+std::filesystem::path LocalGamesService::AccountPath() const { return root_ / "signed_in"; }
+
 void LocalGamesService::SignInSilently(SignInCallback done) {
     completions_.Post([this, done = std::move(done)] {
-        if (settings_.silentSignInSucceeds) signedIn_ = true;
+        if (settings_.silentSignInSucceeds || std::filesystem::exists(AccountPath())) signedIn_ = true;
         if (done) done(signedIn_);
     });
 }
 
 void LocalGamesService::SignInInteractive(SignInCallback done) {
     completions_.Post([this, done = std::move(done)] {
-        if (settings_.interactiveSignInSucceeds) signedIn_ = true;
+        if (settings_.interactiveSignInSucceeds) {
+            signedIn_ = true;
+            if (!ServiceFile::WriteAtomic(AccountPath(), "1")) Log::Warn("games service: the sign-in is not remembered");
+        }
         if (done) done(signedIn_);
     });
 }
@@ -94,6 +100,8 @@ void LocalGamesService::SignInInteractive(SignInCallback done) {
 void LocalGamesService::SignOut() {
     signedIn_ = false;
     open_.clear();
+    std::error_code ec;
+    std::filesystem::remove(AccountPath(), ec);
 }
 
 void LocalGamesService::OpenSavedGame(std::string_view name, SavedGameDataSource source, SavedGameConflictRule,

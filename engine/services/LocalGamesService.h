@@ -6,6 +6,10 @@
 // server's on a tie) and writes it back to both. An unreadable copy counts as
 // absent and is set aside ("<file>.corrupt"). Completions are queued and
 // delivered by Update(), on the main thread.
+//
+// An interactive sign-in is remembered in the file "signed_in" under the root
+// until the next sign-out: while it is there, a silent sign-in succeeds, as a
+// device that keeps its account would.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -19,7 +23,7 @@
 namespace engine {
 
 struct LocalGamesServiceSettings {
-    bool silentSignInSucceeds = false;
+    bool silentSignInSucceeds = false;  // also without a remembered sign-in
     bool interactiveSignInSucceeds = true;
     std::function<bool()> networkReachable;  // empty: always reachable
     std::function<std::chrono::system_clock::time_point()> clock;  // empty: the system clock
@@ -62,6 +66,7 @@ private:
     enum class Side { Cache, Server };
 
     std::filesystem::path PathOf(Side side, std::string_view name) const;
+    std::filesystem::path AccountPath() const;
     std::optional<Copy> ReadCopy(Side side, std::string_view name) const;
     bool WriteCopy(Side side, const Copy& copy) const;
     bool Reachable() const;

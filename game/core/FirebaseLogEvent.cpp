@@ -1,5 +1,7 @@
 #include "game/core/FirebaseLogEvent.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 
 #include "engine/core/GameObject.h"
@@ -41,4 +43,8 @@ void FirebaseLogEvent::LogEventWithString(std::string_view eventName) {
     auto* analytics = Analytics();
     if (!analytics) return;
     if (analytics->LogEvent(eventName)) ENGINE_TRACE("analytics", {"event", eventName});
+}
+
+std::string FirebaseLogEvent::CharacterUnlockedEvent(CharacterName id) {
+    return fmt::format("CHARACTER_UNLOCKED_ID_{:03}_{}", static_cast<int>(id), CharacterNameText(id));
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "game/core/CharacterName.h"
 
 class FirebaseLogEvent : public engine::Component {
 public:
@@ -15,4 +16,7 @@ public:
     void LogEventWithString(std::string_view eventName);
     // Switches analytics on with the device's identifier as the user id.
     void InitializeFirebase(const std::string& deviceId);
+
+    // "CHARACTER_UNLOCKED_ID_{0:000}_{1}": the id in at least three digits and its name.
+    static std::string CharacterUnlockedEvent(CharacterName id);
 };

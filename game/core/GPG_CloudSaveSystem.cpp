@@ -128,9 +128,13 @@ void GPG_CloudSaveSystem::ProcessCloudData(const std::vector<std::uint8_t>& byte
 void GPG_CloudSaveSystem::MergeWith(const std::string& text) {
     if (!text.empty()) {
         pendingCloudText_ = text;
-        promptOpen_ = true;
+        // Writes wait for the player's answer only while a prompt asks for it
+        // (none opens without a main menu, as in the fight's settings).
         auto* menu = ObjectPooling::MainMenu.Get();
-        if (menu && menu->popupLoadedGpCloudPanel) menu->popupLoadedGpCloudPanel->OpenPanel(1);
+        if (menu && menu->popupLoadedGpCloudPanel) {
+            promptOpen_ = true;
+            menu->popupLoadedGpCloudPanel->OpenPanel(1);
+        }
         return;
     }
     engine::Prefs::SetInt("LoginGooglePlay", 1);

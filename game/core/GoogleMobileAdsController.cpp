@@ -118,6 +118,9 @@ void GoogleMobileAdsController::ShowRewardedAd(TypeAds typeAds) {
         ShowLoaded();
         return;
     }
+    // One wait at a time: the running one shows the advertisement for the
+    // placement asked for last.
+    if (waiting_) return;
     StartCoroutine(WaitForAd(isBinding));
 }
 
@@ -147,7 +150,9 @@ engine::Routine GoogleMobileAdsController::WaitForAd(bool request) {
         co_return;
     }
     SetGroup(cgNotAvailableLoadedAds, true);
-    RunHandlers(currentTypeAds, HandlerRole::Unavailable);
+    // Every failure of a spin's advertisement releases the wheel.
+    if (currentTypeAds == TypeAds::FreeSpin) RunHandlers(TypeAds::FreeSpin, HandlerRole::NotComplete);
+    else RunHandlers(currentTypeAds, HandlerRole::Unavailable);
 }
 
 void GoogleMobileAdsController::HandleUserEarnedReward() {

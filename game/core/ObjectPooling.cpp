@@ -1,6 +1,7 @@
 #include "game/core/ObjectPooling.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <fmt/format.h>
 
@@ -37,6 +38,28 @@ void ReadMember(const engine::Json& json, const char* name, T& out, std::vector<
     } catch (const nlohmann::json::exception& e) {
         errors.push_back(fmt::format("{}: {}", name, e.what()));
     }
+}
+
+// A data asset that comes with the menus or the modes: read and checked when
+// it is authored, left empty until then.
+template <class T, class Check>
+void LoadIfAuthored(const char* name, T& into, Check check, const std::function<void(const std::string&)>& report) {
+    if (!std::filesystem::exists(DataAssets::PathOf(name))) return;
+    auto data = DataAssets::LoadAs<T>(name);
+    if (!data) return report(data.Error());
+    for (const std::string& problem : check(data.Value())) report(problem);
+    into = std::move(data).Value();
+}
+
+// The rows of a reward asset (one per difficulty) that pay a negative amount.
+template <class Row, class Amounts>
+std::vector<std::string> NegativeRewards(const char* name, const std::vector<Row>& rows, Amounts amounts) {
+    std::vector<std::string> problems;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto [coins, gems] = amounts(rows[i]);
+        if (coins < 0 || gems < 0) problems.push_back(fmt::format("{}: difficulty {} pays a negative amount", name, i));
+    }
+    return problems;
 }
 
 }  // namespace
@@ -129,6 +152,18 @@ bool ObjectPooling::LoadAuthoredContents() {
     if (auto data = StoryData::LoadAuthored(creepData, dataCharacter)) storyDataConstance = std::move(data).Value();
     else report(data.Error());
     numberAllMap = static_cast<int>(storyDataConstance.elementStoryData.size());
+
+    for (auto [name, shop] : {std::pair{"DataShop_Packs", &dataShop_Packs}, std::pair{"DataShop_Coins", &dataShop_Coins},
+                              std::pair{"DataShop_Gems", &dataShop_Gems}, std::pair{"DataShop_Free", &dataShop_Free}})
+        LoadIfAuthored(name, *shop, [name](const DataShop& d) { return d.Validate(name); }, report);
+    LoadIfAuthored("TouramentReward", dataTouramentReward, [](const TouramentReward& d) {
+        return NegativeRewards("TouramentReward", d.listModeTouramentReward,
+                               [](const ModeTouramentReward& r) { return std::pair{r.goldReward, r.gemsReward}; });
+    }, report);
+    LoadIfAuthored("VersusReward", dataVersusReward, [](const VersusReward& d) {
+        return NegativeRewards("VersusReward", d.listReward,
+                               [](const RewardMode& r) { return std::pair{r.rewardGolds, r.rewardGems}; });
+    }, report);
 
     auto state = DataAssets::Load("ObjectPooling");
     if (!state) {
@@ -366,7 +401,22 @@ void ObjectPooling::CreateObjectPooling(CharacterName player, CharacterName npc)
     }
     FillPoolsOf(dataCharacter.GetPrivateData(player));
     const int o = static_cast<int>(npc);
-    FillPoolsOf(IsCreepId(o) ? storyDataConstance.GetPrivateData(o) : dataCharacter.GetPrivateData(o));
+    if (!IsCreepId(o)) {
+        FillPoolsOf(dataCharacter.GetPrivateData(o));
+        return;
+    }
+    // A story opponent's pools follow the level being played, whose effect
+    // list may differ from the first level with the same opponent.
+    const auto& levels = storyDataConstance.elementStoryData;
+    const int level = storyData.currentMapOpen;
+    const CharacterPrivateData* record = nullptr;
+    if (ManagerFightMode::CurrentFightMode() == FightMode::StoryMode && level >= 0 &&
+        level < static_cast<int>(levels.size()) &&
+        static_cast<int>(levels[static_cast<size_t>(level)].characterStoryData.name) == o)
+        record = &levels[static_cast<size_t>(level)].characterStoryData;
+    if (!record) record = storyDataConstance.GetPrivateData(o);
+    if (!record) engine::Log::Error("story opponent {} has no level record: its effect pools stay empty", o);
+    FillPoolsOf(record);
 }
 
 void ObjectPooling::AddMoreObjectPooling(EffectEnum tag) { StartFill(tag); }

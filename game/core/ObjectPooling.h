@@ -17,6 +17,7 @@
 #include "game/core/CreepData.h"
 #include "game/core/DailyRewardData.h"
 #include "game/core/DataCharacter.h"
+#include "game/core/DataShop.h"
 #include "game/core/DateTime.h"
 #include "game/core/ElementDataCharacter.h"
 #include "game/core/MissionStoryMap.h"
@@ -24,7 +25,9 @@
 #include "game/core/StoryData.h"
 #include "game/core/StoryDataSave.h"
 #include "game/core/TouramentData.h"
+#include "game/core/TouramentReward.h"
 #include "game/core/UserEmpty.h"
+#include "game/core/VersusReward.h"
 
 namespace engine {
 class GameObject;
@@ -59,6 +62,14 @@ public:
     DailyRewardData dailyRewardData;
     CreepData creepData;
     std::vector<bool> listHasNotif = std::vector<bool>(4, false);
+    DataShop dataShop_Packs;
+    DataShop dataShop_Coins;
+    DataShop dataShop_Gems;
+    DataShop dataShop_Free;
+    TouramentReward dataTouramentReward;
+    VersusReward dataVersusReward;
+    // The shop offer being claimed: set by the shop's cards, read when its advertisement pays.
+    static inline PackageEmpty packageEmpty;
 
     // Records (their authored contents are the first-run records).
     int numberAllMap = 0;  // the story levels that can be played: the story asset's level count

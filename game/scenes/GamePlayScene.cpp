@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/animation/ParticleSystem.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraCinematic.h"
 #include "engine/camera/CameraController.h"
@@ -25,8 +26,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/ObjectPooling.h"
 #include "game/fight/effects/EffectTemplates.h"
+#include "game/fight/manager/FightBanner.h"
 #include "game/fight/manager/FightLayers.h"
 #include "game/fight/fighter/BaseFighterTemplates.h"
+#include "game/fighters/FighterTemplates.h"
 #include "game/fight/manager/GameManager.h"
 #include "game/core/ManagerFightMode.h"
 #include "game/fight/hud/NpcUIInfor.h"
@@ -162,9 +165,23 @@ GameObject* Hidden(GameObject* go) {
     return go;
 }
 
+// A banner in the middle of the screen: an interface skeleton playing the
+// banner asset of the same name, and the text its events write.
+GameObject* Banner(const char* name, GameObject* parent, float fontSize) {
+    GameObject* go = Hidden(Node(name, parent, {960, 540}, {900, 400}));
+    auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
+    skeleton->SetSkeletonData(FightBanner::Load(name));
+    auto* banner = go->AddComponent<FightBanner>();
+    banner->skeleton = skeleton;
+    banner->text = MakeText("Text", go, {450, 200}, {900, 400}, "", fontSize);
+    banner->text->raycastTarget = false;
+    return go;
+}
+
 }  // namespace
 
 void GamePlayScene::Register(engine::SceneManager& scenes) {
+    FighterTemplates::RegisterAll();
     BaseFighterTemplates::RegisterMissing();
     // The effect pools are filled from these templates when the fight loads,
     // and particle bursts hit through the physics world.
@@ -273,8 +290,8 @@ void GamePlayScene::BuildObjects() {
     // Overlays and animations of the fight.
     GameObject* lock = Stretched("LockController", canvasObject);
     lock->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
-    GameObject* startGame = Hidden(Node("StartGame", canvasObject, {960, 540}, {900, 400}));
-    GameObject* koEffect = Hidden(Node("KoEffect", canvasObject, {960, 540}, {900, 400}));
+    GameObject* startGame = Banner("StartGame", canvasObject, 120);
+    GameObject* koEffect = Banner("KoEffect", canvasObject, 160);
     GameObject* tranformPlayer = Hidden(Node("SkeletonTranformPlayer", canvasObject, {480, 540}, {600, 600}));
     GameObject* tranformNpc = Hidden(Node("SkeletonTranformNPC", canvasObject, {1440, 540}, {600, 600}));
     engine::Text* notice = MakeText("NotEnoughMana", canvasObject, {1480, 620}, {600, 60}, "Not enough mana", 40);

@@ -4,8 +4,12 @@
 // the base fighter templates (with a melee hit box, and a shot, a beam and a
 // projectile fired from the pools as a fighter class would), the computer on
 // its decision engine at a chosen difficulty, and the player's side played by
-// the seeded RandomPilot. Header only, so tests and benchmarks share it.
+// the seeded RandomPilot. Options: the authored fighter templates instead of
+// the stand-ins, and a story fight on one fixture level. OMBRELUX_PILOT_LOG
+// set in the environment shows the log. Header only, so tests and benchmarks
+// share it.
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,11 +42,13 @@
 #include "game/fight/manager/FightRegistry.h"
 #include "game/fight/manager/GameManager.h"
 #include "game/scenes/GamePlayScene.h"
+#include "game/fighters/FighterTemplates.h"
 #include "game/core/ManagerFightMode.h"
 #include "game/fight/fighter/NPCController.h"
 #include "game/core/ObjTag.h"
 #include "game/fight/fighter/PlayerController.h"
 #include "game/core/PowerBoostController.h"
+#include "game/core/SoundManager.h"
 #include "game/fight/input/RandomPilot.h"
 #include "game/fight/skills/ShootController.h"
 #include "game/fight/skills/SkillKame.h"
@@ -162,12 +168,21 @@ struct Options {
     int npcId = 23;
     // Multiplies every fighter's maximum health (long fights for benchmarks).
     float healthScale = 1;
+    // The stand-in fighters above; false: the authored fighter templates.
+    bool soakFighters = true;
+    // The random pilot plays the player's side; false: no input at all.
+    bool pilot = true;
+    // A story fight on one fixture level whose opponent is `npcId` (a story
+    // creep or elite): its record is `storyOpponent`.
+    bool story = false;
+    CharacterPrivateData storyOpponent{};
+    ModeNpc storyDifficulty = ModeNpc::Hard;
 };
 
 class PilotFight {
 public:
     explicit PilotFight(const Options& options) : options_(options), pilot_(options.seed * 7919 + 1) {
-        engine::Log::SetQuiet(true);
+        engine::Log::SetQuiet(std::getenv("OMBRELUX_PILOT_LOG") == nullptr);
         store_ = std::make_unique<engine::PrefStore>();
         engine::Prefs::Use(store_.get());
         engine::Prefs::SetInt("Tutorial", 1);
@@ -179,15 +194,17 @@ public:
         GameManager::WinLoseTutorial = nullptr;
         rt_ = std::make_unique<engine::Runtime>();
         rt_->AddHook(engine::Phase::Input, [this] {
-            pilot_.Update(rt_->frameCount());
+            if (options_.pilot) pilot_.Update(rt_->frameCount());
             engine::Input::BeginFrame(rt_->frameCount());
         }, -100);
         engine::LinkParticlesToPhysics(*rt_);
         FightLayers::Define();
         FightRegistry::RegisterAll();
         if (!EffectTemplates::RegisterAll()) problem_ = "effect templates do not load";
+        if (!options.soakFighters && !FighterTemplates::RegisterAll()) problem_ = "fighter templates do not load";
         BaseFighterTemplates::RegisterMissing();
         for (int id : {options.playerId, options.npcId}) {
+            if (!options.soakFighters) continue;
             engine::Templates::Register("Player/" + std::to_string(id), [id] { return BuildFighter<SoakPlayer>(true, id); });
             engine::Templates::Register("NPC/" + std::to_string(id), [id] { return BuildFighter<SoakNpc>(false, id); });
         }
@@ -220,7 +237,20 @@ public:
         pooling_->UserEmpty.characterSelect = static_cast<CharacterName>(options.playerId);
         auto* modeGo = engine::GameObject::Create("ManagerFightMode");
         engine::DontDestroyOnLoad(modeGo);
-        modeGo->AddComponent<ManagerFightMode>()->fightMode = FightMode::VersusMode;
+        modeGo->AddComponent<ManagerFightMode>()->fightMode = options.story ? FightMode::StoryMode : FightMode::VersusMode;
+        if (options.story) {
+            ElementStoryData level;
+            level.characterStoryData = options.storyOpponent;
+            level.characterStoryData.name = static_cast<CharacterName>(options.npcId);
+            level.modeNPC = options.storyDifficulty;
+            pooling_->storyDataConstance.elementStoryData = {level};
+            pooling_->storyData.currentMapOpen = 0;
+            pooling_->storyData.characterSelect = static_cast<CharacterName>(options.playerId);
+        }
+        // The sound service with the authored clips: fighters play on their own sources.
+        auto* soundGo = engine::GameObject::Create("SoundManager");
+        engine::DontDestroyOnLoad(soundGo);
+        soundGo->AddComponent<SoundManager>();
         auto* boostGo = engine::GameObject::Create("PowerBoostController");
         engine::DontDestroyOnLoad(boostGo);
         ObjectPooling::PowerBoost = boostGo->AddComponent<PowerBoostController>();
@@ -284,7 +314,8 @@ private:
                                          "HitEffectKiBlast", SoakPlayer::UltimateKey, SoakPlayer::OtherKey,
                                          "GokiExplosionUltimate", "GokiAnotherSkillExplosion"};
         for (int id : {options_.playerId, options_.npcId})
-            if (const CharacterPrivateData* r = pooling_->dataCharacter.GetPrivateData(id))
+            if (const CharacterPrivateData* r = IsCreepId(id) ? pooling_->storyDataConstance.GetPrivateData(id)
+                                                              : pooling_->dataCharacter.GetPrivateData(id))
                 for (EffectEnum e : r->listTagEffect) keys.emplace_back(EffectEnumName(e));
         auto amounts = DataAssets::LoadAs<std::vector<ObjectPool>>("EffectPools");
         for (const std::string& key : keys) {

@@ -21,7 +21,8 @@ void AtkBoxPlayer::LateUpdate() {
     BaseController* own = m_Base.Get();
     if (!box_ || !own || !own->animator) return;
     const std::string_view state = own->animator->currentStateName();
-    const bool active = IsComboState(state) && !own->isDead;
+    if (state != lastState_) landed_ = false;  // a new swing
+    const bool active = IsComboState(state) && !own->isDead && !landed_;
     if (active && box_->enabled() && state != lastState_) box_->SetEnabled(false);  // a new hit: a new contact
     box_->SetEnabled(active);
     lastState_.assign(state);
@@ -40,6 +41,7 @@ void AtkBoxPlayer::Hit(engine::Collider2D& collision, float dmg) {
     targetBase = collision.gameObject().GetComponent<BaseController>();
     BaseController* target = targetBase.Get();
     if (!target) return;
+    landed_ = true;
     const BaseController* own = m_Base.Get();
     if (own && own->isPush) target->GetHit(dmg, false, true, true, false, 0.8f, true);
     else target->GetHit(dmg, true, false, false, false, 0, true);

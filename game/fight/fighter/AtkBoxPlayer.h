@@ -8,7 +8,9 @@
 // Active window: the collider is on while the own fighter's state machine is
 // in a combo-hit state ("Attack1".."Attack5" of the generic controllers) and
 // switched off and on again when one combo hit follows another, so each hit
-// of a combo makes a new contact.
+// of a combo makes a new contact. A swing that has hit a fighter closes the
+// box until the next combo hit: a fighter pushed out of the box and back in
+// is not hit again by the same swing.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -33,4 +35,5 @@ public:
 private:
     engine::Collider2D* box_ = nullptr;
     std::string lastState_;
+    bool landed_ = false;  // this swing has hit a fighter
 };

@@ -84,8 +84,8 @@ void BaseController::BindAtCreation() {
         engine::Log::Error("fighter {}: the scene has no object named \"CinematicCamera\"", gameObject().name());
     }
     if (engine::Transform* first = transform().GetChild(0)) FightLinks::FindRenderer(first->gameObject(), meshRenderPlayer);
-    // The camera controller's cinematic; the subclasses' set-up may choose another.
-    FightLinks::FindCameraCinematic(cameraCinematic);
+    // The fighter's own camera cinematic.
+    FightLinks::FindCameraCinematic(gameObject(), cameraCinematic);
     if (!rb) engine::Log::Error("fighter {}: no rigid body", gameObject().name());
     if (!animator) engine::Log::Error("fighter {}: no animator", gameObject().name());
 }
@@ -127,6 +127,11 @@ void BaseController::PlaySound(const engine::AudioClip* audio, bool isLoop) {
     FightLinks::PlayOnSource(audioSource, audio, static_cast<float>(engine::Prefs::GetInt("enableSound", 1)), isLoop);
 }
 
+void BaseController::ReleaseControls() {
+    // A winner stays frozen from the opponent's lethal hit on.
+    if (!isWinGame) isFreezeeControll = false;
+}
+
 void BaseController::ZeroVelocity() {
     m_Velocity = Vector3{};
     targetVelocity = Vector3{};
@@ -156,6 +161,11 @@ void BaseController::SetSkeletonRealtime(bool on) { FightLinks::SetSkeletonRealt
 void BaseController::SetAnimatorUnscaled(bool on) { FightLinks::SetAnimatorUnscaled(animator, on); }
 void BaseController::SetAnimatorEnabled(bool on) { FightLinks::SetAnimatorEnabled(animator, on); }
 void BaseController::SetGhost(bool on) { FightLinks::SetGhost(skeletonGhost.Get(), on); }
+
+void BaseController::TraceHealth(float change, const char* why) const {
+    ENGINE_TRACE("health", {"fighter", static_cast<int>(characterName)}, {"side", SideName()},
+                 {"health", currentHealth}, {"change", change}, {"why", why});
+}
 
 void BaseController::TraceMana(const char* why) const {
     ENGINE_TRACE("mana", {"fighter", static_cast<int>(characterName)}, {"side", SideName()}, {"mana", currentMana},
@@ -343,13 +353,14 @@ bool BaseController::IsCritDmg() const {
 
 void BaseController::GetHit(float dmg, bool knockBack, bool push, bool isLoopHit, bool ignoreDef, float timeLoopHit,
                             bool isHitByCombo) {
-    (void)ignoreDef;  // accepted and not read: the guard depends on the fighter's own state only
+    // A strike that ignores the guard lands on a guarding fighter as on any other.
+    const bool guarding = isDefending && !ignoreDef;
     // The winner ignores hits from the knock-out on.
     if (isDead || canNotTakeDmg || isWinGame) return;
     BaseController* attacker = targetBase.Get();
     float d = isCompleteTutorial ? dmg : 0.0f;
     float manaGain;
-    if (isDefending) {
+    if (guarding) {
         if (isHitByCombo) PlaySound(FightLinks::Clip("blocking"), false);
         FightLinks::ParticlePlay(parDefense.Get());
         d = std::max(d / 20.0f, 1.0f);
@@ -362,13 +373,13 @@ void BaseController::GetHit(float dmg, bool knockBack, bool push, bool isLoopHit
         manaGain = d * 0.5f;
     }
     currentHealth -= d;
-    ENGINE_TRACE("health", {"fighter", static_cast<int>(characterName)}, {"side", SideName()},
-                 {"health", currentHealth}, {"change", -d});
+    TraceHealth(-d, "hit");
     HitToIcreaseEnergy(manaGain);
     if (FightLinks::ParticleIsPlaying(particleLandingGround.Get())) FightLinks::ParticleStop(particleLandingGround.Get());
     if (FightLinks::ParticleIsPlaying(parDash.Get())) FightLinks::ParticleStop(parDash.Get());
 
     const char* reaction;
+    float lock = 0;  // knock-out, refill and guard put the fighter into no reaction
     if (currentHealth <= 0) {
         if (!isPlayer && ManagerFightMode::CurrentFightMode() == FightMode::Training) {
             currentHealth = privateData.maxHp;
@@ -383,24 +394,28 @@ void BaseController::GetHit(float dmg, bool knockBack, bool push, bool isLoopHit
             reaction = "ko";
             if (GameManager* gm = GameManager::THIS.Get()) gm->ShowKoEffect();
         }
-    } else if (isDefending) {
+    } else if (guarding) {
         reaction = "guard";
     } else if (knockBack) {
         HitKnock(timeLoopHit);
+        lock = timeFreezeeMove;
         reaction = "knockback";
     } else if (push) {
         HitPush(timeLoopHit);
+        lock = timeFreezeeMove;
         reaction = "push";
     } else if (isLoopHit) {
         HitLock(timeLoopHit);
+        lock = timeFreezeeMove;
         reaction = "lock";
     } else {
         Hit();
+        lock = timeFreezeeMove;
         reaction = "plain";
     }
     ENGINE_TRACE("hit", {"attacker", attacker ? static_cast<int>(attacker->characterName) : 0},
                  {"target", static_cast<int>(characterName)}, {"side", SideName()}, {"damage", d},
-                 {"reaction", reaction}, {"lock", timeFreezeeMove});
+                 {"reaction", reaction}, {"lock", lock});
 }
 
 void BaseController::HitKnock(float timeLock) {
@@ -546,7 +561,7 @@ void BaseController::ExitDefense() {
     isLockMove = false;
     isUsingSkill = false;
     isDefending = false;
-    isFreezeeControll = false;
+    ReleaseControls();
 }
 
 void BaseController::EnterDash() { StartCoroutine(IeStartDash()); }
@@ -570,7 +585,7 @@ engine::Routine BaseController::IeStartDash() {
 }
 
 void BaseController::ExitDash() {
-    isFreezeeControll = false;
+    ReleaseControls();
     isUsingSkill = false;
 }
 
@@ -607,7 +622,7 @@ void BaseController::EnterUltimate() { isFreezeeControll = true; }
 void BaseController::ExitUltimate() {
     isLockMove = false;
     isUsingSkill = false;
-    isFreezeeControll = false;
+    ReleaseControls();
 }
 
 void BaseController::EnterOtherSkill() { isFreezeeControll = true; }
@@ -615,7 +630,7 @@ void BaseController::EnterOtherSkill() { isFreezeeControll = true; }
 void BaseController::ExitOtherSkill() {
     isLockMove = false;
     isUsingSkill = false;
-    isFreezeeControll = false;
+    ReleaseControls();
 }
 
 void BaseController::EnterInitUltimate() { FightLinks::PlaySoundFX(FightLinks::Clip("skillPowerUp")); }

@@ -156,6 +156,7 @@ public:
     // Plays a clip on the fighter's own source; each call cuts the previous one.
     void PlaySound(const engine::AudioClip* audio, bool isLoop);
     void ZeroVelocity();
+    void ReleaseControls();
     void MoveAnim(float horizontal, float verticle, bool isForward);
     float TimeLoopHit() const { return timeFreezeeMove; }
 
@@ -198,7 +199,8 @@ public:
     void SetAnimatorEnabled(bool on);
     void SetGhost(bool on);
 
-    // Mana changes are traced through here by every writer.
+    // Health and mana changes are traced through here by every writer.
+    void TraceHealth(float change, const char* why) const;
     void TraceMana(const char* why) const;
     // 1 for the player's side, 2 for the computer's (trace fields).
     const char* SideName() const { return isPlayer ? "player" : "npc"; }

@@ -7,6 +7,7 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -19,6 +20,7 @@
 #include "game/fight/manager/FightRegistry.h"
 #include "game/fight/fighter/BaseMoveNpc.h"
 #include "game/fight/fighter/BaseMovePlayer.h"
+#include "game/fight/fighter/NPCController.h"
 
 namespace {
 // The generic fighter skeleton: every animation the fighter state machines play.
@@ -35,7 +37,7 @@ std::shared_ptr<const engine::SkeletonData> FighterSkeleton() {
 }
 }  // namespace
 
-engine::GameObject* BaseFighterTemplates::Build(bool isPlayer, int id) {
+engine::GameObject* BaseFighterTemplates::BuildBody(bool isPlayer, int id, const std::string& clipSet) {
     auto* go = engine::GameObject::Create(fmt::format("{}{}", isPlayer ? "Player" : "NPC", id));
     go->SetTag(isPlayer ? "Player" : "Enemy");
     go->SetLayer(isPlayer ? FightLayers::Player : FightLayers::Enemy);
@@ -44,6 +46,8 @@ engine::GameObject* BaseFighterTemplates::Build(bool isPlayer, int id) {
     auto* capsule = go->AddComponent<engine::CapsuleCollider2D>();
     capsule->SetSize({0.3f, 1.7f});
     capsule->SetIsTrigger(true);
+    // The fighter's own sound source (hits, guard, dash, charge, cries).
+    go->AddComponent<engine::AudioSource>();
     // The melee hit box in front of the body, on during combo hits.
     auto* atkBox = engine::GameObject::Create("AtkBox", &go->transform());
     atkBox->SetLayer(isPlayer ? FightLayers::AtkBoxPlayer : FightLayers::AtkBoxEnemy);
@@ -57,11 +61,26 @@ engine::GameObject* BaseFighterTemplates::Build(bool isPlayer, int id) {
     skeleton->AddComponent<engine::AfterImageTrail>();
     auto* animator = go->AddComponent<engine::Animator>();
     animator->SetController(isPlayer ? FightRegistry::PlayerController() : FightRegistry::NpcController(),
-                            FightRegistry::ClipSetOf(ClipSet));
+                            FightRegistry::ClipSetOf(clipSet));
+    return go;
+}
+
+void BaseFighterTemplates::Finish(BaseController& fighter, bool isPlayer, int id) {
+    fighter.isPlayer = isPlayer;
+    fighter.characterName = static_cast<CharacterName>(id);
+    // The computer senses the player's shots, skill objects and combo hit box.
+    if (auto* npc = dynamic_cast<NPCController*>(&fighter)) {
+        npc->layerShoot = FightLayers::NpcLayerShoot;
+        npc->layerSkill = FightLayers::NpcLayerSkill;
+        npc->layerBoxAtk = FightLayers::NpcLayerBoxAtk;
+    }
+}
+
+engine::GameObject* BaseFighterTemplates::Build(bool isPlayer, int id) {
+    engine::GameObject* go = BuildBody(isPlayer, id, ClipSet);
     BaseController* fighter = isPlayer ? static_cast<BaseController*>(go->AddComponent<BaseMovePlayer>())
                                        : static_cast<BaseController*>(go->AddComponent<BaseMoveNpc>());
-    fighter->isPlayer = isPlayer;
-    fighter->characterName = static_cast<CharacterName>(id);
+    Finish(*fighter, isPlayer, id);
     return go;
 }
 

@@ -26,9 +26,18 @@ using engine::GameObject;
 
 engine::AudioSource* FightLinks::FindAudioSource(GameObject& go) { return go.GetComponent<engine::AudioSource>(); }
 
-void FightLinks::FindCameraCinematic(engine::Weak<engine::CameraCinematic>& out) {
-    engine::CameraController* c = engine::CameraController::Main();
-    out = c ? c->gameObject().GetComponent<engine::CameraCinematic>() : nullptr;
+void FightLinks::FindCameraCinematic(GameObject& fighter, engine::Weak<engine::CameraCinematic>& out) {
+    engine::CameraCinematic* own = fighter.GetComponent<engine::CameraCinematic>();
+    if (!own) {
+        own = fighter.AddComponent<engine::CameraCinematic>();
+        // A finished charge leaves no target behind for a later hit to clear.
+        engine::Weak<engine::CameraCinematic> self = own;
+        own->onCinematicFinished.AddListener([self] {
+            if (engine::CameraCinematic* c = self.Get()) c->RemoveAllTargets();
+        });
+    }
+    if (engine::CameraController* c = engine::CameraController::Main()) own->SetController(c);
+    out = own;
 }
 void FightLinks::FindGhost(GameObject& go, engine::Weak<engine::AfterImageTrail>& out) {
     out = go.GetComponentInChildren<engine::AfterImageTrail>(true);

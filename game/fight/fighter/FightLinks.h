@@ -34,8 +34,9 @@ public:
 
     // Parts of a fighter object, found at creation.
     static engine::AudioSource* FindAudioSource(engine::GameObject& go);
-    // The camera controller's cinematic component.
-    static void FindCameraCinematic(engine::Weak<engine::CameraCinematic>& out);
+    // The fighter's own cinematic on the camera controller, so that a charge
+    // neither cuts nor is cut by the other fighter's or the scene's.
+    static void FindCameraCinematic(engine::GameObject& fighter, engine::Weak<engine::CameraCinematic>& out);
     static void FindGhost(engine::GameObject& go, engine::Weak<engine::AfterImageTrail>& out);
     static engine::Animator* FindAnimator(engine::GameObject& go);
     static void FindSkeleton(engine::GameObject& go, engine::Weak<engine::SkeletonAnimation>& out);

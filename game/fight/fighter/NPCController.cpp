@@ -44,15 +44,24 @@ void NPCController::GetHit(float dmg, bool knockBack, bool push, bool isLoopHit,
 }
 
 void NPCController::SetInfoTranform(float percentHp) {
+    const float before = currentHealth;
     currentMana = 0;
+    NpcUIInfor* bars = NpcUIInfor::THIS.Get();
     if (isCompleteTutorial) {
         maxHealth = privateData.maxHp;
         currentHealth = privateData.maxHp * percentHp;
+        if (bars) bars->StatValue(privateData.maxHp, privateData.maxPower);
     } else {
         maxHealth = privateData.maxHp * 0.3f;
         currentHealth = maxHealth * percentHp;
+        if (bars) bars->StatValue(maxHealth, privateData.maxPower);
         isCompleteTutorial = true;
     }
+    if (bars) {
+        bars->ChangeValueHP(currentHealth);
+        bars->ChangeValueMP(currentMana);
+    }
+    TraceHealth(currentHealth - before, "transform");
     TraceMana("transform");
 }
 
@@ -65,8 +74,7 @@ void NPCController::ExitBuff() {
 void NPCController::ExitHit() {
     isHitting = false;
     if (GetInt("Hit") != 0) return;
-    // A winner stays frozen: the knock-out handed the fight over.
-    if (!isWinGame) isFreezeeControll = false;
+    ReleaseControls();
     isLockMove = false;
     flagUltimate = false;
     SetGhost(false);

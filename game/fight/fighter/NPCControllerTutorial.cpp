@@ -6,7 +6,9 @@
 
 void NPCController::BeforeCompleteTut(engine::Vector3 pos) {
     SetNpcState(NPCState::None);
+    const float before = currentHealth;
     maxHealth = currentHealth = privateData.maxHp * 0.3f;
+    TraceHealth(currentHealth - before, "tutorial");
     if (NpcUIInfor* bars = NpcUIInfor::THIS.Get()) {
         bars->StatValue(maxHealth, privateData.maxPower);
         bars->ChangeValueHP(currentHealth);

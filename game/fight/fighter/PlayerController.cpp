@@ -35,11 +35,13 @@ void PlayerController::GetHit(float dmg, bool knockBack, bool push, bool isLoopH
 }
 
 void PlayerController::SetInfoTranform(float percentHp) {
+    const float before = currentHealth;
     maxHealth = privateData.maxHp;
     ApplyTransformBoosts();
     currentMana = 0;
     currentHealth = maxHealth * percentHp;
     if (isCompleteTutorial) MaxPower = privateData.maxPower;
+    TraceHealth(currentHealth - before, "transform");
     TraceMana("transform");
     ShowTransformedBars();
 }

@@ -197,9 +197,7 @@ void PlayerController::RefreshHealthUI() {
 }
 
 void PlayerController::SetUpFightSide() {
-    if (!cameraCinematic)
-        if (engine::CameraController* camera = engine::CameraController::Main())
-            cameraCinematic = camera->GetComponent<engine::CameraCinematic>();
+    if (!cameraCinematic) FightLinks::FindCameraCinematic(gameObject(), cameraCinematic);
     PlayerUIInfor* ui = Bars();
     if (GameManager* gm = GameManager::THIS.Get(); gm && ui)
         if (gm->elementDataPlayer.tranformState == TranformState::CanNotTranform) ui->DisableTranformBtn();
@@ -285,8 +283,11 @@ void PlayerController::RegenPercentHp(float percent) {
 // ---- Tutorial fight -------------------------------------------------------------------------
 
 void PlayerController::BeforeCompleteTut(engine::Vector3 pos) {
+    const float before = currentHealth;
     maxHealth = currentHealth = privateData.maxHp;
     currentMana = MaxPower * kTutorialMana;
+    TraceHealth(currentHealth - before, "tutorial");
+    TraceMana("tutorial");
     RefreshHealthUI();
     RefreshManaUI();
     isFreezeeControll = true;

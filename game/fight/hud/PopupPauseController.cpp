@@ -66,6 +66,8 @@ const char* PopupPauseController::ConfirmTermOf(FightMode mode) {
 
 void PopupPauseController::Start() {
     if (!cgThis) cgThis = GetComponent<engine::CanvasGroup>();
+    // Modes without a confirmation term of their own show the default one.
+    SetConfirmTerm(confirmTerm);
 }
 
 void PopupPauseController::Update() {

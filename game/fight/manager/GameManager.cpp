@@ -24,6 +24,7 @@
 #include "game/core/ObjectPooling.h"
 #include "game/core/SoundManager.h"
 #include "game/fight/fighter/FightLinks.h"
+#include "game/fight/manager/FightBanner.h"
 #include "game/core/ManagerFightMode.h"
 #include "game/fight/fighter/NPCController.h"
 #include "game/fight/fighter/PlayerController.h"
@@ -314,7 +315,7 @@ void GameManager::ShowStartAnimation() {
     const int64_t frame = engine::Time::frameCount();
     if (frame == startAnimationFrame_) return;
     startAnimationFrame_ = frame;
-    if (engine::GameObject* start = skeletonStartGame.Get()) start->SetActive(true);
+    FightBanner::PlayOn(skeletonStartGame.Get());
     ++startAnimationPlays;
     PlaySoundFX("FightStorySound");
 }
@@ -529,7 +530,7 @@ engine::Routine GameManager::IeWaitShowFight() {
 
 void GameManager::ShowKoEffect() {
     PlaySoundFX("koSound");
-    if (engine::GameObject* ko = skeletonKo_Effect.Get()) ko->SetActive(true);
+    FightBanner::PlayOn(skeletonKo_Effect.Get());
     ++koEffectPlays;
     ENGINE_TRACE("ko_effect");
 }

@@ -78,3 +78,32 @@ TEST_F(AssetLoaderTest, UnloadUnusedKeepsDataHandedOutSynchronously) {
     rt.scenes().UnloadUnusedAssets();
     EXPECT_EQ(loader().LoadData("data/Good"), doc);  // still the same document
 }
+
+TEST_F(AssetLoaderTest, APreloadedTemplateCompletesAtOnceUntilReleased) {
+    auto preload = loader().LoadTemplateAsync("Test/Box");
+    rt.Step();
+    rt.Step();
+    ASSERT_EQ(preload->status(), LoadStatus::Succeeded);
+    auto again = loader().LoadTemplateAsync("Test/Box");
+    EXPECT_TRUE(again->isDone());
+    int calls = 0;
+    again->OnCompleted([&](AssetRequest& r) {
+        ++calls;
+        EXPECT_EQ(r.status(), LoadStatus::Succeeded);
+    });
+    EXPECT_EQ(calls, 1);  // within the call, no frame later
+    // A template gone since, or a released preload, loads anew.
+    loader().Release(preload);
+    EXPECT_FALSE(loader().LoadTemplateAsync("Test/Box")->isDone());
+    auto other = loader().LoadTemplateAsync("Test/Other");
+    Templates::Register("Test/Other", [] { return GameObject::Create("Other"); });
+    rt.Step();
+    rt.Step();
+    ASSERT_TRUE(other->isDone());
+    Templates::Unregister("Test/Other");
+    auto gone = loader().LoadTemplateAsync("Test/Other");
+    EXPECT_FALSE(gone->isDone());
+    rt.Step();
+    rt.Step();
+    EXPECT_EQ(gone->status(), LoadStatus::Failed);
+}

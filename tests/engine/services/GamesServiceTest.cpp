@@ -151,6 +151,23 @@ TEST_F(GamesServiceTest, SignInGatesSavedGamesAndCompletionsWaitForUpdate) {
     EXPECT_EQ(Open("game_save_collection", SavedGameDataSource::ReadNetworkOnly).first, SavedGameStatus::NetworkError);
 }
 
+// The account stays on the device from an interactive sign-in to the next
+// sign-out: a later run's silent sign-in succeeds in between, not after.
+TEST_F(GamesServiceTest, AnInteractiveSignInIsRememberedUntilSignOut) {
+    SignIn();
+    auto silentIn = [this](LocalGamesService& service) {
+        std::optional<bool> ok;
+        service.SignInSilently([&](bool result) { ok = result; });
+        service.Update();
+        return ok.value_or(false) && service.IsSignedIn();
+    };
+    LocalGamesService nextRun{dir.path, Settings()};
+    EXPECT_TRUE(silentIn(nextRun));
+    nextRun.SignOut();
+    LocalGamesService afterSignOut{dir.path, Settings()};
+    EXPECT_FALSE(silentIn(afterSignOut));
+}
+
 TEST_F(GamesServiceTest, CommitWritesBytesAndMetadataThenDeleteRemovesThem) {
     SignIn();
     auto [status, game] = Open("game_save_collection");

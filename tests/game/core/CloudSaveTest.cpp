@@ -153,4 +153,40 @@ TEST_F(CloudSaveTest, SigningInWhileSignedInSignsOutAndTheKeyBringsASilentSignIn
     EXPECT_FALSE(settings->signInButtonShown);
 }
 
+// Signed in where no main menu exists (the fight's settings panel): no prompt
+// opens, so nothing waits for an answer and each save reaches the cloud.
+TEST_F(CloudSaveTest, ASignInWithoutAMainMenuHoldsNoWrites) {
+    engine::DestroyImmediate(&settings->gameObject());
+    ASSERT_FALSE(ObjectPooling::MainMenu);
+    PutCloudCopy(CloudCollection());
+    cloud->SignIn();
+    Step(6);
+    ASSERT_TRUE(cloud->Authenticated());
+    EXPECT_FALSE(cloud->IsPromptOpen());
+    state->SaveCollectionData();
+    Step(4);
+    EXPECT_EQ(*CloudText(), engine::Prefs::GetString(StaticValue::Collection));
+}
+
+// The next start signs in silently through the same service folder, and its
+// saves go to the cloud.
+TEST_F(CloudSaveTest, ASignInCarriesOverToTheNextStart) {
+    cloud->SignIn();
+    Step(6);
+    ASSERT_EQ(engine::Prefs::GetInt("LoginGooglePlay"), 1);
+    Restart();
+    engine::Services::Use(nullptr);
+    services = std::make_unique<engine::Services>(engine::Services::CreateLocal(dir));
+    engine::Services::Use(services.get());
+    games = dynamic_cast<engine::LocalGamesService*>(services->Games());
+    state = MakeState();
+    cloud = engine::GameObject::Create("Cloud")->AddComponent<GPG_CloudSaveSystem>();
+    Step(4);
+    EXPECT_TRUE(cloud->Authenticated());
+    state->FindCollectionEntry(18)->unlockType = UnlockType::None;
+    state->SaveCollectionData();
+    Step(4);
+    EXPECT_EQ(*CloudText(), engine::Prefs::GetString(StaticValue::Collection));
+}
+
 }  // namespace

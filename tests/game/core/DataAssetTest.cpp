@@ -2,6 +2,8 @@
 // faults that would break a fight.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "game/core/CreepData.h"
@@ -9,8 +11,13 @@
 #include "game/core/DataAssets.h"
 #include "game/core/DataCharacter.h"
 #include "game/core/ElementDataCharacter.h"
+#include "game/core/FirebaseLogEvent.h"
 #include "game/core/NotificationData.h"
 #include "game/core/ObjectPool.h"
+#include "game/core/ObjectPooling.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/locale/Localization.h"
 
 namespace {
@@ -115,6 +122,66 @@ TEST(DataAssets, EveryLoadingTipExistsInBothLanguages) {
     }
     terms.SetCurrentLanguage(engine::Localization::Vietnamese);
     EXPECT_NE(terms.GetTerm("TIP0"), "TIP0");
+}
+
+// The unlock event names a fighter by its id and the id's own name.
+TEST(FighterNames, TheUnlockEventCarriesTheIdAndItsName) {
+    struct Case { int id; const char* event; };
+    for (Case c : {Case{15, "CHARACTER_UNLOCKED_ID_015_Goki"}, Case{1, "CHARACTER_UNLOCKED_ID_001_Taruno"},
+                   Case{86, "CHARACTER_UNLOCKED_ID_086_Rasasi"}, Case{386, "CHARACTER_UNLOCKED_ID_386_MigraCreep12"},
+                   Case{1006, "CHARACTER_UNLOCKED_ID_1006_CullerGolden"}, Case{0, "CHARACTER_UNLOCKED_ID_000_None"}})
+        EXPECT_EQ(FirebaseLogEvent::CharacterUnlockedEvent(static_cast<CharacterName>(c.id)), c.event);
+    // Every defined id has a name of its own; the gaps have none.
+    std::set<std::string_view> names;
+    for (int id = -1; id <= 1030; ++id) {
+        const std::string_view name = CharacterNameText(static_cast<CharacterName>(id));
+        EXPECT_EQ(name.empty(), !IsDefinedCharacterName(id)) << id;
+        if (!name.empty()) {
+            EXPECT_TRUE(names.insert(name).second) << name;
+        }
+    }
+}
+
+// The shop pages and the mode rewards are read into the game-state object
+// once authored, and checked as they load.
+TEST(DataAssets, ShopAndModeRewardAssetsLoadWhenAuthoredAndAreChecked) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("ombrelux_shop_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    fs::copy(DataAssets::Root() / "data", root / "data", fs::copy_options::recursive);
+    auto write = [&](const char* name, const char* text) { std::ofstream(root / "data" / (std::string(name) + ".json")) << text; };
+    write("DataShop_Coins", R"({"listPacks":[{"_idPack":3,"namePack":"PACK_COIN","m_Type_Pack":4,
+                               "listValueRewards":[{"typeReward":1,"valueReward":500,"valueBonus":50}]}]})");
+    write("VersusReward", R"({"listReward":[{"rewardGolds":100,"rewardGems":0},{"rewardGolds":200,"rewardGems":1}]})");
+    write("TouramentReward", R"({"listModeTouramentReward":[{"goldReward":1000,"gemsReward":5}]})");
+    DataAssets::SetRoot(root);
+    engine::Log::SetQuiet(true);
+    {
+        engine::Runtime rt;
+        rt.BeginConstruction();
+        auto* state = engine::GameObject::Create("ObjectPooling")->AddComponent<ObjectPooling>();
+        state->useAuthoredContents = false;
+        rt.EndConstruction();
+        EXPECT_TRUE(state->LoadAuthoredContents());
+        ASSERT_EQ(state->dataShop_Coins.listPacks.size(), 1u);
+        const PackageEmpty& pack = state->dataShop_Coins.listPacks[0];
+        EXPECT_EQ(pack.m_Type_Pack, TYPE_PACK::FREE_COIN);
+        ASSERT_EQ(pack.listValueRewards.size(), 1u);
+        EXPECT_EQ(pack.listValueRewards[0].typeReward, TypeReward::GOLD);
+        EXPECT_EQ(pack.listValueRewards[0].valueBonus, 50);
+        EXPECT_TRUE(state->dataShop_Gems.listPacks.empty());  // not authored yet
+        ASSERT_EQ(state->dataVersusReward.listReward.size(), 2u);
+        EXPECT_EQ(state->dataVersusReward.listReward[1].rewardGems, 1);
+        EXPECT_EQ(state->dataTouramentReward.listModeTouramentReward[0].goldReward, 1000);
+
+        write("DataShop_Gems", R"({"listPacks":[{"_idPack":1},{"_idPack":1}]})");
+        write("VersusReward", R"({"listReward":[{"rewardGolds":-5}]})");
+        EXPECT_FALSE(state->LoadAuthoredContents());
+    }
+    engine::Log::SetQuiet(false);
+    DataAssets::SetRoot({});
+    fs::remove_all(root);
 }
 
 TEST(DataAssets, MissingOrMalformedAssetsNameTheFile) {

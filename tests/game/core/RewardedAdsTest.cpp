@@ -214,6 +214,29 @@ TEST_F(RewardedAdsTest, WithoutAnAdInTimeTheNotAvailablePanelAndTheModesFallback
     EXPECT_EQ(controller->cgNotAvailableLoadedAds->alpha(), 0);
 }
 
+// A second request while the first waits joins that wait: the advertisement
+// that arrives is shown once and no fallback runs beside it.
+TEST_F(RewardedAdsTest, ASecondRequestDuringTheWaitStartsNoSecondWait) {
+    ads->FinishInitialise();
+    Record(TypeAds::RewardX3WinGame, GoogleMobileAdsController::HandlerRole::Unavailable, "fallback");
+    Record(TypeAds::RewardX3WinGame, GoogleMobileAdsController::HandlerRole::Reward, "triple");
+    manager->fightMode = FightMode::VersusMode;
+    controller->ShowRewardedAd(TypeAds::RewardX3WinGame);
+    Step(60);
+    const int loadsBefore = ads->loads;
+    controller->ShowRewardedAd(TypeAds::RewardX3WinGame);
+    EXPECT_EQ(ads->loads, loadsBefore);
+    Step(30);
+    ads->loaded = true;
+    Step();
+    EXPECT_EQ(ads->shows, 1);
+    ads->Earn();
+    Step(200);  // past the second request's budget
+    EXPECT_EQ(Names(), (std::vector<std::string>{"triple"}));
+    EXPECT_EQ(controller->cgNotAvailableLoadedAds->alpha(), 0);
+    EXPECT_EQ(ads->shows, 1);
+}
+
 TEST_F(RewardedAdsTest, BeforeInitialisationTheWaitAsksForNothingAndEndsNotAvailable) {
     controller->ShowRewardedAd(TypeAds::FreeShop);
     EXPECT_EQ(ads->loads, 0);
@@ -233,6 +256,18 @@ TEST_F(RewardedAdsTest, WithoutConnectionTheSpinIsReleasedAndTheNoInternetPopupO
     EXPECT_TRUE(controller->cgNoInternet->IsOpen());
     EXPECT_EQ(controller->cgLoadingAds->alpha(), 0);
     EXPECT_EQ(ads->loads, loadsBefore + 2);  // the wait's request and the popup's
+}
+
+// A spin whose advertisement does not come in time gets its wheel back, as on
+// every other failure; no "not available" handler of other placements runs.
+TEST_F(RewardedAdsTest, ASpinAdThatNeverArrivesReleasesTheWheel) {
+    ads->FinishInitialise();
+    Record(TypeAds::FreeSpin, GoogleMobileAdsController::HandlerRole::NotComplete, "release");
+    Record(TypeAds::FreeSpin, GoogleMobileAdsController::HandlerRole::Unavailable, "unavailable");
+    controller->ShowRewardedAd(TypeAds::FreeSpin);
+    Step(150);
+    EXPECT_EQ(controller->cgNotAvailableLoadedAds->alpha(), 1);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"release"}));
 }
 
 TEST_F(RewardedAdsTest, ClosingASpinAdBeforeItsRewardReleasesTheWheelAndAsksForANewAd) {

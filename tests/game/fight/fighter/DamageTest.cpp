@@ -2,6 +2,8 @@
 // knock-out of GetHit.
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/AudioSystem.h"
 
 #include "FighterFixture.h"
@@ -198,6 +200,34 @@ TEST_F(DamageTest, HitTraceNamesAttackerTargetDamageAndReaction) {
     }
     EXPECT_TRUE(health);
     EXPECT_TRUE(mana);
+}
+
+// Each hit's trace carries the lock time of its own reaction; knock-out,
+// refill and guard have none, even after a hit that had one.
+TEST_F(DamageTest, HitTraceLockIsThatOfItsOwnReaction) {
+    std::vector<nlohmann::json> hits;
+    engine::Trace::OpenSink([&](std::string_view l) {
+        auto line = nlohmann::json::parse(l);
+        if (line["ev"] == "hit") hits.push_back(line);
+    });
+    struct Case { const char* reaction; FightMode mode; bool guard; float health; float lock; };
+    const Case cases[] = {
+        {"push", FightMode::VersusMode, false, 900, 0.7f},
+        {"guard", FightMode::VersusMode, true, 900, 0},
+        {"refill", FightMode::Training, false, 5, 0},
+        {"ko", FightMode::VersusMode, false, 5, 0},
+    };
+    MakePair();
+    for (const Case& c : cases) {
+        mode->fightMode = c.mode;
+        npc->isDefending = c.guard;
+        npc->currentHealth = c.health;
+        hits.clear();
+        npc->GetHit(40, false, true, true, false, 0, false);
+        ASSERT_EQ(hits.size(), 1u) << c.reaction;
+        EXPECT_EQ(hits[0]["reaction"], c.reaction);
+        EXPECT_NEAR(hits[0]["lock"].get<double>(), c.lock, 1e-6) << c.reaction;
+    }
 }
 
 TEST_F(DamageTest, FighterSoundCutsTheLastAndIsSilentWhenSoundIsOff) {

@@ -129,6 +129,28 @@ TEST_F(NewFormTest, NewObjectTakesOverPlaceFacingTargetsAndHealthShare) {
     EXPECT_FLOAT_EQ(freshRef->currentHealth, 500);
 }
 
+// A preloaded template gives the new form at the form change itself, within
+// the transformation's frame; the hand-over is the same.
+TEST_F(NewFormTest, APreloadedNewFormIsMadeAtOnce) {
+    engine::AssetLoader::Get().LoadTemplateAsync("Player/16");
+    Frames(2);
+    MakePair(-2, 2);
+    player->currentHealth = 400;
+    engine::Weak<PlayerController> old = static_cast<PlayerController*>(player);
+    player->SetInt("TranformMode", 1);
+    Frames(1);
+    ASSERT_TRUE(StepUntil([&] { return old && old->playerNew; }, 200));
+    PlayerController* fresh = old->playerNew.Get();
+    EXPECT_EQ(PlayerController::THIS.Get(), fresh);
+    EXPECT_FLOAT_EQ(fresh->currentHealth, 600);
+    engine::Weak<PlayerController> freshRef = fresh;
+    ASSERT_TRUE(StepUntil([&] { return !old; }, 200));
+    ASSERT_TRUE(freshRef);
+    EXPECT_TRUE(freshRef->gameObject().activeSelf());
+    EXPECT_EQ(npc->targetBase.Get(), freshRef.Get());
+    ASSERT_TRUE(StepUntil([&] { return !freshRef->isFreezeeControll; }, 60));
+}
+
 TEST_F(NewFormTest, OldObjectStaysUntilALateNewObjectExists) {
     engine::AssetLoader::Get().SetLatencyFrames(200);  // about 3.3 s
     MakePair(-2, 2);

@@ -128,6 +128,53 @@ TEST_F(FightFlowTest, StoryCreepOpponentHeaderAndTemplate) {
     EXPECT_EQ(gm->txtPlayerName->text(), pooling->dataCharacter.GetPrivateData(kPlayer)->strName);
 }
 
+// The computer's in-place transformation takes the new form's maxima into its
+// bars: the mana text reads against the new maximum, the health bar too.
+TEST_F(FightFlowTest, ComputersInPlaceTransformationRefreshesItsBars) {
+    // Fighter 24 transforms in place from its normal form 23's body.
+    engine::Templates::Register("NPC/24", [] { return MakeFighter<InertNpc>(false, kNpc); });
+    pooling->listElementDataCharacter.push_back(Entry(24, kNpc, TranformState::TranformAwaken));
+    StartFight(FightMode::VersusMode, kPlayer, 24);
+    ASSERT_TRUE(StepUntil([&] { return Npc() && !Npc()->isFreezeeControll; }, 400));
+    NpcUIInfor* bars = NpcUIInfor::THIS.Get();
+    ASSERT_TRUE(bars);
+    EXPECT_EQ(bars->txtMana->text(), "200/400");
+    Npc()->GetHit(485, false, false, false, false, 0, false);  // a quarter of 1940
+    Npc()->SetInt("Hit", 0);
+    Frames(2);
+    Npc()->SetInt("TranformMode", 1);
+    ASSERT_TRUE(StepUntil([&] { return Npc()->isTransformMode; }, 300));
+    EXPECT_EQ(bars->txtMana->text(), "0/425");
+    EXPECT_FLOAT_EQ(bars->maxHP, 2100);
+    EXPECT_NEAR(bars->imgSliderHealth->fillAmount(), 0.75f, 1e-4f);
+    bool traced = false;
+    for (const auto& line : TraceOf("health"))
+        if (line["why"] == "transform" && line["side"] == "npc")
+            traced = std::abs(line["health"].get<double>() - 2100 * 0.75) < 1e-2;
+    EXPECT_TRUE(traced);
+}
+
+// The tutorial's real fight sets both sides' health and the player's mana
+// (80 % of its maximum); the trace shows each change.
+TEST_F(FightFlowTest, TutorialSetUpTracesItsHealthAndMana) {
+    StartFight(FightMode::Tutorial);
+    ASSERT_TRUE(StepUntil([&] { return Player() && Npc(); }, 60));
+    Player()->currentMana = 0;
+    gm->ShowFightTutorial();
+    const float maxPower = Player()->MaxPower;
+    bool mana = false, playerHealth = false, npcHealth = false;
+    for (const auto& line : TraceOf("mana"))
+        if (line["why"] == "tutorial") mana = std::abs(line["mana"].get<double>() - maxPower * 0.8) < 1e-3;
+    for (const auto& line : TraceOf("health")) {
+        if (line["why"] != "tutorial") continue;
+        if (line["side"] == "player") playerHealth = line["health"].get<double>() == Player()->currentHealth;
+        if (line["side"] == "npc") npcHealth = line["health"].get<double>() == Npc()->currentHealth;
+    }
+    EXPECT_TRUE(mana);
+    EXPECT_TRUE(playerHealth);
+    EXPECT_TRUE(npcHealth);
+}
+
 TEST_F(FightFlowTest, TrainingAndTutorialHaveNoClock) {
     StartAndRelease(FightMode::Training);
     Seconds(3);
@@ -161,6 +208,19 @@ TEST_F(FightFlowTest, ModeNoneUsesFighter18) {
     EXPECT_EQ(gm->idPlayer, 18);
     // Fighter 18's template is its normal form's.
     EXPECT_EQ(gm->elementDataPlayer.normalFormName, CharacterName::Goki);
+}
+
+// With both templates preloaded (as the loading screen does) the fighters
+// exist at once and the set-up's second step runs on the next frame.
+TEST_F(FightFlowTest, PreloadedTemplatesLetTheSetUpGoOnAFrameLater) {
+    for (const char* key : {"Player/15", "NPC/23"}) engine::AssetLoader::Get().LoadTemplateAsync(key);
+    Frames(2);
+    StartFight(FightMode::VersusMode);
+    ASSERT_EQ(TraceOf("fight_setup").size(), 1u);
+    const int64_t setUp = TraceOf("fight_setup")[0]["f"];
+    EXPECT_TRUE(Player() && Npc());
+    ASSERT_TRUE(StepUntil([&] { return gm->startAnimationPlays > 0; }, 10));
+    EXPECT_EQ(engine::Time::frameCount() - setUp, 1);
 }
 
 TEST_F(FightFlowTest, SetUpWaitsForSlowFighterCreation) {

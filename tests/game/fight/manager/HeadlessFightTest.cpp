@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "game/core/LoadingScene.h"
 #include "game/fight/manager/HeadlessFight.h"
@@ -125,6 +126,14 @@ TEST(HeadlessFightProgram, AVersusFightPlaysToItsResultWithATrace) {
     ASSERT_EQ(result.size(), 1u);
     EXPECT_EQ(result[0]["mode"], "versus");
     EXPECT_FALSE(Events(run, "time_scale_claim").empty());
+    // The start animation counts down to the release; the knock-out shows its banner.
+    std::vector<std::string> start, ko;
+    for (const auto& b : Events(run, "banner")) (b["name"] == "StartGame" ? start : ko).push_back(b["text"]);
+    EXPECT_EQ(start, (std::vector<std::string>{"READY", "FIGHT!", ""}));
+    EXPECT_LE(Events(run, "banner")[2]["f"], Events(run, "fight_start")[0]["f"]);
+    ASSERT_FALSE(ko.empty());
+    EXPECT_EQ(ko[0], "K.O.");
+    EXPECT_EQ(Events(run, "banner")[3]["f"], Events(run, "ko_effect")[0]["f"]);
     const double end = Events(run, "run_end")[0]["t"].get<double>();
     EXPECT_LT(end - result[0]["t"].get<double>(), 2.0);
 
@@ -138,6 +147,63 @@ TEST(HeadlessFightProgram, AVersusFightPlaysToItsResultWithATrace) {
         return out;
     };
     EXPECT_EQ(fight(again), fight(run));
+}
+
+// From the lethal hit on, the winner starts no move and spends no mana: a
+// move it asked for just before may end, then it goes to its win pose.
+// The seeds give winners on both sides, some of them mid-combo at the hit.
+TEST(HeadlessFightProgram, TheWinnerNeverMovesAfterTheKnockOut) {
+    struct Case { int seed, difficulty; };
+    const Case cases[] = {{1, 2}, {1, 3}, {4, 3}, {5, 2}, {5, 3}, {6, 2}, {6, 3}};
+    bool playerWon = false, npcWon = false;
+    for (const Case& c : cases) {
+        const std::string args = "--fight versus --player 15 --opponent 23 --difficulty " +
+                                 std::to_string(c.difficulty) + " --pilot random --seed " + std::to_string(c.seed);
+        const ProgramRun run = RunProgram(args, "winner" + std::to_string(c.seed) + std::to_string(c.difficulty));
+        ASSERT_EQ(run.status, 0) << run.err;
+        nlohmann::json ko;
+        for (const auto& hit : Events(run, "hit"))
+            if (hit["reaction"] == "ko") ko = hit;
+        ASSERT_FALSE(ko.is_null()) << args;
+        const int winner = ko["attacker"];
+        const int koFrame = ko["f"];
+        (ko["side"] == "npc" ? playerWon : npcWon) = true;
+        std::vector<std::string> after;
+        for (const auto& line : run.trace) {
+            if (line["f"].get<int>() < koFrame || line.value("fighter", 0) != winner) continue;
+            if (line["ev"] == "state_enter") after.push_back(line["state"]);
+            if (line["ev"] == "mana" && line["why"] == "spend") after.push_back("spend");
+        }
+        ASSERT_FALSE(after.empty()) << args;
+        EXPECT_EQ(after.back(), "Win") << args;
+        for (const std::string& what : after)
+            EXPECT_TRUE(what == "Win" || what == "Idle" || what == "IdleAir") << args << ": the winner " << what;
+    }
+    EXPECT_TRUE(playerWon && npcWon);
+}
+
+// A combo swing hits a fighter once, however the pushed or knocked-back
+// fighter moves through the hit box while the swing lasts.
+TEST(HeadlessFightProgram, EachComboSwingHitsOnce) {
+    for (int seed : {1, 4, 6}) {
+        const std::string args = "--fight versus --player 15 --opponent 23 --difficulty 3 --pilot random --seed " +
+                                 std::to_string(seed);
+        const ProgramRun run = RunProgram(args, "swing" + std::to_string(seed));
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::map<int, std::pair<std::string, int>> swing;  // fighter -> its state, hits dealt in it
+        int swings = 0;
+        for (const auto& line : run.trace) {
+            if (line["ev"] == "state_enter") {
+                swing[line["fighter"].get<int>()] = {line["state"], 0};
+            } else if (line["ev"] == "hit") {
+                auto it = swing.find(line["attacker"].get<int>());
+                if (it == swing.end() || it->second.first.rfind("Attack", 0) != 0) continue;
+                swings += it->second.second == 0;
+                EXPECT_EQ(++it->second.second, 1) << args << ": " << it->second.first << " at frame " << line["f"];
+            }
+        }
+        EXPECT_GT(swings, 10) << args;
+    }
 }
 
 TEST(HeadlessFightProgram, BadFightRequestsExitWithAReason) {

@@ -1,0 +1,20 @@
+#include "game/core/DataShop.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+std::vector<std::string> DataShop::Validate(const std::string& name) const {
+    std::vector<std::string> problems;
+    std::set<int> ids;
+    for (size_t i = 0; i < listPacks.size(); ++i) {
+        const PackageEmpty& pack = listPacks[i];
+        if (!ids.insert(pack._idPack).second)
+            problems.push_back(fmt::format("{}: offer {} repeats the id {}", name, i, pack._idPack));
+        if (pack.price < 0) problems.push_back(fmt::format("{}: offer {} has a negative price", name, i));
+        for (const ValueReward& reward : pack.listValueRewards)
+            if (reward.valueReward < 0 || reward.valueBonus < 0)
+                problems.push_back(fmt::format("{}: offer {} pays a negative amount", name, i));
+    }
+    return problems;
+}

@@ -1,0 +1,465 @@
+#include "game/fighters/FighterTemplates.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/animation/AnimationEvents.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "game/core/CharacterName.h"
+#include "game/core/DataAssets.h"
+#include "game/core/CreepData.h"
+#include "game/core/DataCharacter.h"
+#include "game/core/StoryData.h"
+#include "game/core/EffectEnum.h"
+#include "game/fight/effects/EffectTemplateRow.h"
+#include "game/fight/effects/EffectTemplates.h"
+#include "game/fight/fighter/BaseController.h"
+#include "game/fight/fighter/BaseFighterTemplates.h"
+#include "game/fight/manager/FightRegistry.h"
+#include "game/fighters/computer/ComputerFighters.h"
+#include "game/fighters/player/PlayerFighters.h"
+
+using engine::GameObject;
+using engine::Json;
+using engine::Vector3;
+
+namespace {
+
+// ---- Parts ------------------------------------------------------------------------------
+
+struct PartRow {
+    const char* name;
+    Vector3 at;  // local position under the fighter
+    void (*attach)(GameObject& part, BaseController& f);
+};
+
+GameObject* Child(GameObject& root, const char* name, Vector3 at) {
+    GameObject* go = GameObject::Create(name, &root.transform());
+    go->transform().SetLocalPosition(at);
+    return go;
+}
+
+template <engine::Weak<engine::ParticleSystem> BaseController::*Field>
+void AttachParticle(GameObject& part, BaseController& f) {
+    f.*Field = part.AddComponent<engine::ParticleSystem>();
+}
+
+template <engine::Weak<GameObject> BaseController::*Field>
+void AttachObject(GameObject& part, BaseController& f) {
+    f.*Field = &part;
+}
+
+template <engine::Weak<GameObject> BaseController::*Field>
+void AttachHidden(GameObject& part, BaseController& f) {
+    part.SetActive(false);
+    f.*Field = &part;
+}
+
+// The ultimate's charge effect of the elites: a glow (child 0) and a particle
+// burst parked under it (child 1), built like the authored bursts.
+void AttachBurstChargeEffect(GameObject& part, BaseController& f) {
+    static const std::optional<EffectTemplateRow> burstRow = []() -> std::optional<EffectTemplateRow> {
+        auto rows = EffectTemplates::LoadAuthored();
+        if (rows)
+            for (EffectTemplateRow r : rows.Value())
+                if (r.kind == "Burst" && r.component == "SkillParticle") {
+                    r.key = "Burst";
+                    return r;
+                }
+        return std::nullopt;
+    }();
+    GameObject::Create("Glow", &part.transform());
+    if (burstRow) {
+        GameObject* burst = EffectTemplates::Build(*burstRow);
+        burst->transform().SetParent(&part.transform(), false);
+        burst->SetActive(false);
+    }
+    part.SetActive(false);
+    f.parTuluc = &part;
+}
+
+// Anchors and extra colliders are found by name by the classes that read them.
+void AttachAnchor(GameObject&, BaseController&) {}
+void AttachUltimateCollider(GameObject& part, BaseController&) {
+    auto* c = part.AddComponent<engine::CircleCollider2D>();
+    c->SetIsTrigger(true);
+    c->SetEnabled(false);
+}
+
+constexpr PartRow kParts[] = {
+    {"shootPoint", {0.8f, 0.4f, 0}, &AttachObject<&BaseController::shootPoint>},
+    {"parTuluc", {1.0f, 0.3f, 0}, &AttachHidden<&BaseController::parTuluc>},
+    {"parTulucBurst", {1.0f, 0.3f, 0}, &AttachBurstChargeEffect},
+    {"parTuLucAnotherSkill", {0.8f, 0.6f, 0}, &AttachHidden<&BaseController::parTuLucAnotherSkill>},
+    {"parDefense", {0.5f, 0, 0}, &AttachParticle<&BaseController::parDefense>},
+    {"particlePowerUp", {0, 0, 0}, &AttachParticle<&BaseController::particlePowerUp>},
+    {"parDash", {0, -0.5f, 0}, &AttachParticle<&BaseController::parDash>},
+    {"particleLandingGround", {0, -0.9f, 0}, &AttachParticle<&BaseController::particleLandingGround>},
+    {"parAwakening", {0, 0, 0}, &AttachParticle<&BaseController::parAwakening>},
+    {"arrow", {0, 1.6f, 0}, &AttachHidden<&BaseController::arrow>},
+    {"pointSkill2", {-0.6f, 1.4f, 0}, &AttachAnchor},
+    {"pointSkill3", {0.6f, 1.4f, 0}, &AttachAnchor},
+    {"colliderUltimate", {0, 0, 0}, &AttachUltimateCollider},
+};
+
+const PartRow* PartOf(std::string_view name) {
+    for (const PartRow& p : kParts)
+        if (name == p.name) return &p;
+    return nullptr;
+}
+
+// ---- Table --------------------------------------------------------------------------------
+
+// 16 positions of a story group: creeps and elites.
+constexpr int kGroupSize = 16;
+constexpr int kFirstStoryId = 99;
+
+std::vector<std::string> Strings(const Json& j, const char* name) {
+    std::vector<std::string> out;
+    if (auto it = j.find(name); it != j.end() && it->is_array())
+        for (const Json& v : *it)
+            if (v.is_string()) out.push_back(v.get<std::string>());
+    return out;
+}
+
+// `over` on top of `base`: scalars and field maps replace, lists replace.
+Json Merged(Json base, const Json& over) {
+    for (auto it = over.begin(); it != over.end(); ++it) base[it.key()] = it.value();
+    return base;
+}
+
+std::string RowFrom(const Json& j, FighterTemplateRow& row) {
+    if (!j.is_object()) return "an object expected";
+    row.cls = j.value("class", "");
+    row.clipSet = j.value("clipSet", "");
+    row.parts = Strings(j, "parts");
+    row.effects = Strings(j, "effects");
+    row.fields.clear();
+    if (auto it = j.find("fields"); it != j.end()) {
+        if (!it->is_object()) return "\"fields\" must be an object";
+        for (auto f = it->begin(); f != it->end(); ++f) {
+            if (!f.value().is_string()) return fmt::format("field \"{}\" must name an effect key", f.key());
+            row.fields.emplace_back(f.key(), f.value().get<std::string>());
+        }
+    }
+    if (row.cls.empty()) return "no \"class\"";
+    if (row.clipSet.empty()) return "no \"clipSet\"";
+    return {};
+}
+
+bool Contains(const std::vector<std::string>& list, std::string_view s) {
+    return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+}  // namespace
+
+// ---- Parts ------------------------------------------------------------------------------------
+
+const std::vector<std::string>& FighterTemplates::BaseParts(bool player) {
+    static const std::vector<std::string> playerParts = {"parDefense", "particlePowerUp", "parDash",
+                                                         "particleLandingGround", "arrow", "shootPoint"};
+    static const std::vector<std::string> npcParts = {"parDefense", "particlePowerUp", "parDash",
+                                                      "particleLandingGround", "shootPoint"};
+    return player ? playerParts : npcParts;
+}
+
+bool FighterTemplates::IsKnownPart(std::string_view part) { return PartOf(part) != nullptr; }
+
+// ---- Loading -----------------------------------------------------------------------------------
+
+engine::ParseResult<std::vector<FighterTemplateRow>> FighterTemplates::FromJson(const Json& document) {
+    using Result = engine::ParseResult<std::vector<FighterTemplateRow>>;
+    if (!document.is_object()) return Result::Failure("the fighter template table must be an object");
+    const Json defaults = document.value("defaults", Json::object());
+    std::vector<FighterTemplateRow> rows;
+    std::vector<std::string> errors;
+    auto add = [&](const std::string& key, int id, bool player, const Json& entry) {
+        FighterTemplateRow row;
+        row.key = key;
+        row.id = id;
+        row.player = player;
+        if (std::string e = RowFrom(entry, row); !e.empty()) errors.push_back(key + ": " + e);
+        else rows.push_back(std::move(row));
+    };
+
+    const Json playerDefault = defaults.value("player", Json::object());
+    const Json npcDefault = defaults.value("npc", Json::object());
+    std::map<std::string, Json> overrides;
+    for (const Json& o : document.value("overrides", Json::array())) {
+        if (!o.is_object() || !o.contains("key") || !o["key"].is_string()) {
+            errors.push_back("overrides: each needs a \"key\"");
+            continue;
+        }
+        overrides[o["key"].get<std::string>()] = o;
+    }
+    auto withOverride = [&](const std::string& key, Json base) {
+        if (auto it = overrides.find(key); it != overrides.end()) {
+            base = Merged(std::move(base), it->second);
+            overrides.erase(it);
+        }
+        return base;
+    };
+    for (const Json& v : document.value("playable", Json::array())) {
+        if (!v.is_number_integer()) {
+            errors.push_back("playable: ids must be integers");
+            continue;
+        }
+        const int id = v.get<int>();
+        if (IsCreepId(id) || id <= 0) {
+            errors.push_back(fmt::format("playable: {} is no playable id", id));
+            continue;
+        }
+        const std::string p = fmt::format("Player/{}", id), n = fmt::format("NPC/{}", id);
+        add(p, id, true, withOverride(p, playerDefault));
+        add(n, id, false, withOverride(n, npcDefault));
+    }
+
+    const Json story = document.value("story", Json::object());
+    const std::vector<std::string> positions = Strings(story, "positions");
+    if (positions.size() != kGroupSize) errors.push_back(fmt::format("story: {} positions, 16 needed", positions.size()));
+    const Json groups = story.value("groups", Json::array());
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const Json& group = groups[g];
+        for (size_t p = 0; p < positions.size(); ++p) {
+            const std::string& kind = positions[p];
+            if (!story.contains(kind)) {
+                errors.push_back(fmt::format("story: no entry for the position kind \"{}\"", kind));
+                continue;
+            }
+            Json entry = story[kind];
+            if (group.is_object() && group.contains(kind)) entry = Merged(std::move(entry), group[kind]);
+            const int id = kFirstStoryId + static_cast<int>(g) * kGroupSize + static_cast<int>(p);
+            const std::string key = fmt::format("NPC/{}", id);
+            add(key, id, false, withOverride(key, std::move(entry)));
+        }
+    }
+    for (const auto& [key, o] : overrides) errors.push_back(fmt::format("overrides: {} names no template", key));
+    if (!errors.empty()) return Result::Failure(DataAssets::Problems("FighterTemplates", errors));
+    return Result(std::move(rows));
+}
+
+engine::ParseResult<std::vector<FighterTemplateRow>> FighterTemplates::LoadAuthored() {
+    auto document = DataAssets::Load("FighterTemplates");
+    if (!document) return engine::ParseResult<std::vector<FighterTemplateRow>>::Failure(document.Error());
+    return FromJson(document.Value());
+}
+
+// ---- Classes -------------------------------------------------------------------------------------
+
+const std::vector<FighterClass>& FighterTemplates::Classes() {
+    static const std::vector<FighterClass> all = [] {
+        std::vector<FighterClass> list = PlayerFighters();
+        for (FighterClass& c : ComputerFighters()) list.push_back(std::move(c));
+        return list;
+    }();
+    return all;
+}
+
+const FighterClass* FighterTemplates::ClassOf(std::string_view name) {
+    for (const FighterClass& c : Classes())
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+// ---- Building --------------------------------------------------------------------------------------
+
+GameObject* FighterTemplates::Build(const FighterTemplateRow& row) {
+    const FighterClass* cls = ClassOf(row.cls);
+    if (!cls || cls->player != row.player) {
+        engine::Log::Error("{}: no {} fighter class \"{}\"", row.key, row.player ? "player" : "computer", row.cls);
+        return nullptr;
+    }
+    GameObject* go = BaseFighterTemplates::BuildBody(row.player, row.id, row.clipSet);
+    BaseController* fighter = cls->add(*go);
+    BaseFighterTemplates::Finish(*fighter, row.player, row.id);
+    for (const std::string& name : row.parts)
+        if (const PartRow* part = PartOf(name)) part->attach(*Child(*go, part->name, part->at), *fighter);
+    for (const auto& [field, value] : row.fields) {
+        const KeyField* f = cls->Field(field);
+        const auto key = EffectEnumFromName(value);
+        if (f && key) *f->of(*fighter) = *key;
+    }
+    return go;
+}
+
+// ---- Checks ------------------------------------------------------------------------------------------
+
+std::vector<std::string> FighterTemplates::Validate(const FighterTemplateRow& row,
+                                                    const std::vector<std::string>& effectList,
+                                                    const std::vector<EffectTemplateRow>& effectRows,
+                                                    const engine::ClipSet* clipsGiven) {
+    std::vector<std::string> problems;
+    auto problem = [&](std::string text) { problems.push_back(row.key + ": " + std::move(text)); };
+    const FighterClass* cls = ClassOf(row.cls);
+    if (!cls) {
+        problem(fmt::format("no fighter class \"{}\"", row.cls));
+        return problems;
+    }
+    if (cls->player != row.player)
+        problem(fmt::format("{} is a {} class", row.cls, cls->player ? "player" : "computer"));
+
+    // Parts: the base's and the class's, each one the builder knows.
+    for (const std::string& part : row.parts)
+        if (!IsKnownPart(part)) problem(fmt::format("unknown part \"{}\"", part));
+    std::vector<std::string> needed = BaseParts(row.player);
+    needed.insert(needed.end(), cls->parts.begin(), cls->parts.end());
+    for (const std::string& part : needed)
+        if (!Contains(row.parts, part)) problem(fmt::format("part \"{}\" is missing", part));
+
+    // Keys: every key field set, every fired key in the effect list with a
+    // template of the kind its release needs (and that template's hit effect).
+    auto rowOf = [&](std::string_view key) -> const EffectTemplateRow* {
+        for (const EffectTemplateRow& r : effectRows)
+            if (r.key == key) return &r;
+        return nullptr;
+    };
+    auto checkKey = [&](const std::string& key, const std::string& kind, const std::string& by) {
+        if (!Contains(effectList, key)) problem(fmt::format("{} fires \"{}\", which is not in its effect list", by, key));
+        const EffectTemplateRow* r = rowOf(key);
+        if (!r) {
+            problem(fmt::format("{} fires \"{}\", which has no effect template", by, key));
+            return;
+        }
+        if (!kind.empty() && r->kind != kind)
+            problem(fmt::format("{} needs a {} for \"{}\", whose template is a {}", by, kind, key, r->kind));
+        if (!r->hitEffect.empty() && !Contains(effectList, r->hitEffect))
+            problem(fmt::format("the hit effect \"{}\" of \"{}\" is not in the effect list", r->hitEffect, key));
+    };
+    for (const auto& [field, value] : row.fields) {
+        const KeyField* f = cls->Field(field);
+        if (!f) problem(fmt::format("{} has no effect-key field \"{}\"", row.cls, field));
+        else if (!EffectEnumFromName(value)) problem(fmt::format("field {} names no effect key (\"{}\")", field, value));
+        else checkKey(value, f->kind, field);
+    }
+    for (const KeyField& f : cls->keyFields) {
+        const bool set = std::any_of(row.fields.begin(), row.fields.end(), [&](const auto& p) { return p.first == f.name; });
+        if (!set) problem(fmt::format("the effect-key field {} is not set", f.name));
+    }
+    for (const FiredKey& k : cls->fixedKeys) checkKey(k.key, k.kind, row.cls);
+
+    // Clips and the state machine.
+    auto controller = row.player ? FightRegistry::PlayerController() : FightRegistry::NpcController();
+    std::shared_ptr<const engine::ClipSet> loaded;
+    const engine::ClipSet* clips = clipsGiven;
+    if (!clips) {
+        loaded = FightRegistry::ClipSetOf(row.clipSet);
+        clips = loaded.get();
+    }
+    if (!clips) {
+        problem(fmt::format("clip set \"{}\" does not load", row.clipSet));
+        return problems;
+    }
+    if (controller)
+        for (std::string& p : FightRegistry::Validate(*controller, clips, {cls->ref}))
+            problem(fmt::format("clip set {}: {}", row.clipSet, p));
+    for (const auto& [clipName, clip] : clips->clips) {
+        auto at = [&](std::string_view fn) {
+            for (const auto& e : clip.events)
+                if (e.functionName == fn) return e.time;
+            return -1.0f;
+        };
+        const float start = at("StartTele");
+        if (start < 0) continue;
+        const float stop = at("StopTele");
+        if (stop < start) problem(fmt::format("clip {} starts a teleport and never ends it (StopTele)", clipName));
+        if (!cls->invulnerabilityEnds.empty()) {
+            const bool cleared = std::any_of(cls->invulnerabilityEnds.begin(), cls->invulnerabilityEnds.end(),
+                                             [&](const std::string& e) { return at(e) >= start; });
+            if (!cleared) problem(fmt::format("clip {} leaves the fighter invulnerable after its teleport", clipName));
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> FighterTemplates::EffectListOf(const FighterTemplateRow& row, const DataCharacter& data,
+                                                       const StoryData* story) {
+    const CharacterPrivateData* record =
+        IsCreepId(row.id) ? (story ? story->GetPrivateData(row.id) : nullptr) : data.GetPrivateData(row.id);
+    if (!record) return row.effects;
+    std::vector<std::string> list;
+    for (EffectEnum e : record->listTagEffect) list.emplace_back(EffectEnumName(e));
+    return list;
+}
+
+std::vector<std::string> FighterTemplates::ValidateAll(const std::vector<FighterTemplateRow>& rows,
+                                                       const DataCharacter& data, const StoryData* story,
+                                                       const std::vector<EffectTemplateRow>& effectRows) {
+    std::vector<std::string> problems;
+    for (const FighterTemplateRow& row : rows) {
+        auto p = Validate(row, EffectListOf(row, data, story), effectRows);
+        problems.insert(problems.end(), p.begin(), p.end());
+    }
+    // The state machines themselves: a release state is entered only from
+    // its charge state, so a stale 2 cannot start a release from elsewhere.
+    for (auto controller : {FightRegistry::PlayerController(), FightRegistry::NpcController()}) {
+        if (!controller) continue;
+        auto stale = [&](const std::string& from, const engine::AnimatorTransition& t) {
+            for (const auto& c : t.conditions) {
+                if ((c.parameter != "Ultimate" && c.parameter != "AnotherSkill") || c.intValue != 2) continue;
+                const std::string charge = c.parameter == "Ultimate" ? "InitUltimate" : "InitAnotherSkill";
+                if (from != charge)
+                    problems.push_back(fmt::format("{}: {} == 2 leads from {} to {}", controller->name, c.parameter, from,
+                                                   t.to));
+            }
+        };
+        for (const auto& t : controller->anyStateTransitions) stale("any state", t);
+        for (const auto& s : controller->states)
+            for (const auto& t : s.transitions) stale(s.name, t);
+        // A requested move must reach its charge state and leave it on 2, or
+        // the fighter keeps isUsingSkill and every later move is refused.
+        for (const auto& [parameter, charge] : {std::pair{"Ultimate", "InitUltimate"},
+                                                std::pair{"AnotherSkill", "InitAnotherSkill"}}) {
+            bool entered = false, left = false;
+            for (const auto& s : controller->states)
+                for (const auto& t : s.transitions)
+                    for (const auto& c : t.conditions) {
+                        if (c.parameter != parameter) continue;
+                        entered |= t.to == charge && c.intValue == 1;
+                        left |= s.name == charge && c.intValue == 2;
+                    }
+            if (!entered) problems.push_back(fmt::format("{}: no state enters {} on {} == 1", controller->name, charge, parameter));
+            if (!left) problems.push_back(fmt::format("{}: {} is never left on {} == 2", controller->name, charge, parameter));
+        }
+    }
+    return problems;
+}
+
+// ---- Registration ---------------------------------------------------------------------------------------
+
+bool FighterTemplates::RegisterAll() {
+    FightRegistry::RegisterAll();
+    for (const FighterClass& c : Classes())
+        if (c.registerEvents) c.registerEvents();
+    auto rows = LoadAuthored();
+    if (!rows) {
+        engine::Log::Error("{}", rows.Error());
+        return false;
+    }
+    // Checked at the first load: a template that falls short still fights, and
+    // every shortfall is in the log.
+    static bool checked = false;
+    if (!checked) {
+        checked = true;
+        auto data = DataCharacter::LoadAuthored();
+        auto effectRows = EffectTemplates::LoadAuthored();
+        auto creeps = CreepData::LoadAuthored();
+        auto story = data && creeps ? StoryData::LoadAuthored(creeps.Value(), data.Value())
+                                    : engine::ParseResult<StoryData>::Failure("");
+        if (data && effectRows)
+            for (const std::string& p :
+                 ValidateAll(rows.Value(), data.Value(), story ? &story.Value() : nullptr, effectRows.Value()))
+                engine::Log::Error("fighter template {}", p);
+    }
+    for (const FighterTemplateRow& row : rows.Value())
+        engine::Templates::Register(row.key, [row] { return Build(row); });
+    return true;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The fighter templates as data (assets/data/FighterTemplates.json): for each
+// "Player/<id>" and "NPC/<id>" the fighter class, its clip set, the effect-key
+// fields it sets, the parts it builds and (for story opponents) its effect
+// list. The story creeps and elites 99-386 are generated from a table of
+// 18 groups by 16 positions. Registered with the engine like the effect
+// templates, and checked against their classes at load and in the tests.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/storage/Json.h"
+#include "game/fighters/kit/FighterClass.h"
+
+namespace engine {
+class ClipSet;
+class GameObject;
+}
+struct CharacterPrivateData;
+class DataCharacter;
+class StoryData;
+struct EffectTemplateRow;
+
+struct FighterTemplateRow {
+    std::string key;  // "Player/<id>" or "NPC/<id>"
+    int id = 0;
+    bool player = true;
+    std::string cls;
+    std::string clipSet;
+    std::vector<std::pair<std::string, std::string>> fields;  // effect-key field -> EffectEnum name
+    std::vector<std::string> parts;
+    std::vector<std::string> effects;  // story opponents: the keys their pools need
+};
+
+class FighterTemplates {
+public:
+    // The template parts a fighter of either side needs besides its class's.
+    static const std::vector<std::string>& BaseParts(bool player);
+    // Every part name a template may build.
+    static bool IsKnownPart(std::string_view part);
+
+    // The rows of a document; an error for a malformed one.
+    static engine::ParseResult<std::vector<FighterTemplateRow>> FromJson(const engine::Json& document);
+    static engine::ParseResult<std::vector<FighterTemplateRow>> LoadAuthored();
+
+    // Every fighter class of both registration lists, and one by name.
+    static const std::vector<FighterClass>& Classes();
+    static const FighterClass* ClassOf(std::string_view name);
+
+    // Builds the fighter object of a row (its creation runs when it wakes);
+    // null when the class is unknown.
+    static engine::GameObject* Build(const FighterTemplateRow& row);
+
+    // Problems of a row against its class, its clips and the effect data:
+    // events with no method, key fields unset or unknown, fired keys missing
+    // from the effect list or the effect templates or of the wrong kind,
+    // missing parts, a clip that starts a teleport without ending it, a
+    // release state reachable other than from its charge. `effectList` is
+    // the fighter's record's list (playable ids) or the row's own.
+    // `clips` stands in for the row's clip set when given.
+    static std::vector<std::string> Validate(const FighterTemplateRow& row, const std::vector<std::string>& effectList,
+                                             const std::vector<EffectTemplateRow>& effectRows,
+                                             const engine::ClipSet* clips = nullptr);
+    // Every row against the authored data; the problems of all.
+    static std::vector<std::string> ValidateAll(const std::vector<FighterTemplateRow>& rows,
+                                                const DataCharacter& data, const StoryData* story,
+                                                const std::vector<EffectTemplateRow>& effectRows);
+    // The effect list a row's fighter fills its pools from: a playable
+    // fighter's record, a story opponent's first level (the row's own list
+    // when no level has it).
+    static std::vector<std::string> EffectListOf(const FighterTemplateRow& row, const DataCharacter& data,
+                                                 const StoryData* story = nullptr);
+
+    // Registers the class events and one template per row; false (problems
+    // in the log) when the table does not load. Safe to call again.
+    static bool RegisterAll();
+};

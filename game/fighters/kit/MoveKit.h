@@ -1,0 +1,107 @@
+#pragma once
+// The special-move runner both sides use: the shot, the charge cinematic with
+// its real-time wait and overlay fade, the charge end, the releases (held or
+// not), the teleport pair, strikes, dashes, blinks, jumps, volleys, parked
+// projectiles, hit-stop ramps and slow motion, and the computer's exit that
+// hands control back to the decision engine.
+//
+// Contract:
+// - Every call takes the fighter it runs on; the opponent is its targetBase.
+//   A fighter without an opponent (before the set-up) fires nothing.
+// - A pool that hands out nothing skips the object part of a step (nothing
+//   fired, no hold started) and keeps its bookkeeping; it never crashes.
+// - Time-scale changes go through TimeScaleOwner under the kit's writers
+//   (Charge, SlowMotion, HitStop); each end releases only its own claim, so a
+//   pause opened during a charge keeps the game paused.
+// - The overlay fade is tagged; a new fade kills the previous one.
+// - Sequences run as routines of the fighter, ending with it.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/fighters/kit/MoveDefs.h"
+
+namespace engine {
+class GameObject;
+}
+
+class BaseController;
+class NPCController;
+
+// The rules of one side, chosen by the fighter's isPlayer.
+struct SideRules {
+    const std::string& tag;  // the side a skill object hits: "Enemy" or "Player"
+    int burstMask;           // particle layers: "Enemy"+"Shoot" or "Player"+"Shoot"
+    bool lockOverlay;        // whether the control-lock overlay may be shown
+    bool hideEffectOnPoolMiss;  // a skipped release still hides the charge effect
+};
+
+class MoveKit {
+public:
+    static constexpr const char* OverlayTweenId = "CinematicOverlay";
+
+    static SideRules Side(const BaseController& f);
+    static const char* Parameter(MoveSlot slot) { return slot == MoveSlot::Ultimate ? "Ultimate" : "AnotherSkill"; }
+    static engine::GameObject* ChargeEffectOf(BaseController& f, MoveSlot slot);
+
+    // The landing point of a rule for a fighter at `own` facing right or not.
+    static engine::Vector3 LandingPoint(const LandingDef& rule, engine::Vector3 target, engine::Vector3 own,
+                                        bool isRight);
+    // The damage of an index and factor for this fighter.
+    static float Damage(const BaseController& f, int dmgIndex, float factor);
+
+    // ---- The shot and the special moves --------------------------------------
+    // The shot from shootPoint at the opponent: "ShootKiBlast" or "ShootSkillShuriken".
+    static void Shot(BaseController& f, std::string_view key);
+    // The charge cinematic; starts the charge wait.
+    static void Charge(BaseController& f, const ChargeDef& def);
+    // The charge end: time back, camera back, opponent freed unless hit.
+    static void EndCharge(BaseController& f, const ChargeDef& def);
+    // A release; `fieldKey` is the pool key when the row names none. The
+    // object fired, or null when the pool had none.
+    static engine::GameObject* Release(BaseController& f, const ReleaseDef& def, std::string_view fieldKey = {});
+    // The computer's exit of a move (after the base exit the class runs):
+    // integer 0, state None, request flag cleared; plus the safety net.
+    static void NpcExit(NPCController& f, MoveSlot slot);
+    // The exit safety net of both sides: invulnerability cleared, a slow
+    // motion of this fighter ended, and (the computer's) the opponent freed
+    // unless it is being hit.
+    static void ExitSafetyNet(BaseController& f, bool freeOpponent);
+
+    // ---- Teleports, strikes, dashes --------------------------------------------
+    static void StartTele(BaseController& f, const TeleportDef& def);
+    static void StopTele(BaseController& f, const TeleportDef& def);
+    static void Strike(BaseController& f, const StrikeDef& def);
+    static void Dash(BaseController& f, const DashDef& def);
+    static void Blink(BaseController& f, const BlinkDef& def);
+    static void Jump(BaseController& f, const JumpDef& def);
+    // `fieldKey` as for Release.
+    static void Volley(BaseController& f, const VolleyDef& def, std::string_view fieldKey = {});
+    // Parks one projectile of the row on each anchor (still, unfired); the
+    // parked objects go to `parked` (as many as anchors).
+    static int Park(BaseController& f, const ParkDef& def, std::span<engine::GameObject* const> anchors,
+                    std::span<engine::Weak<engine::GameObject>> parked);
+    // Fires what was parked at the opponent, each aimed from where it stands.
+    static void FireParked(BaseController& f, const ParkDef& def, std::span<engine::Weak<engine::GameObject>> parked);
+
+    // ---- Time ---------------------------------------------------------------------
+    static void HitStop(BaseController& f, const RampDef& def);
+    static void BeginSlowMotion(BaseController& f, const SlowMotionDef& def);
+    static void EndSlowMotion(BaseController& f);
+    static bool InSlowMotion(const BaseController& f);
+
+    // The sound of a row on its way (a null clip or None plays nothing).
+    static void Play(BaseController& f, const SoundDef& sound);
+    // Places a pooled effect at a point and shows it; false when the pool had none.
+    static bool ShowEffect(std::string_view key, engine::Vector3 at);
+
+private:
+    static engine::Routine ChargeWait(BaseController& f, ChargeDef def);
+    static engine::Routine Hold(BaseController& f, float seconds);
+    static engine::Routine Teleport(BaseController& f, TeleportDef def);
+    static engine::Routine VolleyRun(BaseController& f, VolleyDef def, std::string key);
+    static engine::Routine Ramp(BaseController& f, RampDef def);
+};

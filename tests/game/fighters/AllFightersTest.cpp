@@ -1,0 +1,182 @@
+// Every fighter template fights: each playable id on both sides and each
+// story creep and elite on a fixture level, headless against the random
+// pilot, with shots and special moves fired from the fighters' own classes
+// and hitting (seen in the trace).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Trace.h"
+#include "game/core/CharacterName.h"
+#include "game/core/CreepData.h"
+#include "game/core/DataCharacter.h"
+#include "game/core/StoryData.h"
+#include "game/fighters/FighterTemplates.h"
+#include "tests/support/PilotFight.h"
+
+namespace {
+
+struct Tally {
+    std::map<std::string, int> skills;  // "side/kind" of every skill fired
+    int hitsOnPlayer = 0;
+    int hitsOnNpc = 0;
+    int errors = 0;
+};
+
+// The trace field of a line, as text ("" when absent).
+std::string Field(std::string_view line, std::string_view key) {
+    const std::string k = "\"" + std::string(key) + "\":";
+    const auto at = line.find(k);
+    if (at == std::string_view::npos) return {};
+    auto v = line.substr(at + k.size());
+    if (!v.empty() && v[0] == '"') return std::string(v.substr(1, v.find('"', 1) - 1));
+    return std::string(v.substr(0, v.find_first_of(",}")));
+}
+
+Tally Fight(pilotfight::Options o, float seconds) {
+    Tally t;
+    engine::Trace::OpenSink([&](std::string_view line) {
+        const std::string event = Field(line, "ev");
+        if (event == "skill") ++t.skills[Field(line, "side") + "/" + Field(line, "kind")];
+        else if (event == "hit" && Field(line, "attacker") != "0")
+            ++(Field(line, "side") == "player" ? t.hitsOnPlayer : t.hitsOnNpc);
+    });
+    {
+        pilotfight::PilotFight fight(o);
+        EXPECT_TRUE(fight.problem().empty()) << fight.problem();
+        fight.Run(seconds);
+        EXPECT_TRUE(fight.problem().empty()) << fight.problem();
+    }
+    engine::Trace::Close();
+    return t;
+}
+
+int Count(const Tally& t, const std::string& side, std::initializer_list<const char*> kinds) {
+    int n = 0;
+    for (const char* k : kinds) {
+        auto it = t.skills.find(side + "/" + k);
+        if (it != t.skills.end()) n += it->second;
+    }
+    return n;
+}
+
+std::vector<int> PlayableIds() {
+    std::vector<int> ids;
+    auto rows = FighterTemplates::LoadAuthored();
+    if (!rows) return ids;
+    for (const auto& r : rows.Value())
+        if (r.player) ids.push_back(r.id);
+    return ids;
+}
+
+// The authored story data: each opponent's record of its first level.
+const StoryData& Story() {
+    static const StoryData story = [] {
+        auto creeps = CreepData::LoadAuthored();
+        auto fighters = DataCharacter::LoadAuthored();
+        if (!creeps || !fighters) return StoryData{};
+        auto s = StoryData::LoadAuthored(creeps.Value(), fighters.Value());
+        return s ? s.Value() : StoryData{};
+    }();
+    return story;
+}
+
+constexpr const char* kReleases[] = {"beam", "projectile", "burst", "stationary", "bullet"};
+
+int Releases(const Tally& t, const std::string& side) {
+    int n = 0;
+    for (const char* k : kReleases) n += Count(t, side, {k});
+    return n;
+}
+
+// Each id once per side in the fast form: every fight pairs two ids.
+TEST(AllFighters, EveryPlayableIdFightsOnBothSides) {
+    const std::vector<int> ids = PlayableIds();
+    ASSERT_FALSE(ids.empty());
+    constexpr ModeNpc kLevels[] = {ModeNpc::Medium, ModeNpc::Hard, ModeNpc::Extreme};
+    Tally all;
+    std::map<int, int> fired;  // per id, over its fight on each side
+    for (size_t i = 0; i < ids.size(); ++i) {
+        pilotfight::Options o;
+        o.seed = 500 + i;
+        o.soakFighters = false;
+        o.difficulty = kLevels[i % 3];
+        o.playerId = ids[i];
+        o.npcId = ids[(i + 7) % ids.size()];
+        const Tally t = Fight(o, 60);
+        fired[o.playerId] += Count(t, "player", {"shot"}) + Releases(t, "player");
+        fired[o.npcId] += Count(t, "npc", {"shot"}) + Releases(t, "npc");
+        EXPECT_GT(t.hitsOnPlayer + t.hitsOnNpc, 0) << o.playerId << " vs " << o.npcId;
+        for (const auto& [k, v] : t.skills) all.skills[k] += v;
+        all.hitsOnPlayer += t.hitsOnPlayer;
+        all.hitsOnNpc += t.hitsOnNpc;
+    }
+    for (int id : ids) EXPECT_GT(fired[id], 0) << "fighter " << id << " fired nothing in its two fights";
+    for (const char* side : {"player", "npc"})
+        for (const char* kind : {"shot", "beam", "projectile"})
+            EXPECT_GT(Count(all, side, {kind}), 0) << side << " never fired a " << kind;
+    EXPECT_GT(all.hitsOnPlayer, 0);
+    EXPECT_GT(all.hitsOnNpc, 0);
+}
+
+TEST(AllFighters, EveryStoryOpponentFightsOnItsLevel) {
+    Tally all;
+    for (int id = 99; id <= 386; ++id) {
+        pilotfight::Options o;
+        o.seed = 900 + static_cast<uint64_t>(id);
+        o.soakFighters = false;
+        o.story = true;
+        const CharacterPrivateData* record = Story().GetPrivateData(id);
+        ASSERT_NE(record, nullptr) << id;
+        o.storyOpponent = *record;
+        o.playerId = 15;
+        o.npcId = id;
+        const Tally t = Fight(o, 60);
+        EXPECT_GT(t.hitsOnPlayer + t.hitsOnNpc, 0) << "NPC/" << id;
+        for (const auto& [k, v] : t.skills) all.skills[k] += v;
+        all.hitsOnPlayer += t.hitsOnPlayer;
+    }
+    EXPECT_GT(Count(all, "npc", {"shot"}), 0);
+    // The elites' stand-ins fire their beams, bursts and projectiles too.
+    for (const char* kind : {"beam", "burst", "projectile"})
+        EXPECT_GT(Count(all, "npc", {kind}), 0) << "no elite fired a " << kind;
+    EXPECT_GT(all.hitsOnPlayer, 0);
+}
+
+// Through the real templates: at Hard and Extreme the computer senses the
+// player's shots, skills and combo hit box (danger tables 6-8 chosen), and
+// both fighters play their own sounds on their own sources.
+TEST(AllFighters, ComputerSensesDangerAndFightersSoundOnTheirOwnSources) {
+    for (ModeNpc level : {ModeNpc::Hard, ModeNpc::Extreme}) {
+        int danger = 0;
+        std::map<std::string, int> ownSounds;  // source object -> plays
+        engine::Trace::OpenSink([&](std::string_view line) {
+            const std::string event = Field(line, "ev");
+            if (event == "npc_decision") {
+                const std::string table = Field(line, "table");
+                danger += table == "6" || table == "7" || table == "8";
+            } else if (event == "sound" && Field(line, "kind") == "source") {
+                ++ownSounds[Field(line, "source")];
+            }
+        });
+        for (uint64_t seed = 1; seed <= 3; ++seed) {
+            pilotfight::Options o;
+            o.seed = seed;
+            o.soakFighters = false;
+            o.difficulty = level;
+            o.playerId = 15;
+            o.npcId = 96;
+            pilotfight::PilotFight fight(o);
+            ASSERT_TRUE(fight.problem().empty()) << fight.problem();
+            fight.Run(60);
+        }
+        engine::Trace::Close();
+        EXPECT_GT(danger, 0) << "difficulty " << static_cast<int>(level);
+        EXPECT_GT(ownSounds["Player15"], 0) << "difficulty " << static_cast<int>(level);
+        EXPECT_GT(ownSounds["NPC96"], 0) << "difficulty " << static_cast<int>(level);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// The fighter templates as data: every authored template checked against its
+// class, clips and effect data; the checks themselves catch what a template
+// or clip set can get wrong; built templates carry the parts, sound source
+// and danger masks their fighters read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/animation/AnimationEvents.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "game/core/CharacterName.h"
+#include "game/core/CreepData.h"
+#include "game/core/DataCharacter.h"
+#include "game/core/StoryData.h"
+#include "game/fight/effects/EffectTemplates.h"
+#include "game/fight/fighter/NPCController.h"
+#include "game/fight/manager/FightLayers.h"
+#include "game/fight/manager/FightRegistry.h"
+#include "game/fighters/FighterTemplates.h"
+
+namespace {
+
+class FighterTemplatesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FightRegistry::RegisterAll();
+        for (const FighterClass& c : FighterTemplates::Classes())
+            if (c.registerEvents) c.registerEvents();
+        auto r = FighterTemplates::LoadAuthored();
+        ASSERT_TRUE(r) << r.Error();
+        rows = r.Value();
+        auto d = DataCharacter::LoadAuthored();
+        ASSERT_TRUE(d) << d.Error();
+        data = d.Value();
+        auto e = EffectTemplates::LoadAuthored();
+        ASSERT_TRUE(e) << e.Error();
+        effects = e.Value();
+        auto c = CreepData::LoadAuthored();
+        ASSERT_TRUE(c) << c.Error();
+        auto s = StoryData::LoadAuthored(c.Value(), data);
+        ASSERT_TRUE(s) << s.Error();
+        story = s.Value();
+    }
+    const FighterTemplateRow& Row(const std::string& key) {
+        auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.key == key; });
+        EXPECT_NE(it, rows.end()) << key;
+        return *it;
+    }
+    std::vector<std::string> Check(const FighterTemplateRow& row) {
+        return FighterTemplates::Validate(row, FighterTemplates::EffectListOf(row, data, &story), effects);
+    }
+    static bool Mentions(const std::vector<std::string>& problems, const std::string& text) {
+        return std::any_of(problems.begin(), problems.end(),
+                           [&](const std::string& p) { return p.find(text) != std::string::npos; });
+    }
+    std::vector<FighterTemplateRow> rows;
+    DataCharacter data;
+    StoryData story;
+    std::vector<EffectTemplateRow> effects;
+};
+
+TEST_F(FighterTemplatesTest, EveryAuthoredTemplatePassesItsChecks) {
+    const auto problems = FighterTemplates::ValidateAll(rows, data, &story, effects);
+    std::string all;
+    for (const auto& p : problems) all += p + "\n";
+    EXPECT_TRUE(problems.empty()) << all;
+}
+
+TEST_F(FighterTemplatesTest, EveryPlayableIdAndStoryOpponentHasItsTemplates) {
+    std::set<std::string> keys;
+    for (const auto& r : rows) EXPECT_TRUE(keys.insert(r.key).second) << r.key << " twice";
+    for (const auto& record : data.listDataPrivate) {
+        const int id = static_cast<int>(record.name);
+        if (id == 0) continue;
+        EXPECT_TRUE(keys.count("Player/" + std::to_string(id))) << id;
+        EXPECT_TRUE(keys.count("NPC/" + std::to_string(id))) << id;
+    }
+    for (int id = 99; id <= 386; ++id) {
+        EXPECT_TRUE(keys.count("NPC/" + std::to_string(id))) << id;
+        EXPECT_FALSE(keys.count("Player/" + std::to_string(id))) << id;
+    }
+    // The group table: elites at offsets 2, 5, 10 and 13 of each group of 16.
+    for (int id : {101, 104, 109, 112, 229, 232, 237, 240, 373, 384})
+        EXPECT_NE(Row("NPC/" + std::to_string(id)).cls, "CreepNPC") << id;
+    for (int id : {99, 100, 102, 227, 242, 386}) EXPECT_EQ(Row("NPC/" + std::to_string(id)).cls, "CreepNPC") << id;
+    EXPECT_FALSE(keys.count("NPC/387"));
+}
+
+// Each fault a template or its clips can carry, as the check reports it.
+TEST_F(FighterTemplatesTest, ChecksReportWhatATemplateGetsWrong) {
+    struct Case {
+        const char* what;
+        std::function<void(FighterTemplateRow&, std::vector<std::string>&)> spoil;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"unknown class", [](auto& r, auto&) { r.cls = "NoSuchController"; }, "no fighter class"},
+        {"class of the other side", [](auto& r, auto&) { r.cls = "NpcGoki"; }, "is a computer class"},
+        {"missing part", [](auto& r, auto&) { std::erase(r.parts, "parDash"); }, "part \"parDash\" is missing"},
+        {"missing class part", [](auto& r, auto&) { std::erase(r.parts, "parTuluc"); }, "part \"parTuluc\" is missing"},
+        {"unknown part", [](auto& r, auto&) { r.parts.push_back("wings"); }, "unknown part \"wings\""},
+        {"key field unset", [](auto& r, auto&) { r.fields.clear(); }, "skillUltimate is not set"},
+        {"key field unknown", [](auto& r, auto&) { r.fields.emplace_back("skill9Tag", "GokiUltimate"); },
+         "no effect-key field \"skill9Tag\""},
+        {"key of the wrong kind", [](auto& r, auto&) { r.fields = {{"skillUltimate", "GokiAnotherSkill"}}; },
+         "needs a Beam"},
+        {"fired key not in the effect list", [](auto&, auto& list) { std::erase(list, "GokiAnotherSkill"); },
+         "\"GokiAnotherSkill\", which is not in its effect list"},
+        {"hit effect not in the effect list", [](auto&, auto& list) { std::erase(list, "GokiExplosionUltimate"); },
+         "hit effect \"GokiExplosionUltimate\""},
+        {"clip set missing", [](auto& r, auto&) { r.clipSet = "NoSuchClips"; }, "does not load"},
+    };
+    for (const Case& c : cases) {
+        FighterTemplateRow row = Row("Player/15");
+        std::vector<std::string> list = FighterTemplates::EffectListOf(row, data);
+        ASSERT_TRUE(FighterTemplates::Validate(row, list, effects).empty());
+        c.spoil(row, list);
+        EXPECT_TRUE(Mentions(FighterTemplates::Validate(row, list, effects), c.expected)) << c.what;
+    }
+}
+
+TEST_F(FighterTemplatesTest, ChecksReportClipEventsTheClassLacksAndUnendedTeleports) {
+    // Goki's clips carry no teleport; under the Blue twin's class they are
+    // fine, and Blue's teleport clip under Goki's twin names events it lacks.
+    FighterTemplateRow blue = Row("NPC/21");
+    EXPECT_TRUE(Check(blue).empty());
+    FighterTemplateRow goki = Row("NPC/15");
+    goki.clipSet = "GokiSSJBlue";
+    EXPECT_TRUE(Mentions(Check(goki), "StartTele"));
+    // A clip that starts a teleport and never ends it, or never clears the
+    // invulnerability, is reported.
+    auto loaded = FightRegistry::ClipSetOf("GokiSSJBlue");
+    ASSERT_TRUE(loaded);
+    const auto list = FighterTemplates::EffectListOf(blue, data);
+    auto without = [&](std::initializer_list<const char*> names) {
+        engine::ClipSet clips = *loaded;
+        std::erase_if(clips.clips.find("anotherskill")->second.events, [&](const engine::AnimationEvent& e) {
+            return std::find(names.begin(), names.end(), e.functionName) != names.end();
+        });
+        return FighterTemplates::Validate(blue, list, effects, &clips);
+    };
+    EXPECT_TRUE(without({}).empty());
+    EXPECT_TRUE(Mentions(without({"DmgToTargetPush", "Skill3Tuluc"}), "invulnerable after its teleport"));
+    EXPECT_TRUE(Mentions(without({"StopTele"}), "never ends it"));
+}
+
+TEST_F(FighterTemplatesTest, BuiltTemplatesCarryTheirPartsSoundAndDangerMasks) {
+    engine::Runtime rt;
+    FightLayers::Define();
+    rt.BeginConstruction();  // built as a template is: awake only once placed in a fight
+    for (const char* key : {"Player/15", "NPC/15", "NPC/21", "NPC/101", "NPC/99"}) {
+        const FighterTemplateRow& row = Row(key);
+        engine::GameObject* go = FighterTemplates::Build(row);
+        ASSERT_NE(go, nullptr) << key;
+        EXPECT_NE(go->GetComponent<engine::AudioSource>(), nullptr) << key;
+        auto* f = go->GetComponent<BaseController>();
+        ASSERT_NE(f, nullptr) << key;
+        EXPECT_EQ(f->isPlayer, row.player);
+        EXPECT_EQ(static_cast<int>(f->characterName), row.id);
+        EXPECT_TRUE(f->shootPoint) << key;
+        EXPECT_TRUE(f->parDefense && f->particlePowerUp && f->parDash && f->particleLandingGround) << key;
+        if (row.player) {
+            EXPECT_TRUE(f->arrow) << key;
+        }
+        if (auto* npc = dynamic_cast<NPCController*>(f)) {
+            EXPECT_EQ(npc->layerShoot, FightLayers::NpcLayerShoot) << key;
+            EXPECT_EQ(npc->layerSkill, FightLayers::NpcLayerSkill) << key;
+            EXPECT_EQ(npc->layerBoxAtk, FightLayers::NpcLayerBoxAtk) << key;
+        }
+    }
+}
+
+}  // namespace
