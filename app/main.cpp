@@ -45,7 +45,8 @@ namespace fs = std::filesystem;
 constexpr const char* kRequiredAssets[] = {
     "data/DataCharacter.json", "data/DataModeNpc.json", "data/Collection.json", "data/CommingSoon.json",
     "data/CreepData.json", "data/DailyRewardData.json", "data/EffectPools.json", "data/EffectTemplates.json",
-    "data/NotificationData.json", "data/ObjectPooling.json", "data/SoundManager.json", "data/StoryData.json",
+    "data/FighterTemplates.json", "data/NotificationData.json", "data/ObjectPooling.json", "data/SoundManager.json",
+    "data/StoryData.json",
     "locale/English.json", "locale/Vietnamese.json",
     "animation/PlayerFighter.controller.json", "animation/NpcFighter.controller.json",
     "skeleton/Fighter.json", "audio/clips.json", "camera/shakes.json",

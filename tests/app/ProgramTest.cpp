@@ -215,21 +215,23 @@ TEST_F(ProgramFolderTest, AnInstalledProgramFindsItsAssetsUnderItsPrefix) {
 }
 
 TEST_F(ProgramFolderTest, PointerPressesOnTheOnScreenControlsPlayTheFighter) {
-    // Canvas pixels (1920 x 1080, origin bottom left) where the fight scene puts each control.
+    // Canvas pixels (1920 x 1080, origin bottom left) where the fight scene puts
+    // each control; frame 200 is soon after the release, before the computer's
+    // first move.
     struct Case {
         const char* what;
         const char* script;
         const char* state;  // the player's state the presses lead to (a prefix)
     } cases[] = {
-        {"attack", "300 pointer 1760 160 down\n301 pointer 1760 160 up\n", "Attack1"},
-        {"shot", "300 click 1560 160\n", "Shoot"},
-        {"dash", "300 click 1380 160\n", "Dash"},
-        {"guard held", "300 pointer 1760 360 down\n340 pointer 1760 360 up\n", "Defense"},
-        {"charge held", "300 pointer 1200 160 down\n340 pointer 1200 160 up\n", "PowerUp"},
+        {"attack", "200 pointer 1760 160 down\n201 pointer 1760 160 up\n", "Attack1"},
+        {"shot", "200 click 1560 160\n", "Shoot"},
+        {"dash", "200 click 1380 160\n", "Dash"},
+        {"guard held", "200 pointer 1760 360 down\n240 pointer 1760 360 up\n", "Defense"},
+        {"charge held", "200 pointer 1200 160 down\n240 pointer 1200 160 up\n", "PowerUp"},
         {"joystick dragged right",
-         "300 pointer 260 220 down\n301 pointer 300 220 move\n302 pointer 390 230 move\n340 pointer 390 230 up\n",
+         "200 pointer 260 220 down\n201 pointer 300 220 move\n202 pointer 390 230 move\n240 pointer 390 230 up\n",
          "MoveForward"},
-        {"joystick dragged up", "300 pointer 260 220 down\n301 pointer 260 300 move\n302 pointer 260 350 move\n",
+        {"joystick dragged up", "200 pointer 260 220 down\n201 pointer 260 300 move\n202 pointer 260 350 move\n",
          "MoveVertical"},
     };
     for (const Case& c : cases) {
@@ -237,7 +239,7 @@ TEST_F(ProgramFolderTest, PointerPressesOnTheOnScreenControlsPlayTheFighter) {
         std::ofstream(dir_ / "input.txt") << c.script;
         const auto trace = dir_ / "t.jsonl";
         Ran r = RunCapturing(dir_, "",
-                             "--headless --fight versus --player 15 --opponent 23 --frames 380 --input " +
+                             "--headless --fight versus --player 15 --opponent 23 --frames 280 --input " +
                                  (dir_ / "input.txt").string() + " --data-dir " + (dir_ / "data").string() +
                                  " --trace " + trace.string());
         ASSERT_EQ(r.rc, 0) << r.err;
@@ -251,7 +253,7 @@ TEST_F(ProgramFolderTest, PointerPressesOnTheOnScreenControlsPlayTheFighter) {
                 continue;
             first = std::strtol(line.c_str() + line.find("\"f\":") + 4, nullptr, 10);
         }
-        EXPECT_GE(first, 300) << "the pointer presses made no " << c.state;
-        EXPECT_LE(first, 310);
+        EXPECT_GE(first, 200) << "the pointer presses made no " << c.state;
+        EXPECT_LE(first, 210);
     }
 }

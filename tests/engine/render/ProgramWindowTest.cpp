@@ -240,12 +240,13 @@ TEST_F(ProgramWindowTest, AFightPlayedWithMousePressesOnTheOnScreenControls) {
     XvfbDisplay& x = XvfbDisplay::Shared();
     if (!x.ok()) GTEST_SKIP() << "no X server: " << x.reason();
     if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-    const fs::path trace = dir_ / "mouse.jsonl", pidFile = dir_ / "pid";
+    const fs::path trace = dir_ / "mouse.jsonl", pidFile = dir_ / "pid", ready = dir_ / "ready.bmp";
     // Real time, no scripted input: only the mouse plays.
     const std::string start = Env(x) + " " + OMBRELUX_BINARY +
                               " --fight versus --player 15 --opponent 23 --difficulty 0 --seed 2 --frames 1080 --data-dir " +
-                              (dir_ / "data").string() + " --trace " + trace.string() + " >/dev/null 2>" +
-                              (dir_ / "err.txt").string() + " & echo $! >" + pidFile.string();
+                              (dir_ / "data").string() + " --trace " + trace.string() + " --screenshot 200:" +
+                              ready.string() + " >/dev/null 2>" + (dir_ / "err.txt").string() + " & echo $! >" +
+                              pidFile.string();
     ASSERT_EQ(std::system(start.c_str()), 0);
     const pid_t pid = static_cast<pid_t>(std::stol(Slurp(pidFile)));
     auto waitFor = [&](const std::function<bool()>& done, int tenths) {
@@ -261,22 +262,22 @@ TEST_F(ProgramWindowTest, AFightPlayedWithMousePressesOnTheOnScreenControls) {
         return !window.empty();
     }, 100)) << Slurp(dir_ / "err.txt");
     window = window.substr(0, window.find('\n'));
-    // The trace is written in blocks, so wait for the release (about 3 s of frames) by the clock.
-    usleep(3300000);
+    // Frame 200's picture says the fighters are released (the trace is written in blocks).
+    ASSERT_TRUE(waitFor([&] { return fs::exists(ready); }, 300)) << Slurp(dir_ / "err.txt");
     // Canvas pixels (1920 x 1080, origin bottom left) to the 1280 x 720 window.
     auto at = [&](int cx, int cy) {
         return "mousemove --window " + window + " " + std::to_string(cx * 2 / 3) + " " + std::to_string(720 - cy * 2 / 3);
     };
     // Strike with the attack button, then drag the joystick right and hold
     // it; three rounds, so that a round spent under the computer's blows or
-    // before the release (the clock only estimates it) does not decide.
+    // in the freeze of its special move does not decide.
     for (int round = 0; round < 3; ++round) {
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(std::system((xdo + at(1760, 160) + " mousedown 1 sleep 0.08 mouseup 1 sleep 0.3").c_str()), 0);
         EXPECT_EQ(std::system((xdo + at(260, 220) + " mousedown 1 sleep 0.1 " + at(300, 220) + " sleep 0.1 " +
                                at(390, 225) + " sleep 0.8 mouseup 1").c_str()), 0);
     }
-    ASSERT_TRUE(waitFor([&] { return kill(pid, 0) != 0; }, 200)) << "the run did not end";
+    ASSERT_TRUE(waitFor([&] { return kill(pid, 0) != 0; }, 400)) << "the run did not end";
     const std::string t = Slurp(trace);
     EXPECT_NE(t.find("\"headless\":false"), std::string::npos);
     EXPECT_NE(t.find("\"side\":\"player\",\"state\":\"MoveForward\""), std::string::npos) << "the drag moved nobody";
