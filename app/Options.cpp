@@ -2,10 +2,23 @@
 
 #include <charconv>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 
+#include "game/core/DateTime.h"
+
 namespace {
+// A local date and time ("2026-12-26T03:00" or with ":ss") as a point in time.
+std::optional<std::chrono::system_clock::time_point> ParseLocalTime(const std::string& text) {
+    const auto at = DateTime::Parse(text);
+    if (!at || text.find('-') == std::string::npos) return std::nullopt;
+    std::tm local = at->CivilParts();
+    const std::time_t t = std::mktime(&local);
+    if (t == static_cast<std::time_t>(-1)) return std::nullopt;
+    return std::chrono::system_clock::from_time_t(t);
+}
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* b = text.data();
@@ -18,7 +31,7 @@ bool ParseNumber(const std::string& text, T& out) {
 constexpr int64_t kMaxFrames = int64_t{1} << 53;
 
 bool NeedsValue(const std::string& name) {
-    for (const char* n : {"--frames", "--seconds", "--seed", "--input", "--data-dir", "--trace", "--screenshot",
+    for (const char* n : {"--frames", "--seconds", "--seed", "--input", "--data-dir", "--now", "--trace", "--screenshot",
                           "--fight", "--player", "--opponent", "--difficulty", "--pilot"})
         if (name == n) return true;
     return false;
@@ -34,6 +47,7 @@ const char* UsageText() {
            "  --seed S             seed of the random source (default 1)\n"
            "  --input FILE         scripted input (docs/input-format.md)\n"
            "  --data-dir DIR       folder for saves and service files\n"
+           "  --now YYYY-MM-DDTHH:MM[:SS]  the run's fixed local time (daily rewards, reminders)\n"
            "  --trace FILE         write the event trace (JSON lines) to FILE\n"
            "  --screenshot N:FILE  window: save the picture after frame N, PNG for a .png name,\n"
            "                       else BMP (repeatable; the folder must exist)\n"
@@ -118,6 +132,11 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
             if (!value(out.inputFile)) return false;
         } else if (a == "--data-dir") {
             if (!value(out.dataDir)) return false;
+            if (out.dataDir.empty()) { error = "--data-dir needs a folder, not an empty text"; return false; }
+        } else if (a == "--now") {
+            if (!value(v)) return false;
+            out.now = ParseLocalTime(v);
+            if (!out.now) { error = "--now needs a local time YYYY-MM-DDTHH:MM[:SS], not '" + v + "'"; return false; }
         } else if (a == "--trace") {
             if (!value(out.traceFile)) return false;
         } else if (a == "--screenshot") {

@@ -1,5 +1,6 @@
 #pragma once
 // Command-line options of the program.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@ struct Options {
     std::string inputFile;
     std::string dataDir;
     std::string traceFile;
+    // The run's fixed calendar time (--now), for runs that must repeat.
+    std::optional<std::chrono::system_clock::time_point> now;
     float frameSeconds = 1.0f / 60.0f;
     // Window only: pictures saved after the given frame, and frames run
     // without waiting for real time.

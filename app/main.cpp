@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/locale/Localization.h"
@@ -26,6 +28,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/StoredFile.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UISystem.h"
 #include "engine/window/WindowModule.h"
@@ -40,6 +43,15 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Exit status of a run whose game data could not all be written.
+constexpr int kExitNotSaved = 3;
+
+// SIGINT and SIGTERM end the run after the current frame, in order: the
+// store saves and the trace ends as when the loop finishes.
+volatile std::sig_atomic_t quitSignal = 0;
+void OnQuitSignal(int signal) { quitSignal = signal; }
+bool QuitRequested() { return quitSignal != 0; }
 
 // The files the program cannot run without, under the assets folder.
 constexpr const char* kRequiredAssets[] = {
@@ -113,7 +125,7 @@ int RunWindowed(engine::GameWindow& window, engine::Runtime& rt, const Options& 
     window.Attach(rt, 0);
     Clock::time_point next = Clock::now();
     int64_t frames = 0;
-    while (!window.ShouldQuit() && (!frameLimit || frames < *frameLimit)) {
+    while (!window.ShouldQuit() && !QuitRequested() && (!frameLimit || frames < *frameLimit)) {
         window.PumpEvents();
         rt.Step(opt.frameSeconds);
         ++frames;
@@ -137,7 +149,7 @@ int RunWindowed(engine::GameWindow& window, engine::Runtime& rt, const Options& 
     }
     window.Detach();
     for (const auto& [at, file] : opt.screenshots)
-        if (at > frames) {
+        if (at > frames && rc == 0) {
             std::fprintf(stderr, "ombrelux: screenshot %s not taken: the run ended at frame %lld\n", file.c_str(),
                          static_cast<long long>(frames));
             rc = 2;
@@ -165,7 +177,7 @@ bool RunHeadlessFight(engine::Runtime& rt, const Options& opt, std::optional<int
     const int64_t cap = limit.value_or(static_cast<int64_t>(kFightRunCap / opt.frameSeconds));
     const int64_t tail = static_cast<int64_t>(1.0 / opt.frameSeconds);
     int64_t overAt = -1;
-    for (frames = 0; frames < cap;) {
+    for (frames = 0; frames < cap && !QuitRequested();) {
         rt.Step(opt.frameSeconds);
         ++frames;
         if (ContentsBroken()) return false;
@@ -176,7 +188,7 @@ bool RunHeadlessFight(engine::Runtime& rt, const Options& opt, std::optional<int
         if (!limit && overAt < 0 && HeadlessFight::FightOver()) overAt = frames;
         if (overAt >= 0 && frames >= overAt + tail) break;
     }
-    if (!HeadlessFight::Started()) {
+    if (!HeadlessFight::Started() && !QuitRequested()) {
         std::fprintf(stderr, "ombrelux: the fight did not start within %lld frames\n", static_cast<long long>(frames));
         return false;
     }
@@ -190,14 +202,14 @@ int Run(const Options& opt) {
     }
     if (opt.listFighters) return ListFighters();
     if (!opt.dataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(opt.dataDir, ec);
-        if (ec) {
-            std::fprintf(stderr, "ombrelux: cannot use data folder '%s': %s\n", opt.dataDir.c_str(), ec.message().c_str());
+        std::string why;
+        if (!engine::StoredFile::MakeFolders(opt.dataDir, why)) {
+            std::fprintf(stderr, "ombrelux: cannot use data folder '%s': %s\n", opt.dataDir.c_str(), why.c_str());
             return 2;
         }
         engine::DataFolder::Set(opt.dataDir);
     }
+    engine::WallClock::Fix(opt.now);
     if (!opt.traceFile.empty() && !engine::Trace::Open(opt.traceFile)) {
         std::fprintf(stderr, "ombrelux: cannot write trace file '%s'\n", opt.traceFile.c_str());
         return 2;
@@ -224,6 +236,8 @@ int Run(const Options& opt) {
     if (store.SetAsideFile())
         std::fprintf(stderr, "ombrelux: the save file could not be read; it was kept as '%s' and the game starts empty\n",
                      store.SetAsideFile()->string().c_str());
+    else if (!store.DroppedKeys().empty())
+        std::fprintf(stderr, "ombrelux: %s\n", store.LastError().c_str());
     engine::Prefs::Use(&store);
     engine::Services services = engine::Services::CreateLocal(engine::DataFolder::Get());
     services.SetLockstep(true);
@@ -250,6 +264,8 @@ int Run(const Options& opt) {
                                               *opt.fightOpponent, opt.difficulty);
         }
         rt.scenes().LoadScene(GameScenes::StartScene);
+        std::signal(SIGTERM, OnQuitSignal);
+        std::signal(SIGINT, OnQuitSignal);
         ENGINE_TRACE("run_start", {"seed", static_cast<long long>(opt.seed)}, {"headless", window == nullptr});
 
         const std::optional<int64_t> limit = FrameLimit(opt);
@@ -261,7 +277,7 @@ int Run(const Options& opt) {
             int64_t frames = 0;
             if (opt.fight.empty()) {
                 const int64_t length = limit.value_or(600);  // ten seconds unless told otherwise
-                while (frames < length) {
+                while (frames < length && !QuitRequested()) {
                     rt.Step(opt.frameSeconds);
                     ++frames;
                     if (ContentsBroken()) {
@@ -276,6 +292,10 @@ int Run(const Options& opt) {
         }
     }
     window.reset();
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+    // The store reported the failure when it happened; the exit status says it too.
+    if (!store.Save() && rc == 0) rc = kExitNotSaved;
     engine::Services::Use(nullptr);
     engine::Prefs::Use(nullptr);
     engine::Trace::Close();

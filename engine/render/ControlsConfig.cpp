@@ -1,10 +1,9 @@
 #include "engine/render/ControlsConfig.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "engine/storage/Json.h"
+#include "engine/storage/StoredFile.h"
 
 namespace engine {
 
@@ -220,35 +219,22 @@ std::filesystem::path ControlsConfig::DefaultPath() {
 }
 
 ControlsConfig ControlsConfig::LoadOrCreate(const std::filesystem::path& path, std::vector<std::string>& problems) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    auto read = StoredFile::Read(path);
+    if (read.missing) {
         ControlsConfig c = Defaults();
-        std::filesystem::create_directories(path.parent_path(), ec);
-        std::filesystem::path temp = path;
-        temp += ".tmp";
-        {
-            std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-            f << c.ToJsonText();
-            f.flush();
-            if (!f) problems.push_back("cannot write the controls file '" + path.string() + "'");
-        }
-        std::filesystem::rename(temp, path, ec);
-        if (ec) {
-            problems.push_back("cannot write the controls file '" + path.string() + "': " + ec.message());
-            std::filesystem::remove(temp, ec);
-        }
+        std::string error;
+        if (!StoredFile::WriteAtomic(path, c.ToJsonText(), error))
+            problems.push_back("cannot write the controls file '" + path.string() + "': " + error);
         return c;
     }
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream text;
-    text << f.rdbuf();
-    if (!f) {
-        problems.push_back("cannot read the controls file '" + path.string() + "'; using the default controls");
+    if (!read.text) {
+        problems.push_back("cannot read the controls file '" + path.string() + "' (" + read.error +
+                           "); using the default controls");
         return Defaults();
     }
     ControlsConfig c;
     std::string error;
-    if (!FromJsonText(text.str(), c, error))
+    if (!FromJsonText(*read.text, c, error))
         problems.push_back("the controls file '" + path.string() + "' was not understood (" + error +
                            "); using the default controls and leaving the file as it is");
     return c;

@@ -1,30 +1,46 @@
 #include "engine/services/LocalAnalytics.h"
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
-#include "engine/services/ServiceFile.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/StoredFile.h"
 
 namespace engine {
 
 LocalAnalytics::LocalAnalytics(std::filesystem::path file, LocalAnalyticsSettings settings)
     : file_(std::move(file)), settings_(std::move(settings)) {
-    // Go on numbering after the last readable line of an earlier run.
-    if (auto text = ServiceFile::Read(file_)) {
+    // Go on numbering after the last readable line of an earlier run (looked
+    // for near the end of a long file).
+    if (auto text = StoredFile::Read(file_, kTailBytes, true).text) {
         std::size_t start = 0;
         while (start < text->size()) {
             std::size_t end = text->find('\n', start);
             if (end == std::string::npos) end = text->size();
-            auto line = nlohmann::json::parse(std::string_view(*text).substr(start, end - start), nullptr, false);
-            if (line.is_object() && line.contains("seq") && line["seq"].is_number_integer())
-                sequence_ = std::max(sequence_, line["seq"].get<std::int64_t>());
+            auto line = ParseJson(std::string_view(*text).substr(start, end - start));
+            if (line && line.Value().is_object()) {
+                auto seq = line.Value().find("seq");
+                if (seq != line.Value().end() && seq->is_number_integer())
+                    if (auto n = WholeNumber<std::int64_t>(*seq)) sequence_ = std::max(sequence_, *n);
+            }
             start = end + 1;
         }
         // A run that stopped mid-line leaves no newline at the end: start clean.
         if (!text->empty() && text->back() != '\n') {
-            std::ofstream fix(file_, std::ios::binary | std::ios::app);
-            fix << '\n';
+            std::string error;
+            if (OpenFile(error)) StoredFile::WriteAll(fd_, "\n");
         }
     }
+}
+
+LocalAnalytics::~LocalAnalytics() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool LocalAnalytics::OpenFile(std::string& error) {
+    if (fd_ < 0) fd_ = StoredFile::OpenAppend(file_, error);
+    return fd_ >= 0;
 }
 
 void LocalAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
@@ -55,22 +71,16 @@ void LocalAnalytics::SetObserver(std::function<void(std::string_view)> observer)
 bool LocalAnalytics::LogEvent(std::string_view name) {
     std::lock_guard lock(mutex_);
     if (!enabled_ || name.empty()) return false;
-    if (!out_.is_open()) {
-        std::error_code ec;
-        if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-        out_.open(file_, std::ios::binary | std::ios::app);
-        if (!out_) return false;
-    }
+    std::string error;
+    if (!OpenFile(error)) return false;
     nlohmann::ordered_json line = {{"seq", sequence_ + 1}, {"name", name}};
     if (settings_.clock) {
         auto now = settings_.clock().time_since_epoch();
         line["timeMs"] = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
     }
-    out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    out_.flush();
-    if (!out_) {
-        out_.close();
-        out_.clear();
+    if (!StoredFile::WriteAll(fd_, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n')) {
+        ::close(fd_);
+        fd_ = -1;
         return false;
     }
     ++sequence_;

@@ -3,11 +3,11 @@
 // {"seq":N,"name":"...","timeMs":T}; "timeMs" only when a clock is given. Sequence
 // numbers go on from the last line already in the file. An observer (e.g. the
 // trace) sees every recorded event; it is called under the sink's lock and must
-// not call back into it.
+// not call back into it. The file is appended to only when it is a regular
+// file (never through a link).
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -24,6 +24,9 @@ struct LocalAnalyticsSettings {
 class LocalAnalytics : public IAnalytics {
 public:
     explicit LocalAnalytics(std::filesystem::path file, LocalAnalyticsSettings settings = {});
+    ~LocalAnalytics() override;
+    LocalAnalytics(const LocalAnalytics&) = delete;
+    LocalAnalytics& operator=(const LocalAnalytics&) = delete;
 
     void SetAnalyticsCollectionEnabled(bool enabled) override;
     void SetUserId(std::string_view userId) override;
@@ -41,10 +44,14 @@ public:
     const std::filesystem::path& File() const { return file_; }
 
 private:
+    // How much of the end of the file is read for the last sequence number.
+    static constexpr std::size_t kTailBytes = 1 << 20;
+    bool OpenFile(std::string& error);
+
     mutable std::mutex mutex_;
     std::filesystem::path file_;
     LocalAnalyticsSettings settings_;
-    std::ofstream out_;
+    int fd_ = -1;
     std::string userId_;
     std::chrono::milliseconds minimumSession_{10000};
     std::chrono::milliseconds sessionTimeout_{1800000};

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "engine/services/ServiceFile.h"
+#include "engine/storage/Json.h"
 
 namespace engine {
 
@@ -32,7 +34,7 @@ bool LocalGamesService::IsValidName(std::string_view name) {
 bool LocalGamesService::Reachable() const { return !settings_.networkReachable || settings_.networkReachable(); }
 
 std::int64_t LocalGamesService::NowMs() const {
-    auto now = settings_.clock ? settings_.clock() : std::chrono::system_clock::now();
+    auto now = settings_.clock ? settings_.clock() : WallClock::Now();
     return std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
 }
 
@@ -52,14 +54,18 @@ std::optional<LocalGamesService::Copy> LocalGamesService::ReadCopy(Side side, st
     };
     auto eol = text->find('\n');
     if (eol == std::string::npos) return unreadable();
-    auto header = nlohmann::json::parse(text->substr(0, eol), nullptr, false);
-    if (!header.is_object()) return unreadable();
+    auto parsed = ParseJson(std::string_view(*text).substr(0, eol));
+    if (!parsed || !parsed.Value().is_object()) return unreadable();
+    const Json& header = parsed.Value();
     Copy copy;
     copy.metadata.name = std::string(name);
     try {
         copy.metadata.description = header.value("description", std::string());
-        copy.metadata.playedTime = std::chrono::milliseconds(header.value("playedTimeMs", std::int64_t{0}));
-        copy.metadata.lastModifiedMs = header.value("lastModifiedMs", std::int64_t{0});
+        const auto whole = [&header](const char* key) {
+            return header.contains(key) ? JsonInteger<std::int64_t>(header[key]) : std::int64_t{0};
+        };
+        copy.metadata.playedTime = std::chrono::milliseconds(whole("playedTimeMs"));
+        copy.metadata.lastModifiedMs = whole("lastModifiedMs");
     } catch (const nlohmann::json::exception&) {
         return unreadable();
     }

@@ -26,7 +26,7 @@ struct LocalGamesServiceSettings {
     bool silentSignInSucceeds = false;  // also without a remembered sign-in
     bool interactiveSignInSucceeds = true;
     std::function<bool()> networkReachable;  // empty: always reachable
-    std::function<std::chrono::system_clock::time_point()> clock;  // empty: the system clock
+    std::function<std::chrono::system_clock::time_point()> clock;  // empty: WallClock
 };
 
 class LocalGamesService : public IGamesService {

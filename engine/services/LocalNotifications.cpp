@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/WallClock.h"
 #include "engine/services/ServiceFile.h"
+#include "engine/storage/Json.h"
 
 namespace engine {
 
@@ -22,28 +24,33 @@ LocalNotifications::LocalNotifications(std::filesystem::path file, LocalNotifica
     : file_(std::move(file)), settings_(std::move(settings)) {
     auto text = ServiceFile::Read(file_);
     if (!text) return;
-    auto json = nlohmann::json::parse(*text, nullptr, false);
+    auto parsed = ParseJson(*text);
+    const Json json = std::move(parsed).ValueOr(Json());
     if (!json.is_object() || !json.contains("notifications") || !json["notifications"].is_array()) {
         ServiceFile::SetAside(file_);  // kept for inspection; the schedule starts empty
         return;
     }
+    // The fire time must fit the clock's own count (nanoseconds).
+    const std::int64_t maxMs = std::chrono::duration_cast<Ms>(std::chrono::system_clock::duration::max()).count();
     for (const auto& entry : json["notifications"]) {
         try {
             LocalNotification n;
-            n.id = entry.at("id").get<int>();
+            n.id = JsonInteger<int>(entry.at("id"));
             n.title = entry.value("title", std::string());
             n.text = entry.value("text", std::string());
             n.ticker = entry.value("ticker", std::string());
             n.smallIcon = entry.value("smallIcon", std::string());
-            n.smallIconColour = entry.value("smallIconColour", 0xFFFFFFFFu);
+            n.smallIconColour = entry.contains("smallIconColour") ? JsonInteger<std::uint32_t>(entry["smallIconColour"]) : 0xFFFFFFFFu;
             n.largeIcon = entry.value("largeIcon", std::string());
             n.sound = entry.value("sound", true);
             n.vibrate = entry.value("vibrate", true);
             n.lights = entry.value("lights", true);
-            n.fireTime = std::chrono::system_clock::time_point(Ms(entry.at("fireTimeMs").get<std::int64_t>()));
+            const auto fireMs = JsonInteger<std::int64_t>(entry.at("fireTimeMs"));
+            if (fireMs > maxMs || fireMs < -maxMs) continue;
+            n.fireTime = std::chrono::system_clock::time_point(Ms(fireMs));
             scheduled_.push_back(std::move(n));
         } catch (const nlohmann::json::exception&) {
-            // an entry without id or fire time is skipped
+            // an entry without id or fire time, or with a value out of range, is skipped
         }
     }
 }
@@ -68,7 +75,7 @@ bool LocalNotifications::Save() const {
 }
 
 bool LocalNotifications::Schedule(LocalNotification notification, std::chrono::milliseconds delay) {
-    auto now = settings_.clock ? settings_.clock() : std::chrono::system_clock::now();
+    auto now = settings_.clock ? settings_.clock() : WallClock::Now();
     return ScheduleAt(std::move(notification), now + std::chrono::duration_cast<std::chrono::system_clock::duration>(delay));
 }
 

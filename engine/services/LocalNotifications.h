@@ -10,7 +10,7 @@
 namespace engine {
 
 struct LocalNotificationsSettings {
-    std::function<std::chrono::system_clock::time_point()> clock;  // empty: the system clock
+    std::function<std::chrono::system_clock::time_point()> clock;  // empty: WallClock
 };
 
 class LocalNotifications : public INotifications {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/services/ServiceFile.h"
+#include "engine/storage/Json.h"
 
 namespace engine {
 
@@ -98,7 +99,7 @@ void LocalRemoteConfig::Fetch(std::function<void(FetchStatus)> continuation) {
         }
         std::optional<std::map<std::string, std::string, std::less<>>> values;
         if (auto text = ServiceFile::Read(file)) {
-            auto json = nlohmann::json::parse(*text, nullptr, false);
+            const Json json = ParseJson(*text).ValueOr(Json());
             if (json.is_object()) {
                 values.emplace();
                 for (const auto& [key, value] : json.items()) {

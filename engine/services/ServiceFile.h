@@ -1,6 +1,6 @@
 #pragma once
-// File helpers of the service stand-ins: whole-file reads and atomic writes
-// (temporary file, flush to disk, rename), so a crash never leaves half a file.
+// File helpers of the service stand-ins, on StoredFile's rules: whole-file
+// reads of regular files under the size cap, and atomic private writes.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,7 +10,8 @@ namespace engine {
 
 class ServiceFile {
 public:
-    // The whole file, or nothing when it cannot be read.
+    // The whole file, or nothing when it cannot be read (missing, not a regular
+    // file, over StoredFile::DefaultMaxBytes).
     static std::optional<std::string> Read(const std::filesystem::path& path);
     // Replaces the file with `bytes`; creates missing parent folders. False on failure
     // (the old file, if any, is left as it was).

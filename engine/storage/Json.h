@@ -20,12 +20,18 @@
 //     UserRecord r = engine::FromJsonText<UserRecord>(text).ValueOr(UserRecord{});
 //
 // Reading keeps a member's current value when the member is absent and fails
-// (an error result) when a member has the wrong type. A type that needs its own
-// form writes free functions to_json(engine::Json&, const T&) and
+// (an error result) when a member has the wrong type, or an integer member a
+// number that is not whole or out of its type's range. Floats beyond the
+// float range read as the largest finite float; non-finite floats are written
+// as the largest finite float (NaN as 0), since JSON has no infinities.
+//
+// A type that needs its own form writes free functions to_json(engine::Json&, const T&) and
 // from_json(const engine::Json&, T&) in its namespace, using JsonWrite and
 // JsonRead for the members so floats and enums keep the rules above.
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -69,11 +75,19 @@ private:
 // Shortest decimal text that reads back as the same float ("0.1" for 0.1f).
 std::string FloatText(float value);
 // The double written for a float: the value of its shortest text, so the JSON
-// shows 0.1 rather than 0.10000000149011612. Non-finite values stay as they are
-// (JSON writes them as null).
+// shows 0.1 rather than 0.10000000149011612. Infinities become the largest
+// finite float of their sign and NaN becomes 0.
 double FloatForJson(float value);
+// A read double as a float: clamped to the finite float range, NaN as 0.
+float FloatFromJson(double value);
 
-// Parses JSON text; never throws.
+// Deepest nesting of arrays and objects ParseJson accepts; the game's own
+// files nest a few levels.
+inline constexpr std::size_t JsonMaxDepth = 512;
+
+// Parses JSON text in time linear in its size; never throws. Deeper nesting
+// than JsonMaxDepth is an error. A repeated member name keeps its first place
+// and its last value.
 ParseResult<Json> ParseJson(std::string_view text);
 
 namespace detail {
@@ -86,6 +100,35 @@ struct IsStringMap : std::false_type {};
 template <class V, class C, class A>
 struct IsStringMap<std::map<std::string, V, C, A>> : std::true_type {};
 }  // namespace detail
+
+// A whole number of T's range: an integer, or a float with no fraction;
+// nothing for anything else.
+template <class T>
+std::optional<T> WholeNumber(const Json& json) {
+    using Limits = std::numeric_limits<T>;
+    if (json.is_number_unsigned()) {
+        const auto u = json.get<std::uint64_t>();
+        if (u <= static_cast<std::uint64_t>(Limits::max())) return static_cast<T>(u);
+    } else if (json.is_number_integer()) {
+        const auto i = json.get<std::int64_t>();
+        if (Limits::is_signed ? (i >= static_cast<std::int64_t>(Limits::min()) && i <= static_cast<std::int64_t>(Limits::max()))
+                              : (i >= 0 && static_cast<std::uint64_t>(i) <= static_cast<std::uint64_t>(Limits::max())))
+            return static_cast<T>(i);
+    } else if (json.is_number_float()) {
+        const double d = json.get<double>();
+        const double end = std::ldexp(1.0, Limits::digits);  // one past the largest value
+        if (d == std::trunc(d) && d >= (Limits::is_signed ? -end : 0.0) && d < end) return static_cast<T>(d);
+    }
+    return std::nullopt;
+}
+
+// WholeNumber, or a nlohmann::json::exception naming the value.
+template <class T>
+T JsonInteger(const Json& json) {
+    if (auto n = WholeNumber<T>(json)) return *n;
+    if (!json.is_number()) throw Json::type_error::create(302, "integer expected, found " + std::string(json.type_name()), &json);
+    throw Json::out_of_range::create(406, "whole number in range expected, found " + json.dump(), &json);
+}
 
 // Converts one value by the rules above; other types go through their
 // to_json / from_json.
@@ -114,10 +157,12 @@ template <class T>
 void FromJsonValue(const Json& json, T& out) {
     if constexpr (std::is_same_v<T, float>) {
         if (!json.is_number()) throw Json::type_error::create(302, "number expected, found " + std::string(json.type_name()), &json);
-        out = json.get<float>();
+        out = FloatFromJson(json.get<double>());
     } else if constexpr (std::is_enum_v<T>) {
         if (!json.is_number_integer()) throw Json::type_error::create(302, "integer expected, found " + std::string(json.type_name()), &json);
-        out = static_cast<T>(json.get<std::underlying_type_t<T>>());
+        out = static_cast<T>(JsonInteger<std::underlying_type_t<T>>(json));
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        out = JsonInteger<T>(json);
     } else if constexpr (detail::IsVector<T>::value) {
         if (!json.is_array()) throw Json::type_error::create(302, "array expected, found " + std::string(json.type_name()), &json);
         T items;

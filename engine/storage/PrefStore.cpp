@@ -1,16 +1,12 @@
 #include "engine/storage/PrefStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <climits>
 #include <cmath>
 #include <limits>
-#include <cstring>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Prefs.h"
@@ -20,10 +16,6 @@ namespace engine {
 namespace {
 constexpr const char* FormatName = "ombrelux-prefs";
 constexpr int FormatVersion = 1;
-
-std::string ErrnoText(const char* what, const std::filesystem::path& path) {
-    return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
-}
 
 // JSON has no infinities or NaN; the store writes them as text.
 std::optional<float> NonFinite(const std::string& text) {
@@ -39,18 +31,6 @@ Json FloatEntry(float value) {
     return FloatForJson(value);
 }
 
-bool WriteAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 }  // namespace
 
 std::filesystem::path PrefStore::DefaultFile() {
@@ -124,29 +104,47 @@ void PrefStore::DeleteAll() {
 }
 
 void PrefStore::Load() {
-    int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT) SetAside(ErrnoText("cannot open", file_));
+    auto read = StoredFile::Read(file_, MaxFileBytes);
+    if (read.missing) return;
+    std::string error = read.error;
+    if (read.text && Parse(*read.text, error)) {
+        if (!dropped_.empty()) {
+            keptCopy_ = StoredFile::KeepCopy(file_, *read.text);
+            lastError_ = std::to_string(dropped_.size()) + " bad entr" + (dropped_.size() == 1 ? "y" : "ies") +
+                         " dropped from " + file_.string() + " (" + error + ")";
+            if (keptCopy_) {
+                lastError_ += ", the file as it was kept as " + keptCopy_->string();
+            } else {
+                // Without a copy, saving would lose the dropped entries for good.
+                blocked_ = true;
+                lastError_ += ", and no copy could be kept: the store will not save";
+            }
+        }
         return;
     }
-    std::string text;
-    char buffer[65536];
-    bool ok = true;
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ok = false;
-            break;
-        }
-        if (n == 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    std::string error = ok ? "" : ErrnoText("cannot read", file_);
-    ::close(fd);
-    if (ok && Parse(text, error)) return;
     SetAside(error);
 }
+
+namespace {
+// One entry's value, or nothing when its form or range is wrong.
+std::optional<std::variant<int, float, std::string>> EntryValue(const Json& item) {
+    if (!item.is_object() || item.size() != 1) return std::nullopt;
+    const auto member = item.begin();
+    const std::string& type = member.key();
+    const Json& value = member.value();
+    if (type == "int" && value.is_number_integer()) {
+        if (auto n = WholeNumber<int>(value)) return *n;
+        return std::nullopt;
+    }
+    if (type == "float" && value.is_number()) return FloatFromJson(value.get<double>());
+    if (type == "float" && value.is_string()) {
+        if (auto f = NonFinite(value.get_ref<const std::string&>())) return *f;
+        return std::nullopt;
+    }
+    if (type == "string" && value.is_string()) return value.get<std::string>();
+    return std::nullopt;
+}
+}  // namespace
 
 bool PrefStore::Parse(const std::string& text, std::string& error) {
     auto parsed = ParseJson(text);
@@ -155,48 +153,33 @@ bool PrefStore::Parse(const std::string& text, std::string& error) {
         return false;
     }
     const Json& root = parsed.Value();
-    if (!root.is_object() || root.value("format", "") != FormatName) {
+    auto member = [&](const char* name) { return root.is_object() ? root.find(name) : root.end(); };
+    const auto format = member("format");
+    if (format == root.end() || !format->is_string() || format->get_ref<const std::string&>() != FormatName) {
         error = "not a preference store file";
         return false;
     }
-    if (root.value("version", 0) != FormatVersion) {
+    const auto version = member("version");
+    if (version == root.end() || !version->is_number_integer() || version->get<int64_t>() != FormatVersion) {
         error = "unknown store version";
         return false;
     }
-    auto entries = root.find("entries");
+    const auto entries = member("entries");
     if (entries == root.end() || !entries->is_object()) {
         error = "store file has no entries";
         return false;
     }
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> loaded;
+    loaded.reserve(entries->size());
     uint64_t order = 0;
     for (const auto& [key, item] : entries->items()) {
-        if (!item.is_object() || item.size() != 1) {
-            error = "bad entry \"" + key + "\"";
-            return false;
+        auto value = EntryValue(item);
+        if (!value) {
+            if (dropped_.empty()) error = "bad entry \"" + key + "\"";
+            dropped_.push_back(key);
+            continue;
         }
-        const auto member = item.begin();
-        const std::string& type = member.key();
-        const Json& value = member.value();
-        Value v;
-        if (type == "int" && value.is_number_integer()) {
-            auto n = value.get<int64_t>();
-            if (n < INT_MIN || n > INT_MAX) {
-                error = "integer out of range in \"" + key + "\"";
-                return false;
-            }
-            v = static_cast<int>(n);
-        } else if (type == "float" && value.is_number()) {
-            v = value.get<float>();
-        } else if (type == "float" && value.is_string() && NonFinite(value.get<std::string>())) {
-            v = *NonFinite(value.get<std::string>());
-        } else if (type == "string" && value.is_string()) {
-            v = value.get<std::string>();
-        } else {
-            error = "bad entry \"" + key + "\"";
-            return false;
-        }
-        loaded[key] = Entry{std::move(v), order++};
+        loaded[key] = Entry{std::move(*value), order++};
     }
     entries_ = std::move(loaded);
     nextOrder_ = order;
@@ -205,18 +188,10 @@ bool PrefStore::Parse(const std::string& text, std::string& error) {
 
 void PrefStore::SetAside(const std::string& reason) {
     lastError_ = "unreadable store " + file_.string() + " (" + reason + ")";
-    for (int i = 0; i < 1000; ++i) {
-        std::filesystem::path target = file_;
-        target += i == 0 ? ".corrupt" : ".corrupt." + std::to_string(i);
-        std::error_code ec;
-        if (std::filesystem::exists(target, ec) || ec) continue;
-        std::filesystem::rename(file_, target, ec);
-        if (!ec) {
-            setAside_ = target;
-            lastError_ += ", set aside as " + target.string();
-            return;
-        }
-        break;
+    if (auto target = StoredFile::SetAside(file_)) {
+        setAside_ = *target;
+        lastError_ += ", set aside as " + target->string();
+        return;
     }
     // The file stays where it is; never overwrite it.
     blocked_ = true;
@@ -231,12 +206,15 @@ std::string PrefStore::Serialise() const {
               [](const auto& a, const auto& b) { return a.second->order < b.second->order; });
 
     Json items = Json::object();
+    // Keys are unique: append without the object's per-key search.
+    auto& members = items.get_ref<Json::object_t&>();
+    members.reserve(ordered.size());
     for (const auto& [key, entry] : ordered) {
         Json item = Json::object();
         if (const int* i = std::get_if<int>(&entry->value)) item["int"] = *i;
         else if (const float* f = std::get_if<float>(&entry->value)) item["float"] = FloatEntry(*f);
         else item["string"] = std::get<std::string>(entry->value);
-        items[*key] = std::move(item);
+        members.Json::object_t::Container::emplace_back(*key, std::move(item));
     }
     Json root = Json::object();
     root["format"] = FormatName;
@@ -252,62 +230,24 @@ bool PrefStore::Save() {
         dirty_ = false;
         return true;
     }
-    if (blocked_) return false;
-    if (!WriteFile(Serialise())) return false;
-    dirty_ = false;
-    lastError_.clear();
-    return true;
+    if (SaveNow()) {
+        dirty_ = false;
+        saveFailed_ = false;
+        lastError_.clear();
+        return true;
+    }
+    ENGINE_TRACE("store_save_failed", {"file", file_.string()}, {"error", lastError_});
+    if (!saveFailed_) Log::Error("the game data could not be saved ({}); it will be tried again", lastError_);
+    saveFailed_ = true;
+    return false;
 }
 
-bool PrefStore::WriteFile(const std::string& text) {
-    const std::filesystem::path folder = file_.parent_path();
-    std::error_code ec;
-    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        lastError_ = "cannot create " + folder.string() + ": " + ec.message();
-        return false;
-    }
-    std::filesystem::path temp = file_;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        lastError_ = ErrnoText("cannot create", temp);
-        return false;
-    }
-    const std::size_t half = text.size() / 2;
-    bool ok = WriteAll(fd, text.data(), half);
-    if (ok && saveHook_ && !saveHook_(SaveStage::TempPartlyWritten)) {
-        ::close(fd);
-        lastError_ = "save stopped";
-        return false;
-    }
-    ok = ok && WriteAll(fd, text.data() + half, text.size() - half);
-    ok = ok && ::fsync(fd) == 0;
-    if (!ok) lastError_ = ErrnoText("cannot write", temp);
-    if (::close(fd) != 0 && ok) {
-        lastError_ = ErrnoText("cannot write", temp);
-        ok = false;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (saveHook_ && !saveHook_(SaveStage::TempWritten)) {
-        lastError_ = "save stopped";
-        return false;
-    }
-    if (::rename(temp.c_str(), file_.c_str()) != 0) {
-        lastError_ = ErrnoText("cannot replace", file_);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+bool PrefStore::SaveNow() {
+    if (blocked_) return false;
+    std::string error;
+    if (StoredFile::WriteAtomic(file_, Serialise(), error, saveHook_)) return true;
+    lastError_ = error == "write stopped" ? "save stopped" : error;
+    return false;
 }
 
 }  // namespace engine

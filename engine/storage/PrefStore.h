@@ -1,10 +1,17 @@
 #pragma once
 // The per-app preference store: integers, floats and strings by key, kept in
 // one JSON file. Changes stay in memory until Save, which writes a temporary
-// file, flushes it to disk and renames it over the store, so a crash leaves
-// either the old or the new file, never a mix. A store file that cannot be
-// read is set aside (renamed to "<file>.corrupt", ".corrupt.1", ...) and the
-// store starts empty.
+// file, flushes it to disk and renames it over the store (StoredFile), so a
+// crash leaves either the old or the new file, never a mix. A store file that
+// cannot be read (not JSON, not a store, not a regular file, over the size
+// cap) is set aside (renamed to "<file>.corrupt", ".corrupt.1", ...) and the
+// store starts empty. A readable file with bad entries (a wrong type, an
+// integer out of range) loses those entries alone: the file as it was is
+// copied aside under the same names and the rest loads.
+//
+// A failed save is reported on stderr (once until a save succeeds) and in the
+// trace ("store_save_failed"); the changes stay unsaved and the next Save
+// tries again. Load and Save take time linear in the number of keys.
 //
 // A key holds one type at a time; reading it as another type gives the default.
 #include <cstdint>
@@ -15,17 +22,22 @@
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
+
+#include "engine/storage/StoredFile.h"
 
 namespace engine {
 
 class PrefStore {
 public:
     // Points in Save at which a test hook may stop it as a crash would.
-    enum class SaveStage { TempPartlyWritten, TempWritten };
+    using SaveStage = StoredFile::WriteStage;
     // Returns false to stop the save right there (the files stay as they are).
-    using SaveHook = std::function<bool(SaveStage)>;
+    using SaveHook = StoredFile::WriteHook;
 
     static constexpr const char* FileName = "prefs.json";
+    // Larger store files are not read.
+    static constexpr std::size_t MaxFileBytes = std::size_t{256} << 20;
     // DataFolder::Get() / FileName.
     static std::filesystem::path DefaultFile();
 
@@ -58,6 +70,11 @@ public:
     const std::string& LastError() const { return lastError_; }
     // Where an unreadable store file was moved at load, if it was.
     const std::optional<std::filesystem::path>& SetAsideFile() const { return setAside_; }
+    // Keys dropped at load for bad entries, and where the file was copied then.
+    const std::vector<std::string>& DroppedKeys() const { return dropped_; }
+    const std::optional<std::filesystem::path>& KeptCopy() const { return keptCopy_; }
+    // True from a failed save until a save succeeds.
+    bool SaveFailed() const { return saveFailed_; }
 
     void SetSaveHook(SaveHook hook) { saveHook_ = std::move(hook); }
 
@@ -76,7 +93,7 @@ private:
     bool Parse(const std::string& text, std::string& error);
     void SetAside(const std::string& reason);
     std::string Serialise() const;
-    bool WriteFile(const std::string& text);
+    bool SaveNow();
     const Entry* Find(std::string_view key) const;
     void Put(std::string_view key, Value value);
 
@@ -87,6 +104,9 @@ private:
     bool blocked_ = false;  // the unreadable file could not be set aside: never overwrite it
     std::string lastError_;
     std::optional<std::filesystem::path> setAside_;
+    std::vector<std::string> dropped_;
+    std::optional<std::filesystem::path> keptCopy_;
+    bool saveFailed_ = false;
     SaveHook saveHook_;
 };
 

@@ -425,10 +425,19 @@ enum class CharacterName : int32_t {
 #undef OMBRELUX_CHARACTER_VALUE
 };
 
+// The playable fighters' id ranges: the fighters and forms, then the further fighters.
+struct CharacterIds {
+    static constexpr int FirstPlayable = 1, LastPlayable = 97;
+    static constexpr int FirstForm = 1000, LastForm = 1022;
+};
+
 // A playable fighter id (1-97 or 1000-1022).
-constexpr bool IsPlayableId(int id) { return (id >= 1 && id <= 97) || (id >= 1000 && id <= 1022); }
+constexpr bool IsPlayableId(int id) {
+    return (id >= CharacterIds::FirstPlayable && id <= CharacterIds::LastPlayable) ||
+           (id >= CharacterIds::FirstForm && id <= CharacterIds::LastForm);
+}
 // A value the enumeration defines.
-constexpr bool IsDefinedCharacterName(int id) { return (id >= 0 && id <= 97) || (id >= 99 && id <= 386) || (id >= 1000 && id <= 1022); }
+constexpr bool IsDefinedCharacterName(int id) { return id == 0 || IsPlayableId(id) || HasCreepGroup(id); }
 
 // The value's name ("Goki" for 15); empty for an id the enumeration does not define.
 std::string_view CharacterNameText(CharacterName id);

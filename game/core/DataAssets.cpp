@@ -1,8 +1,7 @@
 #include "game/core/DataAssets.h"
 #include "engine/assets/AssetFolder.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/storage/StoredFile.h"
 
 namespace {
 std::filesystem::path& RootOverride() {
@@ -24,11 +23,9 @@ std::filesystem::path DataAssets::PathOf(std::string_view name) {
 
 engine::ParseResult<engine::Json> DataAssets::Load(std::string_view name) {
     const auto path = PathOf(name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return engine::ParseResult<engine::Json>::Failure(path.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto parsed = engine::ParseJson(text.str());
+    auto read = engine::StoredFile::Read(path);
+    if (!read.text) return engine::ParseResult<engine::Json>::Failure(path.string() + ": cannot be read (" + read.error + ")");
+    auto parsed = engine::ParseJson(*read.text);
     if (!parsed) return engine::ParseResult<engine::Json>::Failure(path.string() + ": " + parsed.Error());
     return parsed;
 }

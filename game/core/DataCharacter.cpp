@@ -4,8 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "game/core/CharacterName.h"
 #include "game/core/DataAssets.h"
-#include "game/fight/decision/NpcDecisionTable.h"
+#include "game/core/NpcDecisionTable.h"
 
 const CharacterPrivateData* DataCharacter::GetPrivateData(CharacterName id) const {
     for (const auto& record : listDataPrivate)
@@ -33,9 +34,8 @@ std::vector<std::string> DataCharacter::Validate() const {
     auto need = [&](int id) {
         if (!ids.count(id)) errors.push_back(fmt::format("listDataPrivate has no record for fighter {}", id));
     };
-    need(0);
-    for (int id = 1; id <= 97; ++id) need(id);
-    for (int id = 1000; id <= 1022; ++id) need(id);
+    for (int id = 0; id <= CharacterIds::LastForm; ++id)
+        if (id == 0 || IsPlayableId(id)) need(id);
 
     std::set<int> modes;
     for (size_t i = 0; i < listDataModeNpc.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/storage/Prefs.h"
+#include "game/core/StoredRecord.h"
 
 std::string DataMissionController::KeyOf(TypeMission type, int id) { return fmt::format("{}{}", TypeMissionName(type), id); }
 
@@ -10,9 +11,9 @@ MissionProgress DataMissionController::GetMission(int id, TypeMission type) {
     MissionProgress fresh;
     fresh._idMission = id;
     fresh.typeMission = type;
-    const std::string key = KeyOf(type, id);
-    if (!engine::Prefs::HasKey(key)) return fresh;
-    return engine::FromJsonText<MissionProgress>(engine::Prefs::GetString(key)).ValueOr(fresh);
+    MissionProgress record = fresh;
+    if (!StoredRecord::Read(KeyOf(type, id), record)) return fresh;
+    return record;
 }
 
 void DataMissionController::SetDataMission(TypeMission type, int id, float value) {

@@ -1,10 +1,13 @@
 #include "game/core/DateTime.h"
 
 #include <cctype>
+#include <chrono>
 #include <ctime>
 #include <vector>
 
 #include <fmt/format.h>
+
+#include "engine/core/WallClock.h"
 
 namespace {
 
@@ -129,7 +132,7 @@ DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute,
 
 DateTime DateTime::Now() {
     if (ClockOverride()) return ClockOverride()();
-    const std::time_t t = std::time(nullptr);
+    const std::time_t t = std::chrono::system_clock::to_time_t(engine::WallClock::Now());
     std::tm local{};
     localtime_r(&t, &local);
     return FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
@@ -154,6 +157,20 @@ int DateTime::Day() const {
     int y, m, d;
     Civil(y, m, d);
     return d;
+}
+
+std::tm DateTime::CivilParts() const {
+    int y, m, d;
+    Civil(y, m, d);
+    std::tm parts{};
+    parts.tm_year = y - 1900;
+    parts.tm_mon = m - 1;
+    parts.tm_mday = d;
+    parts.tm_hour = Hour();
+    parts.tm_min = Minute();
+    parts.tm_sec = Second();
+    parts.tm_isdst = -1;
+    return parts;
 }
 
 std::string DateTime::ToString() const {

@@ -4,6 +4,7 @@
 // takes "M/d/yyyy h:mm:ss AM", two-digit years, ISO "yyyy-MM-ddTHH:mm:ss" and
 // dates alone. The earliest value, "01/01/0001 00:00:00", stands for never.
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,7 +20,7 @@ public:
     // Out-of-range parts give the earliest value.
     static DateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
-    // The current local time (from the clock set for tests, if any).
+    // The current local time: engine::WallClock's, or the clock set for tests.
     static DateTime Now();
     // An empty clock goes back to the system's local time.
     static void SetClock(Clock clock);
@@ -29,6 +30,8 @@ public:
     static DateTime ParseOrNever(std::string_view text) { return Parse(text).value_or(MinValue()); }
 
     std::string ToString() const;
+    // The calendar parts as a std::tm (tm_isdst -1: not known), for mktime or timegm.
+    std::tm CivilParts() const;
 
     int Year() const;
     int Month() const;

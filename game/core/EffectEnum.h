@@ -5,254 +5,262 @@
 #include <optional>
 #include <string_view>
 
+// Every key in value order, as X(name).
+#define OMBRELUX_EFFECT_KEYS(X) \
+    X(ShootSkillShuriken) \
+    X(HitEffectShuriken) \
+    X(BlinkEffect) \
+    X(HitAtkFx) \
+    X(ShootKiBlast) \
+    X(HitEffectKiBlast) \
+    X(UltimateTaruno) \
+    X(ExplosionUltimateTaruno) \
+    X(AnotherTaruno) \
+    X(ExplosionAnotherTaruno) \
+    X(SaruteUltimate) \
+    X(SaruteExplosionUltimate) \
+    X(SaruteAnotherSkill) \
+    X(SaruteExplosionAnotherSkill) \
+    X(GokiUltimate) \
+    X(GokiExplosionUltimate) \
+    X(GokiAnotherSkill) \
+    X(GokiAnotherSkillExplosion) \
+    X(GokiSSJ2AnotherSkill) \
+    X(Andread21Ultimate) \
+    X(Andread21UltimateExplosion) \
+    X(Andread21AtkEffect) \
+    X(Andread21AnotherSkill) \
+    X(Andread21AnotherSkillExplosion) \
+    X(Andread16Ultimate) \
+    X(Andread16UltimateExplosion) \
+    X(Andread16AtkEffect) \
+    X(Andread16AnotherSkill) \
+    X(Andread16AnotherSkillExplosion) \
+    X(Andread17UltimateExplosion) \
+    X(Andread17AnotherSkill) \
+    X(Andread17AnotherSkillExplosion) \
+    X(Andread18AnotherSkill) \
+    X(Andread18AnotherSkillExplosion) \
+    X(PisoloUltimate) \
+    X(PisoloUltimateExplosion) \
+    X(PisoloAnotherSkill) \
+    X(PisoloAnotherSkillExplosion) \
+    X(VellUltimate) \
+    X(VellUltimateExplosion) \
+    X(VellAnotherSkill) \
+    X(SappaUltimate) \
+    X(SappaAnotherSkill) \
+    X(TrankUltimate) \
+    X(TrankUltimateExplosion) \
+    X(TrankSlash) \
+    X(TrankAnotherSkill) \
+    X(GokanAnotherSkill) \
+    X(GokanAnotherSkillExplosion) \
+    X(FizeaAnotherSkill) \
+    X(FizeaAnotherSkillExplosion) \
+    X(RilinUltimate) \
+    X(RilinUltimateExplosion) \
+    X(RilinKick) \
+    X(RevetaUltimate) \
+    X(RevetaUltimateExplosion) \
+    X(RevetaAnotherSkill) \
+    X(RevetaExplosion) \
+    X(EvilBooUltimate) \
+    X(EvilBooUltimateExplosion) \
+    X(EvilBooAnotherSkill) \
+    X(EvilBooAnotherSkillExplosion) \
+    X(EvilShout) \
+    X(FatBooUltimateHit) \
+    X(FatBooUltimateFinal) \
+    X(HitSkill3FatBoo) \
+    X(FatBooAnotherSkill) \
+    X(BeerasUltimate) \
+    X(BeerasUltimateExplosion) \
+    X(BeerasAnotherSkill) \
+    X(BeerasAnotherSkillExplosion) \
+    X(ChampoImpact) \
+    X(ChampoAnotherSkill) \
+    X(ChampoAnotherSkillExplosion) \
+    X(BrolinUltimate) \
+    X(BrolinUltimateExplosion) \
+    X(BrolinAnotherSkill) \
+    X(BrolinAnotherExplosion) \
+    X(SamazuUltimate) \
+    X(SamazuAnotherSkill) \
+    X(GogettoUltimate) \
+    X(GogettoAnotherSkill) \
+    X(EvilGokiUltimate) \
+    X(EvilGokiAnotherSkillExplosion) \
+    X(EvilGokiAnotherSkillFinalSlash) \
+    X(TarunoTailBeastUltimate) \
+    X(TarunoTailBeastUltimateExplosion) \
+    X(TarunoTailBeastAnotherSkill) \
+    X(TarunoTailBeastAnotherSkillExplosion) \
+    X(TasukeSusanoUltimate) \
+    X(TasukeSusanoUltimateExplosion) \
+    X(TasukeSusanoSlash) \
+    X(RyjenUltimate) \
+    X(RyjenUltimateExplosion) \
+    X(RyjenAnotherSkill) \
+    X(RyjenAnotherSkillExplosion) \
+    X(VigittoUltimate) \
+    X(VigittoUltimateExplosion) \
+    X(VigittoAnotherSkill) \
+    X(VigittoAnotherSkillExplosion) \
+    X(GotekUltimate) \
+    X(GotekUltimateExplosion) \
+    X(GotekAnotherSkill) \
+    X(GotekAnotherSkillExplosion) \
+    X(DeadFX) \
+    X(Gyru1Ultimate) \
+    X(Gyru2Ultimate) \
+    X(Gyru3Ultimate) \
+    X(Gyru4Ultimate) \
+    X(Gyru1UltimateExlosion) \
+    X(Gyru2UltimateExlosion) \
+    X(Gyru3UltimateExlosion) \
+    X(Gyru4UltimateExlosion) \
+    X(Andread1Ultimate) \
+    X(Andread2Ultimate) \
+    X(Andread3Ultimate) \
+    X(Andread4Ultimate) \
+    X(Andread1UltimateExplosion) \
+    X(Andread2UltimateExplosion) \
+    X(Andread3UltimateExplosion) \
+    X(Andread4UltimateExplosion) \
+    X(Manekian1Ultimate) \
+    X(Manekian2Ultimate) \
+    X(Manekian3Ultimate) \
+    X(Manekian4Ultimate) \
+    X(Manekian1UltimateExplosion) \
+    X(Manekian2UltimateExplosion) \
+    X(Manekian3UltimateExplosion) \
+    X(Manekian4UltimateExplosion) \
+    X(Vell1Ultimate) \
+    X(Vell2Ultimate) \
+    X(Vell3Ultimate) \
+    X(Vell4Ultimate) \
+    X(Universe1Ultimate) \
+    X(Universe2Ultimate) \
+    X(Universe3Ultimate) \
+    X(Universe4Ultimate) \
+    X(UniverseUltimateExplosion) \
+    X(RevetaJ4GodUltimate) \
+    X(RevetaJ4GodExplosion) \
+    X(RevetaJ4GodAnotherSkill) \
+    X(RevetaBlueUltraUltimate) \
+    X(RevetaBlueUltraAnotherSkill) \
+    X(GokiUltraUltimate) \
+    X(GokiGodUltimate) \
+    X(GokiSj4Ultimate) \
+    X(HeatUltimate) \
+    X(HeatSkill3) \
+    X(RasashiUltimateExplosion) \
+    X(RasashiAnotherExplosion) \
+    X(AsukaUltimate) \
+    X(AsukaAnotherSkill) \
+    X(AsukaAnotherSkillExplosion) \
+    X(BooEliteUltimate) \
+    X(BooEliteUltimateExplosion) \
+    X(KaisEliteUltimate) \
+    X(KaisEliteUltimateExplosion) \
+    X(GodEliteUltimate) \
+    X(RashaShiAnother) \
+    X(HeatUltimateExplosion) \
+    X(KarienSkill2) \
+    X(KarienSkill2Explosion) \
+    X(KarienSkill3) \
+    X(KarienSkill3Explosion) \
+    X(HaretSkill2) \
+    X(HaretSkill2Explosion) \
+    X(HaretSkill3) \
+    X(HaretSkill3Explosion) \
+    X(KelfalaSkill2) \
+    X(KelfalaSkill2Explosion) \
+    X(KelfalaSkill3) \
+    X(KelfalaLegendSkill2) \
+    X(KelfalaLegendSkill2Explosion) \
+    X(KelfalaLegendSkill3) \
+    X(KelfalaLegendSkill3Explosion) \
+    X(KabaSkill2) \
+    X(KabaSkill3) \
+    X(WixSkill2) \
+    X(WixSkill2Explosion) \
+    X(WixSkill3) \
+    X(KasindaiSkill2) \
+    X(KasindaiSkill2Explosion) \
+    X(KasindaiSkill3) \
+    X(JanambeSkill2) \
+    X(CullerSkill2Explosion) \
+    X(CullerSkill3) \
+    X(CullerSkill3Explosion) \
+    X(CullerGoldenSkill2) \
+    X(CullerGoldenSkill3) \
+    X(Say_CoreSkill2Elite1) \
+    X(Say_CoreSkill2ExplosionElite1) \
+    X(Say_CoreSkill2Elite2) \
+    X(Say_CoreSkill2ExplosionElite2) \
+    X(Say_CoreSkill2Elite3) \
+    X(Say_CoreSkill2ExplosionElite3) \
+    X(Say_CoreSkill2Elite4) \
+    X(Say_CoreSkill2ExplosionElite4) \
+    X(KasindaiSkill3Explosion) \
+    X(WixSkill3Explosion) \
+    X(CoreSkill3Elite) \
+    X(BattleSkill3) \
+    X(RoyalSkill3) \
+    X(RoyalSkill3Explosion) \
+    X(MekarubaForm1Skill2) \
+    X(MekarubaForm1Skill3) \
+    X(MekarubaForm2Skill3) \
+    X(DarubaSkill2) \
+    X(DarubaSkill3Exp) \
+    X(SherinForm1Skill2) \
+    X(SherinForm1Skill2Exp) \
+    X(SherinForm1Skill3Exp) \
+    X(SherinForm2Skill2) \
+    X(SherinForm2Skill2Exp) \
+    X(SherinForm2Skill3Exp) \
+    X(ToraSkill2) \
+    X(ToraForm1Skill3Exp) \
+    X(ToraForm2Skill3) \
+    X(ToraForm2Skill3Exp) \
+    X(FyuSkill2Exp) \
+    X(FyuSkill3A) \
+    X(FyuSkill3B) \
+    X(FyuSkill3Exp) \
+    X(SherinEliteSkill3) \
+    X(Demon1Skill3) \
+    X(Demon1Skill3Effect) \
+    X(Demon2Skill3) \
+    X(Demon2Skill3Effect) \
+    X(TorroSkill2EffectSmall) \
+    X(TorroSkill2EffectFinal) \
+    X(TorroSkill3EffectSmall) \
+    X(TorroSkill3EffectFinalForm1) \
+    X(TorroSkill3EffectFinalForm2) \
+    X(BabyGetaForm1Skill2) \
+    X(BabyGetaForm1Skill3) \
+    X(BabyGetaForm1Skill3Exp) \
+    X(BabyGetaForm2Skill2) \
+    X(BabyGetaForm2Skill3) \
+    X(BabyGetaForm2Skill3Exp) \
+    X(TorroEliteSkill3Exp) \
+    X(BabyGetaEliteSkill3) \
+    X(MigraEliteSkill3) \
+    X(MigraEliteSkill3Exp) \
+    X(MigraForm1Skill3Exp) \
+    X(MigraForm2Skill3Exp)
+
 enum class EffectEnum : int32_t {
-    ShootSkillShuriken = 0,
-    HitEffectShuriken = 1,
-    BlinkEffect = 2,
-    HitAtkFx = 3,
-    ShootKiBlast = 4,
-    HitEffectKiBlast = 5,
-    UltimateTaruno = 6,
-    ExplosionUltimateTaruno = 7,
-    AnotherTaruno = 8,
-    ExplosionAnotherTaruno = 9,
-    SaruteUltimate = 10,
-    SaruteExplosionUltimate = 11,
-    SaruteAnotherSkill = 12,
-    SaruteExplosionAnotherSkill = 13,
-    GokiUltimate = 14,
-    GokiExplosionUltimate = 15,
-    GokiAnotherSkill = 16,
-    GokiAnotherSkillExplosion = 17,
-    GokiSSJ2AnotherSkill = 18,
-    Andread21Ultimate = 19,
-    Andread21UltimateExplosion = 20,
-    Andread21AtkEffect = 21,
-    Andread21AnotherSkill = 22,
-    Andread21AnotherSkillExplosion = 23,
-    Andread16Ultimate = 24,
-    Andread16UltimateExplosion = 25,
-    Andread16AtkEffect = 26,
-    Andread16AnotherSkill = 27,
-    Andread16AnotherSkillExplosion = 28,
-    Andread17UltimateExplosion = 29,
-    Andread17AnotherSkill = 30,
-    Andread17AnotherSkillExplosion = 31,
-    Andread18AnotherSkill = 32,
-    Andread18AnotherSkillExplosion = 33,
-    PisoloUltimate = 34,
-    PisoloUltimateExplosion = 35,
-    PisoloAnotherSkill = 36,
-    PisoloAnotherSkillExplosion = 37,
-    VellUltimate = 38,
-    VellUltimateExplosion = 39,
-    VellAnotherSkill = 40,
-    SappaUltimate = 41,
-    SappaAnotherSkill = 42,
-    TrankUltimate = 43,
-    TrankUltimateExplosion = 44,
-    TrankSlash = 45,
-    TrankAnotherSkill = 46,
-    GokanAnotherSkill = 47,
-    GokanAnotherSkillExplosion = 48,
-    FizeaAnotherSkill = 49,
-    FizeaAnotherSkillExplosion = 50,
-    RilinUltimate = 51,
-    RilinUltimateExplosion = 52,
-    RilinKick = 53,
-    RevetaUltimate = 54,
-    RevetaUltimateExplosion = 55,
-    RevetaAnotherSkill = 56,
-    RevetaExplosion = 57,
-    EvilBooUltimate = 58,
-    EvilBooUltimateExplosion = 59,
-    EvilBooAnotherSkill = 60,
-    EvilBooAnotherSkillExplosion = 61,
-    EvilShout = 62,
-    FatBooUltimateHit = 63,
-    FatBooUltimateFinal = 64,
-    HitSkill3FatBoo = 65,
-    FatBooAnotherSkill = 66,
-    BeerasUltimate = 67,
-    BeerasUltimateExplosion = 68,
-    BeerasAnotherSkill = 69,
-    BeerasAnotherSkillExplosion = 70,
-    ChampoImpact = 71,
-    ChampoAnotherSkill = 72,
-    ChampoAnotherSkillExplosion = 73,
-    BrolinUltimate = 74,
-    BrolinUltimateExplosion = 75,
-    BrolinAnotherSkill = 76,
-    BrolinAnotherExplosion = 77,
-    SamazuUltimate = 78,
-    SamazuAnotherSkill = 79,
-    GogettoUltimate = 80,
-    GogettoAnotherSkill = 81,
-    EvilGokiUltimate = 82,
-    EvilGokiAnotherSkillExplosion = 83,
-    EvilGokiAnotherSkillFinalSlash = 84,
-    TarunoTailBeastUltimate = 85,
-    TarunoTailBeastUltimateExplosion = 86,
-    TarunoTailBeastAnotherSkill = 87,
-    TarunoTailBeastAnotherSkillExplosion = 88,
-    TasukeSusanoUltimate = 89,
-    TasukeSusanoUltimateExplosion = 90,
-    TasukeSusanoSlash = 91,
-    RyjenUltimate = 92,
-    RyjenUltimateExplosion = 93,
-    RyjenAnotherSkill = 94,
-    RyjenAnotherSkillExplosion = 95,
-    VigittoUltimate = 96,
-    VigittoUltimateExplosion = 97,
-    VigittoAnotherSkill = 98,
-    VigittoAnotherSkillExplosion = 99,
-    GotekUltimate = 100,
-    GotekUltimateExplosion = 101,
-    GotekAnotherSkill = 102,
-    GotekAnotherSkillExplosion = 103,
-    DeadFX = 104,
-    Gyru1Ultimate = 105,
-    Gyru2Ultimate = 106,
-    Gyru3Ultimate = 107,
-    Gyru4Ultimate = 108,
-    Gyru1UltimateExlosion = 109,
-    Gyru2UltimateExlosion = 110,
-    Gyru3UltimateExlosion = 111,
-    Gyru4UltimateExlosion = 112,
-    Andread1Ultimate = 113,
-    Andread2Ultimate = 114,
-    Andread3Ultimate = 115,
-    Andread4Ultimate = 116,
-    Andread1UltimateExplosion = 117,
-    Andread2UltimateExplosion = 118,
-    Andread3UltimateExplosion = 119,
-    Andread4UltimateExplosion = 120,
-    Manekian1Ultimate = 121,
-    Manekian2Ultimate = 122,
-    Manekian3Ultimate = 123,
-    Manekian4Ultimate = 124,
-    Manekian1UltimateExplosion = 125,
-    Manekian2UltimateExplosion = 126,
-    Manekian3UltimateExplosion = 127,
-    Manekian4UltimateExplosion = 128,
-    Vell1Ultimate = 129,
-    Vell2Ultimate = 130,
-    Vell3Ultimate = 131,
-    Vell4Ultimate = 132,
-    Universe1Ultimate = 133,
-    Universe2Ultimate = 134,
-    Universe3Ultimate = 135,
-    Universe4Ultimate = 136,
-    UniverseUltimateExplosion = 137,
-    RevetaJ4GodUltimate = 138,
-    RevetaJ4GodExplosion = 139,
-    RevetaJ4GodAnotherSkill = 140,
-    RevetaBlueUltraUltimate = 141,
-    RevetaBlueUltraAnotherSkill = 142,
-    GokiUltraUltimate = 143,
-    GokiGodUltimate = 144,
-    GokiSj4Ultimate = 145,
-    HeatUltimate = 146,
-    HeatSkill3 = 147,
-    RasashiUltimateExplosion = 148,
-    RasashiAnotherExplosion = 149,
-    AsukaUltimate = 150,
-    AsukaAnotherSkill = 151,
-    AsukaAnotherSkillExplosion = 152,
-    BooEliteUltimate = 153,
-    BooEliteUltimateExplosion = 154,
-    KaisEliteUltimate = 155,
-    KaisEliteUltimateExplosion = 156,
-    GodEliteUltimate = 157,
-    RashaShiAnother = 158,
-    HeatUltimateExplosion = 159,
-    KarienSkill2 = 160,
-    KarienSkill2Explosion = 161,
-    KarienSkill3 = 162,
-    KarienSkill3Explosion = 163,
-    HaretSkill2 = 164,
-    HaretSkill2Explosion = 165,
-    HaretSkill3 = 166,
-    HaretSkill3Explosion = 167,
-    KelfalaSkill2 = 168,
-    KelfalaSkill2Explosion = 169,
-    KelfalaSkill3 = 170,
-    KelfalaLegendSkill2 = 171,
-    KelfalaLegendSkill2Explosion = 172,
-    KelfalaLegendSkill3 = 173,
-    KelfalaLegendSkill3Explosion = 174,
-    KabaSkill2 = 175,
-    KabaSkill3 = 176,
-    WixSkill2 = 177,
-    WixSkill2Explosion = 178,
-    WixSkill3 = 179,
-    KasindaiSkill2 = 180,
-    KasindaiSkill2Explosion = 181,
-    KasindaiSkill3 = 182,
-    JanambeSkill2 = 183,
-    CullerSkill2Explosion = 184,
-    CullerSkill3 = 185,
-    CullerSkill3Explosion = 186,
-    CullerGoldenSkill2 = 187,
-    CullerGoldenSkill3 = 188,
-    Say_CoreSkill2Elite1 = 189,
-    Say_CoreSkill2ExplosionElite1 = 190,
-    Say_CoreSkill2Elite2 = 191,
-    Say_CoreSkill2ExplosionElite2 = 192,
-    Say_CoreSkill2Elite3 = 193,
-    Say_CoreSkill2ExplosionElite3 = 194,
-    Say_CoreSkill2Elite4 = 195,
-    Say_CoreSkill2ExplosionElite4 = 196,
-    KasindaiSkill3Explosion = 197,
-    WixSkill3Explosion = 198,
-    CoreSkill3Elite = 199,
-    BattleSkill3 = 200,
-    RoyalSkill3 = 201,
-    RoyalSkill3Explosion = 202,
-    MekarubaForm1Skill2 = 203,
-    MekarubaForm1Skill3 = 204,
-    MekarubaForm2Skill3 = 205,
-    DarubaSkill2 = 206,
-    DarubaSkill3Exp = 207,
-    SherinForm1Skill2 = 208,
-    SherinForm1Skill2Exp = 209,
-    SherinForm1Skill3Exp = 210,
-    SherinForm2Skill2 = 211,
-    SherinForm2Skill2Exp = 212,
-    SherinForm2Skill3Exp = 213,
-    ToraSkill2 = 214,
-    ToraForm1Skill3Exp = 215,
-    ToraForm2Skill3 = 216,
-    ToraForm2Skill3Exp = 217,
-    FyuSkill2Exp = 218,
-    FyuSkill3A = 219,
-    FyuSkill3B = 220,
-    FyuSkill3Exp = 221,
-    SherinEliteSkill3 = 222,
-    Demon1Skill3 = 223,
-    Demon1Skill3Effect = 224,
-    Demon2Skill3 = 225,
-    Demon2Skill3Effect = 226,
-    TorroSkill2EffectSmall = 227,
-    TorroSkill2EffectFinal = 228,
-    TorroSkill3EffectSmall = 229,
-    TorroSkill3EffectFinalForm1 = 230,
-    TorroSkill3EffectFinalForm2 = 231,
-    BabyGetaForm1Skill2 = 232,
-    BabyGetaForm1Skill3 = 233,
-    BabyGetaForm1Skill3Exp = 234,
-    BabyGetaForm2Skill2 = 235,
-    BabyGetaForm2Skill3 = 236,
-    BabyGetaForm2Skill3Exp = 237,
-    TorroEliteSkill3Exp = 238,
-    BabyGetaEliteSkill3 = 239,
-    MigraEliteSkill3 = 240,
-    MigraEliteSkill3Exp = 241,
-    MigraForm1Skill3Exp = 242,
-    MigraForm2Skill3Exp = 243,
+#define OMBRELUX_EFFECT_KEY(name) name,
+    OMBRELUX_EFFECT_KEYS(OMBRELUX_EFFECT_KEY)
+#undef OMBRELUX_EFFECT_KEY
 };
 
-constexpr int EffectEnumCount = 244;
+#define OMBRELUX_EFFECT_KEY(name) +1
+constexpr int EffectEnumCount = 0 OMBRELUX_EFFECT_KEYS(OMBRELUX_EFFECT_KEY);
+#undef OMBRELUX_EFFECT_KEY
 
 // The name of a value ("" for a value outside the enumeration).
 std::string_view EffectEnumName(EffectEnum value);

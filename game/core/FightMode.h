@@ -10,3 +10,16 @@ enum class FightMode : int32_t {
     Tutorial = 4,
     None = 5,
 };
+
+// The mode's name in traces and on the command line.
+constexpr const char* ModeName(FightMode mode) {
+    switch (mode) {
+        case FightMode::StoryMode: return "story";
+        case FightMode::VersusMode: return "versus";
+        case FightMode::Tourament: return "tournament";
+        case FightMode::Training: return "training";
+        case FightMode::Tutorial: return "tutorial";
+        case FightMode::None: return "none";
+    }
+    return "none";
+}

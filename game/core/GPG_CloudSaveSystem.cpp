@@ -7,9 +7,9 @@
 #include "game/core/LoadingScene.h"
 #include "game/core/ObjectPooling.h"
 #include "game/core/StaticValue.h"
-#include "game/menus/MainMenuCanvas.h"
-#include "game/menus/PopupLoadedGpCloudPanel.h"
-#include "game/menus/SettingController.h"
+#include "game/core/slots/CloudSavePrompt.h"
+#include "game/core/slots/MainMenuPanels.h"
+#include "game/core/slots/SettingsPanel.h"
 
 namespace {
 engine::IGamesService* Games() {

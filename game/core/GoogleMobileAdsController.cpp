@@ -13,8 +13,8 @@
 #include "game/core/ObjectPooling.h"
 #include "game/core/Popup_NoInternet.h"
 #include "game/core/ManagerFightMode.h"
-#include "game/menus/CoinGemController.h"
-#include "game/menus/PopupRate.h"
+#include "game/core/slots/RatingPopup.h"
+#include "game/core/slots/Wallet.h"
 
 namespace {
 engine::IRewardedAds* Ads() {
@@ -179,11 +179,11 @@ void GoogleMobileAdsController::HandleRewardedAdClosed() {
 }
 
 void GoogleMobileAdsController::WatchAdwsRewardGolds() {
-    if (auto* wallet = CoinGemController::THIS.Get()) wallet->Effect_Coin(320, true);
+    if (auto* wallet = Wallet::THIS.Get()) wallet->Effect_Coin(320, true);
 }
 
 void GoogleMobileAdsController::WatchAdsRewardGems() {
-    if (auto* wallet = CoinGemController::THIS.Get()) wallet->Effect_Gem(5, true);
+    if (auto* wallet = Wallet::THIS.Get()) wallet->Effect_Gem(5, true);
 }
 
 void GoogleMobileAdsController::ClosePanel() { SetGroup(cgNotAvailableLoadedAds, false); }

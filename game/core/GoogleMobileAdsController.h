@@ -19,7 +19,7 @@
 namespace engine {
 class CanvasGroup;
 }
-class PopupRate;
+class RatingPopup;
 class Popup_NoInternet;
 
 class GoogleMobileAdsController : public engine::Component {
@@ -36,7 +36,7 @@ public:
 
     engine::CanvasGroup* cgLoadingAds = nullptr;
     engine::CanvasGroup* cgNotAvailableLoadedAds = nullptr;
-    PopupRate* popupRate = nullptr;
+    RatingPopup* popupRate = nullptr;
     Popup_NoInternet* cgNoInternet = nullptr;
     TypeAds currentTypeAds = TypeAds::None;
     bool isBinding = false;

@@ -124,13 +124,7 @@ std::optional<DateTime> HttpDate::ParseUniversal(std::string_view text) {
 std::optional<DateTime> HttpDate::ParseToLocal(std::string_view text) {
     auto utc = ParseUniversal(text);
     if (!utc) return std::nullopt;
-    std::tm parts{};
-    parts.tm_year = utc->Year() - 1900;
-    parts.tm_mon = utc->Month() - 1;
-    parts.tm_mday = utc->Day();
-    parts.tm_hour = utc->Hour();
-    parts.tm_min = utc->Minute();
-    parts.tm_sec = utc->Second();
+    std::tm parts = utc->CivilParts();
     const std::time_t t = timegm(&parts);
     std::tm local{};
     localtime_r(&t, &local);

@@ -4,9 +4,8 @@
 #include "engine/core/Log.h"
 #include "game/core/MyFireBaseRemoteConfig.h"
 #include "game/core/ObjectPooling.h"
-#include "game/fight/manager/GameManager.h"
 #include "game/core/PowerBoostController.h"
-#include "game/modes/WinLoseVersusController.h"
+#include "game/core/slots/ResultScreen.h"
 
 void ManagerFightMode::Awake() {
     ::ManagerFightMode* holder = ObjectPooling::ManagerFightMode.Get();
@@ -23,7 +22,7 @@ FightMode ManagerFightMode::CurrentFightMode() {
 }
 
 void ManagerFightMode::SetWinVersusMode(bool isPlayerWin, bool isShowFirstDie) {
-    WinLoseVersusController* screen = GameManager::WinLoseVersus.Get();
+    ResultScreen* screen = ResultScreenSlots::WinLoseVersus.Get();
     if (!screen) {
         engine::Log::Warn("versus result ({}) with no versus result screen", isPlayerWin ? "win" : "lose");
         return;

@@ -1,5 +1,6 @@
 #include "game/core/NotificationController.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/core/Log.h"
@@ -31,7 +32,7 @@ DateTime NotificationController::ConvertToDateTime(std::string_view value) {
 
 void NotificationController::PickText(const NotificationTime& time, std::string& title, std::string& text) const {
     const auto& texts = time.list_StrInfor;
-    const int k = texts.size() < 2 ? 0 : engine::Random::Range(0, static_cast<int>(texts.size()));
+    const int k = texts.size() < 2 ? 0 : engine::Random::Services().Range(0, static_cast<int>(texts.size()));
     const auto index = static_cast<size_t>(k);
     text = index < texts.size() ? texts[index] : std::string();
     if (index < time.list_Title.size()) title = time.list_Title[index];
@@ -39,7 +40,7 @@ void NotificationController::PickText(const NotificationTime& time, std::string&
 }
 
 void NotificationController::ScheduleAt(int id, const NotificationTime& time, DateTime now, int offsetDays) {
-    const int minute = engine::Random::Range(0, 10) <= 5 ? 0 : 30;
+    const int minute = engine::Random::Services().Range(0, 10) <= 5 ? 0 : 30;
     std::string title, text;
     PickText(time, title, text);
     const DateTime today = now.Date();
@@ -59,7 +60,7 @@ void NotificationController::Push_Notification() {
     const int n = static_cast<int>(days.size());
     const int last = n - 1;
     const DateTime now = DateTime::Now();
-    const int v = engine::Random::Range(1, 3);
+    const int v = engine::Random::Services().Range(1, 3);
 
     if (!engine::Prefs::HasKey(KEY_NOTIFICATION_DAY_FIRST)) {
         engine::Prefs::SetString(KEY_NOTIFICATION_DAY_FIRST, now.ToString());
@@ -89,7 +90,9 @@ void NotificationController::Push_Notification() {
         return;
     }
 
-    const int dayCur = engine::Prefs::GetInt(KEY_NOTIFICATION_DAY, 0);
+    // A stored count outside 0..n (edited, or from an older schedule) is held
+    // there: every count from n on lays out the same reminders.
+    const int dayCur = std::clamp(engine::Prefs::GetInt(KEY_NOTIFICATION_DAY, 0), 0, n);
     const std::string firstText = engine::Prefs::GetString(KEY_NOTIFICATION_DAY_FIRST);
     DateTime first = ConvertToDateTime(firstText);
     if (!DateTime::Parse(firstText)) {

@@ -21,8 +21,9 @@
 #include "game/core/NotificationController.h"
 #include "game/core/StaticValue.h"
 #include "game/core/ManagerFightMode.h"
-#include "game/menus/AchievementManager.h"
+#include "game/core/StoredRecord.h"
 #include "game/core/DataMissionController.h"
+#include "game/core/slots/AchievementDots.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void ObjectPooling::FirstFrameDailyCheck() {
     if (auto last = DateTime::Parse(m_dailyRewardData.dayLast)) {
         if (DateTime::Now() - *last >= 86400) {
             DataMissionController::SetDataMission(TypeMission::Achievement, 0, 1);
-            if (auto* achievements = AchievementManager::THIS.Get()) achievements->Check_Notification_Achievement();
+            if (auto* achievements = AchievementDots::THIS.Get()) achievements->Check_Notification_Achievement();
         }
     }
     if (DataMissionController::GetMission(0, TypeMission::Achievement).progress > 7) {
@@ -430,21 +431,14 @@ void ObjectPooling::DeactiveChild() {
 
 namespace {
 
-// Reads a record key; false (and the value untouched) when the key is absent
-// or its text does not parse. The text itself is left as it is.
+// A record key through StoredRecord, with a word when it is missing.
 template <class T>
 bool ReadRecord(const char* key, T& out) {
     if (!engine::Prefs::HasKey(key)) {
         engine::Log::Warn("stored record \"{}\" is missing; the initial record is used", key);
         return false;
     }
-    auto parsed = engine::FromJsonText<T>(engine::Prefs::GetString(key));
-    if (!parsed) {
-        engine::Log::Warn("stored record \"{}\" cannot be read ({}); the initial record is used", key, parsed.Error());
-        return false;
-    }
-    out = std::move(parsed).Value();
-    return true;
+    return StoredRecord::Read(key, out);
 }
 
 }  // namespace
@@ -452,9 +446,8 @@ bool ReadRecord(const char* key, T& out) {
 void ObjectPooling::LoadDataFromCloud() {
     DailyRewardData fresh = dailyRewardData;
     if (fresh.dayLast.empty()) fresh.dayLast = DateTime::Now().ToString();  // a new record holds its creation time
-    const std::string defaultDaily = engine::ToJsonText(fresh);
-    m_dailyRewardData = engine::FromJsonText<DailyRewardData>(engine::Prefs::GetString("DailyReward", defaultDaily))
-                            .ValueOr(fresh);
+    m_dailyRewardData = fresh;
+    StoredRecord::Read("DailyReward", m_dailyRewardData);
 
     if (engine::Prefs::HasKey("FirstOpenGame")) {
         LoadStoryData();

@@ -34,7 +34,7 @@ class GameObject;
 class SkeletonAnimation;
 class SkeletonData;
 }  // namespace engine
-class MainMenuCanvas;
+class MainMenuPanels;
 class PowerBoostController;
 class ManagerFightMode;
 class LoadingScene;
@@ -107,7 +107,7 @@ public:
     bool isLoadedFirebaseRemote = false;
 
     // Registry slots.
-    static inline engine::Weak<::MainMenuCanvas> MainMenu;
+    static inline engine::Weak<::MainMenuPanels> MainMenu;
     static inline engine::Weak<::PowerBoostController> PowerBoost;
     static inline engine::Weak<::ManagerFightMode> ManagerFightMode;
     static inline engine::Weak<::LoadingScene> LoadingScene;

@@ -390,6 +390,52 @@ std::vector<std::string> FighterTemplates::EffectListOf(const FighterTemplateRow
     return list;
 }
 
+std::vector<std::string> FighterTemplates::ValidateController(const engine::AnimatorController& controller) {
+    std::vector<std::string> problems;
+    // A release state is entered only from its charge state, so a stale 2
+    // cannot start a release from elsewhere.
+    auto stale = [&](const std::string& from, const engine::AnimatorTransition& t) {
+        for (const auto& c : t.conditions) {
+            if ((c.parameter != "Ultimate" && c.parameter != "AnotherSkill") || c.intValue != 2) continue;
+            const std::string charge = c.parameter == "Ultimate" ? "InitUltimate" : "InitAnotherSkill";
+            if (from != charge)
+                problems.push_back(fmt::format("{}: {} == 2 leads from {} to {}", controller.name, c.parameter, from,
+                                               t.to));
+        }
+    };
+    for (const auto& t : controller.anyStateTransitions) stale("any state", t);
+    for (const auto& s : controller.states)
+        for (const auto& t : s.transitions) stale(s.name, t);
+    // A move's states ignore the combo and power-up buttons: a move that
+    // frees its own control mid-way must not turn into a combo.
+    for (const auto& s : controller.states) {
+        if (s.name != "InitUltimate" && s.name != "Ultimate" && s.name != "InitAnotherSkill" &&
+            s.name != "AnotherSkill")
+            continue;
+        for (const auto& t : s.transitions)
+            for (const auto& c : t.conditions)
+                if (c.parameter == "CanCombo" || c.parameter == "PowerUp")
+                    problems.push_back(
+                        fmt::format("{}: {} leads to {} on \"{}\"", controller.name, s.name, t.to, c.parameter));
+    }
+    // A requested move must reach its charge state and leave it on 2, or
+    // the fighter keeps isUsingSkill and every later move is refused.
+    for (const auto& [parameter, charge] : {std::pair{"Ultimate", "InitUltimate"},
+                                            std::pair{"AnotherSkill", "InitAnotherSkill"}}) {
+        bool entered = false, left = false;
+        for (const auto& s : controller.states)
+            for (const auto& t : s.transitions)
+                for (const auto& c : t.conditions) {
+                    if (c.parameter != parameter) continue;
+                    entered |= t.to == charge && c.intValue == 1;
+                    left |= s.name == charge && c.intValue == 2;
+                }
+        if (!entered) problems.push_back(fmt::format("{}: no state enters {} on {} == 1", controller.name, charge, parameter));
+        if (!left) problems.push_back(fmt::format("{}: {} is never left on {} == 2", controller.name, charge, parameter));
+    }
+    return problems;
+}
+
 std::vector<std::string> FighterTemplates::ValidateAll(const std::vector<FighterTemplateRow>& rows,
                                                        const DataCharacter& data, const StoryData* story,
                                                        const std::vector<EffectTemplateRow>& effectRows) {
@@ -398,38 +444,9 @@ std::vector<std::string> FighterTemplates::ValidateAll(const std::vector<Fighter
         auto p = Validate(row, EffectListOf(row, data, story), effectRows);
         problems.insert(problems.end(), p.begin(), p.end());
     }
-    // The state machines themselves: a release state is entered only from
-    // its charge state, so a stale 2 cannot start a release from elsewhere.
-    for (auto controller : {FightRegistry::PlayerController(), FightRegistry::NpcController()}) {
-        if (!controller) continue;
-        auto stale = [&](const std::string& from, const engine::AnimatorTransition& t) {
-            for (const auto& c : t.conditions) {
-                if ((c.parameter != "Ultimate" && c.parameter != "AnotherSkill") || c.intValue != 2) continue;
-                const std::string charge = c.parameter == "Ultimate" ? "InitUltimate" : "InitAnotherSkill";
-                if (from != charge)
-                    problems.push_back(fmt::format("{}: {} == 2 leads from {} to {}", controller->name, c.parameter, from,
-                                                   t.to));
-            }
-        };
-        for (const auto& t : controller->anyStateTransitions) stale("any state", t);
-        for (const auto& s : controller->states)
-            for (const auto& t : s.transitions) stale(s.name, t);
-        // A requested move must reach its charge state and leave it on 2, or
-        // the fighter keeps isUsingSkill and every later move is refused.
-        for (const auto& [parameter, charge] : {std::pair{"Ultimate", "InitUltimate"},
-                                                std::pair{"AnotherSkill", "InitAnotherSkill"}}) {
-            bool entered = false, left = false;
-            for (const auto& s : controller->states)
-                for (const auto& t : s.transitions)
-                    for (const auto& c : t.conditions) {
-                        if (c.parameter != parameter) continue;
-                        entered |= t.to == charge && c.intValue == 1;
-                        left |= s.name == charge && c.intValue == 2;
-                    }
-            if (!entered) problems.push_back(fmt::format("{}: no state enters {} on {} == 1", controller->name, charge, parameter));
-            if (!left) problems.push_back(fmt::format("{}: {} is never left on {} == 2", controller->name, charge, parameter));
-        }
-    }
+    for (auto controller : {FightRegistry::PlayerController(), FightRegistry::NpcController()})
+        if (controller)
+            for (std::string& p : ValidateController(*controller)) problems.push_back(std::move(p));
     return problems;
 }
 

@@ -13,6 +13,7 @@
 #include "game/fighters/kit/FighterClass.h"
 
 namespace engine {
+class AnimatorController;
 class ClipSet;
 class GameObject;
 }
@@ -65,6 +66,10 @@ public:
     static std::vector<std::string> ValidateAll(const std::vector<FighterTemplateRow>& rows,
                                                 const DataCharacter& data, const StoryData* story,
                                                 const std::vector<EffectTemplateRow>& effectRows);
+    // Problems of a fighter state machine: a release state reachable other
+    // than from its charge state, a move's state that reacts to the combo or
+    // power-up buttons, a move that never reaches or leaves its charge state.
+    static std::vector<std::string> ValidateController(const engine::AnimatorController& controller);
     // The effect list a row's fighter fills its pools from: a playable
     // fighter's record, a story opponent's first level (the row's own list
     // when no level has it).

@@ -1,13 +1,10 @@
 #pragma once
 // The achievement and quest notification dots of the home scene. (The menus
 // issue adds the dots and the claim entry point.)
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "game/core/slots/AchievementDots.h"
 
-class AchievementManager : public engine::Component {
+class AchievementManager : public AchievementDots {
 public:
-    static inline engine::Weak<AchievementManager> THIS;
     void Awake() override { THIS = this; }
-    // Reloads the achievement records and shows or hides the dots.
-    virtual void Check_Notification_Achievement() {}
+    void Check_Notification_Achievement() override {}
 };

@@ -2,15 +2,15 @@
 // The prompt that offers the cloud copy of the collection. Its Yes button
 // calls GPG_CloudSaveSystem::LoadedDataGame, its Cancel button CancelLogin.
 // (The menus issue builds the popup.)
-#include "engine/core/Component.h"
+#include "game/core/slots/CloudSavePrompt.h"
 
-class PopupLoadedGpCloudPanel : public engine::Component {
+class PopupLoadedGpCloudPanel : public CloudSavePrompt {
 public:
-    virtual void OpenPanel(int mode) {
+    void OpenPanel(int mode) override {
         isOpen = true;
         openMode = mode;
     }
-    virtual void ClosePanel() { isOpen = false; }
+    void ClosePanel() override { isOpen = false; }
     bool isOpen = false;
     int openMode = 0;
 };

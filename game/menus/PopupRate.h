@@ -1,9 +1,9 @@
 #pragma once
 // The rating popup. (The menus issue builds it.)
-#include "engine/core/Component.h"
+#include "game/core/slots/RatingPopup.h"
 
-class PopupRate : public engine::Component {
+class PopupRate : public RatingPopup {
 public:
-    virtual void OpenPanel() { ++timesOpened; }
+    void OpenPanel() override { ++timesOpened; }
     int timesOpened = 0;
 };

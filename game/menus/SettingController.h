@@ -1,14 +1,12 @@
 #pragma once
 // The settings panel, as far as the cloud save reaches it. (The menus issue
 // builds the panel.)
-#include "engine/core/Component.h"
+#include "game/core/slots/SettingsPanel.h"
 
-class SettingController : public engine::Component {
+class SettingController : public SettingsPanel {
 public:
-    // Shows the sign-in button when isLogin is false, hides it when true.
-    virtual void LoginGplayUI(bool isLogin) { signInButtonShown = !isLogin; }
+    void LoginGplayUI(bool isLogin) override { signInButtonShown = !isLogin; }
     bool signInButtonShown = true;
-    // The panel's open hook (the pause popup calls it after showing the panel).
-    virtual void FirstOpenPanel() { ++timesOpened; }
+    void FirstOpenPanel() override { ++timesOpened; }
     int timesOpened = 0;
 };

@@ -1,6 +1,11 @@
 #include "game/modes/ControllerPhaseTutorial.h"
 
+#include "engine/core/GameObject.h"
 #include "game/fight/fighter/NPCController.h"
+
+TutorialPhase* ControllerPhaseTutorial::AddTo(engine::GameObject& copy) const {
+    return copy.AddComponent<ControllerPhaseTutorial>();
+}
 
 void ControllerPhaseTutorial::Awake() {
     THIS = this;

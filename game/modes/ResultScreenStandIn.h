@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "game/core/slots/ResultScreen.h"
 
-class ResultScreenStandIn : public engine::Component {
+class ResultScreenStandIn : public ResultScreen {
 public:
     // The calls received, oldest first ("ShowWin", "ShowFirstDie", ...).
     std::vector<std::string> calls;

@@ -2,22 +2,17 @@
 // The story dialogue panel of the fight scene. Until the story mode builds
 // the panel, this stand-in decides as the panel does whether a dialogue
 // exists, and "closes" a dialogue as soon as it is asked to show it.
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "game/core/slots/StoryDialogue.h"
 
-class StoryConversation : public engine::Component {
+class StoryConversation : public StoryDialogue {
 public:
-    static inline engine::Weak<StoryConversation> THIS;
-
-    // The story record's current level has never been won (set at creation).
-    bool isShowConversation = false;
-
-    bool IsHaveStartConversation() const;
-    bool IsHaveEndConversation() const;
+    // isShowConversation is set at creation.
+    bool IsHaveStartConversation() const override;
+    bool IsHaveEndConversation() const override;
     // Shows the opening dialogue; its close calls GameManager::StartStoryGame.
-    void CheckStartConversation();
+    void CheckStartConversation() override;
     // Shows the closing dialogue; its close calls GameManager::StoryShowEndConversation.
-    void CheckEndConversation();
+    void CheckEndConversation() override;
 
     int startShown = 0;
     int endShown = 0;

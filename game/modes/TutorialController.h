@@ -6,32 +6,29 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/slots/TutorialDirector.h"
 
-class TutorialController : public engine::Component {
+class TutorialController : public TutorialDirector {
 public:
-    static inline engine::Weak<TutorialController> THIS;
-
     // The calls received, oldest first.
     std::vector<std::string> calls;
     int CountOf(std::string_view call) const;
 
-    void StartTutorial();
-    void ClickNoSkip();
-    void ClickTranform();
+    void StartTutorial() override;
+    void ClickNoSkip() override;
+    void ClickTranform() override;
 
     // Steps the fighters report (each only while the tutorial is not completed).
-    void ConditionKiBlast();
-    void ConditionUltimate();
-    void ConditionAnotherSkill();
-    void ConditionBlock();
-    void ConditionPowerUp1();
-    void ConditionPowerMax();
-    void ConditionTransition();
-    void ConditionAttack();
-    void ConditionDash();
+    void ConditionKiBlast() override;
+    void ConditionUltimate() override;
+    void ConditionAnotherSkill() override;
+    void ConditionBlock() override;
+    void ConditionPowerUp1() override;
+    void ConditionPowerMax() override;
+    void ConditionTransition() override;
+    void ConditionAttack() override;
+    void ConditionDash() override;
 
     void Awake() override;
 

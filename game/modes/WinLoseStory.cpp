@@ -1,9 +1,9 @@
 #include "game/modes/WinLoseStory.h"
 
-#include "game/fight/manager/GameManager.h"
+#include "game/core/slots/ResultScreen.h"
 
 void WinLoseStory::Start() {
-    if (!GameManager::WinLoseStory) GameManager::WinLoseStory = this;
+    if (!ResultScreenSlots::WinLoseStory) ResultScreenSlots::WinLoseStory = this;
 }
 
 void WinLoseStory::ShowWin(const std::vector<int>& listMission) {

@@ -10,9 +10,9 @@ public:
     WinLoseStory() : ResultScreenStandIn("WinLoseStory") {}
 
     // The win with its mission flags (won, time, health; 1 or 0).
-    void ShowWin(const std::vector<int>& listMission);
+    void ShowWin(const std::vector<int>& listMission) override;
     // The first death: the revive offer or the lose panel.
-    void ShowFirstDie();
+    void ShowFirstDie() override;
 
     std::vector<int> lastMission;
 

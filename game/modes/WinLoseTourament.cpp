@@ -1,7 +1,7 @@
 #include "game/modes/WinLoseTourament.h"
 
-#include "game/fight/manager/GameManager.h"
+#include "game/core/slots/ResultScreen.h"
 
-void WinLoseTourament::Start() { GameManager::WinLoseTourament = this; }
+void WinLoseTourament::Start() { ResultScreenSlots::WinLoseTourament = this; }
 
 void WinLoseTourament::ShowFirstDie() { Record("ShowFirstDie"); }

@@ -8,7 +8,7 @@ public:
     WinLoseTourament() : ResultScreenStandIn("WinLoseTourament") {}
 
     // The first death: the revive offer, or the loss recorded and home.
-    void ShowFirstDie();
+    void ShowFirstDie() override;
 
     void Start() override;
 };

@@ -1,10 +1,10 @@
 #include "game/modes/WinLoseTutorial.h"
 
 #include "engine/storage/Prefs.h"
-#include "game/fight/manager/GameManager.h"
+#include "game/core/slots/ResultScreen.h"
 
 void WinLoseTutorial::Start() {
-    if (!engine::Prefs::HasKey("Tutorial")) GameManager::WinLoseTutorial = this;
+    if (!engine::Prefs::HasKey("Tutorial")) ResultScreenSlots::WinLoseTutorial = this;
 }
 
 void WinLoseTutorial::ShowWin() { Record("ShowWin"); }

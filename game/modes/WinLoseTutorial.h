@@ -7,8 +7,8 @@ class WinLoseTutorial : public ResultScreenStandIn {
 public:
     WinLoseTutorial() : ResultScreenStandIn("WinLoseTutorial") {}
 
-    void ShowWin();
-    void ShowLose();
+    void ShowWin() override;
+    void ShowLose() override;
 
     // Registers only while the "Tutorial" key is missing.
     void Start() override;

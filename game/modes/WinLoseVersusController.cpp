@@ -1,8 +1,8 @@
 #include "game/modes/WinLoseVersusController.h"
 
-#include "game/fight/manager/GameManager.h"
+#include "game/core/slots/ResultScreen.h"
 
-void WinLoseVersusController::Start() { GameManager::WinLoseVersus = this; }
+void WinLoseVersusController::Start() { ResultScreenSlots::WinLoseVersus = this; }
 
 void WinLoseVersusController::ShowFirstDie() { Record("ShowFirstDie"); }
 void WinLoseVersusController::ShowWin() { Record("ShowWin"); }

@@ -8,9 +8,9 @@ public:
     WinLoseVersusController() : ResultScreenStandIn("WinLoseVersus") {}
 
     // The first death: the revive offer, or the loss.
-    void ShowFirstDie();
-    void ShowWin();
-    void ShowLose();
+    void ShowFirstDie() override;
+    void ShowWin() override;
+    void ShowLose() override;
 
     void Start() override;
 };

@@ -139,7 +139,7 @@ engine::GameObject* BuildFighter(bool isPlayer, int id) {
     go->SetLayer(isPlayer ? FightLayers::Player : FightLayers::Enemy);
     go->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto* capsule = go->AddComponent<engine::CapsuleCollider2D>();
-    capsule->SetSize({0.3f, 1.7f});
+    capsule->SetSize(BaseController::StandingCapsuleSize);
     capsule->SetIsTrigger(true);
     go->AddComponent<engine::AudioSource>();
     auto* skeleton = engine::GameObject::Create("Skeleton", &go->transform());

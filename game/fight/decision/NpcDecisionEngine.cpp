@@ -1,5 +1,7 @@
 #include "game/fight/decision/NpcDecisionEngine.h"
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -8,11 +10,12 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/storage/Prefs.h"
+#include "game/core/CharacterName.h"
 #include "game/core/ObjectPooling.h"
 #include "game/fight/fighter/FightLinks.h"
 #include "game/core/ManagerFightMode.h"
 #include "game/fight/fighter/NPCController.h"
-#include "game/fight/decision/NpcDecisionTable.h"
+#include "game/core/NpcDecisionTable.h"
 #include "game/fight/hud/NpcUIInfor.h"
 
 using engine::Vector2;
@@ -151,18 +154,18 @@ void NpcDecisionEngine::CheckStateNPC() {
     const bool busy = s == NPCState::AttackCombo || s == NPCState::Shoot || s == NPCState::Ultimate ||
                       s == NPCState::OtherSkill || s == NPCState::Dash;
     if (!n.flagChangeState && !n.isFreezeeControll && !busy) {
-        int table = -1;
-        if (IsDangerShoot()) table = 6;
-        else if (IsDangerSkill()) table = 7;
-        else if (IsDangerPlayerCombo()) table = 8;
-        if (table >= 0) {
+        std::optional<DecisionTable> table;
+        if (IsDangerShoot()) table = DecisionTable::DangerShoot;
+        else if (IsDangerSkill()) table = DecisionTable::DangerSkill;
+        else if (IsDangerPlayerCombo()) table = DecisionTable::DangerPlayerCombo;
+        if (table) {
             n.flagChangeState = true;
-            ChangeState(table);
+            ChangeState(*table);
             return;
         }
     }
     if (s == NPCState::None && !n.isFreezeeControll && !n.isUsingSkill)
-        ChangeState(ManaBand() + (n.IsInRangeAttack() ? 0 : 3));
+        ChangeState(IdleTable(ManaBand(), n.IsInRangeAttack()));
 }
 
 bool NpcDecisionEngine::Accepts(NPCState state) {
@@ -178,14 +181,14 @@ bool NpcDecisionEngine::Accepts(NPCState state) {
     }
 }
 
-void NpcDecisionEngine::ChangeState(int indexState) {
+void NpcDecisionEngine::ChangeState(DecisionTable indexState) {
     NPCController& n = npc_;
     if (n.isFreezeeControll) return;
-    const auto chosen = NpcDecisionTable::Decide(n.paramForModeNpc.decisionData, indexState,
+    const auto chosen = NpcDecisionTable::Decide(n.paramForModeNpc.decisionData, static_cast<int>(indexState),
                                                  [this](NPCState s) { return Accepts(s); });
     if (!chosen) return;
     n.nextNpcState = *chosen;
-    ENGINE_TRACE("npc_decision", {"table", indexState}, {"state", static_cast<int>(*chosen)},
+    ENGINE_TRACE("npc_decision", {"table", static_cast<int>(indexState)}, {"state", static_cast<int>(*chosen)},
                  {"mana", n.currentMana});
 }
 
@@ -416,7 +419,7 @@ void NpcDecisionEngine::InputTranformMode() {
     }
     n.currentNpcState = NPCState::None;
     n.flagTranformMode = false;
-    ChangeState(5);
+    ChangeState(DecisionTable::OutOfRangeHighMana);
 }
 
 void NpcDecisionEngine::InputDash() {

@@ -5,6 +5,7 @@
 // the animation parameters the player's buttons would set. It keeps no state
 // of its own: everything lives in the NPCController fields it works on, so it
 // is made on the spot (NpcDecisionEngine(npc).Step()).
+#include "game/core/DecisionTable.h"
 #include "game/core/FightMode.h"
 #include "game/core/ModeNpc.h"
 #include "game/core/NPCState.h"
@@ -30,8 +31,8 @@ public:
     // action step.
     void Step();
     void CheckStateNPC();
-    // The decision step on table `indexState` (0 to 8).
-    void ChangeState(int indexState);
+    // The decision step on table `indexState`.
+    void ChangeState(DecisionTable indexState);
     // Whether the decision step takes an action it rolled.
     bool Accepts(NPCState state);
     void GoNextState();

@@ -50,10 +50,14 @@ using engine::GameObject;
 engine::ParseResult<std::vector<EffectTemplateRow>> EffectTemplates::FromJson(const engine::Json& document) {
     using Result = engine::ParseResult<std::vector<EffectTemplateRow>>;
     if (!document.is_object() || !document.contains("templates") || !document["templates"].is_array())
-        return Result::Failure("the effect template table needs a \"templates\" list");
-    const engine::Json defaults = document.value("defaults", engine::Json::object());
+        return Result::Failure(DataAssets::Problems("EffectTemplates", {"the table needs a \"templates\" list"}));
     std::vector<EffectTemplateRow> rows;
     std::vector<std::string> errors;
+    const engine::Json noDefaults = engine::Json::object();
+    const auto defaultsAt = document.find("defaults");
+    const bool defaultsOk = defaultsAt == document.end() || defaultsAt->is_object();
+    if (!defaultsOk) errors.push_back("defaults: an object of rows by kind expected");
+    const engine::Json& defaults = defaultsAt != document.end() && defaultsOk ? *defaultsAt : noDefaults;
     const auto& list = document["templates"];
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string where = fmt::format("templates[{}]", i);
@@ -62,8 +66,13 @@ engine::ParseResult<std::vector<EffectTemplateRow>> EffectTemplates::FromJson(co
             errors.push_back(where + ": an object expected");
             continue;
         }
+        const auto kindAt = entry.find("kind");
+        if (kindAt != entry.end() && !kindAt->is_string()) {
+            errors.push_back(where + ": \"kind\" must be a text, not " + kindAt->type_name());
+            continue;
+        }
         engine::Json merged = engine::Json::object();
-        const std::string kind = entry.value("kind", std::string());
+        const std::string kind = kindAt != entry.end() ? kindAt->get<std::string>() : std::string();
         if (defaults.contains(kind)) merged = defaults[kind];
         merged.merge_patch(entry);
         EffectTemplateRow row;
@@ -138,10 +147,13 @@ T* AddShot(GameObject& go, const EffectTemplateRow& row) {
     return s;
 }
 
+// The projectiles and the multi-hit bullet: a kinematic trigger circle with a
+// sound source; a row with particles gets its trail.
 template <class T>
 void AddProjectile(GameObject& go, const EffectTemplateRow& row) {
     Body(go, engine::RigidbodyType2D::Kinematic);
     CircleCollider(go, row.radius, true);
+    if (row.particles > 0) Particles(go, row, false);
     go.AddComponent<engine::AudioSource>();
     auto* s = AddShot<T>(go, row);
     s->audio = Clip(row.audio);
@@ -151,10 +163,12 @@ void AddProjectile(GameObject& go, const EffectTemplateRow& row) {
     s->speedMoveAfterCollison = row.speedMoveAfterCollison;
     s->ignoreCollisionWithGround = row.ignoreCollisionWithGround;
     s->ignoreDef = row.ignoreDef;
-    s->isShowEffect = row.isShowEffect;
-    s->isShowEffectPush = row.isShowEffectPush;
-    s->autoDisable = row.autoDisable;
     s->notShowExplosionCollisionWithOtherSkill = row.notShowExplosionCollisionWithOtherSkill;
+    if constexpr (requires { s->isShowEffect; s->isShowEffectPush; s->autoDisable; }) {
+        s->isShowEffect = row.isShowEffect;
+        s->isShowEffectPush = row.isShowEffectPush;
+        s->autoDisable = row.autoDisable;
+    }
 }
 
 template <class Beam, class Relay>
@@ -225,21 +239,7 @@ const std::map<std::string, Builder, std::less<>>& Builders() {
         {"GokiAnotherSkill", AddProjectile<GokiAnotherSkill>},
         {"AnotherSkillPisolo", AddProjectile<AnotherSkillPisolo>},
         {"BulletUltimateSarute", AddProjectile<BulletUltimateSarute>},
-        {"AnotherBulletTaruno",
-         [](GameObject& go, const EffectTemplateRow& row) {
-             Body(go, engine::RigidbodyType2D::Kinematic);
-             CircleCollider(go, row.radius, true);
-             if (row.particles > 0) Particles(go, row, false);  // its trail
-             go.AddComponent<engine::AudioSource>();
-             auto* b = AddShot<AnotherBulletTaruno>(go, row);
-             b->audio = Clip(row.audio);
-             b->timeLock = row.timeLock;
-             b->numberTakeHit = row.numberTakeHit;
-             b->speedMoveAfterCollison = row.speedMoveAfterCollison;
-             b->ignoreCollisionWithGround = row.ignoreCollisionWithGround;
-             b->ignoreDef = row.ignoreDef;
-             b->notShowExplosionCollisionWithOtherSkill = row.notShowExplosionCollisionWithOtherSkill;
-         }},
+        {"AnotherBulletTaruno", AddProjectile<AnotherBulletTaruno>},
         {"UltimateBulletTaruno",
          [](GameObject& go, const EffectTemplateRow& row) {
              Body(go, engine::RigidbodyType2D::Kinematic);

@@ -34,6 +34,9 @@ class NPCController;
 
 class BaseController : public engine::Component {
 public:
+    // The body capsule of a standing fighter (the templates build it so; a revive restores it).
+    static constexpr engine::Vector2 StandingCapsuleSize{0.3f, 1.7f};
+
     BaseController();
     ~BaseController() override;
 

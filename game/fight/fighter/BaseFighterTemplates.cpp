@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/CharacterName.h"
 #include "game/fight/fighter/AtkBoxPlayer.h"
+#include "game/fight/fighter/BaseController.h"
 #include "game/fight/manager/FightLayers.h"
 #include "game/fight/manager/FightRegistry.h"
 #include "game/fight/fighter/BaseMoveNpc.h"
@@ -44,7 +45,7 @@ engine::GameObject* BaseFighterTemplates::BuildBody(bool isPlayer, int id, const
     auto* body = go->AddComponent<engine::Rigidbody2D>();
     body->SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto* capsule = go->AddComponent<engine::CapsuleCollider2D>();
-    capsule->SetSize({0.3f, 1.7f});
+    capsule->SetSize(BaseController::StandingCapsuleSize);
     capsule->SetIsTrigger(true);
     // The fighter's own sound source (hits, guard, dash, charge, cries).
     go->AddComponent<engine::AudioSource>();
@@ -91,10 +92,10 @@ void BaseFighterTemplates::RegisterMissing() {
         const std::string key = fmt::format("{}/{}", isPlayer ? "Player" : "NPC", id);
         if (!engine::Templates::Has(key)) engine::Templates::Register(key, [isPlayer, id] { return Build(isPlayer, id); });
     };
-    for (int id = 1; id < 1023; ++id) {
+    for (int id = CharacterIds::FirstPlayable; id <= CharacterIds::LastForm; ++id) {
         if (IsCreepId(id)) {
             add(false, id);
-        } else if (id <= 97 || id >= 1000) {
+        } else if (IsPlayableId(id)) {
             add(true, id);
             add(false, id);
         }

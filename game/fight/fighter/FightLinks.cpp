@@ -17,8 +17,8 @@
 #include "engine/core/Trace.h"
 #include "game/core/ObjectPooling.h"
 #include "game/core/SoundManager.h"
+#include "game/core/slots/TutorialDirector.h"
 #include "game/fight/manager/GameManager.h"
-#include "game/modes/TutorialController.h"
 
 using engine::GameObject;
 
@@ -265,11 +265,11 @@ void FightLinks::CreateTemplateLater(const std::string& key, std::function<void(
 }
 
 void FightLinks::TutorialConditionDash() {
-    if (TutorialController* t = TutorialController::THIS.Get()) t->ConditionDash();
+    if (TutorialDirector* t = TutorialDirector::THIS.Get()) t->ConditionDash();
 }
 void FightLinks::TutorialClickTranform() {
-    if (TutorialController* t = TutorialController::THIS.Get()) t->ClickTranform();
+    if (TutorialDirector* t = TutorialDirector::THIS.Get()) t->ClickTranform();
 }
 void FightLinks::TutorialConditionAttack() {
-    if (TutorialController* t = TutorialController::THIS.Get()) t->ConditionAttack();
+    if (TutorialDirector* t = TutorialDirector::THIS.Get()) t->ConditionAttack();
 }

@@ -11,6 +11,7 @@
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/ObjectPooling.h"
+#include "game/core/slots/TutorialDirector.h"
 #include "game/fight/fighter/FightLinks.h"
 #include "game/fight/manager/GameManager.h"
 #include "game/core/ManagerFightMode.h"
@@ -18,7 +19,6 @@
 #include "game/fight/hud/PlayerUIInfor.h"
 #include "game/fight/manager/TimeScaleOwner.h"
 #include "game/core/PowerBoostController.h"
-#include "game/modes/TutorialController.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr float kTutorialMana = 0.8f;
 
 PlayerUIInfor* Bars() { return PlayerUIInfor::THIS.Get(); }
 
-TutorialController* Tutorial() { return TutorialController::THIS.Get(); }
+TutorialDirector* Tutorial() { return TutorialDirector::THIS.Get(); }
 
 // The boosts act in story and versus fights only.
 PowerBoostController* BoostsOfThisFight() {
@@ -102,7 +102,7 @@ void PlayerController::InputSkillShoot() {
     }
     if (isUsingSkill && !isCanNextShoot) return;
     if (!isCompleteTutorial)
-        if (TutorialController* tutorial = Tutorial()) tutorial->ConditionKiBlast();
+        if (TutorialDirector* tutorial = Tutorial()) tutorial->ConditionKiBlast();
     SpendMana(generalData.consumerMpShoot);
     if (!isUsingSkill) {
         isUsingSkill = true;
@@ -164,7 +164,7 @@ void PlayerController::InPutUltimate() {
         return;
     }
     if (!isCompleteTutorial)
-        if (TutorialController* tutorial = Tutorial()) tutorial->ConditionUltimate();
+        if (TutorialDirector* tutorial = Tutorial()) tutorial->ConditionUltimate();
     isUsingSkill = true;
     SpendMana(generalData.consumerMpUltimate);
     SetInt("Ultimate", 1);
@@ -177,7 +177,7 @@ void PlayerController::InPutAnotherSkill() {
         return;
     }
     if (!isCompleteTutorial)
-        if (TutorialController* tutorial = Tutorial()) tutorial->ConditionAnotherSkill();
+        if (TutorialDirector* tutorial = Tutorial()) tutorial->ConditionAnotherSkill();
     isUsingSkill = true;
     SpendMana(generalData.consumerMpAnotherSkill);
     SetInt("AnotherSkill", 1);
@@ -203,7 +203,7 @@ void PlayerController::SetUpFightSide() {
         if (gm->elementDataPlayer.tranformState == TranformState::CanNotTranform) ui->DisableTranformBtn();
     if (isTransformMode) {
         if (!isCompleteTutorial)
-            if (TutorialController* tutorial = Tutorial()) tutorial->ConditionTransition();
+            if (TutorialDirector* tutorial = Tutorial()) tutorial->ConditionTransition();
         return;
     }
     if (PowerBoostController* boost = BoostsOfThisFight()) {
@@ -234,7 +234,7 @@ void PlayerController::ShowTransformedBars() {
 
 void PlayerController::ChargeTutorialSteps() {
     if (isCompleteTutorial) return;
-    TutorialController* tutorial = Tutorial();
+    TutorialDirector* tutorial = Tutorial();
     if (!tutorial) return;
     if (currentMana >= 350) tutorial->ConditionPowerUp1();
     if (currentMana >= MaxPower) tutorial->ConditionPowerMax();
@@ -242,7 +242,7 @@ void PlayerController::ChargeTutorialSteps() {
 
 void PlayerController::GuardTutorialStep() {
     if (isCompleteTutorial || !isDefending) return;
-    if (TutorialController* tutorial = Tutorial()) tutorial->ConditionBlock();
+    if (TutorialDirector* tutorial = Tutorial()) tutorial->ConditionBlock();
 }
 
 // ---- Revive ----------------------------------------------------------------------------------
@@ -260,7 +260,7 @@ void PlayerController::RegenPercentHp(float percent) {
     FightLinks::CinematicSetEnd(cinematic, 0, true);
     RefreshHealthUI();
     if (capsultCollider) {
-        capsultCollider->SetSize({0.3f, 1.7f});
+        capsultCollider->SetSize(StandingCapsuleSize);
         capsultCollider->SetOffset({0, 0});
     }
     if (rb) {

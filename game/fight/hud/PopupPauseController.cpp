@@ -13,10 +13,10 @@
 #include "game/core/LoadingScene.h"
 #include "game/core/ObjectPooling.h"
 #include "game/core/SoundManager.h"
+#include "game/core/slots/SettingsPanel.h"
 #include "game/fight/manager/GameManager.h"
 #include "game/core/ManagerFightMode.h"
 #include "game/fight/manager/TimeScaleOwner.h"
-#include "game/menus/SettingController.h"
 
 namespace {
 
@@ -156,7 +156,7 @@ void PopupPauseController::OpenSetting() {
     engine::CanvasGroup* group = cgSetting.Get();
     Show(group);
     if (group)
-        if (SettingController* settings = group->GetComponent<SettingController>()) settings->FirstOpenPanel();
+        if (SettingsPanel* settings = group->GetComponent<SettingsPanel>()) settings->FirstOpenPanel();
 }
 
 void PopupPauseController::CloseSetting() {

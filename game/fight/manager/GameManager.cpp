@@ -23,6 +23,9 @@
 #include "game/core/LoadingScene.h"
 #include "game/core/ObjectPooling.h"
 #include "game/core/SoundManager.h"
+#include "game/core/slots/StoryDialogue.h"
+#include "game/core/slots/TutorialDirector.h"
+#include "game/core/slots/TutorialPhase.h"
 #include "game/fight/fighter/FightLinks.h"
 #include "game/fight/manager/FightBanner.h"
 #include "game/core/ManagerFightMode.h"
@@ -30,33 +33,10 @@
 #include "game/fight/fighter/PlayerController.h"
 #include "game/fight/hud/PlayerUIInfor.h"
 #include "game/core/DataMissionController.h"
-#include "game/modes/ControllerPhaseTutorial.h"
-#include "game/modes/StoryConversation.h"
-#include "game/modes/TutorialController.h"
-#include "game/modes/WinLoseStory.h"
-#include "game/modes/WinLoseTourament.h"
-#include "game/modes/WinLoseTutorial.h"
-#include "game/modes/WinLoseVersusController.h"
 
 engine::Weak<GameManager> GameManager::THIS;
 
 namespace {
-
-const char* ModeName(FightMode mode) {
-    switch (mode) {
-        case FightMode::StoryMode: return "story";
-        case FightMode::VersusMode: return "versus";
-        case FightMode::Tourament: return "tournament";
-        case FightMode::Training: return "training";
-        case FightMode::Tutorial: return "tutorial";
-        case FightMode::None: return "none";
-    }
-    return "none";
-}
-
-void PlaySoundFX(std::string_view field) {
-    if (SoundManager* sound = ObjectPooling::SoundManager.Get()) sound->PlaySoundFX(sound->Clip(field));
-}
 
 void StopMusic() {
     if (SoundManager* sound = ObjectPooling::SoundManager.Get(); sound && sound->bgSound) sound->bgSound->Stop();
@@ -93,11 +73,6 @@ void SetTournamentWinLose(ObjectPooling& state, bool isWin) {
     if (t.wave >= 0 && t.wave < static_cast<int>(t.isWaveWin.size())) t.isWaveWin[static_cast<size_t>(t.wave)] = isWin;
     ++t.wave;
     state.SaveTouramentData();
-}
-
-void AddFollow(engine::GameObject* go, float weight) {
-    if (engine::CameraController* camera = engine::CameraController::Main(); camera && go)
-        camera->AddCameraTarget(go, weight, weight);
 }
 
 void SetCinematicOn(const engine::Weak<engine::CameraCinematic>& cinematic, bool on) {
@@ -225,14 +200,15 @@ engine::Routine GameManager::IeStartTime() {
             ENGINE_TRACE("fight_setup_failed", {"what", "no tutorial opponent"});
             co_return;
         }
-        ControllerPhaseTutorial* phase = copy->GetComponent<ControllerPhaseTutorial>();
-        if (!phase) phase = copy->AddComponent<ControllerPhaseTutorial>();
+        TutorialPhase* phase = copy->GetComponent<TutorialPhase>();
+        if (!phase)
+            if (const TutorialPhase* own = original->GetComponent<TutorialPhase>()) phase = own->AddTo(*copy);
         controllerPhaseTutorial = phase;
         objNPC = copy;
         copy->transform().SetPosition(startTranformNpc);
         if (BaseController* npc = FighterOf(copy)) npc->isFreezeeControll = true;
         copy->SetActive(true);
-        AddFollow(copy, FollowWeightNpc);
+        FightLinks::CameraAddFollow(copy, FollowWeightNpc, FollowWeightNpc);
     } else {
         const int npcForm = (IsCreepId(idNpc) || mode == FightMode::StoryMode)
                                 ? idNpc
@@ -256,8 +232,8 @@ engine::Routine GameManager::IeStartTime() {
     }
 
     if (mode == FightMode::Tutorial) {
-        while (!TutorialController::THIS) co_await engine::NextFrame();
-        TutorialController::THIS->StartTutorial();
+        while (!TutorialDirector::THIS) co_await engine::NextFrame();
+        TutorialDirector::THIS->StartTutorial();
         SetTargets();
         SetCinematicOn(sceneCinematic, true);
         co_return;
@@ -265,7 +241,7 @@ engine::Routine GameManager::IeStartTime() {
 
     if (elementDataPlayer.tranformState != TranformState::CanNotTranform)
         if (PlayerUIInfor* ui = playerUIInfor.Get()) ui->EnableTranformBtn();
-    StoryConversation* dialogue = StoryConversation::THIS.Get();
+    StoryDialogue* dialogue = StoryDialogue::THIS.Get();
     if (mode == FightMode::VersusMode || !(dialogue && dialogue->isShowConversation)) ShowStartAnimation();
     if (mode == FightMode::StoryMode && dialogue && dialogue->IsHaveStartConversation()) dialogue->CheckStartConversation();
     else StartGame();
@@ -282,7 +258,7 @@ void GameManager::OnPlayerCreated(engine::GameObject* created, const std::string
     created->transform().SetPosition(startTranformPlayer);
     created->SetActive(true);
     if (BaseController* fighter = FighterOf(created)) fighter->isFreezeeControll = true;
-    AddFollow(created, FollowWeightPlayer);
+    FightLinks::CameraAddFollow(created, FollowWeightPlayer, FollowWeightPlayer);
     if (PlayerUIInfor* ui = playerUIInfor.Get()) ui->CheckSkillUI();
 }
 
@@ -297,7 +273,7 @@ void GameManager::OnNpcCreated(engine::GameObject* created, const std::string& k
     created->transform().SetPosition(startTranformNpc);
     if (BaseController* fighter = FighterOf(created)) fighter->isFreezeeControll = true;
     created->SetActive(true);
-    AddFollow(created, FollowWeightNpc);
+    FightLinks::CameraAddFollow(created, FollowWeightNpc, FollowWeightNpc);
 }
 
 void GameManager::SetTargets() {
@@ -317,7 +293,7 @@ void GameManager::ShowStartAnimation() {
     startAnimationFrame_ = frame;
     FightBanner::PlayOn(skeletonStartGame.Get());
     ++startAnimationPlays;
-    PlaySoundFX("FightStorySound");
+    FightLinks::PlaySoundFX(FightLinks::Clip("FightStorySound"));
 }
 
 void GameManager::HideStartAnimation() { SetActive(skeletonStartGame, false); }
@@ -401,7 +377,7 @@ void GameManager::DispatchTrace(std::string_view result, std::string_view call) 
 void GameManager::GameWin() {
     switch (Mode()) {
         case FightMode::StoryMode: {
-            StoryConversation* dialogue = StoryConversation::THIS.Get();
+            StoryDialogue* dialogue = StoryDialogue::THIS.Get();
             if (dialogue && dialogue->IsHaveEndConversation()) {
                 DispatchTrace("win", "CheckEndConversation");
                 dialogue->CheckEndConversation();
@@ -424,7 +400,7 @@ void GameManager::GameWin() {
             break;
         case FightMode::Tutorial:
             DispatchTrace("win", "WinLoseTutorial.ShowWin");
-            if (::WinLoseTutorial* screen = WinLoseTutorial.Get()) screen->ShowWin();
+            if (ResultScreen* screen = WinLoseTutorial.Get()) screen->ShowWin();
             break;
         case FightMode::Training:
         case FightMode::None: DispatchTrace("win", "none"); break;
@@ -435,7 +411,7 @@ void GameManager::GameLose() {
     switch (Mode()) {
         case FightMode::StoryMode:
             DispatchTrace("lose", "WinLoseStory.ShowFirstDie");
-            if (::WinLoseStory* screen = WinLoseStory.Get()) screen->ShowFirstDie();
+            if (ResultScreen* screen = WinLoseStory.Get()) screen->ShowFirstDie();
             break;
         case FightMode::VersusMode:
             DispatchTrace("lose", "SetWinVersusMode");
@@ -444,11 +420,11 @@ void GameManager::GameLose() {
             break;
         case FightMode::Tourament:
             DispatchTrace("lose", "WinLoseTourament.ShowFirstDie");
-            if (::WinLoseTourament* screen = WinLoseTourament.Get()) screen->ShowFirstDie();
+            if (ResultScreen* screen = WinLoseTourament.Get()) screen->ShowFirstDie();
             break;
         case FightMode::Tutorial:
             DispatchTrace("lose", "WinLoseTutorial.ShowLose");
-            if (::WinLoseTutorial* screen = WinLoseTutorial.Get()) screen->ShowLose();
+            if (ResultScreen* screen = WinLoseTutorial.Get()) screen->ShowLose();
             break;
         case FightMode::Training:
         case FightMode::None: DispatchTrace("lose", "none"); break;
@@ -471,7 +447,7 @@ void GameManager::StoryShowEndConversation() {
     const int t = (stored[1] != 0 || left >= StoryTimeMission) ? 1 : 0;
     const int h = (stored[2] != 0 || (healthPlayerStart > 0 && health / healthPlayerStart > StoryHealthMission)) ? 1 : 0;
     ENGINE_TRACE("story_missions", {"time_left", left}, {"time", t}, {"health", h});
-    if (::WinLoseStory* screen = WinLoseStory.Get()) screen->ShowWin({1, t, h});
+    if (ResultScreen* screen = WinLoseStory.Get()) screen->ShowWin({1, t, h});
 }
 
 void GameManager::LoadScenePlay() {
@@ -520,7 +496,7 @@ engine::Routine GameManager::IeWaitShowFight() {
     if (NPCController* npc = NPCController::THIS.Get()) npc->BeforeCompleteTut(startTranformNpc);
     ShowStartAnimation();
     co_await engine::WaitSeconds(TutorialFightWait);
-    if (TutorialController* tutorial = TutorialController::THIS.Get()) tutorial->ClickNoSkip();
+    if (TutorialDirector* tutorial = TutorialDirector::THIS.Get()) tutorial->ClickNoSkip();
     if (PlayerController* player = PlayerController::THIS.Get()) player->ReStartTutorial();
     if (NPCController* npc = NPCController::THIS.Get()) npc->RestartTutorial();
     ENGINE_TRACE("tutorial_fight");
@@ -529,7 +505,7 @@ engine::Routine GameManager::IeWaitShowFight() {
 // ---- Banner, notice, quit ---------------------------------------------------------------------
 
 void GameManager::ShowKoEffect() {
-    PlaySoundFX("koSound");
+    FightLinks::PlaySoundFX(FightLinks::Clip("koSound"));
     FightBanner::PlayOn(skeletonKo_Effect.Get());
     ++koEffectPlays;
     ENGINE_TRACE("ko_effect");
@@ -541,7 +517,7 @@ void GameManager::ShowNotEnoughMana() {
     ENGINE_TRACE("not_enough_mana", {"flash", flash});
     if (!flash) return;
     notice->SetColor(engine::Color::white());
-    PlaySoundFX("notEnoughMana");
+    FightLinks::PlaySoundFX(FightLinks::Clip("notEnoughMana"));
     engine::Weak<GameManager> self = this;
     engine::Weak<engine::Text> text = notice;
     engine::Tweens::ColorTo(notice, engine::Color::red(), NoticeFlash)

@@ -15,6 +15,7 @@
 #include "engine/core/Routine.h"
 #include "game/core/ElementDataCharacter.h"
 #include "game/core/FightMode.h"
+#include "game/core/slots/ResultScreen.h"
 
 namespace engine {
 class CameraCinematic;
@@ -22,14 +23,10 @@ class Image;
 class Text;
 }  // namespace engine
 
-class ControllerPhaseTutorial;
 class PlayerUIInfor;
-class WinLoseStory;
-class WinLoseTourament;
-class WinLoseTutorial;
-class WinLoseVersusController;
+class TutorialPhase;
 
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public ResultScreenSlots {
 public:
     static constexpr float StartWait = 2.2f;
     static constexpr float FightLength = 210.0f;
@@ -50,15 +47,12 @@ public:
     engine::Vector3 startTranformPlayer{};
     engine::Vector3 startTranformNpc{};
     engine::Weak<engine::GameObject> objNpcTutorial;  // the tutorial opponent, copied once
-    engine::Weak<ControllerPhaseTutorial> controllerPhaseTutorial;
+    engine::Weak<TutorialPhase> controllerPhaseTutorial;
     engine::Weak<engine::Image> imgAvaPlayer;
     engine::Weak<engine::Image> imgAvaNpc;
     engine::Weak<engine::GameObject> objPlayer;
     engine::Weak<engine::GameObject> objNPC;
-    static inline engine::Weak<::WinLoseVersusController> WinLoseVersus;
-    static inline engine::Weak<::WinLoseStory> WinLoseStory;
-    static inline engine::Weak<::WinLoseTourament> WinLoseTourament;
-    static inline engine::Weak<::WinLoseTutorial> WinLoseTutorial;
+    // WinLoseVersus, WinLoseStory, WinLoseTourament, WinLoseTutorial (ResultScreenSlots).
     engine::Weak<engine::CameraCinematic> sceneCinematic;  // switched off until the start
     engine::Weak<PlayerUIInfor> playerUIInfor;
     engine::Weak<engine::GameObject> skeletonStartGame;  // start animation ("animation")

@@ -45,24 +45,10 @@ LoadingScene* FindLoadingScene() {
 }  // namespace
 
 std::optional<FightMode> HeadlessFight::ParseMode(std::string_view name) {
-    if (name == "story") return FightMode::StoryMode;
-    if (name == "versus") return FightMode::VersusMode;
-    if (name == "tournament") return FightMode::Tourament;
-    if (name == "training") return FightMode::Training;
-    if (name == "tutorial") return FightMode::Tutorial;
+    for (FightMode m : {FightMode::StoryMode, FightMode::VersusMode, FightMode::Tourament, FightMode::Training,
+                        FightMode::Tutorial})
+        if (name == ModeName(m)) return m;
     return std::nullopt;
-}
-
-const char* HeadlessFight::ModeName(FightMode mode) {
-    switch (mode) {
-        case FightMode::StoryMode: return "story";
-        case FightMode::VersusMode: return "versus";
-        case FightMode::Tourament: return "tournament";
-        case FightMode::Training: return "training";
-        case FightMode::Tutorial: return "tutorial";
-        case FightMode::None: return "none";
-    }
-    return "none";
 }
 
 bool HeadlessFight::SetUpHeadlessFight(FightMode mode, int player, int opponent, std::optional<int> difficulty,

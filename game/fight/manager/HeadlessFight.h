@@ -15,7 +15,6 @@ class HeadlessFight {
 public:
     // "story", "versus", "tournament", "training", "tutorial".
     static std::optional<FightMode> ParseMode(std::string_view name);
-    static const char* ModeName(FightMode mode);
 
     // Sets up the fight and asks the loading screen for "GamePlay". Needs the
     // game-state object, the fight-mode manager and the loading screen; false

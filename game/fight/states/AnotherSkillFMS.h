@@ -1,12 +1,9 @@
 #pragma once
 // The other skill's release state.
 #include "game/fight/states/BaseFMS.h"
+#include "game/fight/states/SideStateFMS.h"
 
-class AnotherSkillFMS : public BaseFMS {
+class AnotherSkillFMS : public HookStateFMS<BaseFMS, &BaseController::EnterOtherSkill, &BaseController::ExitOtherSkill> {
 public:
-    AnotherSkillFMS() = default;
-    explicit AnotherSkillFMS(const engine::BehaviourFields& fields);
-
-    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
-    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
+    using HookStateFMS::HookStateFMS;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // A combo hit: its index and whether it pushes.
 #include "game/fight/states/BaseFMS.h"
+#include "game/fight/states/SideStateFMS.h"
 
-class AttackFMS : public BaseFMS {
+class AttackFMS : public HookStateFMS<BaseFMS, nullptr, &BaseController::ExitAttack> {
 public:
     AttackFMS() = default;
     explicit AttackFMS(const engine::BehaviourFields& fields);
@@ -11,5 +12,4 @@ public:
     int indexCombo = 0;
 
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
-    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
 };

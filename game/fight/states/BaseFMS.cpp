@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
 #include "game/fight/fighter/BaseController.h"
-#include "game/fight/fighter/NPCController.h"
 
 BaseFMS::BaseFMS(const engine::BehaviourFields& fields)
     : animationClip(fields.GetString("animationClip")), loop(fields.GetBool("loop", false)) {}

@@ -1,12 +1,9 @@
 #pragma once
 // The dash state.
 #include "game/fight/states/BaseFMS.h"
+#include "game/fight/states/SideStateFMS.h"
 
-class DashFMS : public BaseFMS {
+class DashFMS : public HookStateFMS<BaseFMS, &BaseController::EnterDash, &BaseController::ExitDash> {
 public:
-    DashFMS() = default;
-    explicit DashFMS(const engine::BehaviourFields& fields);
-
-    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
-    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
+    using HookStateFMS::HookStateFMS;
 };

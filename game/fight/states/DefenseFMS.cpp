@@ -1,13 +1,9 @@
 #include "game/fight/states/DefenseFMS.h"
 
-#include "engine/animation/Animator.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/fight/fighter/BaseController.h"
-#include "game/fight/fighter/NPCController.h"
-#include "game/fight/fighter/PlayerController.h"
 
-DefenseFMS::DefenseFMS(const engine::BehaviourFields& fields) : BaseFMS(fields) {
+DefenseFMS::DefenseFMS(const engine::BehaviourFields& fields) : HookStateFMS(fields) {
     time = fields.GetFloat("time", 0.06f);
 }
 
@@ -20,23 +16,11 @@ void DefenseFMS::OnStateEnter(engine::Animator& animator, const engine::Animator
     flag = false;
 }
 
-void DefenseFMS::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info) {
-    (void)animator;
-    (void)info;
+void DefenseFMS::OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo&) {
     BaseController* fighter = baseBehavior.Get();
     if (!fighter) return;
     if (engine::Time::time() > cacheTime && !flag && !fighter->isKnockBack && !fighter->isKnockPush) {
         flag = true;
         fighter->isDefending = true;
     }
-}
-
-void DefenseFMS::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) {
-    (void)animator;
-    (void)info;
-    BaseController* fighter = baseBehavior.Get();
-    if (!fighter) {
-        return;
-    }
-    fighter->ExitDefense();
 }

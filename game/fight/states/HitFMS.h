@@ -1,15 +1,14 @@
 #pragma once
 // The hit state: holds the fighter for the lock time of its reaction.
 #include "game/fight/states/BaseFMS.h"
+#include "game/fight/states/SideStateFMS.h"
 
-class HitFMS : public BaseFMS {
+class HitFMS : public HookStateFMS<BaseFMS, nullptr, &BaseController::ExitHit> {
 public:
-    HitFMS() = default;
-    explicit HitFMS(const engine::BehaviourFields& fields);
+    using HookStateFMS::HookStateFMS;
 
     float timeHit = 0;
 
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
     void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
-    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
 };

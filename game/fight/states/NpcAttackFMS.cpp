@@ -1,11 +1,8 @@
 #include "game/fight/states/NpcAttackFMS.h"
 
-#include "engine/animation/Animator.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/fight/fighter/BaseController.h"
 #include "game/fight/fighter/NPCController.h"
-#include "game/fight/fighter/PlayerController.h"
 
 NpcAttackFMS::NpcAttackFMS(const engine::BehaviourFields& fields) : NpcBaseFMS(fields) {
     isPushTarget = fields.GetBool("isPushTarget", false);
@@ -23,9 +20,7 @@ void NpcAttackFMS::OnStateEnter(engine::Animator& animator, const engine::Animat
     fighter->EnterAttack(isPushTarget, indexCombo);
 }
 
-void NpcAttackFMS::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info) {
-    (void)animator;
-    (void)info;
+void NpcAttackFMS::OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo&) {
     BaseController* fighter = baseBehavior.Get();
     if (!fighter) return;
     NPCController* npc = NPCController::THIS.Get();

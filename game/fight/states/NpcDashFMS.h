@@ -1,12 +1,9 @@
 #pragma once
 // The computer's dash state.
 #include "game/fight/states/NpcBaseFMS.h"
+#include "game/fight/states/SideStateFMS.h"
 
-class NpcDashFMS : public NpcBaseFMS {
+class NpcDashFMS : public HookStateFMS<NpcBaseFMS, &BaseController::EnterDash, &BaseController::ExitDash> {
 public:
-    NpcDashFMS() = default;
-    explicit NpcDashFMS(const engine::BehaviourFields& fields);
-
-    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
-    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
+    using HookStateFMS::HookStateFMS;
 };

@@ -1,11 +1,8 @@
 #include "game/fight/states/NpcDefenseFMS.h"
 
-#include "engine/animation/Animator.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/fight/fighter/BaseController.h"
 #include "game/fight/fighter/NPCController.h"
-#include "game/fight/fighter/PlayerController.h"
 
 NpcDefenseFMS::NpcDefenseFMS(const engine::BehaviourFields& fields) : NpcBaseFMS(fields) {
     runStateTime = fields.GetFloat("runStateTime", 1.0f);
@@ -21,9 +18,7 @@ void NpcDefenseFMS::OnStateEnter(engine::Animator& animator, const engine::Anima
     fighter->EnterDefense();
 }
 
-void NpcDefenseFMS::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info) {
-    (void)animator;
-    (void)info;
+void NpcDefenseFMS::OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo&) {
     BaseController* fighter = baseBehavior.Get();
     if (!fighter) return;
     float clock = engine::Time::time();

@@ -1,15 +1,9 @@
 #include "game/fight/states/NpcMoveFMS.h"
 
-#include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/fight/fighter/BaseController.h"
 #include "game/fight/fighter/NPCController.h"
-#include "game/fight/fighter/PlayerController.h"
-
-NpcMoveFMS::NpcMoveFMS(const engine::BehaviourFields& fields) : NpcBaseFMS(fields) {
-    (void)fields;
-}
 
 void NpcMoveFMS::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) {
     NpcBaseFMS::OnStateEnter(animator, info);
@@ -21,9 +15,7 @@ void NpcMoveFMS::OnStateEnter(engine::Animator& animator, const engine::Animator
     flagMove = false;
 }
 
-void NpcMoveFMS::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info) {
-    (void)animator;
-    (void)info;
+void NpcMoveFMS::OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo&) {
     BaseController* fighter = baseBehavior.Get();
     if (!fighter) return;
     NPCController* npc = NPCController::THIS.Get();
@@ -35,8 +27,6 @@ void NpcMoveFMS::OnStateUpdate(engine::Animator& animator, const engine::Animato
 }
 
 void NpcMoveFMS::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) {
-    BaseController* fighter = baseBehavior.Get();
-    (void)fighter;
     if (NPCController* npc = NPCController::THIS.Get()) npc->OnExitMove();
     NpcBaseFMS::OnStateExit(animator, info);
 }

@@ -5,8 +5,7 @@
 
 class NpcMoveFMS : public NpcBaseFMS {
 public:
-    NpcMoveFMS() = default;
-    explicit NpcMoveFMS(const engine::BehaviourFields& fields);
+    using NpcBaseFMS::NpcBaseFMS;
 
     float timeMaxCanMove = 0;
     float cacheTime = 0;

@@ -1,12 +1,9 @@
 #pragma once
 // The computer's other-skill release state.
 #include "game/fight/states/NpcBaseFMS.h"
+#include "game/fight/states/SideStateFMS.h"
 
-class NpcOtherSkillFMS : public NpcBaseFMS {
+class NpcOtherSkillFMS : public HookStateFMS<NpcBaseFMS, &BaseController::EnterOtherSkill, &BaseController::ExitOtherSkill> {
 public:
-    NpcOtherSkillFMS() = default;
-    explicit NpcOtherSkillFMS(const engine::BehaviourFields& fields);
-
-    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
-    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
+    using HookStateFMS::HookStateFMS;
 };

@@ -1,15 +1,9 @@
 #include "game/fight/states/NpcPowerUpFMS.h"
 
-#include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/fight/fighter/BaseController.h"
 #include "game/fight/fighter/NPCController.h"
-#include "game/fight/fighter/PlayerController.h"
-
-NpcPowerUpFMS::NpcPowerUpFMS(const engine::BehaviourFields& fields) : NpcBaseFMS(fields) {
-    (void)fields;
-}
 
 void NpcPowerUpFMS::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) {
     NpcBaseFMS::OnStateEnter(animator, info);
@@ -22,9 +16,7 @@ void NpcPowerUpFMS::OnStateEnter(engine::Animator& animator, const engine::Anima
     flag = false;
 }
 
-void NpcPowerUpFMS::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info) {
-    (void)animator;
-    (void)info;
+void NpcPowerUpFMS::OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo&) {
     BaseController* fighter = baseBehavior.Get();
     if (!fighter) return;
     float clock = engine::Time::time();

@@ -5,8 +5,7 @@
 
 class NpcPowerUpFMS : public NpcBaseFMS {
 public:
-    NpcPowerUpFMS() = default;
-    explicit NpcPowerUpFMS(const engine::BehaviourFields& fields);
+    using NpcBaseFMS::NpcBaseFMS;
 
     float cacheTime = 0;
     float timeOut = 0;

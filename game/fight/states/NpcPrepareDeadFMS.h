@@ -1,12 +1,9 @@
 #pragma once
 // The computer's fall.
 #include "game/fight/states/NpcBaseFMS.h"
+#include "game/fight/states/SideStateFMS.h"
 
-class NpcPrepareDeadFMS : public NpcBaseFMS {
+class NpcPrepareDeadFMS : public HookStateFMS<NpcBaseFMS, &BaseController::EnterPrepareDead> {
 public:
-    NpcPrepareDeadFMS() = default;
-    explicit NpcPrepareDeadFMS(const engine::BehaviourFields& fields);
-
-    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
-    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
+    using HookStateFMS::HookStateFMS;
 };

@@ -1,15 +1,6 @@
 #include "game/fight/states/NpcShootFMS.h"
 
-#include "engine/animation/Animator.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "game/fight/fighter/BaseController.h"
-#include "game/fight/fighter/NPCController.h"
-#include "game/fight/fighter/PlayerController.h"
-
-NpcShootFMS::NpcShootFMS(const engine::BehaviourFields& fields) : NpcBaseFMS(fields) {
-    (void)fields;
-}
 
 void NpcShootFMS::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) {
     NpcBaseFMS::OnStateEnter(animator, info);

@@ -4,8 +4,7 @@
 
 class NpcShootFMS : public NpcBaseFMS {
 public:
-    NpcShootFMS() = default;
-    explicit NpcShootFMS(const engine::BehaviourFields& fields);
+    using NpcBaseFMS::NpcBaseFMS;
 
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
     void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;

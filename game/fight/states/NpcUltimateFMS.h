@@ -1,12 +1,9 @@
 #pragma once
 // The computer's ultimate release state.
 #include "game/fight/states/NpcBaseFMS.h"
+#include "game/fight/states/SideStateFMS.h"
 
-class NpcUltimateFMS : public NpcBaseFMS {
+class NpcUltimateFMS : public HookStateFMS<NpcBaseFMS, &BaseController::EnterUltimate, &BaseController::ExitUltimate> {
 public:
-    NpcUltimateFMS() = default;
-    explicit NpcUltimateFMS(const engine::BehaviourFields& fields);
-
-    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
-    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
+    using HookStateFMS::HookStateFMS;
 };

@@ -4,9 +4,7 @@
 
 class NpcWinFMS : public NpcBaseFMS {
 public:
-    NpcWinFMS() = default;
-    explicit NpcWinFMS(const engine::BehaviourFields& fields);
+    using NpcBaseFMS::NpcBaseFMS;
 
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
-    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
 };

@@ -1,11 +1,9 @@
 #pragma once
 // The fall of a knocked-out fighter.
 #include "game/fight/states/BaseFMS.h"
+#include "game/fight/states/SideStateFMS.h"
 
-class PrepareDeadFMS : public BaseFMS {
+class PrepareDeadFMS : public HookStateFMS<BaseFMS, &BaseController::EnterPrepareDead> {
 public:
-    PrepareDeadFMS() = default;
-    explicit PrepareDeadFMS(const engine::BehaviourFields& fields);
-
-    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
+    using HookStateFMS::HookStateFMS;
 };

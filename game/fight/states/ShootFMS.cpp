@@ -1,13 +1,8 @@
 #include "game/fight/states/ShootFMS.h"
 
-#include "engine/animation/Animator.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "game/fight/fighter/BaseController.h"
-#include "game/fight/fighter/NPCController.h"
-#include "game/fight/fighter/PlayerController.h"
 
-ShootFMS::ShootFMS(const engine::BehaviourFields& fields) : BaseFMS(fields) {
+ShootFMS::ShootFMS(const engine::BehaviourFields& fields) : HookStateFMS(fields) {
     indexSkill = fields.GetInt("indexSkill", 0);
 }
 
@@ -16,14 +11,4 @@ void ShootFMS::OnStateEnter(engine::Animator& animator, const engine::AnimatorSt
     BaseController* fighter = baseBehavior.Get();
     if (!fighter) return;
     fighter->EnterShoot(indexSkill);
-}
-
-void ShootFMS::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) {
-    (void)animator;
-    (void)info;
-    BaseController* fighter = baseBehavior.Get();
-    if (!fighter) {
-        return;
-    }
-    fighter->ExitShoot();
 }

@@ -1,12 +1,36 @@
 #pragma once
 // State behaviours that do the same work for both sides: one body each, built on
 // the side's behaviour base (BaseFMS for the player, NpcBaseFMS for the computer).
+#include <type_traits>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "game/fight/fighter/BaseController.h"
 
+using FighterHook = void (BaseController::*)();
+
+// A state whose work is the fighter's own: on entry the side base's entry,
+// then `EnterHook`; on exit the side base's exit (the computer's common exit),
+// then `ExitHook`. Each hook is a FighterHook, or nullptr for none.
+template <class Base, auto EnterHook, auto ExitHook = nullptr>
+class HookStateFMS : public Base {
+public:
+    using Base::Base;
+
+    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) override {
+        Base::OnStateEnter(animator, info);
+        if constexpr (!std::is_null_pointer_v<decltype(EnterHook)>)
+            if (BaseController* fighter = this->baseBehavior.Get()) (fighter->*EnterHook)();
+    }
+    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) override {
+        Base::OnStateExit(animator, info);
+        if constexpr (!std::is_null_pointer_v<decltype(ExitHook)>)
+            if (BaseController* fighter = this->baseBehavior.Get()) (fighter->*ExitHook)();
+    }
+};
+
 // A special move's charge state: the skeleton runs on real time while it lasts.
-template <class Base, void (BaseController::*EnterHook)(), void (BaseController::*ExitHook)()>
+template <class Base, FighterHook EnterHook, FighterHook ExitHook>
 class ChargeStateFMS : public Base {
 public:
     ChargeStateFMS() = default;

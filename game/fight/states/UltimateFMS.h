@@ -1,12 +1,9 @@
 #pragma once
 // The ultimate's release state.
 #include "game/fight/states/BaseFMS.h"
+#include "game/fight/states/SideStateFMS.h"
 
-class UltimateFMS : public BaseFMS {
+class UltimateFMS : public HookStateFMS<BaseFMS, &BaseController::EnterUltimate, &BaseController::ExitUltimate> {
 public:
-    UltimateFMS() = default;
-    explicit UltimateFMS(const engine::BehaviourFields& fields);
-
-    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
-    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
+    using HookStateFMS::HookStateFMS;
 };

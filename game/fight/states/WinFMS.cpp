@@ -1,15 +1,6 @@
 #include "game/fight/states/WinFMS.h"
 
-#include "engine/animation/Animator.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "game/fight/fighter/BaseController.h"
-#include "game/fight/fighter/NPCController.h"
-#include "game/fight/fighter/PlayerController.h"
-
-WinFMS::WinFMS(const engine::BehaviourFields& fields) : BaseFMS(fields) {
-    (void)fields;
-}
 
 void WinFMS::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) {
     BaseFMS::OnStateEnter(animator, info);

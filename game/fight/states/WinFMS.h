@@ -4,8 +4,7 @@
 
 class WinFMS : public BaseFMS {
 public:
-    WinFMS() = default;
-    explicit WinFMS(const engine::BehaviourFields& fields);
+    using BaseFMS::BaseFMS;
 
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info) override;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -92,3 +94,34 @@ TEST(Analytics, ConcurrentSendersGiveWholeLinesNumberedInFileOrder) {
         EXPECT_EQ(name, "T" + std::to_string(t) + "_" + std::to_string(next[t]++)) << "each sender's order kept";
     }
 }
+
+namespace {
+
+// The log is appended to only as a regular file: a link planted in its place
+// is never written through, and the service files are the user's alone.
+TEST(Analytics, APlantedLinkIsNotWrittenThroughAndTheFilesArePrivate) {
+    TempDir dir;
+    const auto victim = dir.path / "victim.txt";
+    std::ofstream(victim) << "keep me";
+    const auto file = dir.path / "analytics.jsonl";
+    std::filesystem::create_symlink(victim, file);
+    {
+        LocalAnalytics analytics(file);
+        analytics.SetAnalyticsCollectionEnabled(true);
+        EXPECT_FALSE(analytics.LogEvent("TUTORIAL_START"));
+    }
+    std::ifstream in(victim);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "keep me");
+
+    std::filesystem::remove(file);
+    LocalAnalytics analytics(dir.path / "new" / "analytics.jsonl");
+    analytics.SetAnalyticsCollectionEnabled(true);
+    ASSERT_TRUE(analytics.LogEvent("TUTORIAL_START"));
+    namespace fs = std::filesystem;
+    EXPECT_EQ(fs::status(dir.path / "new").permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(dir.path / "new" / "analytics.jsonl").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+}  // namespace

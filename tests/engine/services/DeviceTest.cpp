@@ -17,6 +17,10 @@ TEST(Device, UniqueIdentifierIsGeneratedOnceAndKept) {
     EXPECT_EQ(LocalDevice(dir.path / "device_id").UniqueIdentifier(), id) << "stable across runs";
     TempDir other;
     EXPECT_NE(LocalDevice(other.path / "device_id").UniqueIdentifier(), id);
+    namespace fs = std::filesystem;
+    EXPECT_EQ(fs::status(dir.path / "device_id").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write)
+        << "readable by the user only";
 }
 
 TEST(Device, LinksAreRecordedEncodedAndCheckedBeforeOpening) {

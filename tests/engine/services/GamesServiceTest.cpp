@@ -202,3 +202,30 @@ TEST_F(GamesServiceTest, CommitWritesBytesAndMetadataThenDeleteRemovesThem) {
     EXPECT_EQ(Content("game_save_collection"), "");
     EXPECT_EQ(Content("game_save_collection", SavedGameDataSource::ReadNetworkOnly), "");
 }
+
+// Copy headers with numbers out of range, or nested past the parser's limit,
+// make that copy unreadable: it is kept aside and the other copy is taken.
+TEST_F(GamesServiceTest, HostileCopyHeadersAreKeptAsideAndTheOtherCopyWins) {
+    SignIn();
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string headers[] = {
+        R"({"playedTimeMs":1e300})",
+        R"({"playedTimeMs":1.5})",
+        R"({"playedTimeMs":18446744073709551615})",
+        R"({"lastModifiedMs":-1e19})",
+        R"({"description":)" + deep + "}",
+    };
+    int n = 0;
+    for (const std::string& header : headers) {
+        SCOPED_TRACE(header.substr(0, 40));
+        const std::string save = "hostile_" + std::to_string(n++);
+        ASSERT_TRUE(games.WriteServerCopy(save, Bytes("server"), SavedGameMetadata{}));
+        const auto cacheFile = dir.path / "cache" / (save + ".save");
+        std::filesystem::create_directories(cacheFile.parent_path());
+        std::ofstream(cacheFile) << header << "\ndevice";
+        EXPECT_EQ(Content(save), "server");
+        auto aside = cacheFile;
+        aside += ".corrupt";
+        EXPECT_TRUE(std::filesystem::exists(aside));
+    }
+}

@@ -93,3 +93,44 @@ TEST(Notifications, ScheduleFileRoundTripsAndCancelAllEmptiesIt) {
     std::string content((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
     EXPECT_EQ(content, "{ broken");
 }
+
+namespace {
+
+// Entries of an outside schedule file with numbers out of their range are
+// skipped alone; the good entries load.
+TEST(Notifications, OutOfRangeEntriesAreSkippedAndTheRestLoads) {
+    TempDir dir;
+    const auto file = dir.path / "notifications.json";
+    struct Case {
+        const char* entry;
+        const char* why;
+    };
+    const Case cases[] = {
+        {R"({"id":1,"fireTimeMs":9300000000000})", "fire time past the clock's nanosecond count"},
+        {R"({"id":1,"fireTimeMs":-9300000000000})", "fire time before it"},
+        {R"({"id":1,"fireTimeMs":1e300})", "fire time a huge double"},
+        {R"({"id":1,"fireTimeMs":1.5})", "fire time not whole"},
+        {R"({"id":1e10,"fireTimeMs":1})", "id beyond int"},
+        {R"({"id":2147483648,"fireTimeMs":1})", "id 2^31"},
+        {R"({"id":1,"fireTimeMs":1,"smallIconColour":-1})", "colour negative"},
+        {R"({"id":1,"fireTimeMs":1,"smallIconColour":1e20})", "colour a huge double"},
+        {R"({"id":1,"fireTimeMs":1,"sound":"yes"})", "flag not a boolean"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::ofstream(file) << R"({"notifications":[)" << c.entry << R"(,{"id":7,"fireTimeMs":1700000000000}]})";
+        LocalNotifications notifications(file);
+        const auto scheduled = notifications.Scheduled();
+        ASSERT_EQ(scheduled.size(), 1u);
+        EXPECT_EQ(scheduled[0].id, 7);
+        EXPECT_EQ(scheduled[0].fireTime, kNow);
+    }
+    // Nested past the parser's limit: unreadable, so set aside.
+    std::ofstream(file) << R"({"notifications":)" << std::string(100000, '[') << std::string(100000, ']') << "}";
+    EXPECT_TRUE(LocalNotifications(file).Scheduled().empty());
+    auto aside = file;
+    aside += ".corrupt";
+    EXPECT_TRUE(std::filesystem::exists(aside));
+}
+
+}  // namespace

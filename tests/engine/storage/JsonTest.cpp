@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -109,4 +111,77 @@ TEST(Json, ParsedObjectsKeepTheirMemberOrder) {
     auto r = engine::ParseJson(R"({"zeta":1,"alpha":2,"mid":3})");
     ASSERT_TRUE(r.Ok());
     EXPECT_EQ(r.Value().dump(), R"({"zeta":1,"alpha":2,"mid":3})");
+}
+
+// Numbers from a file are checked before they are converted: integer members
+// take whole numbers of their range only, floats are clamped to the finite
+// float range, and nothing non-finite is ever written.
+TEST(Json, OutsideNumbersAreRangeCheckedAndNonFiniteFloatsNeverWritten) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int numberShowRate;
+        float golds;
+    };
+    constexpr float kMax = std::numeric_limits<float>::max();
+    const Case cases[] = {
+        {R"({"numberShowRate":3})", true, 3, 0},
+        {R"({"numberShowRate":3.0})", true, 3, 0},
+        {R"({"numberShowRate":-2147483648})", true, INT_MIN, 0},
+        {R"({"numberShowRate":1.5})", false, 0, 0},
+        {R"({"numberShowRate":2147483648})", false, 0, 0},
+        {R"({"numberShowRate":1e10})", false, 0, 0},
+        {R"({"numberShowRate":-1e300})", false, 0, 0},
+        {R"({"numberShowRate":18446744073709551615})", false, 0, 0},
+        {R"({"characterSelect":4294967296})", false, 0, 0},
+        {R"({"golds":1e39})", true, 0, kMax},
+        {R"({"golds":-1e39})", true, 0, -kMax},
+        {R"({"golds":1e-50})", true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto r = engine::FromJsonText<Record>(c.text);
+        ASSERT_EQ(r.Ok(), c.ok) << r.Error();
+        if (!c.ok) continue;
+        EXPECT_EQ(r.Value().numberShowRate, c.numberShowRate);
+        EXPECT_EQ(r.Value().golds, c.golds);
+    }
+
+    Record r;
+    r.golds = std::numeric_limits<float>::infinity();
+    r.gems = -std::numeric_limits<float>::infinity();
+    r.ratios = {std::numeric_limits<float>::quiet_NaN()};
+    const std::string text = engine::ToJsonText(r);
+    EXPECT_EQ(text.find("null"), std::string::npos) << text;
+    auto back = engine::FromJsonText<Record>(text);
+    ASSERT_TRUE(back.Ok()) << back.Error();
+    EXPECT_EQ(back.Value().golds, kMax);
+    EXPECT_EQ(back.Value().gems, -kMax);
+    EXPECT_EQ(back.Value().ratios, std::vector<float>{0.0f});
+}
+
+TEST(Json, NestingDeeperThanTheLimitIsUnreadableAndRepeatedNamesTakeTheLastValue) {
+    auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(engine::ParseJson(nested(engine::JsonMaxDepth)).Ok());
+    for (std::size_t depth : {engine::JsonMaxDepth + 1, std::size_t{100000}}) {
+        auto r = engine::ParseJson(nested(depth));
+        EXPECT_FALSE(r.Ok()) << depth;
+        EXPECT_NE(r.Error().find("deeper"), std::string::npos) << r.Error();
+    }
+    // A deep member inside a record text, as a stored record could hold it.
+    EXPECT_FALSE(engine::FromJsonText<Record>(R"({"golds":)" + nested(100000) + R"(,"gems":1})").Ok());
+
+    // Past the point where the parser indexes an object's names.
+    std::string text = "{";
+    for (int i = 0; i < 20; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    text += R"("k3":"last","k0":"again"})";
+    auto r = engine::ParseJson(text);
+    ASSERT_TRUE(r.Ok()) << r.Error();
+    EXPECT_EQ(r.Value().size(), 20u);
+    EXPECT_EQ(r.Value()["k3"], "last");
+    EXPECT_EQ(r.Value().begin().key(), "k0");
+    EXPECT_EQ(r.Value()["k0"], "again");
+    auto small = engine::ParseJson(R"({"a":1,"b":2,"a":3})");
+    ASSERT_TRUE(small.Ok());
+    EXPECT_EQ(small.Value().dump(), R"({"a":3,"b":2})");
 }

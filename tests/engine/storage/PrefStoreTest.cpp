@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include <cmath>
 #include <filesystem>
@@ -9,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/Trace.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Prefs.h"
@@ -170,18 +176,20 @@ TEST_F(PrefStoreTest, ACrashDuringSaveLeavesTheOldFileIntact) {
 }
 
 TEST_F(PrefStoreTest, UnreadableFilesAreSetAsideAndTheStoreStartsEmpty) {
-    const char* cases[] = {
+    const std::string cases[] = {
         "",                                                                      // empty file
         "{\"format\":\"ombrelux-prefs\",\"version\":1,\"entries\":{\"a\":{\"in",  // cut short
         "\x01\x02garbage",                                                       // not JSON
         R"({"something":"else"})",                                               // not a store
         R"({"format":"ombrelux-prefs","version":99,"entries":{}})",              // unknown version
-        R"({"format":"ombrelux-prefs","version":1,"entries":{"a":{"int":"1"}}})",  // mistyped entry
-        R"({"format":"ombrelux-prefs","version":1,"entries":{"a":{"int":99999999999}}})",  // out of range
-        R"({"format":"ombrelux-prefs","version":1,"entries":{"a":{"int":1,"float":2}}})",  // two types
+        R"({"format":7})",                                                       // format of the wrong type
+        R"({"format":"ombrelux-prefs","version":"1","entries":{}})",             // version of the wrong type
+        R"({"format":"ombrelux-prefs","version":1.5,"entries":{}})",
+        R"({"format":"ombrelux-prefs","version":1,"entries":[]})",              // entries not an object
+        R"({"format":"ombrelux-prefs","version":1,"entries":{"a":)" + std::string(100000, '[') + "]}}",  // too deep
     };
     int index = 0;
-    for (const char* text : cases) {
+    for (const std::string& text : cases) {
         SCOPED_TRACE(index++);
         fs::remove_all(file.parent_path());
         Write(file, text);
@@ -197,6 +205,142 @@ TEST_F(PrefStoreTest, UnreadableFilesAreSetAsideAndTheStoreStartsEmpty) {
         }
         EXPECT_EQ(PrefStore(file).GetInt("fresh"), 1);
     }
+}
+
+TEST_F(PrefStoreTest, BadEntriesAreDroppedAloneAndTheFileIsCopiedAside) {
+    struct Case {
+        const char* entry;
+        const char* why;
+    };
+    const Case cases[] = {
+        {R"({"int":"1"})", "mistyped"},
+        {R"({"int":1.5})", "not whole"},
+        {R"({"int":2147483648})", "2^31"},
+        {R"({"int":-2147483649})", "below INT_MIN"},
+        {R"({"int":18446744073709551615})", "unsigned 64-bit"},
+        {R"({"int":1,"float":2})", "two types"},
+        {R"({"float":"big"})", "float text other than inf/-inf/nan"},
+        {R"({"string":null})", "null string"},
+        {R"({"bool":true})", "unknown type"},
+        {R"([1])", "not an object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        fs::remove_all(file.parent_path());
+        const std::string text = std::string(R"({"format":"ombrelux-prefs","version":1,"entries":{)") +
+                                 R"("Tutorial":{"int":2},"bad":)" + c.entry + R"(,"volume":{"float":1e39}}})";
+        Write(file, text);
+        {
+            PrefStore store(file);
+            EXPECT_EQ(store.Count(), 2u);
+            EXPECT_EQ(store.GetInt("Tutorial"), 2);
+            EXPECT_EQ(store.GetFloat("volume"), std::numeric_limits<float>::max());  // clamped, not inf
+            EXPECT_FALSE(store.HasKey("bad"));
+            EXPECT_EQ(store.DroppedKeys(), std::vector<std::string>{"bad"});
+            EXPECT_FALSE(store.SetAsideFile().has_value());
+            ASSERT_TRUE(store.KeptCopy().has_value());
+            EXPECT_EQ(Read(*store.KeptCopy()), text);
+            EXPECT_NE(store.LastError().find("\"bad\""), std::string::npos) << store.LastError();
+            store.SetInt("fresh", 1);
+        }
+        PrefStore reopened(file);
+        EXPECT_TRUE(reopened.DroppedKeys().empty());
+        EXPECT_EQ(reopened.GetInt("Tutorial"), 2);
+        EXPECT_EQ(reopened.GetInt("fresh"), 1);
+    }
+}
+
+// Files in the data folder are not trusted: links, FIFOs, devices and huge
+// files are never read (and never waited on), and a write never goes through
+// a link planted at the temporary name.
+TEST_F(PrefStoreTest, OnlyRegularFilesUnderTheCapAreReadAndWritesFollowNoLinks) {
+    const fs::path victim = dir / "victim.txt";
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"link to a device", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"link to a good store", [&] {
+             Write(victim, R"({"format":"ombrelux-prefs","version":1,"entries":{"a":{"int":1}}})");
+             fs::create_symlink(victim, file);
+         }},
+        {"FIFO", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"folder", [&] { fs::create_directory(file); }},
+        {"sparse file over the cap", [&] {
+             Write(file, "{");
+             fs::resize_file(file, PrefStore::MaxFileBytes + 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(file.parent_path());
+        fs::remove(victim);
+        fs::create_directories(file.parent_path());
+        c.plant();
+        {
+            PrefStore store(file);
+            EXPECT_EQ(store.Count(), 0u);
+            ASSERT_TRUE(store.SetAsideFile().has_value()) << store.LastError();
+            store.SetInt("fresh", 1);
+            ASSERT_TRUE(store.Save()) << store.LastError();
+        }
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_EQ(PrefStore(file).GetInt("fresh"), 1);
+    }
+
+    // A link planted at the temporary name is replaced, not written through.
+    fs::remove_all(file.parent_path());
+    Write(victim, "keep me");
+    fs::create_directories(file.parent_path());
+    fs::path temp = file;
+    temp += ".tmp";
+    fs::create_symlink(victim, temp);
+    {
+        PrefStore store(file);
+        store.SetInt("a", 1);
+        ASSERT_TRUE(store.Save()) << store.LastError();
+    }
+    EXPECT_EQ(Read(victim), "keep me");
+    EXPECT_EQ(PrefStore(file).GetInt("a"), 1);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(PrefStoreTest, FoldersItCreatesArePrivate) {
+    PrefStore store(dir / "new" / "deeper" / PrefStore::FileName);
+    store.SetInt("a", 1);
+    ASSERT_TRUE(store.Save()) << store.LastError();
+    for (const fs::path& folder : {dir / "new", dir / "new" / "deeper"})
+        EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
+}
+
+// A failed save keeps the changes, is reported once on stderr and in the
+// trace at each try, and the next save after the cause is gone writes them.
+TEST_F(PrefStoreTest, AFailedSaveIsReportedAndTriedAgain) {
+    std::vector<std::string> trace;
+    engine::Trace::OpenSink([&](std::string_view line) { trace.emplace_back(line); });
+    fs::path temp = file;
+    temp += ".tmp";
+    fs::create_directories(temp / "blocker");  // the temporary name cannot be taken, even by root
+    PrefStore store(file);
+    store.SetInt("Quest1", 4);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(store.SaveFailed());
+    EXPECT_TRUE(store.IsDirty());
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("could not be saved"), std::string::npos) << err;
+    EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
+                            [](const std::string& l) { return l.find("store_save_failed") != std::string::npos; }),
+              2);
+    engine::Trace::Close();
+
+    fs::remove_all(temp);
+    EXPECT_TRUE(store.Save()) << store.LastError();
+    EXPECT_FALSE(store.SaveFailed());
+    EXPECT_EQ(PrefStore(file).GetInt("Quest1"), 4);
 }
 
 TEST_F(PrefStoreTest, EarlierSetAsideFilesAreNeverOverwritten) {

@@ -22,8 +22,8 @@ protected:
         state = MakeState();
         auto* menuObject = engine::GameObject::Create("Menu");
         auto* menu = menuObject->AddComponent<MainMenuCanvas>();
-        settings = menu->settingController = menuObject->AddComponent<SettingController>();
-        prompt = menu->popupLoadedGpCloudPanel = menuObject->AddComponent<PopupLoadedGpCloudPanel>();
+        menu->settingController = settings = menuObject->AddComponent<SettingController>();
+        menu->popupLoadedGpCloudPanel = prompt = menuObject->AddComponent<PopupLoadedGpCloudPanel>();
         overlay = engine::GameObject::Create("LoadingScene")->AddComponent<LoadingScene>();
         cloud = engine::GameObject::Create("Cloud")->AddComponent<GPG_CloudSaveSystem>();
         Step(2);

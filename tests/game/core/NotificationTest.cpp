@@ -2,7 +2,9 @@
 // guards for odd schedules and stamps.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
+#include <vector>
 
 #include "CoreFixture.h"
 #include "game/core/NotificationController.h"
@@ -57,10 +59,11 @@ protected:
     }
 
     // Seeds the random source so that the first draw of 1 or 2 gives `v`.
+    // The schedule draws from the services' source, seeded with the game's.
     static void SeedFor(int v) {
         for (uint64_t seed = 1; seed < 1000; ++seed) {
             engine::Random::InitState(seed);
-            if (engine::Random::Range(1, 3) == v) {
+            if (engine::Random::Services().Range(1, 3) == v) {
                 engine::Random::InitState(seed);
                 return;
             }
@@ -202,6 +205,49 @@ TEST_F(NotificationTest, EmptySchedulesAndShortTitleListsAreHandled) {
             EXPECT_EQ(e.title, "");
         }
     EXPECT_TRUE(found);
+}
+
+}  // namespace
+
+namespace {
+
+// Stored day counts from an edited or foreign store: no overflow, nothing in
+// the past, and the count stored back stays within the schedule.
+TEST_F(NotificationTest, OutOfRangeStoredDayCountsAreHeldToTheSchedule) {
+    for (int stored : {INT_MAX, INT_MIN, -5, 1000}) {
+        SCOPED_TRACE(stored);
+        engine::Prefs::DeleteAll();
+        engine::Prefs::SetString(NotificationController::KEY_NOTIFICATION_DAY_FIRST,
+                                 DateTime::FromCivil(2024, 2, 1).ToString());
+        engine::Prefs::SetInt(NotificationController::KEY_NOTIFICATION_DAY, stored);
+        now = DateTime::FromCivil(2024, 3, 4, 10, 0, 0);
+        Start(Example());
+        ASSERT_FALSE(notifications->scheduled.empty());
+        for (const auto& e : notifications->scheduled) EXPECT_GT(e.delay, 0) << e.id;
+        const int after = engine::Prefs::GetInt(NotificationController::KEY_NOTIFICATION_DAY);
+        EXPECT_GE(after, 1);
+        EXPECT_LE(after, 4);
+    }
+}
+
+// Whether and what the schedule draws depends on the time of day; the game's
+// own random source must not see it.
+TEST_F(NotificationTest, SchedulingLeavesTheGameRandomSourceAlone) {
+    std::vector<uint32_t> next;
+    for (int hour : {3, 12, 22}) {
+        engine::Prefs::DeleteAll();
+        now = DateTime::FromCivil(2024, 3, 4, hour, 0, 0);
+        engine::Random::InitState(77);
+        rt->BeginConstruction();
+        auto* c = engine::GameObject::Create("Notifications")->AddComponent<NotificationController>();
+        c->useAuthoredContents = false;
+        c->notificationData = Example();
+        rt->EndConstruction();
+        next.push_back(engine::Random::NextU32());
+    }
+    engine::Random::InitState(77);
+    const uint32_t untouched = engine::Random::NextU32();
+    EXPECT_EQ(next, std::vector<uint32_t>(3, untouched));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Loading, first-run initialisation and saving of the stored records.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "CoreFixture.h"
 #include "engine/storage/Json.h"
 #include "game/core/StaticValue.h"
@@ -104,11 +107,61 @@ TEST_F(RecordStoreTest, UnreadableOrMissingKeysFallBackToTheInitialRecordAndLeav
     EXPECT_EQ(state->touramentData.wave, 2);
     EXPECT_EQ(state->UserEmpty.golds, 5.0f);
     EXPECT_EQ(state->listElementDataCharacter.size(), SmallCollection().size() + 1);
-    // The unreadable texts stay until the next save.
+    // The unreadable texts stay until the next save, and are kept aside for good.
     EXPECT_EQ(engine::Prefs::GetString(StaticValue::Story), "{broken");
     EXPECT_EQ(engine::Prefs::GetString(StaticValue::Collection), "[1,2,");
     state->SaveStoryData();
     EXPECT_TRUE(engine::FromJsonText<StoryDataSave>(engine::Prefs::GetString(StaticValue::Story)).Ok());
+    EXPECT_EQ(engine::Prefs::GetString(std::string(StaticValue::Story) + ".corrupt"), "{broken");
+}
+
+// Hostile record texts: each falls back to the initial record alone, is kept
+// aside once (a second start finds the same text and keeps no second copy),
+// and the other records stay as stored.
+TEST_F(RecordStoreTest, HostileRecordTextsFallBackAloneAndAreKeptAside) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Case {
+        const char* key;
+        std::string text;
+    };
+    const Case cases[] = {
+        {StaticValue::UserEmpty, R"({"golds":)" + deep + R"(,"gems":1})"},
+        {StaticValue::UserEmpty, R"({"golds":"many"})"},
+        {StaticValue::UserEmpty, R"({"characterSelect":1.5})"},
+        {StaticValue::UserEmpty, R"({"characterSelect":1e10})"},
+        {StaticValue::Tourament, R"({"wave":2147483648})"},
+        {StaticValue::Collection, "[" + deep + "]"},
+        {StaticValue::Collection, R"([{"unlockType":-1e300}])"},
+        {StaticValue::Story, R"({"listStars":[1,2,null]})"},
+        {"DailyReward", R"({"dayLast":5})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.text.substr(0, 40));
+        engine::Prefs::DeleteAll();
+        MakeState();  // a first run writes every record
+        Restart();
+        const std::string other = c.key == std::string(StaticValue::Story) ? StaticValue::UserEmpty : StaticValue::Story;
+        const std::string otherText = engine::Prefs::GetString(other);
+        engine::Prefs::SetString(c.key, c.text);
+        for (int start = 0; start < 2; ++start) {
+            MakeState();
+            Restart();
+        }
+        EXPECT_EQ(engine::Prefs::GetString(std::string(c.key) + ".corrupt"), c.text);
+        EXPECT_FALSE(engine::Prefs::HasKey(std::string(c.key) + ".corrupt.1"));
+        EXPECT_EQ(engine::Prefs::GetString(other), otherText);
+    }
+}
+
+TEST_F(RecordStoreTest, NonFiniteFloatsAreStoredAsTheLargestFloatSoTheRecordStillReads) {
+    ObjectPooling* state = MakeState();
+    state->UserEmpty.golds = std::numeric_limits<float>::infinity();
+    state->UserEmpty.gems = std::numeric_limits<float>::quiet_NaN();
+    state->SaveUserEmpty();
+    auto back = engine::FromJsonText<UserEmpty>(engine::Prefs::GetString(StaticValue::UserEmpty));
+    ASSERT_TRUE(back.Ok()) << back.Error();
+    EXPECT_EQ(back.Value().golds, std::numeric_limits<float>::max());
+    EXPECT_EQ(back.Value().gems, 0.0f);
 }
 
 TEST_F(RecordStoreTest, ComingSoonMergeAppendsAndLendsUnlockTypes) {
@@ -282,6 +335,30 @@ TEST_F(RecordStoreTest, ASecondGameStateObjectDestroysItself) {
     EXPECT_EQ(ObjectPooling::THIS.Get(), first);
     EXPECT_EQ(engine::GameObject::Find("ObjectPooling"), &first->gameObject());
     (void)second;
+}
+
+}  // namespace
+
+namespace {
+
+// A collection text from the cloud copy that does not read is refused whole;
+// the collection in use and its stored text stay.
+TEST_F(RecordStoreTest, HostileCloudCollectionTextsAreRefusedAndTheCollectionStays) {
+    ObjectPooling* state = MakeState();
+    const auto before = state->listElementDataCharacter;
+    const std::string stored = engine::Prefs::GetString(StaticValue::Collection);
+    const std::string texts[] = {
+        "[" + std::string(100000, '[') + std::string(100000, ']') + "]",
+        R"([{"unlockType":1e10}])",
+        R"([{"unlockType":1.5}])",
+        R"([{"name":"Goki"}])",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        EXPECT_FALSE(state->LoadCollectionData(text));
+        EXPECT_EQ(state->listElementDataCharacter, before);
+        EXPECT_EQ(engine::Prefs::GetString(StaticValue::Collection), stored);
+    }
 }
 
 }  // namespace

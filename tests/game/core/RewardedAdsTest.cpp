@@ -58,7 +58,7 @@ protected:
         controller = adsObject->AddComponent<GoogleMobileAdsController>();
         controller->cgLoadingAds = Group("LoadingAds");
         controller->cgNotAvailableLoadedAds = Group("NotAvailable");
-        controller->popupRate = engine::GameObject::Create("PopupRate")->AddComponent<PopupRate>();
+        controller->popupRate = rate = engine::GameObject::Create("PopupRate")->AddComponent<PopupRate>();
         auto* popup = engine::GameObject::Create("NoInternet");
         Group(popup);
         controller->cgNoInternet = popup->AddComponent<Popup_NoInternet>();
@@ -87,6 +87,7 @@ protected:
     ObjectPooling* state = nullptr;
     ManagerFightMode* manager = nullptr;
     CoinGemController* wallet = nullptr;
+    PopupRate* rate = nullptr;
     GoogleMobileAdsController* controller = nullptr;
     engine::Component* handlerOwner = nullptr;
     std::vector<std::pair<std::string, int64_t>> calls;
@@ -287,9 +288,9 @@ TEST_F(RewardedAdsTest, ClosingASpinAdBeforeItsRewardReleasesTheWheelAndAsksForA
 TEST_F(RewardedAdsTest, TheRatingPopupOpensAtFiveFifteenAndSoOnUpToFiftyFive) {
     std::vector<int> openedAt;
     for (int fight = 1; fight <= 70; ++fight) {
-        const int before = controller->popupRate->timesOpened;
+        const int before = rate->timesOpened;
         controller->ShowRateUs();
-        if (controller->popupRate->timesOpened != before) openedAt.push_back(fight);
+        if (rate->timesOpened != before) openedAt.push_back(fight);
     }
     EXPECT_EQ(openedAt, (std::vector<int>{5, 15, 25, 35, 45, 55}));
     EXPECT_EQ(state->UserEmpty.numberShowRate, 70);

@@ -150,6 +150,48 @@ TEST_F(FighterTemplatesTest, ChecksReportClipEventsTheClassLacksAndUnendedTelepo
     EXPECT_TRUE(Mentions(without({"StopTele"}), "never ends it"));
 }
 
+// The state machines: the authored ones pass; each fault is reported.
+TEST_F(FighterTemplatesTest, StateMachineChecksReportStaleReleasesComboExitsAndStuckRequests) {
+    for (auto controller : {FightRegistry::PlayerController(), FightRegistry::NpcController()}) {
+        ASSERT_TRUE(controller);
+        EXPECT_TRUE(FighterTemplates::ValidateController(*controller).empty()) << controller->name;
+    }
+    auto on = [](const char* parameter, int value) {
+        engine::AnimatorCondition c;
+        c.parameter = parameter;
+        c.mode = engine::AnimatorConditionMode::Equals;
+        c.intValue = value;
+        c.hasValue = true;
+        return c;
+    };
+    auto state = [](engine::AnimatorController& c, const char* name) -> engine::AnimatorStateDef& {
+        return *std::find_if(c.states.begin(), c.states.end(), [&](const auto& s) { return s.name == name; });
+    };
+    struct Case {
+        const char* what;
+        std::function<void(engine::AnimatorController&)> spoil;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"release from any state", [&](auto& c) { c.anyStateTransitions.push_back({.to = "Ultimate", .conditions = {on("Ultimate", 2)}}); },
+         "Ultimate == 2 leads from any state"},
+        {"release from idle", [&](auto& c) { state(c, "Idle").transitions.push_back({.to = "AnotherSkill", .conditions = {on("AnotherSkill", 2)}}); },
+         "AnotherSkill == 2 leads from Idle"},
+        {"combo out of a move", [&](auto& c) {
+             engine::AnimatorCondition combo;
+             combo.parameter = "CanCombo";
+             state(c, "AnotherSkill").transitions.push_back({.to = "Attack1", .conditions = {combo}});
+         }, "AnotherSkill leads to Attack1 on \"CanCombo\""},
+        {"charge never left", [&](auto& c) { state(c, "InitUltimate").transitions.clear(); },
+         "InitUltimate is never left on Ultimate == 2"},
+    };
+    for (const Case& c : cases) {
+        engine::AnimatorController controller = *FightRegistry::PlayerController();
+        c.spoil(controller);
+        EXPECT_TRUE(Mentions(FighterTemplates::ValidateController(controller), c.expected)) << c.what;
+    }
+}
+
 TEST_F(FighterTemplatesTest, BuiltTemplatesCarryTheirPartsSoundAndDangerMasks) {
     engine::Runtime rt;
     FightLayers::Define();

@@ -7,7 +7,7 @@
 
 #include "game/core/DataAssets.h"
 #include "game/core/DataCharacter.h"
-#include "game/fight/decision/NpcDecisionTable.h"
+#include "game/core/NpcDecisionTable.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "game/fight/manager/FightLayers.h"
 #include "game/fight/decision/NpcDecisionEngine.h"
-#include "game/fight/decision/NpcDecisionTable.h"
+#include "game/core/NpcDecisionTable.h"
 #include "tests/game/fight/fighter/FighterFixture.h"
 
 namespace {
@@ -210,11 +210,31 @@ TEST_F(DecisionEngine, TransformationOnlyAtFullManaOutsideStoryForATransformable
     EXPECT_FALSE(e.CanTranformMode());
 }
 
+TEST_F(DecisionEngine, ARefusedTransformationDecidesOnTheOutOfRangeHighManaTable) {
+    // Each table says its own action, so the table used shows in the result.
+    ParamForModeNpc set = TestSet(S::Thinking);
+    set.decisionData.listMakeDecision = {Only(S::Thinking),    Only(S::MoveFollow), Only(S::AttackCombo),
+                                         Only(S::MoveFarAway), Only(S::Thinking),   Only(S::Def),
+                                         Only(S::MoveDodge),   Only(S::MoveFollow), Only(S::MoveFarAway)};
+    Pair(set);
+    Idle();
+    npc->elementData.tranformState = TranformState::CanNotTranform;
+    npc->currentMana = npc->privateData.maxPower;
+    npc->currentNpcState = npc->nextNpcState = S::TranformMode;
+    decisions.clear();
+    Engine().InputTranformMode();
+    EXPECT_EQ(npc->currentNpcState, S::None);
+    EXPECT_FALSE(npc->flagTranformMode);
+    EXPECT_EQ(decisions, std::vector<int>{static_cast<int>(DecisionTable::OutOfRangeHighMana)});
+    EXPECT_EQ(npc->nextNpcState, S::Def);
+    EXPECT_FLOAT_EQ(npc->currentMana, npc->privateData.maxPower);  // nothing spent
+}
+
 TEST_F(DecisionEngine, AFrozenFighterDecidesAndActsOnNothing) {
     Pair(TestSet(S::AttackCombo));
     Idle();
     npc->isFreezeeControll = true;
-    Engine().ChangeState(0);
+    Engine().ChangeState(DecisionTable::InRangeLowMana);
     EXPECT_EQ(npc->nextNpcState, S::None);
     npc->nextNpcState = S::Dash;
     Engine().CompleteState();

@@ -9,7 +9,7 @@
 #include "engine/storage/Json.h"
 #include "game/core/DataAssets.h"
 #include "game/core/DataCharacter.h"
-#include "game/fight/decision/NpcDecisionTable.h"
+#include "game/core/NpcDecisionTable.h"
 
 namespace {
 

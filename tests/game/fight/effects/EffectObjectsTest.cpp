@@ -5,6 +5,8 @@
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/locale/Localization.h"
 #include "game/core/DataAssets.h"
 #include "game/fight/skills/UlitmateAndread21.h"
 #include "engine/ui/Text.h"
@@ -95,14 +97,41 @@ TEST_F(Effects, ParticleToTargetWithoutSystemSwitchesItselfOff) {
     EXPECT_FALSE(pull->enabled());
 }
 
-TEST_F(Effects, ChangeLocalSpineSkipsAnIndexWithoutData) {
-    rt->BeginConstruction();
-    auto* go = engine::GameObject::Create("Logo");
-    go->AddComponent<engine::SkeletonAnimation>();
-    go->AddComponent<ChangeLocalSpine>()->indexData = 4;
-    rt->EndConstruction();
-    Frames(2);  // no data at index 4 in either language: logged, nothing else
-    SUCCEED();
+TEST_F(Effects, ChangeLocalSpineFollowsTheLanguageAndSkipsAnIndexWithoutData) {
+    auto data = [](const char* name) {
+        auto d = std::make_shared<engine::SkeletonData>();
+        d->name = name;
+        return std::shared_ptr<const engine::SkeletonData>(d);
+    };
+    // Index 1 exists in both languages, index 2 only in Vietnamese.
+    pooling->skeletonDataSpineVi = {data("vi0"), data("vi1"), data("vi2")};
+    pooling->skeletonDataSpineEng = {data("en0"), data("en1")};
+    engine::Localization& terms = engine::Localization::Current();
+    terms.SetCurrentLanguage(engine::Localization::English);
+    struct Case {
+        int index;
+        const char* english;  // the data shown in English ("" none)
+        const char* vietnamese;
+    };
+    const Case cases[] = {{1, "en1", "vi1"}, {2, "", "vi2"}, {4, "", ""}, {-1, "", ""}};
+    for (const Case& c : cases) {
+        terms.SetCurrentLanguage(engine::Localization::English);
+        rt->BeginConstruction();
+        auto* go = engine::GameObject::Create("Logo");
+        auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
+        go->AddComponent<ChangeLocalSpine>()->indexData = c.index;
+        rt->EndConstruction();
+        Frames(1);
+        auto shown = [&] { return skeleton->skeletonData() ? skeleton->skeletonData()->name : std::string(); };
+        EXPECT_EQ(shown(), c.english) << c.index;
+        terms.SetCurrentLanguage(engine::Localization::Vietnamese);
+        EXPECT_EQ(shown(), std::string(*c.vietnamese ? c.vietnamese : c.english)) << c.index;
+        // Back to English: data missing there keeps the Vietnamese artwork rather than none.
+        terms.SetCurrentLanguage(engine::Localization::English);
+        EXPECT_EQ(shown(), std::string(*c.english ? c.english : c.vietnamese)) << c.index;
+        engine::DestroyImmediate(go);
+    }
+    terms.SetCurrentLanguage(engine::Localization::English);
 }
 
 TEST_F(Effects, PoolHandsOutItsOldestObject) {
@@ -182,6 +211,13 @@ TEST_F(EffectTemplateTable, BadTablesAreRefusedWithEveryProblem) {
         {"wrong class", [](engine::Json& d) { d["templates"][4]["component"] = "SkillKame"; }, "a Shot cannot carry"},
         {"missing row", [](engine::Json& d) { d["templates"].erase(d["templates"].size() - 1); }, "243 templates"},
         {"bad hit effect", [](engine::Json& d) { d["templates"][4]["hitEffect"] = "Nope"; }, "hit effect \"Nope\""},
+        // Hostile values: each is an error naming the file and the entry, never an escape.
+        {"kind not a text", [](engine::Json& d) { d["templates"][5]["kind"] = 5; }, "templates[5]: \"kind\" must be a text"},
+        {"defaults not an object", [](engine::Json& d) { d["defaults"] = engine::Json::array({1}); }, "defaults: an object"},
+        {"particles not whole", [](engine::Json& d) { d["templates"][16]["particles"] = 1.5; }, "templates[16]"},
+        {"particles past int", [](engine::Json& d) { d["templates"][16]["particles"] = 1e10; }, "templates[16]"},
+        {"speed past float", [](engine::Json& d) { d["templates"][16]["speed"] = "fast"; }, "templates[16]"},
+        {"templates not a list", [](engine::Json& d) { d["templates"] = "all"; }, "EffectTemplates.json"},
     };
     for (const Case& c : cases) {
         engine::Json copy = document.Value();
@@ -189,6 +225,7 @@ TEST_F(EffectTemplateTable, BadTablesAreRefusedWithEveryProblem) {
         auto rows = EffectTemplates::FromJson(copy);
         ASSERT_FALSE(rows.Ok()) << c.what;
         EXPECT_NE(rows.Error().find(c.expect), std::string::npos) << c.what << ": " << rows.Error();
+        EXPECT_NE(rows.Error().find("EffectTemplates.json"), std::string::npos) << c.what << ": " << rows.Error();
     }
 }
 

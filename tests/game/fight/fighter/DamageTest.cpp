@@ -165,22 +165,29 @@ TEST_F(DamageTest, TrainingRefillsTheComputerToItsRecordHealth) {
     EXPECT_TRUE(player->isDead);
 }
 
-TEST_F(DamageTest, WinnerIgnoresLaterHitsAndStaysFrozenAfterItsHitState) {
+// Either side can win while in hit stun; each side leaves its hit state its own way.
+class WinnerInHitStun : public DamageTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WinnerInHitStun, IgnoresLaterHitsAndStaysFrozenAfterItsHitState) {
     MakePair();
-    // The player is in hit stun when the computer falls.
-    player->GetHit(10, false, false, false, false, 0, false);
+    const bool playerWins = GetParam();
+    BaseController* winner = playerWins ? static_cast<BaseController*>(player) : npc;
+    BaseController* loser = playerWins ? static_cast<BaseController*>(npc) : player;
+    winner->GetHit(10, false, false, false, false, 0, false);
     Frames(2);
-    ASSERT_TRUE(player->isHitting);
-    npc->currentHealth = 1;
-    npc->GetHit(10, false, false, false, false, 0, false);
-    ASSERT_TRUE(player->isWinGame);
-    ASSERT_TRUE(StepUntil([&] { return !player->isHitting; }));
-    EXPECT_TRUE(player->isFreezeeControll);
-    float health = player->currentHealth;
-    player->GetHit(1000, false, false, false, false, 0, true);  // the time-out hit
-    EXPECT_FLOAT_EQ(player->currentHealth, health);
-    EXPECT_FALSE(player->isDead);
+    ASSERT_TRUE(winner->isHitting);
+    loser->currentHealth = 1;
+    loser->GetHit(10, false, false, false, false, 0, false);
+    ASSERT_TRUE(winner->isWinGame);
+    ASSERT_TRUE(StepUntil([&] { return !winner->isHitting; }));
+    EXPECT_TRUE(winner->isFreezeeControll);
+    float health = winner->currentHealth;
+    winner->GetHit(1000, false, false, false, false, 0, true);  // the time-out hit
+    EXPECT_FLOAT_EQ(winner->currentHealth, health);
+    EXPECT_FALSE(winner->isDead);
 }
+INSTANTIATE_TEST_SUITE_P(BothSides, WinnerInHitStun, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Player" : "Computer"; });
 
 TEST_F(DamageTest, HitTraceNamesAttackerTargetDamageAndReaction) {
     std::vector<std::string> lines;

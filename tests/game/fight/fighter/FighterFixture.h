@@ -178,7 +178,7 @@ protected:
         auto* body = go->AddComponent<engine::Rigidbody2D>();
         body->SetBodyType(engine::RigidbodyType2D::Kinematic);
         auto* capsule = go->AddComponent<engine::CapsuleCollider2D>();
-        capsule->SetSize({0.3f, 1.7f});
+        capsule->SetSize(BaseController::StandingCapsuleSize);
         capsule->SetIsTrigger(true);
         go->AddComponent<engine::AudioSource>();
         auto* skeleton = engine::GameObject::Create("Skeleton", &go->transform());

@@ -121,7 +121,7 @@ protected:
         go->SetTag(isPlayer ? "Player" : "Enemy");
         go->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
         auto* capsule = go->AddComponent<engine::CapsuleCollider2D>();
-        capsule->SetSize({0.3f, 1.7f});
+        capsule->SetSize(BaseController::StandingCapsuleSize);
         capsule->SetIsTrigger(true);
         auto* skeleton = engine::GameObject::Create("Skeleton", &go->transform());
         skeleton->AddComponent<engine::SkeletonAnimation>();

@@ -29,7 +29,7 @@ protected:
 TEST_F(HeadlessFightTest, ModeNames) {
     for (FightMode m : {FightMode::StoryMode, FightMode::VersusMode, FightMode::Tourament, FightMode::Training,
                         FightMode::Tutorial})
-        EXPECT_EQ(HeadlessFight::ParseMode(HeadlessFight::ModeName(m)), m);
+        EXPECT_EQ(HeadlessFight::ParseMode(ModeName(m)), m);
     EXPECT_FALSE(HeadlessFight::ParseMode("none"));
     EXPECT_FALSE(HeadlessFight::ParseMode("Versus"));
 }

@@ -13,6 +13,12 @@
 
 namespace {
 
+// The stand-in a result slot holds.
+template <class StandIn> StandIn* Screen(const engine::Weak<ResultScreen>& slot) {
+    return dynamic_cast<StandIn*>(slot.Get());
+}
+TutorialController* Tutorial() { return dynamic_cast<TutorialController*>(TutorialDirector::THIS.Get()); }
+
 class ResultDispatchTest : public FightFixture {
 protected:
     // A lethal hit on one side and the knock-out sequence up to the result.
@@ -34,7 +40,7 @@ TEST_F(ResultDispatchTest, StoryWinBuildsTheMissionFlags) {
     };
     pooling->storyData.currentMapOpen = 2;
     StartAndRelease(FightMode::StoryMode);
-    auto* screen = GameManager::WinLoseStory.Get();
+    auto* screen = Screen<WinLoseStory>(GameManager::WinLoseStory);
     ASSERT_NE(screen, nullptr);
     for (const Case& c : cases) {
         pooling->listMissionStory[2] = MissionStoryMap(c.stored);
@@ -49,7 +55,7 @@ TEST_F(ResultDispatchTest, StoryWinBuildsTheMissionFlags) {
 TEST_F(ResultDispatchTest, StoryLoseAfterARealKnockOut) {
     StartAndRelease(FightMode::StoryMode);
     KnockOut(Player());
-    auto* screen = GameManager::WinLoseStory.Get();
+    auto* screen = Screen<WinLoseStory>(GameManager::WinLoseStory);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->calls, std::vector<std::string>{"ShowFirstDie"});
     EXPECT_EQ(gm->koEffectPlays, 1);
@@ -61,7 +67,7 @@ TEST_F(ResultDispatchTest, StoryLoseAfterARealKnockOut) {
 
 TEST_F(ResultDispatchTest, VersusFirstDeathReviveThenLose) {
     StartAndRelease(FightMode::VersusMode);
-    auto* screen = GameManager::WinLoseVersus.Get();
+    auto* screen = Screen<WinLoseVersusController>(GameManager::WinLoseVersus);
     ASSERT_NE(screen, nullptr);
     KnockOut(Player());
     EXPECT_EQ(screen->calls, std::vector<std::string>{"ShowFirstDie"});
@@ -95,7 +101,7 @@ TEST_F(ResultDispatchTest, VersusFirstDeathReviveThenLose) {
 TEST_F(ResultDispatchTest, VersusWinStopsTheClock) {
     StartAndRelease(FightMode::VersusMode);
     KnockOut(Npc());
-    EXPECT_EQ(GameManager::WinLoseVersus->calls, std::vector<std::string>{"ShowWin"});
+    EXPECT_EQ(Screen<WinLoseVersusController>(GameManager::WinLoseVersus)->calls, std::vector<std::string>{"ShowWin"});
     const std::string text = ClockText();
     Seconds(3);
     EXPECT_EQ(ClockText(), text);
@@ -109,7 +115,7 @@ TEST_F(ResultDispatchTest, TournamentWinRecordsTheRoundAndGoesHome) {
     EXPECT_TRUE(pooling->touramentData.isWaveWin[1]);
     EXPECT_FALSE(pooling->touramentData.isWaveWin[0]);
     EXPECT_TRUE(engine::Prefs::HasKey("TouramentData"));
-    EXPECT_TRUE(GameManager::WinLoseTourament->calls.empty());
+    EXPECT_TRUE(Screen<WinLoseTourament>(GameManager::WinLoseTourament)->calls.empty());
     Frames(1);
     EXPECT_EQ(rt->scenes().GetActiveScene()->name(), "HomeScene");
 }
@@ -117,7 +123,7 @@ TEST_F(ResultDispatchTest, TournamentWinRecordsTheRoundAndGoesHome) {
 TEST_F(ResultDispatchTest, TournamentLoseOffersTheFirstDeath) {
     StartAndRelease(FightMode::Tourament);
     gm->GameLose();
-    EXPECT_EQ(GameManager::WinLoseTourament->calls, std::vector<std::string>{"ShowFirstDie"});
+    EXPECT_EQ(Screen<WinLoseTourament>(GameManager::WinLoseTourament)->calls, std::vector<std::string>{"ShowFirstDie"});
     EXPECT_EQ(pooling->touramentData.wave, 0);
 }
 
@@ -132,15 +138,15 @@ TEST_F(ResultDispatchTest, TrainingRefillsInsteadOfDying) {
     // Mode None and training hand nothing to a screen.
     gm->GameWin();
     gm->GameLose();
-    EXPECT_TRUE(GameManager::WinLoseVersus->calls.empty());
-    EXPECT_TRUE(GameManager::WinLoseStory->calls.empty());
+    EXPECT_TRUE(Screen<WinLoseVersusController>(GameManager::WinLoseVersus)->calls.empty());
+    EXPECT_TRUE(Screen<WinLoseStory>(GameManager::WinLoseStory)->calls.empty());
 }
 
 TEST_F(ResultDispatchTest, TutorialFightAndItsResultScreen) {
     engine::Prefs::DeleteKey("Tutorial");
     StartFight(FightMode::Tutorial);
     // The tutorial opponent is a copy of the scene's, held still for the lessons.
-    ASSERT_TRUE(StepUntil([&] { return TutorialController::THIS && TutorialController::THIS->CountOf("StartTutorial") > 0; },
+    ASSERT_TRUE(StepUntil([&] { return Tutorial() && Tutorial()->CountOf("StartTutorial") > 0; },
                           60));
     ASSERT_NE(gm->controllerPhaseTutorial.Get(), nullptr);
     EXPECT_TRUE(Npc()->isTutorialFreezee);
@@ -156,7 +162,7 @@ TEST_F(ResultDispatchTest, TutorialFightAndItsResultScreen) {
     EXPECT_TRUE(Player()->isFreezeeControll);
     ASSERT_TRUE(StepUntil([&] { return !Player()->isFreezeeControll; }, 20));
     EXPECT_TRUE(Player()->isCompleteTutorial);
-    EXPECT_EQ(TutorialController::THIS->CountOf("ClickNoSkip"), 1);
+    EXPECT_EQ(Tutorial()->CountOf("ClickNoSkip"), 1);
     // The opponent: 30 % of its record's health, no longer held by the tutorial.
     EXPECT_FLOAT_EQ(Npc()->currentHealth, pooling->dataCharacter.GetPrivateData(kNpc)->maxHp * 0.3f);
     EXPECT_TRUE(Npc()->isCompleteTutorial);
@@ -164,7 +170,7 @@ TEST_F(ResultDispatchTest, TutorialFightAndItsResultScreen) {
     Seconds(1.05f);
     EXPECT_FALSE(Npc()->isFreezeeControll);
 
-    auto* screen = GameManager::WinLoseTutorial.Get();
+    auto* screen = Screen<WinLoseTutorial>(GameManager::WinLoseTutorial);
     ASSERT_NE(screen, nullptr);
     gm->GameWin();
     gm->GameLose();

@@ -2,9 +2,14 @@
 // damage shares, cancelling on opposing skills and ending on "Ground".
 #include <gtest/gtest.h>
 
+#include "engine/animation/ParticleSystem.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/fight/effects/EffectTemplates.h"
 #include "game/fight/skills/AnotherBulletTaruno.h"
+#include "game/fight/skills/AnotherSkillPisolo.h"
+#include "game/fight/skills/BulletUltimateSarute.h"
+#include "game/fight/skills/GokiAnotherSkill.h"
 #include "game/fight/skills/ShootController.h"
 #include "game/fight/skills/SkillShoot.h"
 #include "game/fight/skills/UltimateBulletTaruno.h"
@@ -222,6 +227,73 @@ TEST_F(Projectiles, AnotherBulletTarunoDealsFiveFifthsWithLockTimeOverNMinusOne)
         EXPECT_FLOAT_EQ(h.lockTime, 0.4f) << i;
     }
     EXPECT_NEAR(target->hits[1].at - target->hits[0].at, 0.3, 1.0 / 60 + 1e-6);
+}
+
+// The row fields a projectile carries reach the object its template builds,
+// for every projectile class: each field is set away from its default.
+template <class T>
+void ExpectRowCarried(const EffectTemplateRow& row) {
+    engine::GameObject* go = EffectTemplates::Build(row);
+    ASSERT_NE(go, nullptr) << row.key;
+    const T* s = go->GetComponent<T>();
+    ASSERT_NE(s, nullptr) << row.key;
+    EXPECT_EQ(s->stringGetEffect, row.hitEffect) << row.key;
+    EXPECT_FLOAT_EQ(s->speed, row.speed) << row.key;
+    EXPECT_FLOAT_EQ(s->timeLock, row.timeLock) << row.key;
+    EXPECT_FLOAT_EQ(s->numberTakeHit, row.numberTakeHit) << row.key;
+    EXPECT_EQ(s->isPush, row.isPush) << row.key;
+    EXPECT_FLOAT_EQ(s->speedMoveAfterCollison, row.speedMoveAfterCollison) << row.key;
+    EXPECT_EQ(s->ignoreCollisionWithGround, row.ignoreCollisionWithGround) << row.key;
+    EXPECT_EQ(s->ignoreDef, row.ignoreDef) << row.key;
+    EXPECT_EQ(s->notShowExplosionCollisionWithOtherSkill, row.notShowExplosionCollisionWithOtherSkill) << row.key;
+    if constexpr (requires { s->autoDisable; }) {
+        EXPECT_EQ(s->isShowEffect, row.isShowEffect) << row.key;
+        EXPECT_EQ(s->isShowEffectPush, row.isShowEffectPush) << row.key;
+        EXPECT_EQ(s->autoDisable, row.autoDisable) << row.key;
+    }
+    EXPECT_EQ(go->GetComponent<engine::ParticleSystem>() != nullptr, row.particles > 0) << row.key;
+    engine::DestroyImmediate(go);
+}
+
+TEST_F(Projectiles, EveryProjectileClassTakesTheFieldsOfItsRow) {
+    auto rows = EffectTemplates::LoadAuthored();
+    ASSERT_TRUE(rows.Ok());
+    auto spoiled = [&](const char* key) {
+        for (EffectTemplateRow row : rows.Value()) {
+            if (row.key != key) continue;
+            row.speed += 3;
+            row.timeLock += 0.25f;
+            row.numberTakeHit += 2;
+            row.isPush = !row.isPush;
+            row.speedMoveAfterCollison += 0.5f;
+            row.ignoreCollisionWithGround = !row.ignoreCollisionWithGround;
+            row.ignoreDef = !row.ignoreDef;
+            row.notShowExplosionCollisionWithOtherSkill = !row.notShowExplosionCollisionWithOtherSkill;
+            row.isShowEffect = !row.isShowEffect;
+            row.isShowEffectPush = !row.isShowEffectPush;
+            row.autoDisable = !row.autoDisable;
+            return row;
+        }
+        ADD_FAILURE() << "no row " << key;
+        return EffectTemplateRow{};
+    };
+    ExpectRowCarried<SkillShoot>(spoiled("GokiSSJ2AnotherSkill"));
+    ExpectRowCarried<GokiAnotherSkill>(spoiled("GokiAnotherSkill"));
+    ExpectRowCarried<AnotherSkillPisolo>(spoiled("PisoloAnotherSkill"));
+    ExpectRowCarried<BulletUltimateSarute>(spoiled("SaruteUltimate"));
+    ExpectRowCarried<AnotherBulletTaruno>(spoiled("AnotherTaruno"));
+
+    // And the guard-breaking flag reaches the bullet's hits.
+    EffectTemplateRow bullet = spoiled("AnotherTaruno");
+    ASSERT_TRUE(bullet.ignoreDef);
+    bullet.ignoreCollisionWithGround = false;
+    auto* target = MakeTarget("Enemy", {3, 0, 0});
+    engine::GameObject* go = EffectTemplates::Build(bullet);
+    auto* b = go->GetComponent<AnotherBulletTaruno>();
+    b->Shoot({1, 0, 0}, 100, "Enemy");
+    ASSERT_TRUE(StepUntil([&] { return !go->activeSelf(); }, 300));
+    ASSERT_FALSE(target->hits.empty());
+    for (const HitCall& h : target->hits) EXPECT_TRUE(h.ignoreDef);
 }
 
 TEST_F(Projectiles, AnotherBulletTarunoWithOneHitDoesNotDivideByZero) {

@@ -1,1 +1,0 @@
-#include "game/fight/states/NPCTranformModeFMS.h"
