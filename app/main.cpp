@@ -61,7 +61,7 @@ constexpr const char* kRequiredAssets[] = {
     "data/StoryData.json",
     "locale/English.json", "locale/Vietnamese.json",
     "animation/PlayerFighter.controller.json", "animation/NpcFighter.controller.json",
-    "skeleton/Fighter.json", "audio/clips.json", "camera/shakes.json",
+    "skeleton/Fighter.json", "audio/clips.json", "camera/shakes.json", "layout/HomeScene.json",
 };
 
 // False with a line naming the folder or file when an asset is missing or unreadable.

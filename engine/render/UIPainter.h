@@ -13,6 +13,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/PictureGenerator.h"
 #include "engine/render/TextPainter.h"
+#include "engine/render/UIEffectPainter.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
@@ -22,7 +23,7 @@ namespace engine {
 
 class UIPainter {
 public:
-    UIPainter(Painter& painter, TextPainter& text) : painter_(painter), text_(text) {}
+    UIPainter(Painter& painter, TextPainter& text) : painter_(painter), text_(text), effects_(painter, text) {}
 
     void Draw(UISystem& ui, const FrameLayout& frame);
 
@@ -56,6 +57,7 @@ private:
     Painter& painter_;
     TextPainter& text_;
     PictureGenerator pictures_{painter_, text_};
+    UIEffectPainter effects_;
     std::vector<DropdownRow> rows_;
     int itemsDrawn_ = 0;
 };
