@@ -25,6 +25,9 @@ struct SoundDef {
 
 // Which charge effect a charge shows, and how its first child is turned.
 enum class ChargeEffect { Own, None };
+// What the charge end does with the opponent it froze: frees it unless it is
+// being hit, frees it always, or leaves it frozen.
+enum class FreeAtEnd { UnlessHit, Always, Never };
 enum class EffectTurn { None, Facing };
 
 struct ChargeDef {
@@ -43,6 +46,8 @@ struct ChargeDef {
     ChargeEffect effect = ChargeEffect::Own;
     EffectTurn turn = EffectTurn::None;
     bool lockOverlay = false;  // the control-lock overlay (player side only)
+    FreeAtEnd freeAtEnd = FreeAtEnd::UnlessHit;
+    bool effectOffAtEnd = false;  // the charge end switches the charge effect off
 };
 
 enum class ReleaseKind {
@@ -55,7 +60,8 @@ enum class ReleaseKind {
 
 // Where a released object is placed, and where its aim starts.
 enum class Spot { UltimatePoint, OtherPoint, Own, Target, ShootPoint };
-enum class Aim { FromOwn, FromOrigin, FromShootPoint, None };
+// FromPoint: from a point the class stored (the Release call's aimFrom).
+enum class Aim { FromOwn, FromOrigin, FromShootPoint, FromPoint, None };
 // When the move's charge effect goes off: after placing, before, or never.
 enum class EffectOff { After, Before, Keep };
 
