@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/assets/AssetFolder.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -51,7 +52,8 @@ constexpr int kExitNotSaved = 3;
 // store saves and the trace ends as when the loop finishes.
 volatile std::sig_atomic_t quitSignal = 0;
 void OnQuitSignal(int signal) { quitSignal = signal; }
-bool QuitRequested() { return quitSignal != 0; }
+// Also the game's own quit (the quit panel).
+bool QuitRequested() { return quitSignal != 0 || engine::Application::QuitRequested(); }
 
 // The files the program cannot run without, under the assets folder.
 constexpr const char* kRequiredAssets[] = {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Routine.h"
+
 #include "game/core/slots/MainMenuPanels.h"
 #include "game/menus/panels/ClassStack.h"
 #include "game/menus/panels/PanelBase.h"
@@ -22,6 +24,7 @@ class LocalizedText;
 class SkeletonGraphic;
 }  // namespace engine
 class AchievementQuestController;
+class DailyRewardController;
 
 // The root panel: its own canvas group is the stack's bottom entry. (The
 // settings panel and the cloud-save prompt, reached through the base, open
@@ -44,7 +47,7 @@ public:
     PanelBase* shopController = nullptr;
     PanelBase* collectionController = nullptr;
     PanelBase* panelQuitGame = nullptr;
-    PanelBase* dailyRewardController = nullptr;
+    DailyRewardController* dailyRewardController = nullptr;
     PanelBase* spinController = nullptr;
     PanelBase* selectModeController = nullptr;
     PanelBase* touramentController = nullptr;
@@ -86,6 +89,6 @@ private:
     void SetBackButton(bool shown);
     void SetTitle(const std::string& title);
     void ReopenModePanel();
-    void IEShowDaily();
+    engine::Routine IEShowDaily();
     void CheckRequestLogin();
 };

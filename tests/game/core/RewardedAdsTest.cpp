@@ -8,7 +8,7 @@
 #include "game/core/Popup_NoInternet.h"
 #include "game/core/ManagerFightMode.h"
 #include "game/menus/wallet/CoinGemController.h"
-#include "game/menus/PopupRate.h"
+#include "game/menus/settings/PopupRate.h"
 
 namespace {
 
