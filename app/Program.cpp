@@ -131,6 +131,7 @@ int RunWindowed(engine::GameWindow& window, engine::Runtime& rt, const Options& 
     while (!window.ShouldQuit() && !QuitRequested() && (!frameLimit || frames < *frameLimit)) {
         window.PumpEvents();
         rt.Step(opt.frameSeconds);
+        engine::Trace::Flush();  // a windowed run's trace can be followed while it runs
         ++frames;
         if (afterFrame) afterFrame(rt);
         if (ContentsBroken()) {
