@@ -1,0 +1,15 @@
+#pragma once
+// The computer twin of BabyGetaController: a beam held 0.5 s and a projectile,
+// from the template's keys; always vulnerable after its ultimate.
+#include "game/fighters/computer/SingleShotTwin.h"
+
+class NpcBabyGeta : public SingleShotTwin<NpcBabyGeta> {
+public:
+    static constexpr FighterRows Rows{.ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 2, .kame = true}};
+    static constexpr ReleaseDef UltimateRelease{.kind = ReleaseKind::Beam, .aim = Aim::FromOwn, .dmgIndex = 6,
+                                                .record = true, .hold = 0.5f};
+    static constexpr ReleaseDef OtherRelease{.slot = MoveSlot::OtherSkill, .origin = Spot::OtherPoint, .dmgIndex = 7};
+
+    void ExitUltimate() override;
+    static FighterClass Class();
+};

@@ -1,0 +1,15 @@
+#pragma once
+// The computer twin of MekarubaController: a burst turned toward the player
+// from its spawn, and a beam aimed from the body.
+#include "game/fighters/computer/SingleShotTwin.h"
+
+class NpcMekaruba : public SingleShotTwin<NpcMekaruba> {
+public:
+    static constexpr FighterRows Rows{.ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 2.5f, .kame = true}};
+    static constexpr ReleaseDef UltimateRelease{.kind = ReleaseKind::Burst, .dmgIndex = 6, .record = true};
+    static constexpr ReleaseDef OtherRelease{.slot = MoveSlot::OtherSkill, .kind = ReleaseKind::Beam,
+                                             .origin = Spot::OtherPoint, .aim = Aim::FromOwn, .dmgIndex = 7,
+                                             .record = true};
+
+    static FighterClass Class();
+};
