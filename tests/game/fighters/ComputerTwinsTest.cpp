@@ -1,0 +1,233 @@
+// The single-shot computer twins on their real templates in a real fight:
+// each twin's charge cinematics and sounds, its releases' kind, key, damage
+// and hold, and its own exits.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/camera/CameraCinematic.h"
+#include "engine/camera/CameraController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "game/core/ObjectPooling.h"
+#include "game/fight/effects/EffectTemplates.h"
+#include "game/fighters/computer/NpcAsuka.h"
+#include "game/fighters/computer/NpcBabyGeta.h"
+#include "game/fighters/computer/NpcBrolin.h"
+#include "game/fighters/computer/NpcKaba.h"
+#include "game/fighters/computer/NpcKarien.h"
+#include "game/fighters/computer/NpcKasindai.h"
+#include "game/fighters/computer/NpcMekaruba.h"
+#include "tests/support/PilotFight.h"
+
+namespace {
+
+struct Charge {
+    float easeIn, hold, zoom;
+    engine::CinematicEase ease;
+    bool kame;
+};
+struct Release {
+    const char* kind;  // as traced
+    const char* key;
+    int dmgIndex;
+    float factor;
+    float hold;  // game seconds the state machine stays off
+    bool recorded;
+};
+struct Twin {
+    int id;
+    std::function<bool(NPCController*)> isClass;
+    Charge ultimateCharge, otherCharge;
+    Release ultimate, other;
+};
+
+template <class T>
+bool Is(NPCController* n) {
+    return dynamic_cast<T*>(n) != nullptr;
+}
+
+constexpr auto kIn = engine::CinematicEase::EaseIn;
+constexpr auto kLinear = engine::CinematicEase::Linear;
+
+const Twin kTwins[] = {
+    {84, Is<NpcAsuka>, {0.5f, 0.3f, 2.5f, kLinear, false}, {0.5f, 0.5f, 2, kLinear, false},
+     {"beam", "AsukaUltimate", 6, 1, 1, true}, {"projectile", "AsukaAnotherSkill", 7, 1, 0, false}},
+    {1020, Is<NpcBabyGeta>, {0.5f, 0.5f, 2, kIn, true}, {0.5f, 0.5f, 0.9f, kIn, false},
+     {"beam", "BabyGetaForm2Skill2", 6, 1, 0.5f, true}, {"projectile", "BabyGetaForm2Skill3", 7, 1, 0, false}},
+    {65, Is<NpcBrolin>, {0.5f, 0.5f, 1.5f, kIn, false}, {0.5f, 0.5f, 1.5f, kIn, false},
+     {"projectile", "BrolinUltimate", 6, 1, 0, false}, {"projectile", "BrolinAnotherSkill", 7, 1, 0, false}},
+    {95, Is<NpcKaba>, {0.5f, 0.5f, 2.5f, kIn, true}, {0.5f, 0.5f, 0.9f, kIn, false},
+     {"beam", "KabaSkill2", 6, 1, 0, true}, {"burst", "KabaSkill3", 7, 1, 0, true}},
+    {88, Is<NpcKarien>, {0.5f, 0.5f, 3.5f, kIn, false}, {0.5f, 0.5f, 0.9f, kIn, true},
+     {"beam", "KarienSkill2", 6, 1, 0, true}, {"projectile", "KarienSkill3", 7, 1, 0, false}},
+    {1001, Is<NpcKasindai>, {0.5f, 0.5f, 2.5f, kIn, true}, {0.5f, 0.5f, 0.9f, kIn, false},
+     {"beam", "KasindaiSkill2", 6, 1, 1, true}, {"projectile", "KasindaiSkill3", 7, 1, 0, false}},
+    {1008, Is<NpcMekaruba>, {0.5f, 0.5f, 2.5f, kIn, true}, {0.5f, 0.5f, 0.9f, kIn, false},
+     {"burst", "MekarubaForm1Skill2", 6, 1, 0, true}, {"beam", "MekarubaForm2Skill3", 7, 1, 0, true}},
+};
+
+// The trace field of a line, as text ("" when absent).
+std::string Field(std::string_view line, std::string_view key) {
+    const std::string k = "\"" + std::string(key) + "\":";
+    const auto at = line.find(k);
+    if (at == std::string_view::npos) return {};
+    auto v = line.substr(at + k.size());
+    if (!v.empty() && v[0] == '"') return std::string(v.substr(1, v.find('"', 1) - 1));
+    return std::string(v.substr(0, v.find_first_of(",}")));
+}
+
+class ComputerTwinsTest : public ::testing::Test {
+protected:
+    void Start(int npcId) {
+        pilotfight::Options o;
+        o.soakFighters = false;
+        o.pilot = false;
+        o.playerId = 15;
+        o.npcId = npcId;
+        fight = std::make_unique<pilotfight::PilotFight>(o);
+        ASSERT_TRUE(fight->problem().empty()) << fight->problem();
+        ASSERT_TRUE(StepUntil([] {
+            auto* p = PlayerController::THIS.Get();
+            auto* n = NPCController::THIS.Get();
+            return p && n && p->targetBase && n->targetBase && !p->isFreezeeControll && !n->isFreezeeControll;
+        }, 600));
+        player = PlayerController::THIS.Get();
+        npc = NPCController::THIS.Get();
+        engine::Trace::OpenSink([this](std::string_view line) {
+            const std::string ev = Field(line, "ev");
+            if (ev == "skill" && Field(line, "side") == "npc") lastSkill = std::string(line);
+            if (ev == "sound" && Field(line, "clip").find("kame") != std::string::npos) ++kameSounds;
+        });
+    }
+    void TearDown() override { engine::Trace::Close(); }
+    bool StepUntil(const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            fight->Step();
+        }
+        return done();
+    }
+
+    // One move requested as the decision engine does: its charge cinematic,
+    // the frozen time and the real-time wait until the move's integer is 2,
+    // then what its release fired, for how much, and its hold.
+    void CheckMove(NPCState state, const char* move, const char* chargeState, const Charge& c, const Release& r,
+                   const std::string& at) {
+        kameSounds = 0;
+        lastSkill.clear();
+        npc->currentMana = 1000;
+        npc->SetNpcState(state);
+        ASSERT_TRUE(StepUntil([&] { return npc->animator->IsInState(chargeState); }, 200)) << at;
+        const auto& targets = npc->cameraCinematic->targets();
+        ASSERT_EQ(targets.size(), 1u) << at;
+        EXPECT_FLOAT_EQ(targets[0].easeInDuration, c.easeIn) << at;
+        EXPECT_FLOAT_EQ(targets[0].holdDuration, c.hold) << at;
+        EXPECT_FLOAT_EQ(targets[0].zoom, c.zoom) << at;
+        EXPECT_EQ(targets[0].ease, c.ease) << at;
+        EXPECT_EQ(kameSounds > 0, c.kame) << at;
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0) << at;
+        const float real = engine::Time::unscaledTime();
+        ASSERT_TRUE(StepUntil([&] { return npc->GetInt(move) == 2; }, 200)) << at;
+        EXPECT_NEAR(engine::Time::unscaledTime() - real, 1.0f, 0.04f) << at;
+
+        ASSERT_TRUE(StepUntil([&] { return !lastSkill.empty(); }, 300)) << at;
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << at;
+        EXPECT_EQ(Field(lastSkill, "kind"), r.kind) << at;
+        EXPECT_EQ(Field(lastSkill, "key"), r.key) << at;
+        EXPECT_NEAR(std::stof("0" + Field(lastSkill, "damage")), npc->CaculatorDmgSkill(r.dmgIndex) * r.factor, 1e-2f)
+            << at;
+        EXPECT_EQ(npc->objSkillKame.Get() != nullptr, r.recorded) << at;
+        EXPECT_EQ(npc->animator->enabled(), r.hold == 0) << at;
+        if (r.hold > 0) {
+            const double t0 = engine::Time::timeAsDouble();
+            ASSERT_TRUE(StepUntil([&] { return npc->animator->enabled(); }, 200)) << at;
+            EXPECT_NEAR(engine::Time::timeAsDouble() - t0, r.hold, 0.04) << at;
+        }
+        // The exit hands the twin back to its decision engine.
+        ASSERT_TRUE(StepUntil([&] { return !npc->isUsingSkill; }, 400)) << at;
+        EXPECT_EQ(npc->GetInt(move), 0) << at;
+        EXPECT_FALSE(npc->flagUltimate || npc->flagOtherSKill) << at;
+        EXPECT_FALSE(npc->canNotTakeDmg || npc->isLockMove) << at;
+        npc->objSkillKame = nullptr;
+    }
+
+    std::unique_ptr<pilotfight::PilotFight> fight;
+    PlayerController* player = nullptr;
+    NPCController* npc = nullptr;
+    std::string lastSkill;
+    int kameSounds = 0;
+};
+
+TEST_F(ComputerTwinsTest, EachTwinChargesAndReleasesByItsRows) {
+    for (const Twin& twin : kTwins) {
+        const std::string at = "NPC/" + std::to_string(twin.id);
+        Start(twin.id);
+        ASSERT_TRUE(twin.isClass(npc)) << at;
+        player->isFreezeeControll = true;  // keep the player still
+        npc->objSkillKame = nullptr;
+        CheckMove(NPCState::Ultimate, "Ultimate", "InitUltimate", twin.ultimateCharge, twin.ultimate, at + " ultimate");
+        CheckMove(NPCState::OtherSkill, "AnotherSkill", "InitAnotherSkill", twin.otherCharge, twin.other,
+                  at + " other skill");
+        engine::Trace::Close();
+        fight.reset();
+    }
+}
+
+// Brolin's charge end shows its ultimate effect again, for Skill2 to fire
+// from and hide; another twin's charge end leaves it as it was.
+TEST_F(ComputerTwinsTest, BrolinKeepsItsUltimateEffectShownIntoTheRelease) {
+    for (int id : {65, 95}) {
+        Start(id);
+        npc->EnterInitUltimate();
+        npc->parTuluc->SetActive(false);
+        npc->ExitInitUltimate();
+        EXPECT_EQ(npc->parTuluc->activeSelf(), id == 65) << id;
+        npc->parTuluc->SetActive(true);
+        npc->Skill2();
+        EXPECT_FALSE(npc->parTuluc->activeSelf()) << id;
+        engine::Trace::Close();
+        fight.reset();
+    }
+}
+
+// BabyGeta leaves its ultimate vulnerable whatever made it invulnerable (a
+// won fight too); the frame's exit keeps a winner out of the fight.
+TEST_F(ComputerTwinsTest, BabyGetaAlwaysLeavesItsUltimateVulnerable) {
+    for (int id : {1019, 1001}) {
+        Start(id);
+        npc->isWinGame = true;
+        npc->canNotTakeDmg = true;
+        npc->ExitUltimate();
+        EXPECT_EQ(npc->canNotTakeDmg, id != 1019) << id;
+        engine::Trace::Close();
+        fight.reset();
+    }
+}
+
+// Kaba's burst spawns on the twin and faces +x with the player on either side.
+TEST_F(ComputerTwinsTest, KabaBurstFacesPlusXFromItsOwnPosition) {
+    Start(95);
+    for (float side : {-4.0f, 4.0f}) {
+        npc->savePosTarget = npc->transform().position() + engine::Vector3{side, 0, 0};
+        auto& queue = ObjectPooling::THIS->objPools["KabaSkill3"];
+        if (queue.empty()) {
+            engine::GameObject* go = engine::Templates::Instantiate(std::string(EffectTemplates::Prefix) + "KabaSkill3");
+            go->SetActive(false);
+            queue.push_back(go);
+        }
+        npc->Skill3();
+        engine::GameObject* burst = npc->objSkillKame.Get();
+        ASSERT_NE(burst, nullptr);
+        EXPECT_NEAR((burst->transform().position() - npc->transform().position()).Magnitude(), 0, 1e-4f) << side;
+        EXPECT_NEAR(burst->transform().eulerAngles().z, 0, 1e-3f) << side;
+        burst->SetActive(false);
+    }
+}
+
+}  // namespace
