@@ -43,6 +43,8 @@ struct ChargeDef {
     ChargeEffect effect = ChargeEffect::Own;
     EffectTurn turn = EffectTurn::None;
     bool lockOverlay = false;  // the control-lock overlay (player side only)
+    bool baseHook = true;      // the base charge hook (power-up sound) runs first
+    bool freeTargetAtEnd = true;  // false: the opponent stays frozen into the release
 };
 
 enum class ReleaseKind {
@@ -55,7 +57,8 @@ enum class ReleaseKind {
 
 // Where a released object is placed, and where its aim starts.
 enum class Spot { UltimatePoint, OtherPoint, Own, Target, ShootPoint };
-enum class Aim { FromOwn, FromOrigin, FromShootPoint, None };
+// FromOtherPoint: from the other skill's charge point, wherever the object is placed.
+enum class Aim { FromOwn, FromOrigin, FromShootPoint, None, FromOtherPoint };
 // When the move's charge effect goes off: after placing, before, or never.
 enum class EffectOff { After, Before, Keep };
 

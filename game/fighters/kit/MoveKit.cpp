@@ -190,7 +190,7 @@ void MoveKit::EndCharge(BaseController& f, const ChargeDef& def) {
         FightLinks::CameraOnPhysicsStep(true);
         TimeScaleOwner::Release(TimeScaleWriter::Charge);
     }
-    if (def.freezeTarget)
+    if (def.freezeTarget && def.freeTargetAtEnd)
         if (BaseController* target = f.targetBase.Get(); target && !target->isHitting) target->isFreezeeControll = false;
 }
 
@@ -215,6 +215,7 @@ Vector3 AimOf(BaseController& f, const ReleaseDef& def, Vector3 origin) {
     case Aim::FromOrigin: return (f.savePosTarget - origin).Normalized();
     case Aim::FromShootPoint: return (f.savePosTarget - SpotOf(f, Spot::ShootPoint)).Normalized();
     case Aim::None: return {};
+    case Aim::FromOtherPoint: return (f.savePosTarget - SpotOf(f, Spot::OtherPoint)).Normalized();
     }
     return {};
 }

@@ -43,6 +43,8 @@ Tally Fight(pilotfight::Options o, float seconds) {
         if (event == "skill") {
             ++t.skills[Field(line, "side") + "/" + Field(line, "kind")];
             ++t.keys[Field(line, "side") + "/" + Field(line, "key")];
+        } else if (event == "strike") {
+            ++t.keys[Field(line, "side") + "/strike"];
         }
         else if (event == "hit" && Field(line, "attacker") != "0")
             ++(Field(line, "side") == "player" ? t.hitsOnPlayer : t.hitsOnNpc);
@@ -150,7 +152,8 @@ TEST(AllFighters, EveryStoryOpponentFightsOnItsLevel) {
 }
 
 // Each computer twin with its own class, against the player on every
-// difficulty: both its releases fire from their keys and it hits the player.
+// difficulty: both its releases fire (a strike counts as one) and it hits
+// the player.
 TEST(AllFighters, EachComputerTwinFiresItsOwnReleasesOnEveryDifficulty) {
     struct Twin {
         int id;
@@ -162,6 +165,8 @@ TEST(AllFighters, EachComputerTwinFiresItsOwnReleasesOnEveryDifficulty) {
         {1020, "BabyGetaForm2Skill2", "BabyGetaForm2Skill3"}, {65, "BrolinUltimate", "BrolinAnotherSkill"},
         {95, "KabaSkill2", "KabaSkill3"},                 {88, "KarienSkill2", "KarienSkill3"},
         {1001, "KasindaiSkill2", "KasindaiSkill3"},       {1008, "MekarubaForm1Skill2", "MekarubaForm2Skill3"},
+        {63, "strike", "ChampoAnotherSkill"},             {82, "HeatUltimate", "HeatSkill3"},
+        {34, "parTuluc", "Andread18AnotherSkillExplosion"},
     };
     constexpr ModeNpc kLevels[] = {ModeNpc::Easy, ModeNpc::Medium, ModeNpc::Hard, ModeNpc::Extreme};
     for (const Twin& twin : twins) {

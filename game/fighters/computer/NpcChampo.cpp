@@ -1,0 +1,28 @@
+#include "game/fighters/computer/NpcChampo.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/ObjTag.h"
+
+void NpcChampo::ExitInitUltimate() {
+    KitFighter::ExitInitUltimate();
+    if (parTuluc) parTuluc->SetActive(false);  // the ultimate is the twin itself
+}
+void NpcChampo::Skill3() { MoveKit::Release(*this, OtherRelease); }
+void NpcChampo::StartTele() { MoveKit::StartTele(*this, Teleport); }
+void NpcChampo::StopTele() { MoveKit::StopTele(*this, Teleport); }
+void NpcChampo::DmgToTargetPush() { MoveKit::Strike(*this, Push); }
+
+FighterClass NpcChampo::Class() {
+    return FighterClass::Of<NpcChampo>(
+        "NpcChampo", false,
+        [] {
+            using engine::AnimationEvents;
+            AnimationEvents::Register<NpcChampo>("StartTele", &NpcChampo::StartTele);
+            AnimationEvents::Register<NpcChampo>("StopTele", &NpcChampo::StopTele);
+            AnimationEvents::Register<NpcChampo>("DmgToTargetPush", &NpcChampo::DmgToTargetPush);
+        },
+        {},
+        {{ObjTag::ShootKiBlast, "Shot"}, {OtherRelease.key, "Projectile"}, {ObjTag::BlinkEffect, ""},
+         {Push.effect, ""}},
+        {"shootPoint", "parTuluc", "parTuLucAnotherSkill"}, {"DmgToTargetPush"});
+}
