@@ -35,7 +35,8 @@ void NpcAndread18::Skill2() {
 // Vulnerable again whether or not the pool had an explosion.
 void NpcAndread18::Skill3() {
     if (BaseController* target = targetBase.Get()) target->SetBodyVelocity({0, 0});
-    MoveKit::Release(*this, OtherRelease);
+    MoveKit::Release(*this, OtherRelease, {},
+                     parTuLucAnotherSkill ? parTuLucAnotherSkill->transform().position() : transform().position());
     canNotTakeDmg = false;
 }
 

@@ -15,8 +15,8 @@ public:
                                                       .zoom = 1.5f,
                                                       .wait = 0.7f,
                                                       .effect = ChargeEffect::None,
-                                                      .baseHook = false,
-                                                      .freeTargetAtEnd = false}};
+                                                      .freeAtEnd = FreeAtEnd::Never,
+                                                      .baseHook = false}};
     static constexpr TeleportDef Teleport{.sound = {"teleport", SoundWay::Own},
                                           .returnSound = {"teleport", SoundWay::Own},
                                           .realtimeWait = false,
@@ -24,7 +24,7 @@ public:
                                           .vulnerableAt = Vulnerable::Event};
     // Placed on the player and sent on along the line from the charge point.
     static constexpr ReleaseDef OtherRelease{.slot = MoveSlot::OtherSkill, .key = "Andread18AnotherSkillExplosion",
-                                             .origin = Spot::Target, .aim = Aim::FromOtherPoint, .dmgIndex = 7};
+                                             .origin = Spot::Target, .aim = Aim::FromPoint, .dmgIndex = 7};
     static constexpr int UltimateIndex = 6;
 
     void ExitOtherSkill() override;

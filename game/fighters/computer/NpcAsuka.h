@@ -1,9 +1,9 @@
 #pragma once
 // The computer twin of AsukaController: a shuriken shot, linear cinematics, a
 // held beam and a projectile aimed from the body, both from fixed keys.
-#include "game/fighters/computer/SingleShotTwin.h"
+#include "game/fighters/kit/ReleaseFighter.h"
 
-class NpcAsuka : public SingleShotTwin<NpcAsuka> {
+class NpcAsuka : public ReleaseFighter<NpcAsuka, NPCController> {
 public:
     static constexpr FighterRows Rows{.ultimateCharge = {.slot = MoveSlot::Ultimate, .ease = 3, .hold = 0.3f, .zoom = 2.5f},
                                       .otherCharge = {.slot = MoveSlot::OtherSkill, .ease = 3, .zoom = 2},

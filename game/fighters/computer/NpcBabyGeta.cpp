@@ -2,7 +2,7 @@
 
 // Vulnerable whatever made it invulnerable, a won fight included.
 void NpcBabyGeta::ExitUltimate() {
-    SingleShotTwin::ExitUltimate();
+    ReleaseFighter::ExitUltimate();
     canNotTakeDmg = false;
 }
 

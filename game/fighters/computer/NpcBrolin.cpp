@@ -1,7 +1,7 @@
 #include "game/fighters/computer/NpcBrolin.h"
 
 void NpcBrolin::ExitInitUltimate() {
-    SingleShotTwin::ExitInitUltimate();
+    ReleaseFighter::ExitInitUltimate();
     if (parTuluc) parTuluc->SetActive(true);  // Skill2 fires from it and hides it
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The computer twin of BrolinController: two projectiles from fixed keys; the
 // ultimate's charge effect stays shown from its charge to its release.
-#include "game/fighters/computer/SingleShotTwin.h"
+#include "game/fighters/kit/ReleaseFighter.h"
 
-class NpcBrolin : public SingleShotTwin<NpcBrolin> {
+class NpcBrolin : public ReleaseFighter<NpcBrolin, NPCController> {
 public:
     static constexpr FighterRows Rows{.ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 1.5f},
                                       .otherCharge = {.slot = MoveSlot::OtherSkill, .zoom = 1.5f}};

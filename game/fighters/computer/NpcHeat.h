@@ -10,7 +10,7 @@ public:
     static constexpr FighterRows Rows{
         .ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 2.5f, .kame = true},
         .otherCharge = {
-            .slot = MoveSlot::OtherSkill, .easeIn = 0.7f, .hold = 0.3f, .zoom = 1.5f, .kame = true, .freeTargetAtEnd = false}};
+            .slot = MoveSlot::OtherSkill, .easeIn = 0.7f, .hold = 0.3f, .zoom = 1.5f, .kame = true, .freeAtEnd = FreeAtEnd::Never}};
     static constexpr TeleportDef Teleport{.sound = {"teleport", SoundWay::Own},
                                           .returnSound = {"teleport", SoundWay::Own},
                                           .realtimeWait = false,

@@ -25,6 +25,9 @@ struct SoundDef {
 
 // Which charge effect a charge shows, and how its first child is turned.
 enum class ChargeEffect { Own, None };
+// What the charge end does with the opponent it froze: frees it unless it is
+// being hit, frees it always, or leaves it frozen.
+enum class FreeAtEnd { UnlessHit, Always, Never };
 enum class EffectTurn { None, Facing };
 
 struct ChargeDef {
@@ -43,8 +46,9 @@ struct ChargeDef {
     ChargeEffect effect = ChargeEffect::Own;
     EffectTurn turn = EffectTurn::None;
     bool lockOverlay = false;  // the control-lock overlay (player side only)
-    bool baseHook = true;      // the base charge hook (power-up sound) runs first
-    bool freeTargetAtEnd = true;  // false: the opponent stays frozen into the release
+    FreeAtEnd freeAtEnd = FreeAtEnd::UnlessHit;
+    bool effectOffAtEnd = false;  // the charge end switches the charge effect off
+    bool baseHook = true;  // the base charge hook (power-up sound) runs first
 };
 
 enum class ReleaseKind {
@@ -57,8 +61,8 @@ enum class ReleaseKind {
 
 // Where a released object is placed, and where its aim starts.
 enum class Spot { UltimatePoint, OtherPoint, Own, Target, ShootPoint };
-// FromOtherPoint: from the other skill's charge point, wherever the object is placed.
-enum class Aim { FromOwn, FromOrigin, FromShootPoint, None, FromOtherPoint };
+// FromPoint: from a point the class stored (the Release call's aimFrom).
+enum class Aim { FromOwn, FromOrigin, FromShootPoint, FromPoint, None };
 // When the move's charge effect goes off: after placing, before, or never.
 enum class EffectOff { After, Before, Keep };
 
