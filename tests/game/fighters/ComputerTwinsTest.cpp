@@ -28,7 +28,7 @@
 #include "game/fighters/computer/NpcKarien.h"
 #include "game/fighters/computer/NpcKasindai.h"
 #include "game/fighters/computer/NpcMekaruba.h"
-#include "tests/support/PilotFight.h"
+#include "tests/support/FightProbe.h"
 
 namespace {
 
@@ -87,49 +87,28 @@ const Twin kTwins[] = {
      {"projectile", "parTuluc", 6, 1, 0, false}, {"projectile", "Andread18AnotherSkillExplosion", 7, 1, 0, false}},
 };
 
-// The trace field of a line, as text ("" when absent).
-std::string Field(std::string_view line, std::string_view key) {
-    const std::string k = "\"" + std::string(key) + "\":";
-    const auto at = line.find(k);
-    if (at == std::string_view::npos) return {};
-    auto v = line.substr(at + k.size());
-    if (!v.empty() && v[0] == '"') return std::string(v.substr(1, v.find('"', 1) - 1));
-    return std::string(v.substr(0, v.find_first_of(",}")));
-}
+using pilotfight::TraceField;
 
 class ComputerTwinsTest : public ::testing::Test {
 protected:
     void Start(int npcId) {
-        pilotfight::Options o;
-        o.soakFighters = false;
-        o.pilot = false;
-        o.playerId = 15;
-        o.npcId = npcId;
-        fight = std::make_unique<pilotfight::PilotFight>(o);
+        fight = pilotfight::QuietVersus(15, npcId);
         ASSERT_TRUE(fight->problem().empty()) << fight->problem();
-        ASSERT_TRUE(StepUntil([] {
-            auto* p = PlayerController::THIS.Get();
-            auto* n = NPCController::THIS.Get();
-            return p && n && p->targetBase && n->targetBase && !p->isFreezeeControll && !n->isFreezeeControll;
-        }, 600));
         player = PlayerController::THIS.Get();
         npc = NPCController::THIS.Get();
+        ASSERT_TRUE(player && npc && player->targetBase && npc->targetBase);
         engine::Trace::OpenSink([this](std::string_view line) {
-            const std::string ev = Field(line, "ev");
-            if (ev == "skill" && Field(line, "side") == "npc") lastSkill = std::string(line);
-            if (ev == "strike" && Field(line, "side") == "npc")
+            const std::string ev = TraceField(line, "ev");
+            if (ev == "skill" && TraceField(line, "side") == "npc") lastSkill = std::string(line);
+            if (ev == "strike" && TraceField(line, "side") == "npc")
                 lastSkill = std::string(line).insert(1, "\"kind\":\"strike\",");
-            if (ev == "sound" && Field(line, "clip").find("kame") != std::string::npos) ++kameSounds;
-            if (ev == "sound" && Field(line, "clip").find("PowerUp") != std::string::npos) ++powerUpSounds;
+            if (ev == "sound" && TraceField(line, "clip").find("kame") != std::string::npos) ++kameSounds;
+            if (ev == "sound" && TraceField(line, "clip").find("PowerUp") != std::string::npos) ++powerUpSounds;
         });
     }
     void TearDown() override { engine::Trace::Close(); }
     bool StepUntil(const std::function<bool()>& done, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            fight->Step();
-        }
-        return done();
+        return pilotfight::StepUntil(*fight, done, frames);
     }
 
     // One move requested as the decision engine does: its charge cinematic,
@@ -165,9 +144,9 @@ protected:
 
         ASSERT_TRUE(StepUntil([&] { return !lastSkill.empty(); }, 300)) << at;
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << at;
-        EXPECT_EQ(Field(lastSkill, "kind"), r.kind) << at;
-        EXPECT_EQ(Field(lastSkill, "key"), r.key) << at;
-        EXPECT_NEAR(std::stof("0" + Field(lastSkill, "damage")), npc->CaculatorDmgSkill(r.dmgIndex) * r.factor, 1e-2f)
+        EXPECT_EQ(TraceField(lastSkill, "kind"), r.kind) << at;
+        EXPECT_EQ(TraceField(lastSkill, "key"), r.key) << at;
+        EXPECT_NEAR(std::stof("0" + TraceField(lastSkill, "damage")), npc->CaculatorDmgSkill(r.dmgIndex) * r.factor, 1e-2f)
             << at;
         EXPECT_EQ(npc->objSkillKame.Get() != nullptr, r.recorded) << at;
         EXPECT_EQ(npc->animator->enabled(), r.hold == 0) << at;
