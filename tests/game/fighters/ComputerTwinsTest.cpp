@@ -23,6 +23,7 @@
 #include "game/fighters/computer/NpcBabyGeta.h"
 #include "game/fighters/computer/NpcBrolin.h"
 #include "game/fighters/computer/NpcChampo.h"
+#include "game/fighters/computer/NpcGoki.h"
 #include "game/fighters/computer/NpcHeat.h"
 #include "game/fighters/computer/NpcKaba.h"
 #include "game/fighters/computer/NpcKarien.h"
@@ -64,6 +65,8 @@ constexpr auto kIn = engine::CinematicEase::EaseIn;
 constexpr auto kLinear = engine::CinematicEase::Linear;
 
 const Twin kTwins[] = {
+    {15, Is<NpcGoki>, {0.5f, 0.5f, 2.5f, kLinear, true}, {0.5f, 0.5f, 0.9f, kLinear, false},
+     {"beam", "GokiUltimate", 7, 1, 1, true}, {"projectile", "GokiAnotherSkill", 6, 1, 0, false}},
     {84, Is<NpcAsuka>, {0.5f, 0.3f, 2.5f, kLinear, false}, {0.5f, 0.5f, 2, kLinear, false},
      {"beam", "AsukaUltimate", 6, 1, 1, true}, {"projectile", "AsukaAnotherSkill", 7, 1, 0, false}},
     {1020, Is<NpcBabyGeta>, {0.5f, 0.5f, 2, kIn, true}, {0.5f, 0.5f, 0.9f, kIn, false},
