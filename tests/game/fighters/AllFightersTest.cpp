@@ -14,7 +14,8 @@
 #include "game/core/DataCharacter.h"
 #include "game/core/StoryData.h"
 #include "game/fighters/FighterTemplates.h"
-#include "tests/support/FightProbe.h"
+#include "tests/support/PilotFight.h"
+#include "tests/support/TraceField.h"
 
 namespace {
 
@@ -26,18 +27,20 @@ struct Tally {
     int errors = 0;
 };
 
+using tracefield::Field;
+
 Tally Fight(pilotfight::Options o, float seconds) {
     Tally t;
     engine::Trace::OpenSink([&](std::string_view line) {
-        const std::string event = pilotfight::TraceField(line, "ev");
+        const std::string event = Field(line, "ev");
         if (event == "skill") {
-            ++t.skills[pilotfight::TraceField(line, "side") + "/" + pilotfight::TraceField(line, "kind")];
-            ++t.keys[pilotfight::TraceField(line, "side") + "/" + pilotfight::TraceField(line, "key")];
+            ++t.skills[Field(line, "side") + "/" + Field(line, "kind")];
+            ++t.keys[Field(line, "side") + "/" + Field(line, "key")];
         } else if (event == "strike") {
-            ++t.keys[pilotfight::TraceField(line, "side") + "/strike"];
+            ++t.keys[Field(line, "side") + "/strike"];
         }
-        else if (event == "hit" && pilotfight::TraceField(line, "attacker") != "0")
-            ++(pilotfight::TraceField(line, "side") == "player" ? t.hitsOnPlayer : t.hitsOnNpc);
+        else if (event == "hit" && Field(line, "attacker") != "0")
+            ++(Field(line, "side") == "player" ? t.hitsOnPlayer : t.hitsOnNpc);
     });
     {
         pilotfight::PilotFight fight(o);
@@ -185,12 +188,12 @@ TEST(AllFighters, ComputerSensesDangerAndFightersSoundOnTheirOwnSources) {
         int danger = 0;
         std::map<std::string, int> ownSounds;  // source object -> plays
         engine::Trace::OpenSink([&](std::string_view line) {
-            const std::string event = pilotfight::TraceField(line, "ev");
+            const std::string event = Field(line, "ev");
             if (event == "npc_decision") {
-                const std::string table = pilotfight::TraceField(line, "table");
+                const std::string table = Field(line, "table");
                 danger += table == "6" || table == "7" || table == "8";
-            } else if (event == "sound" && pilotfight::TraceField(line, "kind") == "source") {
-                ++ownSounds[pilotfight::TraceField(line, "source")];
+            } else if (event == "sound" && Field(line, "kind") == "source") {
+                ++ownSounds[Field(line, "source")];
             }
         });
         for (uint64_t seed = 1; seed <= 3; ++seed) {

@@ -30,6 +30,7 @@
 #include "game/fighters/computer/NpcKasindai.h"
 #include "game/fighters/computer/NpcMekaruba.h"
 #include "tests/support/FightProbe.h"
+#include "tests/support/TraceField.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ const Twin kTwins[] = {
      {"projectile", "parTuluc", 6, 1, 0, false}, {"projectile", "Andread18AnotherSkillExplosion", 7, 1, 0, false}},
 };
 
-using pilotfight::TraceField;
+using tracefield::Field;
 
 class ComputerTwinsTest : public ::testing::Test {
 protected:
@@ -101,12 +102,12 @@ protected:
         npc = NPCController::THIS.Get();
         ASSERT_TRUE(player && npc && player->targetBase && npc->targetBase);
         engine::Trace::OpenSink([this](std::string_view line) {
-            const std::string ev = TraceField(line, "ev");
-            if (ev == "skill" && TraceField(line, "side") == "npc") lastSkill = std::string(line);
-            if (ev == "strike" && TraceField(line, "side") == "npc")
+            const std::string ev = Field(line, "ev");
+            if (ev == "skill" && Field(line, "side") == "npc") lastSkill = std::string(line);
+            if (ev == "strike" && Field(line, "side") == "npc")
                 lastSkill = std::string(line).insert(1, "\"kind\":\"strike\",");
-            if (ev == "sound" && TraceField(line, "clip").find("kame") != std::string::npos) ++kameSounds;
-            if (ev == "sound" && TraceField(line, "clip").find("PowerUp") != std::string::npos) ++powerUpSounds;
+            if (ev == "sound" && Field(line, "clip").find("kame") != std::string::npos) ++kameSounds;
+            if (ev == "sound" && Field(line, "clip").find("PowerUp") != std::string::npos) ++powerUpSounds;
         });
     }
     void TearDown() override { engine::Trace::Close(); }
@@ -147,9 +148,9 @@ protected:
 
         ASSERT_TRUE(StepUntil([&] { return !lastSkill.empty(); }, 300)) << at;
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << at;
-        EXPECT_EQ(TraceField(lastSkill, "kind"), r.kind) << at;
-        EXPECT_EQ(TraceField(lastSkill, "key"), r.key) << at;
-        EXPECT_NEAR(std::stof("0" + TraceField(lastSkill, "damage")), npc->CaculatorDmgSkill(r.dmgIndex) * r.factor, 1e-2f)
+        EXPECT_EQ(Field(lastSkill, "kind"), r.kind) << at;
+        EXPECT_EQ(Field(lastSkill, "key"), r.key) << at;
+        EXPECT_NEAR(std::stof("0" + Field(lastSkill, "damage")), npc->CaculatorDmgSkill(r.dmgIndex) * r.factor, 1e-2f)
             << at;
         EXPECT_EQ(npc->objSkillKame.Get() != nullptr, r.recorded) << at;
         EXPECT_EQ(npc->animator->enabled(), r.hold == 0) << at;
