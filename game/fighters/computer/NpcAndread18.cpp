@@ -40,8 +40,6 @@ void NpcAndread18::Skill3() {
     canNotTakeDmg = false;
 }
 
-void NpcAndread18::StartTele() { MoveKit::StartTele(*this, Teleport); }
-void NpcAndread18::StopTele() { MoveKit::StopTele(*this, Teleport); }
 
 void NpcAndread18::Skill3TuLuc() {
     MoveKit::Play(*this, {"skillPowerUp", SoundWay::Own});
@@ -54,8 +52,7 @@ FighterClass NpcAndread18::Class() {
         "NpcAndread18", false,
         [] {
             using engine::AnimationEvents;
-            AnimationEvents::Register<NpcAndread18>("StartTele", &NpcAndread18::StartTele);
-            AnimationEvents::Register<NpcAndread18>("StopTele", &NpcAndread18::StopTele);
+            RegisterTeleportEvents();
             AnimationEvents::Register<NpcAndread18>("Skill3TuLuc", &NpcAndread18::Skill3TuLuc);
         },
         {}, {{ObjTag::ShootKiBlast, "Shot"}, {OtherRelease.key, "Projectile"}, {ObjTag::BlinkEffect, ""}},

@@ -3,9 +3,9 @@
 // is itself the projectile, and an other skill that teleports above the
 // player, charges again up there and sets an explosion down on it.
 #include "game/fighters/kit/FighterClass.h"
-#include "game/fighters/kit/KitFighter.h"
+#include "game/fighters/kit/TeleportFighter.h"
 
-class NpcAndread18 : public KitFighter<NpcAndread18, NPCController> {
+class NpcAndread18 : public TeleportFighter<NpcAndread18, NPCController> {
 public:
     // The other skill's charge plays no power-up sound and keeps the player
     // frozen into the teleport.
@@ -32,8 +32,6 @@ public:
     void Skill3() override;
 
     // Animation events of the other skill.
-    void StartTele();
-    void StopTele();
     void Skill3TuLuc();
 
     static FighterClass Class();

@@ -8,8 +8,6 @@ void NpcChampo::ExitInitUltimate() {
     if (parTuluc) parTuluc->SetActive(false);  // the ultimate is the twin itself
 }
 void NpcChampo::Skill3() { MoveKit::Release(*this, OtherRelease); }
-void NpcChampo::StartTele() { MoveKit::StartTele(*this, Teleport); }
-void NpcChampo::StopTele() { MoveKit::StopTele(*this, Teleport); }
 void NpcChampo::DmgToTargetPush() { MoveKit::Strike(*this, Push); }
 
 FighterClass NpcChampo::Class() {
@@ -17,8 +15,7 @@ FighterClass NpcChampo::Class() {
         "NpcChampo", false,
         [] {
             using engine::AnimationEvents;
-            AnimationEvents::Register<NpcChampo>("StartTele", &NpcChampo::StartTele);
-            AnimationEvents::Register<NpcChampo>("StopTele", &NpcChampo::StopTele);
+            RegisterTeleportEvents();
             AnimationEvents::Register<NpcChampo>("DmgToTargetPush", &NpcChampo::DmgToTargetPush);
         },
         {},

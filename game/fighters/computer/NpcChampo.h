@@ -2,9 +2,9 @@
 // The computer twin of ChampoController: an ultimate that teleports beside
 // the player and releases itself as one push strike, and a projectile.
 #include "game/fighters/kit/FighterClass.h"
-#include "game/fighters/kit/KitFighter.h"
+#include "game/fighters/kit/TeleportFighter.h"
 
-class NpcChampo : public KitFighter<NpcChampo, NPCController> {
+class NpcChampo : public TeleportFighter<NpcChampo, NPCController> {
 public:
     static constexpr FighterRows Rows{.ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 3.5f},
                                       .otherCharge = {.slot = MoveSlot::OtherSkill, .zoom = 1.2f}};
@@ -23,8 +23,6 @@ public:
     void Skill3() override;
 
     // Animation events of the ultimate.
-    void StartTele();
-    void StopTele();
     void DmgToTargetPush();
 
     static FighterClass Class();

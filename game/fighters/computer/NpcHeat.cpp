@@ -11,17 +11,10 @@ void NpcHeat::Skill3() {
     if (BaseController* target = targetBase.Get()) target->SetBodyVelocity({0, 0});
     MoveKit::Release(*this, OtherRelease);
 }
-void NpcHeat::StartTele() { MoveKit::StartTele(*this, Teleport); }
-void NpcHeat::StopTele() { MoveKit::StopTele(*this, Teleport); }
 
 FighterClass NpcHeat::Class() {
     return FighterClass::Of<NpcHeat>(
-        "NpcHeat", false,
-        [] {
-            using engine::AnimationEvents;
-            AnimationEvents::Register<NpcHeat>("StartTele", &NpcHeat::StartTele);
-            AnimationEvents::Register<NpcHeat>("StopTele", &NpcHeat::StopTele);
-        },
+        "NpcHeat", false, &RegisterTeleportEvents,
         {},
         {{ObjTag::ShootKiBlast, "Shot"}, {UltimateRelease.key, "Projectile"}, {OtherRelease.key, "Beam"},
          {ObjTag::BlinkEffect, ""}},

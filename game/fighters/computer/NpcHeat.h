@@ -3,9 +3,9 @@
 // player and fires a projectile, and a beam that leaves the player frozen
 // until its hit reaction ends.
 #include "game/fighters/kit/FighterClass.h"
-#include "game/fighters/kit/KitFighter.h"
+#include "game/fighters/kit/TeleportFighter.h"
 
-class NpcHeat : public KitFighter<NpcHeat, NPCController> {
+class NpcHeat : public TeleportFighter<NpcHeat, NPCController> {
 public:
     static constexpr FighterRows Rows{
         .ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 2.5f, .kame = true},
@@ -24,10 +24,6 @@ public:
 
     void Skill2() override;
     void Skill3() override;
-
-    // Animation events of the ultimate.
-    void StartTele();
-    void StopTele();
 
     static FighterClass Class();
 };
