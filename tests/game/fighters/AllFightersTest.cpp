@@ -38,9 +38,9 @@ Tally Fight(pilotfight::Options o, float seconds) {
             ++t.keys[Field(line, "side") + "/" + Field(line, "key")];
         } else if (event == "strike") {
             ++t.keys[Field(line, "side") + "/strike"];
-        }
-        else if (event == "hit" && Field(line, "attacker") != "0")
+        } else if (event == "hit" && Field(line, "attacker") != "0") {
             ++(Field(line, "side") == "player" ? t.hitsOnPlayer : t.hitsOnNpc);
+        }
     });
     {
         pilotfight::PilotFight fight(o);
