@@ -13,7 +13,7 @@
 #include "game/core/GoogleMobileAdsController.h"
 #include "game/core/Popup_NoInternet.h"
 #include "game/fight/manager/FightFixture.h"
-#include "game/menus/PopupRate.h"
+#include "game/menus/settings/PopupRate.h"
 #include "game/modes/dialogue/StoryConversation.h"
 #include "game/modes/storyresult/ComingSoonStory.h"
 #include "game/modes/storyresult/PopupUnlockInStory.h"
