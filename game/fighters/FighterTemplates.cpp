@@ -322,7 +322,8 @@ std::vector<std::string> FighterTemplates::Validate(const FighterTemplateRow& ro
             if (r.key == key) return &r;
         return nullptr;
     };
-    auto checkKey = [&](const std::string& key, const std::string& kind, const std::string& by) {
+    auto checkKey = [&](const std::string& key, const std::string& kind, const std::string& by,
+                        const std::string& component = {}) {
         if (!Contains(effectList, key)) problem(fmt::format("{} fires \"{}\", which is not in its effect list", by, key));
         const EffectTemplateRow* r = rowOf(key);
         if (!r) {
@@ -331,6 +332,9 @@ std::vector<std::string> FighterTemplates::Validate(const FighterTemplateRow& ro
         }
         if (!kind.empty() && r->kind != kind)
             problem(fmt::format("{} needs a {} for \"{}\", whose template is a {}", by, kind, key, r->kind));
+        if (!component.empty() && r->component != component)
+            problem(fmt::format("{} needs a {} for \"{}\", whose template carries a {}", by, component, key,
+                                r->component.empty() ? "default component" : r->component));
         if (!r->hitEffect.empty() && !Contains(effectList, r->hitEffect))
             problem(fmt::format("the hit effect \"{}\" of \"{}\" is not in the effect list", r->hitEffect, key));
     };
@@ -344,7 +348,7 @@ std::vector<std::string> FighterTemplates::Validate(const FighterTemplateRow& ro
         const bool set = std::any_of(row.fields.begin(), row.fields.end(), [&](const auto& p) { return p.first == f.name; });
         if (!set) problem(fmt::format("the effect-key field {} is not set", f.name));
     }
-    for (const FiredKey& k : cls->fixedKeys) checkKey(k.key, k.kind, row.cls);
+    for (const FiredKey& k : cls->fixedKeys) checkKey(k.key, k.kind, row.cls, k.component);
 
     // Clips and the state machine.
     auto controller = row.player ? FightRegistry::PlayerController() : FightRegistry::NpcController();

@@ -1,5 +1,16 @@
 #include "game/fighters/player/PlayerFighters.h"
 
+#include "game/fighters/player/AsukaController.h"
+#include "game/fighters/player/BabyGetaController.h"
+#include "game/fighters/player/BrolinController.h"
 #include "game/fighters/player/GokiController.h"
+#include "game/fighters/player/MekarubaController.h"
+#include "game/fighters/player/PisoloController.h"
+#include "game/fighters/player/TarunoController.h"
+#include "game/fighters/player/WixController.h"
 
-std::vector<FighterClass> PlayerFighters() { return {GokiController::Class()}; }
+std::vector<FighterClass> PlayerFighters() {
+    return {GokiController::Class(),   AsukaController::Class(),  BabyGetaController::Class(),
+            BrolinController::Class(), MekarubaController::Class(), TarunoController::Class(),
+            PisoloController::Class(), WixController::Class()};
+}

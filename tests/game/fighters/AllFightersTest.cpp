@@ -4,6 +4,7 @@
 // and hitting (seen in the trace).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -143,6 +144,52 @@ TEST(AllFighters, EveryStoryOpponentFightsOnItsLevel) {
     for (const char* kind : {"beam", "burst", "projectile"})
         EXPECT_GT(Count(all, "npc", {kind}), 0) << "no elite fired a " << kind;
     EXPECT_GT(all.hitsOnPlayer, 0);
+}
+
+// Each listed class on the player's side fires every key it owns (the fixed
+// keys of its releases and those its template fields name) and lands hits.
+TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
+    const char* classes[] = {"GokiController",     "AsukaController",  "BabyGetaController", "BrolinController",
+                             "MekarubaController", "TarunoController", "PisoloController",   "WixController"};
+    auto rows = FighterTemplates::LoadAuthored();
+    ASSERT_TRUE(rows) << rows.Error();
+    for (const char* name : classes) {
+        const FighterClass* cls = nullptr;
+        for (const FighterClass& c : FighterTemplates::Classes())
+            if (c.name == name) cls = &c;
+        ASSERT_NE(cls, nullptr) << name;
+        const FighterTemplateRow* row = nullptr;
+        for (const auto& r : rows.Value())
+            if (r.player && r.cls == name && !row) row = &r;
+        ASSERT_NE(row, nullptr) << name;
+        std::map<std::string, int> keys;
+        for (const FiredKey& k : cls->fixedKeys)
+            if (k.kind != "Shot") keys[k.key] = 0;
+        for (const auto& [field, value] : row->fields) keys[value] = 0;
+        int hits = 0;
+        engine::Trace::OpenSink([&](std::string_view line) {
+            const std::string event = Field(line, "ev");
+            if (event == "skill" && Field(line, "side") == "player")
+                if (auto it = keys.find(Field(line, "key")); it != keys.end()) ++it->second;
+            if (event == "hit" && Field(line, "attacker") == std::to_string(row->id)) ++hits;
+        });
+        for (uint64_t seed = 1; seed <= 6; ++seed) {
+            pilotfight::Options o;
+            o.seed = 700 + seed;
+            o.soakFighters = false;
+            o.difficulty = ModeNpc::Easy;
+            o.healthScale = 4;  // long enough for the mana of both moves
+            o.playerId = row->id;
+            o.npcId = 15;
+            pilotfight::PilotFight fight(o);
+            ASSERT_TRUE(fight.problem().empty()) << fight.problem();
+            fight.Run(90);
+            if (std::all_of(keys.begin(), keys.end(), [](const auto& k) { return k.second > 0; })) break;
+        }
+        engine::Trace::Close();
+        for (const auto& [key, fired] : keys) EXPECT_GT(fired, 0) << name << " never fired " << key;
+        EXPECT_GT(hits, 0) << name;
+    }
 }
 
 // Through the real templates: at Hard and Extreme the computer senses the
