@@ -30,7 +30,10 @@ AssetLoader::AssetLoader(Runtime& rt) : rt_(rt) {
     rt_.scenes().unloadUnusedAssets.push_back([this] { UnloadUnused(); });
 }
 
-AssetLoader::~AssetLoader() = default;
+AssetLoader::~AssetLoader() {
+    // Completions still waiting may hold their own request: let them go with the loader.
+    for (auto& r : pending_) r->completed_.clear();
+}
 
 const nlohmann::ordered_json* AssetLoader::LoadData(const std::string& key, std::string* error) {
     return Read(key, error, true);

@@ -228,6 +228,12 @@ void UIPainter::Draw(UISystem& ui, const FrameLayout& frame) {
                 painter_.StrokePolyline(pts, std::max(1.0f, line.width * scale), item.color, line.loop);
                 break;
             }
+            case Graphic::Kind::Skeleton:
+                effects_.DrawSkeleton(static_cast<const SkeletonGraphic&>(g), item, r.x, r.y, r.w, r.h, scale);
+                break;
+            case Graphic::Kind::Particles:
+                effects_.DrawParticles(static_cast<const UIParticles&>(g), item, r.x, r.y, r.w, r.h, scale);
+                break;
         }
         ++itemsDrawn_;
         // A control that does not react is shown dimmed.

@@ -12,6 +12,7 @@
 #include "engine/render/FrameLayout.h"
 #include "engine/render/Painter.h"
 #include "engine/render/TextPainter.h"
+#include "engine/render/UIEffectPainter.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
@@ -21,7 +22,7 @@ namespace engine {
 
 class UIPainter {
 public:
-    UIPainter(Painter& painter, TextPainter& text) : painter_(painter), text_(text) {}
+    UIPainter(Painter& painter, TextPainter& text) : painter_(painter), text_(text), effects_(painter, text) {}
 
     void Draw(UISystem& ui, const FrameLayout& frame);
 
@@ -54,6 +55,7 @@ private:
 
     Painter& painter_;
     TextPainter& text_;
+    UIEffectPainter effects_;
     std::vector<DropdownRow> rows_;
     int itemsDrawn_ = 0;
 };

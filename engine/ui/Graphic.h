@@ -10,7 +10,7 @@ class RectTransform;
 
 class Graphic : public Component {
 public:
-    enum class Kind { Image, Text, Line };
+    enum class Kind { Image, Text, Line, Skeleton, Particles };
     virtual Kind kind() const = 0;
 
     Color color() const { return color_; }

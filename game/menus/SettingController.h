@@ -1,6 +1,7 @@
 #pragma once
-// The settings panel, as far as the cloud save reaches it. (The menus issue
-// builds the panel.)
+// The settings panel, as far as the cloud save and the pause popup reach it.
+// It opens through the PanelBase on its object. (The settings issue builds
+// the panel's switches.)
 #include "game/core/slots/SettingsPanel.h"
 
 class SettingController : public SettingsPanel {

@@ -1,5 +1,8 @@
 #include "game/scenes/GameScenes.h"
 
+#include <string>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
@@ -18,13 +21,9 @@
 #include "game/core/EffectEnum.h"
 #include "game/core/ManagerFightMode.h"
 #include "game/core/PowerBoostController.h"
-#include "game/menus/AchievementManager.h"
-#include "game/menus/CoinGemController.h"
 #include "game/core/DataMissionController.h"
-#include "game/menus/MainMenuCanvas.h"
-#include "game/menus/PopupLoadedGpCloudPanel.h"
 #include "game/menus/PopupRate.h"
-#include "game/menus/SettingController.h"
+#include "game/scenes/HomeMenuLayout.h"
 
 namespace {
 
@@ -89,14 +88,8 @@ engine::GameObject* GameScenes::CreateGameState() {
 }
 
 engine::GameObject* GameScenes::CreateMainMenu() {
-    auto* menu = engine::GameObject::Create("MainMenuCanvas");
-    auto* main = menu->AddComponent<MainMenuCanvas>();
-    main->settingController = engine::GameObject::Create("SettingController", &menu->transform())->AddComponent<SettingController>();
-    main->popupLoadedGpCloudPanel =
-        engine::GameObject::Create("PopupLoadedGpCloudPanel", &menu->transform())->AddComponent<PopupLoadedGpCloudPanel>();
-    menu->AddComponent<CoinGemController>();
-    menu->AddComponent<AchievementManager>();
-    return menu;
+    std::vector<std::string> problems;
+    return HomeMenuLayout::Build(problems);
 }
 
 void GameScenes::BuildHomeScene(engine::Scene&) {

@@ -1,5 +1,8 @@
 #include "game/fight/manager/HeadlessFight.h"
 
+#include <functional>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
@@ -20,6 +23,16 @@ struct Pending {
     bool failed = false;
     std::string error;
     int resultsAtStart = 0;
+};
+
+// Runs its action once, in its first update.
+class SetUpOnFirstUpdate : public engine::Component {
+public:
+    std::function<void()> run;
+    void Update() override {
+        if (auto action = std::exchange(run, {})) action();
+        engine::Destroy(&gameObject());
+    }
 };
 
 Pending& State() {
@@ -142,9 +155,14 @@ void HeadlessFight::StartWhenHomeLoads(engine::SceneManager& scenes, FightMode m
         Pending& s = State();
         if (!s.armed || scene.name() != LoadingScene::HomeScene) return;
         s.armed = false;
-        s.resultsAtStart = GameManager::resultsDispatched;
-        s.started = SetUpHeadlessFight(mode, player, opponent, difficulty, s.error);
-        s.failed = !s.started;
+        // Set up in the home scene's first update, after the main menu's first frame, as a mode screen would.
+        auto* setUp = engine::GameObject::Create("HeadlessFightSetUp")->AddComponent<SetUpOnFirstUpdate>();
+        setUp->run = [mode, player, opponent, difficulty] {
+            Pending& p = State();
+            p.resultsAtStart = GameManager::resultsDispatched;
+            p.started = SetUpHeadlessFight(mode, player, opponent, difficulty, p.error);
+            p.failed = !p.started;
+        };
     });
 }
 

@@ -232,6 +232,45 @@ TEST_F(ProgramWindowTest, AFightInTheWindowShowsItsHitsOnTheHealthBars) {
     EXPECT_GT(shrunk, 0) << "no bar changed after " << hits << " hits";
 }
 
+TEST_F(ProgramWindowTest, TheHomeScreenIsDrawnAndClicksAndTheBackKeyFindTheirWayBack) {
+    XvfbDisplay& x = XvfbDisplay::Shared();
+    if (!x.ok()) GTEST_SKIP() << "no X server: " << x.reason();
+    // A later start (the tutorial done), so the home screen stays up.
+    fs::create_directories(dir_ / "data");
+    std::ofstream(dir_ / "data" / "prefs.json")
+        << R"({"format":"ombrelux-prefs","version":1,"entries":{"FirstOpenGame":{"int":1},"Tutorial":{"int":1}}})";
+    // The achievements button (canvas 1020, 390), then the top bar's back button;
+    // the shop button (660, 230), then the back key.
+    std::ofstream(dir_ / "home.txt") << "60 click 1020 390\n100 click 100 1010\n140 click 660 230\n180 back\n";
+    std::string shots;
+    for (int f : {50, 90, 130, 170, 210}) shots += " --screenshot " + std::to_string(f) + ":" + (dir_ / (std::to_string(f) + ".bmp")).string();
+    int rc = RunProgram(Env(x), "--frames 215 --unpaced --input " + (dir_ / "home.txt").string() + " --data-dir " +
+                                    (dir_ / "data").string() + shots,
+                        dir_ / "err.txt");
+    ASSERT_EQ(rc, 0) << Slurp(dir_ / "err.txt");
+    Picture home(dir_ / "50.bmp"), missions(dir_ / "90.bmp"), back(dir_ / "130.bmp"), shop(dir_ / "170.bmp"),
+        again(dir_ / "210.bmp");
+    ASSERT_EQ(home.w, 1280);
+    auto differing = [](const Picture& a, const Picture& b) {
+        int n = 0;
+        for (size_t i = 0; i < a.px.size(); i += 7) n += ChannelGap(a.px[i], b.px[i]) > 40;
+        return n;
+    };
+    const int samples = static_cast<int>(home.px.size() / 7);
+    // The home screen is drawn: its green play button in the middle (canvas 960, 600).
+    EXPECT_TRUE(Saturated(home.At(640, 320)));
+    // The top bar's red back button (window 67, 47) shows only away from home.
+    auto red = [](uint32_t c) { return ((c >> 16) & 255) > 150 && ((c >> 8) & 255) < 120; };
+    EXPECT_FALSE(red(home.At(67, 47)));
+    EXPECT_TRUE(red(missions.At(67, 47)));
+    EXPECT_TRUE(red(shop.At(67, 47)));
+    EXPECT_GT(differing(home, missions), samples / 10);
+    EXPECT_GT(differing(home, shop), samples / 10);
+    // Back home twice, by the button and by the back key: the same picture.
+    EXPECT_LT(differing(home, back), samples / 100);
+    EXPECT_LT(differing(home, again), samples / 100);
+}
+
 TEST_F(ProgramWindowTest, WithoutADisplayItSaysSoAndRunsHeadless) {
     int rc = RunProgram("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11",
                  "--frames 30 --data-dir " + (dir_ / "data").string() + " --screenshot 10:" + (dir_ / "x.bmp").string(),

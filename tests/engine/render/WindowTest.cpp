@@ -33,7 +33,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIParticles.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -393,6 +395,48 @@ TEST_F(WindowTest, HealthBarFollowsItsFillAndTextsKeepTheirTags) {
     Color faded = full.At(60, 660);
     EXPECT_GT(faded.r, 0.45f);
     EXPECT_LT(faded.r, 0.85f);
+}
+
+TEST_F(WindowTest, InterfaceSkeletonsAndParticlesAreDrawnWhileTheyPlay) {
+    // Canvas x 800..1120, y 120..360 -> window x 533..747, y 480..640: clear sky between the fighters.
+    auto changed = [](const Picture& a, const Picture& b) {
+        int n = 0;
+        for (int y = 480; y < 640; y += 2)
+            for (int x = 533; x < 747; x += 2) n += Distance(a.At(x, y), b.At(x, y)) > 0.15f;
+        return n;
+    };
+    Picture before = Shot("effects-before");
+    GameObject* canvas = GameObject::Find("Canvas");
+    GameObject* figure = Box("Figure", canvas, {160, 240}, {0, 0}, {880, 120});
+    auto* skeleton = figure->AddComponent<SkeletonGraphic>();
+    skeleton->SetColor({1, 0.5f, 0.1f, 1});
+    auto data = std::make_shared<SkeletonData>();
+    data->AddAnimation("idle", 1);
+    data->AddAnimation("tap", 0.3f);
+    skeleton->startingAnimation = "idle";
+    skeleton->skeleton().SetSkeletonData(data);
+    Step();
+    Picture figureShot = Shot("effects-figure");
+    EXPECT_GT(changed(before, figureShot), 200);
+
+    // A tap shows a ring for its clip's length, then nothing.
+    skeleton->skeleton().SetAnimation(0, "tap", false);
+    Step(2);
+    EXPECT_GT(changed(before, Shot("effects-tap")), 20);
+    Step(40);
+    EXPECT_LT(changed(before, Shot("effects-tap-over")), 5);
+    skeleton->SetEnabled(false);
+
+    GameObject* emitter = Box("Sparks", canvas, {10, 10}, {0, 0}, {960, 240});
+    auto& ps = emitter->AddComponent<UIParticles>()->system();
+    ps.playOnAwake = false;
+    ps.startSpeedMin = ps.startSpeedMax = 150;
+    ps.startSize = 20;
+    ps.spreadAngle = 360;
+    ps.rateOverTime = 0;
+    ps.Emit(40);
+    Step(5);
+    EXPECT_GT(changed(before, Shot("effects-particles")), 30);
 }
 
 TEST_F(WindowTest, ClicksPressButtonsTogglesAndDropDowns) {

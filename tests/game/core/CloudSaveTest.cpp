@@ -5,7 +5,7 @@
 #include "game/core/GPG_CloudSaveSystem.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/StaticValue.h"
-#include "game/menus/MainMenuCanvas.h"
+#include "game/menus/panels/MainMenuCanvas.h"
 #include "game/menus/PopupLoadedGpCloudPanel.h"
 #include "game/menus/SettingController.h"
 

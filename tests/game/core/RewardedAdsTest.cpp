@@ -7,7 +7,7 @@
 #include "game/core/GoogleMobileAdsController.h"
 #include "game/core/Popup_NoInternet.h"
 #include "game/core/ManagerFightMode.h"
-#include "game/menus/CoinGemController.h"
+#include "game/menus/wallet/CoinGemController.h"
 #include "game/menus/PopupRate.h"
 
 namespace {

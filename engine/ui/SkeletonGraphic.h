@@ -1,0 +1,34 @@
+#pragma once
+// A skeleton shown in the interface: the SkeletonAnimation on the same object
+// plays its tracks, and this graphic draws it in the object's rectangle
+// (idle previews, tap effects, reveals). Without data or an animation on
+// track 0 nothing is drawn. Whenever new data arrives and track 0 is empty,
+// the starting animation (if any) is set on it.
+#include <string>
+
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class SkeletonGraphic : public Cloneable<SkeletonGraphic, Graphic> {
+public:
+    SkeletonGraphic() { raycastTarget = false; }
+    Kind kind() const override { return Kind::Skeleton; }
+
+    // The animation player (added to the object when missing).
+    SkeletonAnimation& skeleton();
+    const SkeletonAnimation* skeletonOrNull() const;
+    // Whether something plays on track 0 (what a painter shows).
+    bool IsShowing() const;
+
+    std::string startingAnimation;
+    bool startingLoop = true;
+
+    void LateUpdate() override;
+
+private:
+    const SkeletonData* started_ = nullptr;
+};
+
+}  // namespace engine

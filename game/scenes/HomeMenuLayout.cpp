@@ -1,0 +1,332 @@
+#include "game/scenes/HomeMenuLayout.h"
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "engine/animation/ParticleSystem.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollListView.h"
+#include "engine/ui/SkeletonGraphic.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UILayout.h"
+#include "engine/ui/UIParticles.h"
+#include "game/core/DataAssets.h"
+#include "game/core/DataCharacter.h"
+#include "game/core/ObjectPooling.h"
+#include "game/menus/PopupLoadedGpCloudPanel.h"
+#include "game/menus/SettingController.h"
+#include "game/menus/missions/AchievementManager.h"
+#include "game/menus/missions/AchievementQuestController.h"
+#include "game/menus/missions/MissionElement.h"
+#include "game/menus/panels/ClassStack.h"
+#include "game/menus/panels/MainMenuCanvas.h"
+#include "game/menus/popups/PopupConfirm.h"
+#include "game/menus/popups/PopupNotEnoughMoney.h"
+#include "game/menus/popups/PopupReward.h"
+#include "game/menus/popups/PopupUnlockCharacter.h"
+#include "game/menus/wallet/CoinGemController.h"
+#include "game/menus/wallet/RoyalCollectingAnimation.h"
+#include "game/menus/wallet/RoyalCollectingController.h"
+
+namespace {
+
+using engine::GameObject;
+using Action = engine::UILayout::Action;
+
+// The components the buttons reach; set once the tree is built.
+struct Refs {
+    MainMenuCanvas* menu = nullptr;
+    AchievementQuestController* quests = nullptr;
+    PopupReward* reward = nullptr;
+    PopupUnlockCharacter* unlock = nullptr;
+    PopupNotEnoughMoney* notEnough = nullptr;
+};
+
+// What every handler name of the layout does.
+const std::map<std::string, std::function<void(Refs&)>, std::less<>>& Handlers() {
+    static const std::map<std::string, std::function<void(Refs&)>, std::less<>> table = {
+        {"BackClick", [](Refs& r) { r.menu->BackClick(); }},
+        {"OpenShopPanel", [](Refs& r) { r.menu->OpenShopPanel(); }},
+        {"OpenAchievementQuestPanel:1", [](Refs& r) { r.menu->OpenAchievementQuestPanel(1); }},
+        {"OpenAchievementQuestPanel:0", [](Refs& r) { r.menu->OpenAchievementQuestPanel(0); }},
+        {"OpenCollectionPanel", [](Refs& r) { r.menu->OpenCollectionPanel(); }},
+        {"OpenSettingPanel", [](Refs& r) { r.menu->OpenSettingPanel(); }},
+        {"OpenSpinPanel", [](Refs& r) { r.menu->OpenSpinPanel(); }},
+        {"OpenSelectModePanel", [](Refs& r) { r.menu->OpenSelectModePanel(); }},
+        {"OpenGiftPanel", [](Refs& r) { r.menu->OpenGiftPanel(); }},
+        {"ToggleQuest", [](Refs& r) { r.quests->ToggleValueChanged_Quest(*r.quests->tgQuest); }},
+        {"ToggleAchievement", [](Refs& r) { r.quests->ToggleValueChanged_Achievement(*r.quests->tgAchievement); }},
+        {"ShowAdsX3Daily", [](Refs& r) { r.reward->ShowAdsX3Daily(); }},
+        {"ShowAdsX2Quest", [](Refs& r) { r.reward->ShowAdsX2Quest(); }},
+        // The paying buttons also close the popup, as the stack's back action.
+        {"Button_Daily_NoThanks", [](Refs& r) { r.reward->Button_Daily_NoThanks(); r.menu->BackClick(); }},
+        {"Button_OK_Daily_Reward", [](Refs& r) { r.reward->Button_OK_Daily_Reward(); r.menu->BackClick(); }},
+        {"Button_Quest_No_Thank", [](Refs& r) { r.reward->Button_Quest_No_Thank(); r.menu->BackClick(); }},
+        {"Button_Mission_X2_Success_OK",
+         [](Refs& r) { r.reward->Button_Mission_X2_Success_OK(); r.menu->BackClick(); }},
+        {"Button_Shop_OK", [](Refs& r) { r.reward->Button_Shop_OK(); r.menu->BackClick(); }},
+        {"ConfirmUnlock", [](Refs& r) { r.unlock->Button_Confirm_Stop_Particle(); r.menu->BackClick(); }},
+        {"ShowAdGetResource", [](Refs& r) { r.notEnough->ShowAdGetResource(); }},
+        {"Button_Shop", [](Refs& r) { r.notEnough->Button_Shop(); }},
+    };
+    return table;
+}
+
+engine::UILayout::Binder BinderFor(const std::shared_ptr<Refs>& refs) {
+    return [refs](std::string_view name) -> Action {
+        auto it = Handlers().find(name);
+        if (it == Handlers().end()) return {};
+        auto fn = it->second;
+        return [refs, fn] {
+            if (refs->menu) fn(*refs);
+        };
+    };
+}
+
+class Finder {
+public:
+    Finder(GameObject* root, std::vector<std::string>& problems) : root_(root), problems_(problems) {}
+    GameObject* operator()(std::string_view path) const {
+        engine::Transform* t = root_->transform().Find(path);
+        if (!t) problems_.push_back("the home layout has no '" + std::string(path) + "'");
+        return t ? &t->gameObject() : nullptr;
+    }
+    template <class T> T* Get(std::string_view path) const {
+        GameObject* go = (*this)(path);
+        T* c = go ? go->GetComponentInChildren<T>(true) : nullptr;
+        if (go && !c) problems_.push_back("'" + std::string(path) + "' lacks a part the menu needs");
+        return c;
+    }
+    template <class T> T* Add(std::string_view path, const std::string& title = {}) const {
+        GameObject* go = (*this)(path);
+        if (!go) return nullptr;
+        T* c = go->AddComponent<T>();
+        if constexpr (std::is_base_of_v<PanelBase, T>) c->strTitle = title;
+        return c;
+    }
+
+private:
+    GameObject* root_;
+    std::vector<std::string>& problems_;
+};
+
+engine::ParseResult<engine::Json> ReadLayout() {
+    std::ifstream in(HomeMenuLayout::LayoutPath(), std::ios::binary);
+    if (!in) return engine::ParseResult<engine::Json>::Failure(HomeMenuLayout::LayoutPath() + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return engine::ParseJson(text.str());
+}
+
+// A factory building one copy of a layout node (rows, flying icons).
+std::function<GameObject*()> Maker(const engine::Json& node, engine::UILayout::Binder binder,
+                                   std::function<void(GameObject&)> finish) {
+    return [node, binder, finish] {
+        std::vector<std::string> ignored;
+        GameObject* go = engine::UILayout::Build(node, nullptr, binder, ignored);
+        if (go && finish) finish(*go);
+        return go;
+    };
+}
+
+void SetUpMissionRow(GameObject& go) {
+    auto* row = go.AddComponent<MissionElement>();
+    auto* t = &go.transform();
+    auto find = [t](std::string_view p) { engine::Transform* x = t->Find(p); return x ? &x->gameObject() : nullptr; };
+    if (auto* c = find("Content")) row->lcContent = c->GetComponent<engine::LocalizedText>();
+    if (auto* p = find("Progress")) row->txtProgress = p->GetComponent<engine::Text>();
+    if (auto* f = find("Bar/Fill")) row->imgProgress = f->GetComponent<engine::Image>();
+    for (int i = 0; i < 2; ++i) {
+        const std::string slot = "Reward" + std::to_string(i);
+        if (auto* v = find(slot + "/Value")) row->listTxtReward[i] = v->GetComponent<engine::Text>();
+        if (auto* ic = find(slot + "/Icon")) row->listImgIcon[i] = ic->GetComponent<engine::Image>();
+    }
+    row->rewardHolder1 = find("Reward1");
+    if (auto* b = find("Button")) {
+        row->imgButton = b->GetComponent<engine::Image>();
+        row->txtButton = b->GetComponentInChildren<engine::LocalizedText>();
+        engine::Weak<MissionElement> self(row);
+        b->GetComponent<engine::Button>()->onClick.AddListener([self] {
+            if (auto* r = self.Get()) r->Button_Claim_Go();
+        });
+    }
+}
+
+// The fighters' idle previews: every fighter's idle reference exists, and all
+// of them show the generic fighter skeleton.
+void RegisterIdlePreviews() {
+    static const auto generic = [] {
+        auto data = engine::SkeletonData::LoadFile(DataAssets::Root() / "skeleton" / "Fighter.json");
+        return data ? std::shared_ptr<const engine::SkeletonData>(data.Value()) : nullptr;
+    }();
+    if (!ObjectPooling::skeletonDataResolver)
+        ObjectPooling::skeletonDataResolver = [](const std::string&) { return generic; };
+    static const auto references = [] {
+        std::vector<std::string> keys;
+        if (auto data = DataCharacter::LoadAuthored())
+            for (const auto& record : data.Value().listDataPrivate) keys.push_back(record.assetReferenceIdle);
+        return keys;
+    }();
+    auto& loader = engine::AssetLoader::Get();
+    for (const auto& key : references) loader.RegisterReference(engine::AssetKind::Skeleton, key);
+}
+
+}  // namespace
+
+std::string HomeMenuLayout::LayoutPath() { return (DataAssets::Root() / "layout" / "HomeScene.json").string(); }
+
+GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
+    auto layout = ReadLayout();
+    if (!layout) {
+        problems.push_back(layout.Error());
+        return nullptr;
+    }
+    const engine::Json& doc = layout.Value();
+    auto refs = std::make_shared<Refs>();
+    auto binder = BinderFor(refs);
+    // The row's own button is bound to its row once built.
+    auto rowBinder = [](std::string_view name) -> Action {
+        return name == "Button_Claim_Go" ? Action([] {}) : Action{};
+    };
+
+    GameObject* canvas = GameObject::Create("HomeCanvas");
+    canvas->AddComponent<engine::Canvas>();
+    for (const engine::Json& child : doc.at("home").at("children"))
+        engine::UILayout::Build(child, &canvas->transform(), binder, problems);
+    Finder at(canvas, problems);
+
+    auto* menu = at.Add<MainMenuCanvas>("MainMenuCanvas");
+    if (!menu) return canvas;
+    refs->menu = menu;
+    menu->shopController = at.Add<PanelBase>("ShopPanel", "SHOP");
+    menu->collectionController = at.Add<PanelBase>("CollectionPanel", "COLLECTION");
+    menu->spinController = at.Add<PanelBase>("LuckySpinPanel", "LUCKYSPIN");
+    menu->selectModeController = at.Add<PanelBase>("SelectModePanel", "SELECTMODE");
+    menu->touramentController = at.Add<PanelBase>("TouramentUIPanel", "TOURNAMENT");
+    at.Add<PanelBase>("SettingPanel");
+    menu->settingController = at.Add<SettingController>("SettingPanel");
+    menu->panelGift = at.Add<PanelBase>("PanelGift");
+    menu->panelQuitGame = at.Add<PanelBase>("PanelQuitGame");
+    menu->dailyRewardController = at.Add<PanelBase>("DailyRewardPanel");
+    menu->popupRequestLogin = at.Add<PanelBase>("PopupRequestLogin");
+    at.Add<PanelBase>("PopupLoadedGpCloudPanel");
+    menu->popupLoadedGpCloudPanel = at.Add<PopupLoadedGpCloudPanel>("PopupLoadedGpCloudPanel");
+    menu->btnGift = at.Get<engine::Button>("MainMenuCanvas/ButtonGift");
+    menu->objNotifiGift = at("MainMenuCanvas/ButtonGift/objNotifiGift");
+    menu->objBackClick = at("TopBar/BackButton");
+    menu->txtTitleTopPanel = at.Get<engine::LocalizedText>("TopBar/Title");
+    menu->skeletonGraphic_Effect_Touch = at.Get<engine::SkeletonGraphic>("TouchEffect");
+
+    // Quests and achievements.
+    auto* quests = refs->quests = at.Add<AchievementQuestController>("AchievementQuestPanel", "MISSION");
+    menu->achievementQuestController = quests;
+    auto* manager = menu->gameObject().AddComponent<AchievementManager>();
+    manager->notif_Quest = at("AchievementQuestPanel/TabQuest/notif_Quest");
+    manager->notif_Achievement = at("AchievementQuestPanel/TabAchievement/notif_Achievement");
+    manager->notif_Quest_Main = at("MainMenuCanvas/ButtonQuest/notif_Quest_Main");
+    manager->notif_Achievement_Main = at("MainMenuCanvas/ButtonAchievement/notif_Achievement_Main");
+    if (quests) {
+        quests->tgQuest = at.Get<engine::Toggle>("AchievementQuestPanel/TabQuest");
+        quests->tgAchievement = at.Get<engine::Toggle>("AchievementQuestPanel/TabAchievement");
+        quests->canvasGroup_Quest = at.Get<engine::CanvasGroup>("AchievementQuestPanel/PageQuest");
+        quests->canvasGroup_Achievement = at.Get<engine::CanvasGroup>("AchievementQuestPanel/PageAchievement");
+        quests->scroller_Quest = at.Get<engine::ScrollListView>("AchievementQuestPanel/PageQuest/ListQuest");
+        quests->scroller_Achievement =
+            at.Get<engine::ScrollListView>("AchievementQuestPanel/PageAchievement/ListAchievement");
+        const engine::Json& rowNode = doc.at("missionRow");
+        quests->cellSize = rowNode.at("size").at(1).get<float>();
+        quests->cellViewPrefab = Maker(rowNode, rowBinder, [](GameObject& go) { SetUpMissionRow(go); });
+        if (GameObject* holder = at("AchievementQuestPanel/PageQuest/QuestAllHolder")) {
+            std::vector<std::string> rowProblems;
+            GameObject* all = engine::UILayout::Build(rowNode, &holder->transform(), rowBinder, rowProblems);
+            problems.insert(problems.end(), rowProblems.begin(), rowProblems.end());
+            if (all) {
+                SetUpMissionRow(*all);
+                quests->missionElement_Quest_All = all->GetComponent<MissionElement>();
+            }
+        }
+    }
+
+    // The reward popup.
+    auto* reward = refs->reward = at.Add<PopupReward>("PopupReward");
+    manager->popupReward = reward;
+    if (reward) {
+        reward->achievementQuestController = quests;
+        const std::string box = "PopupReward/Box/";
+        reward->obj_Gold = at(box + "Gold");
+        reward->txtValueGold = at.Get<engine::Text>(box + "Gold/Value");
+        reward->obj_Gem = at(box + "Gem");
+        reward->txtValueGem = at.Get<engine::Text>(box + "Gem/Value");
+        reward->objButtonDailyX3 = at(box + "DailyButtons/ButtonDailyX3");
+        reward->obj_Button_X3_Reward_Success = at(box + "DailyButtons/ButtonX3Success");
+        reward->imgEffect_X3_Daily = at.Get<engine::Image>(box + "DailyButtons/ButtonDailyX3/BarDaily");
+        reward->btnNoThanks_Daily = at(box + "DailyButtons/ButtonDailyX3/NoThanksDaily");
+        reward->obj_button_quest_achievement = at(box + "MissionButtons");
+        reward->objButtonDailyX2 = at(box + "MissionButtons/ButtonMissionX2");
+        reward->obj_Button_Mission_OK = at(box + "MissionButtons/ButtonMissionOK");
+        reward->imgEffect_X2_Mission = at.Get<engine::Image>(box + "MissionButtons/ButtonMissionX2/BarMission");
+        reward->btnNoThank_Mission = at(box + "MissionButtons/ButtonMissionX2/NoThanksMission");
+        reward->obj_button_Shop = at(box + "ButtonShop");
+    }
+
+    // The fighter reveal, the unlock confirmation and the not-enough-money offer.
+    RegisterIdlePreviews();
+    auto* unlock = refs->unlock = at.Add<PopupUnlockCharacter>("PopupUnlockCharacter", "UNLOCKCHARACTER");
+    if (unlock) {
+        unlock->imgPanel = at.Get<engine::Image>("PopupUnlockCharacter/Backdrop");
+        unlock->m_skeletonGraphic = at.Get<engine::SkeletonGraphic>("PopupUnlockCharacter/Skeleton");
+        unlock->imgWhite = at.Get<engine::Image>("PopupUnlockCharacter/White");
+        unlock->canvasGroup_Group_Appear = at.Get<engine::CanvasGroup>("PopupUnlockCharacter/Appear");
+        unlock->txtNameCharacter = at.Get<engine::LocalizedText>("PopupUnlockCharacter/Appear/Name");
+        unlock->particleSystem_Effect_Buy_Hero = at.Get<engine::ParticleSystem>("PopupUnlockCharacter/BuyHero");
+        unlock->particleSystem_Effect_FireWork = at.Get<engine::ParticleSystem>("PopupUnlockCharacter/FireWork");
+    }
+    if (auto* confirm = at.Add<PopupConfirm>("PopupConfirm")) {
+        confirm->txtInfor = at.Get<engine::LocalizedText>("PopupConfirm/Box/Infor");
+        confirm->txtButton_Confirm = at.Get<engine::LocalizedText>("PopupConfirm/Box/ButtonConfirm");
+    }
+    if (auto* notEnough = refs->notEnough = at.Add<PopupNotEnoughMoney>("PopupNotEnoughMoney")) {
+        notEnough->txtNotif = at.Get<engine::LocalizedText>("PopupNotEnoughMoney/Box/Notif");
+        notEnough->txtWatchAdsBonus = at.Get<engine::Text>("PopupNotEnoughMoney/Box/ButtonAds/Bonus");
+        notEnough->shopUIController = menu->shopController;
+    }
+
+    // The wallet and its two icon bursts.
+    auto* wallet = menu->gameObject().AddComponent<CoinGemController>();
+    wallet->txt_Golds = at.Get<engine::Text>("TopBar/Coins/Value");
+    wallet->txt_Gems = at.Get<engine::Text>("TopBar/Gems/Value");
+    wallet->imgCoin = at.Get<engine::Image>("TopBar/Coins/Icon");
+    wallet->imgGem = at.Get<engine::Image>("TopBar/Gems/Icon");
+    wallet->img_Gold_Fake_Single = at("Fly/img_Gold_Fake_Single");
+    wallet->img_Gold_Fake = at("Fly/img_Gold_Fake");
+    wallet->img_Gem_Fake = at("Fly/img_Gem_Fake");
+    wallet->objDay1_Fake = at("Fly/objDay1_Fake");
+    auto burst = [&](const char* path, const char* iconKey, const char* target) {
+        auto* controller = at.Add<RoyalCollectingController>(path);
+        if (!controller) return controller;
+        controller->popPosition = &controller->transform();
+        if (GameObject* t = at(target)) controller->itemDisplayer = &t->transform();
+        controller->itemPrefab = Maker(doc.at(iconKey), {}, [](GameObject& go) {
+            auto* icon = go.AddComponent<RoyalCollectingAnimation>();
+            icon->_image = go.GetComponent<engine::Image>();
+        });
+        return controller;
+    };
+    wallet->royalCollectingController_Coin = burst("Fly/CoinBurst", "coinIcon", "TopBar/Coins/Icon");
+    wallet->royalCollectingController_Gem = burst("Fly/GemBurst", "gemIcon", "TopBar/Gems/Icon");
+    for (const auto& p : problems) engine::Log::Error("{}", p);
+    return canvas;
+}
