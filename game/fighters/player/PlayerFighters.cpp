@@ -4,6 +4,8 @@
 #include "game/fighters/player/BabyGetaController.h"
 #include "game/fighters/player/BrolinController.h"
 #include "game/fighters/player/GokiController.h"
+#include "game/fighters/player/GokiSSJ2Controller.h"
+#include "game/fighters/player/GokiSSJBlueController.h"
 #include "game/fighters/player/MekarubaController.h"
 #include "game/fighters/player/PisoloController.h"
 #include "game/fighters/player/TarunoController.h"
@@ -12,5 +14,6 @@
 std::vector<FighterClass> PlayerFighters() {
     return {GokiController::Class(),   AsukaController::Class(),  BabyGetaController::Class(),
             BrolinController::Class(), MekarubaController::Class(), TarunoController::Class(),
-            PisoloController::Class(), WixController::Class()};
+            PisoloController::Class(), WixController::Class(),    GokiSSJBlueController::Class(),
+            GokiSSJ2Controller::Class()};
 }

@@ -147,10 +147,12 @@ TEST(AllFighters, EveryStoryOpponentFightsOnItsLevel) {
 }
 
 // Each listed class on the player's side fires every key it owns (the fixed
-// keys of its releases and those its template fields name) and lands hits.
+// keys of its releases and those its template fields name) and lands hits;
+// a class with a teleport teleports and strikes.
 TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
     const char* classes[] = {"GokiController",     "AsukaController",  "BabyGetaController", "BrolinController",
-                             "MekarubaController", "TarunoController", "PisoloController",   "WixController"};
+                             "MekarubaController", "TarunoController", "PisoloController",   "WixController",
+                             "GokiSSJBlueController", "GokiSSJ2Controller"};
     auto rows = FighterTemplates::LoadAuthored();
     ASSERT_TRUE(rows) << rows.Error();
     for (const char* name : classes) {
@@ -164,11 +166,15 @@ TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
         ASSERT_NE(row, nullptr) << name;
         std::map<std::string, int> keys;
         for (const FiredKey& k : cls->fixedKeys)
-            if (k.kind != "Shot") keys[k.key] = 0;
+            if (!k.kind.empty() && k.kind != "Shot") keys[k.key] = 0;
         for (const auto& [field, value] : row->fields) keys[value] = 0;
-        int hits = 0;
+        int hits = 0, teleports = 0, strikes = 0;
         engine::Trace::OpenSink([&](std::string_view line) {
             const std::string event = Field(line, "ev");
+            if (Field(line, "side") == "player") {
+                teleports += event == "teleport";
+                strikes += event == "strike";
+            }
             if (event == "skill" && Field(line, "side") == "player")
                 if (auto it = keys.find(Field(line, "key")); it != keys.end()) ++it->second;
             if (event == "hit" && Field(line, "attacker") == std::to_string(row->id)) ++hits;
@@ -189,6 +195,10 @@ TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
         engine::Trace::Close();
         for (const auto& [key, fired] : keys) EXPECT_GT(fired, 0) << name << " never fired " << key;
         EXPECT_GT(hits, 0) << name;
+        if (!cls->invulnerabilityEnds.empty()) {
+            EXPECT_GT(teleports, 0) << name;
+            EXPECT_GT(strikes, 0) << name;
+        }
     }
 }
 

@@ -1,0 +1,125 @@
+// The teleport-and-strike fighters on their real templates and clips: the
+// other skill's charge, vanish, landing, strikes, mid-move charge and beam
+// as the trace and the fighters show them, and the exits that leave no
+// invulnerability, slow motion or frozen opponent behind a cut-short move.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/camera/CameraCinematic.h"
+#include "engine/camera/CameraController.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "game/fighters/player/GokiSSJ2Controller.h"
+#include "game/fighters/player/GokiSSJBlueController.h"
+#include "tests/support/KitFight.h"
+
+namespace {
+
+using TeleportStrike = kitfight::KitFight;
+
+std::string Field(std::string_view line, std::string_view key) {
+    const std::string k = "\"" + std::string(key) + "\":";
+    const auto at = line.find(k);
+    if (at == std::string_view::npos) return {};
+    auto v = line.substr(at + k.size());
+    if (!v.empty() && v[0] == '"') return std::string(v.substr(1, v.find('"', 1) - 1));
+    return std::string(v.substr(0, v.find_first_of(",}")));
+}
+
+struct Case {
+    int id;
+    const char* cls;
+    float chargeWait;       // real seconds
+    bool frozenAfterCharge; // the opponent, at the charge end
+    float strikeFactor;     // of CaculatorDmgSkill(7), each strike
+    float scaleBeforeBeam;  // the time scale between Skill3Tuluc and Skill3
+    const char* beamKey;
+};
+
+const Case kCases[] = {
+    {21, "GokiSSJBlueController", 1, false, 1.0f / 15, 1, "GokiGodUltimate"},
+    {17, "GokiSSJ2Controller", 0.4f, true, 0.25f, 0.5f, "GokiSSJ2AnotherSkill"},
+};
+
+TEST_F(TeleportStrike, OtherSkillRunsItsRowFromChargeToExit) {
+    for (const Case& c : kCases) {
+        Start(c.id, 16);
+        HoldComputer();
+        npc->currentMana = 0;
+        npc->isFreezeeControll = false;
+        npc->currentHealth = npc->maxHealth = 1e6f;  // no knock-out mid-move
+        std::vector<float> strikes;
+        std::vector<std::string> beams;
+        engine::Trace::OpenSink([&](std::string_view l) {
+            const std::string ev = Field(l, "ev");
+            if (ev == "strike" && Field(l, "side") == "player") strikes.push_back(std::stof(Field(l, "damage")));
+            if (ev == "skill" && Field(l, "side") == "player") {
+                beams.push_back(Field(l, "key") + "/" + Field(l, "damage"));
+            }
+        });
+        player->transform().SetPosition({-6, 0, 0});
+        player->currentMana = 400;
+        player->isUsingSkill = true;
+        player->SetInt("AnotherSkill", 1);
+        ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("InitAnotherSkill"); }, 10)) << c.cls;
+        EXPECT_FALSE(player->isFreezeeControll) << c.cls;
+        EXPECT_TRUE(player->isLockMove) << c.cls;
+        EXPECT_FALSE(player->parTuLucAnotherSkill->activeSelf()) << c.cls;
+        EXPECT_FLOAT_EQ(player->cameraCinematic->targets().at(0).zoom, 0.7f) << c.cls;
+        const float real = engine::Time::unscaledTime();
+        ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("AnotherSkill"); }, 200)) << c.cls;
+        EXPECT_NEAR(engine::Time::unscaledTime() - real, c.chargeWait, 0.05f) << c.cls;
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << c.cls;
+        EXPECT_EQ(npc->isFreezeeControll, c.frozenAfterCharge) << c.cls;
+        // The vanish: invulnerable, then landed one unit from the opponent.
+        ASSERT_TRUE(StepUntil([&] { return player->canNotTakeDmg; }, 60)) << c.cls;
+        ASSERT_TRUE(StepUntil([&] { return !strikes.empty(); }, 60)) << c.cls;
+        EXPECT_NEAR((player->transform().position() - player->savePosTarget).Magnitude(), 1, 0.15f) << c.cls;
+        EXPECT_TRUE(player->canNotTakeDmg) << c.cls;
+        // The mid-move charge: the opponent frozen again, the effect shown.
+        ASSERT_TRUE(StepUntil([&] { return player->parTuLucAnotherSkill->activeSelf(); }, 120)) << c.cls;
+        EXPECT_FALSE(player->canNotTakeDmg) << c.cls;
+        EXPECT_TRUE(npc->isFreezeeControll) << c.cls;
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.scaleBeforeBeam) << c.cls;
+        ASSERT_TRUE(StepUntil([&] { return !beams.empty(); }, 120)) << c.cls;
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << c.cls;
+        EXPECT_TRUE(player->isFreezeeControll) << c.cls;
+        ASSERT_TRUE(StepUntil([&] { return !player->animator->IsInState("AnotherSkill"); }, 300)) << c.cls;
+        engine::Trace::Close();
+        ASSERT_EQ(strikes.size(), 4u) << c.cls;  // three strikes and the push, as the clip calls them
+        for (float d : strikes) EXPECT_NEAR(d, player->CaculatorDmgSkill(7) * c.strikeFactor, 1e-2f) << c.cls;
+        EXPECT_EQ(beams.front().substr(0, beams.front().find('/')), c.beamKey) << c.cls;
+        EXPECT_NEAR(std::stof(beams.front().substr(beams.front().find('/') + 1)), player->CaculatorDmgSkill(7) * 0.25f, 1e-2f)
+            << c.cls;
+        EXPECT_FALSE(player->canNotTakeDmg || player->isUsingSkill || player->isLockMove) << c.cls;
+    }
+}
+
+// A move cut short leaves nothing behind: hit mid-teleport (invulnerable
+// set, its ending event never comes) or between the slow motion's start and
+// the beam, the exit clears the invulnerability, ends the slow motion and
+// frees an opponent that no hit reaction holds.
+TEST_F(TeleportStrike, ACutShortOtherSkillLeavesNoInvulnerabilitySlowMotionOrFrozenOpponent) {
+    for (const Case& c : kCases) {
+        Start(c.id, 16);
+        HoldComputer();
+        npc->currentMana = 0;
+        npc->isFreezeeControll = false;
+        player->currentMana = 400;
+        player->isUsingSkill = true;
+        player->SetInt("AnotherSkill", 1);
+        ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("AnotherSkill"); }, 200)) << c.cls;
+        ASSERT_TRUE(StepUntil([&] { return player->parTuLucAnotherSkill->activeSelf(); }, 200)) << c.cls;
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.scaleBeforeBeam) << c.cls;
+        npc->isHitting = false;
+        player->canNotTakeDmg = true;  // as if the window's end never came
+        player->ExitOtherSkill();      // the state left by a hit
+        EXPECT_FALSE(player->canNotTakeDmg) << c.cls;
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << c.cls;
+        EXPECT_FALSE(npc->isFreezeeControll) << c.cls;
+    }
+}
+
+}  // namespace
