@@ -64,19 +64,23 @@ void AttachHidden(GameObject& part, BaseController& f) {
     f.*Field = &part;
 }
 
+// The first authored burst of a component, keyed "Burst": what the built-in
+// bursts of the templates are made from.
+std::optional<EffectTemplateRow> BurstRowOf(std::string_view component) {
+    auto rows = EffectTemplates::LoadAuthored();
+    if (rows)
+        for (EffectTemplateRow r : rows.Value())
+            if (r.kind == "Burst" && r.component == component) {
+                r.key = "Burst";
+                return r;
+            }
+    return std::nullopt;
+}
+
 // The ultimate's charge effect of the elites: a glow (child 0) and a particle
 // burst parked under it (child 1), built like the authored bursts.
 void AttachBurstChargeEffect(GameObject& part, BaseController& f) {
-    static const std::optional<EffectTemplateRow> burstRow = []() -> std::optional<EffectTemplateRow> {
-        auto rows = EffectTemplates::LoadAuthored();
-        if (rows)
-            for (EffectTemplateRow r : rows.Value())
-                if (r.kind == "Burst" && r.component == "SkillParticle") {
-                    r.key = "Burst";
-                    return r;
-                }
-        return std::nullopt;
-    }();
+    static const std::optional<EffectTemplateRow> burstRow = BurstRowOf("SkillParticle");
     GameObject::Create("Glow", &part.transform());
     if (burstRow) {
         GameObject* burst = EffectTemplates::Build(*burstRow);
@@ -85,6 +89,19 @@ void AttachBurstChargeEffect(GameObject& part, BaseController& f) {
     }
     part.SetActive(false);
     f.parTuluc = &part;
+}
+
+// Three switched-off bursts that restart at each shot (skillParticle2), side
+// by side in front of the fighter; the class finds them by the part's name.
+void AttachTripleBurst(GameObject& part, BaseController&) {
+    static const std::optional<EffectTemplateRow> burstRow = BurstRowOf("SkillParMigra");
+    if (!burstRow) return;
+    for (int k = 0; k < 3; ++k) {
+        GameObject* burst = EffectTemplates::Build(*burstRow);
+        burst->transform().SetParent(&part.transform(), false);
+        burst->transform().SetLocalPosition({0, 0.4f * static_cast<float>(k - 1), 0});
+        burst->SetActive(false);
+    }
 }
 
 // Anchors and extra colliders are found by name by the classes that read them.
@@ -109,6 +126,7 @@ constexpr PartRow kParts[] = {
     {"pointSkill2", {-0.6f, 1.4f, 0}, &AttachAnchor},
     {"pointSkill3", {0.6f, 1.4f, 0}, &AttachAnchor},
     {"colliderUltimate", {0, 0, 0}, &AttachUltimateCollider},
+    {"skillParticle2", {1.0f, 0.3f, 0}, &AttachTripleBurst},
 };
 
 const PartRow* PartOf(std::string_view name) {

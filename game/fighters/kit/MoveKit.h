@@ -63,6 +63,10 @@ public:
     // A release; `fieldKey` is the pool key when the row names none. The
     // object fired, or null when the pool had none.
     static engine::GameObject* Release(BaseController& f, const ReleaseDef& def, std::string_view fieldKey = {});
+    // Fires an object the fighter carries (not pooled) where it stands, aimed
+    // from there at the opponent, by the row's kind, damage and side; `key`
+    // names it in the trace.
+    static void FireInPlace(BaseController& f, engine::GameObject& go, const ReleaseDef& def, std::string_view key);
     // The computer's exit of a move (after the base exit the class runs):
     // integer 0, state None, request flag cleared; plus the safety net.
     static void NpcExit(NPCController& f, MoveSlot slot);

@@ -7,6 +7,7 @@
 #include "game/fighters/player/GokiSSJ2Controller.h"
 #include "game/fighters/player/GokiSSJBlueController.h"
 #include "game/fighters/player/MekarubaController.h"
+#include "game/fighters/player/MigraController.h"
 #include "game/fighters/player/PisoloController.h"
 #include "game/fighters/player/TarunoController.h"
 #include "game/fighters/player/WixController.h"
@@ -15,5 +16,5 @@ std::vector<FighterClass> PlayerFighters() {
     return {GokiController::Class(),   AsukaController::Class(),  BabyGetaController::Class(),
             BrolinController::Class(), MekarubaController::Class(), TarunoController::Class(),
             PisoloController::Class(), WixController::Class(),    GokiSSJBlueController::Class(),
-            GokiSSJ2Controller::Class()};
+            GokiSSJ2Controller::Class(),    MigraController::Class()};
 }

@@ -152,7 +152,7 @@ TEST(AllFighters, EveryStoryOpponentFightsOnItsLevel) {
 TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
     const char* classes[] = {"GokiController",     "AsukaController",  "BabyGetaController", "BrolinController",
                              "MekarubaController", "TarunoController", "PisoloController",   "WixController",
-                             "GokiSSJBlueController", "GokiSSJ2Controller"};
+                             "GokiSSJBlueController", "GokiSSJ2Controller", "MigraController"};
     auto rows = FighterTemplates::LoadAuthored();
     ASSERT_TRUE(rows) << rows.Error();
     for (const char* name : classes) {
@@ -167,19 +167,21 @@ TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
         std::map<std::string, int> keys;
         for (const FiredKey& k : cls->fixedKeys)
             if (!k.kind.empty() && k.kind != "Shot") keys[k.key] = 0;
-        for (const auto& [field, value] : row->fields) keys[value] = 0;
-        int hits = 0, teleports = 0, strikes = 0;
+        for (const auto& [field, value] : row->fields)
+            if (const KeyField* f = cls->Field(field); f && std::string_view(f->kind) != "Effect") keys[value] = 0;
+        int hits = 0, teleports = 0, strikes = 0, releases = 0;
         engine::Trace::OpenSink([&](std::string_view line) {
             const std::string event = Field(line, "ev");
             if (Field(line, "side") == "player") {
                 teleports += event == "teleport";
+                releases += event == "skill" && Field(line, "kind") != "shot";
                 strikes += event == "strike";
             }
             if (event == "skill" && Field(line, "side") == "player")
                 if (auto it = keys.find(Field(line, "key")); it != keys.end()) ++it->second;
             if (event == "hit" && Field(line, "attacker") == std::to_string(row->id)) ++hits;
         });
-        for (uint64_t seed = 1; seed <= 6; ++seed) {
+        for (uint64_t seed = 1; seed <= 8; ++seed) {
             pilotfight::Options o;
             o.seed = 700 + seed;
             o.soakFighters = false;
@@ -190,11 +192,12 @@ TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
             pilotfight::PilotFight fight(o);
             ASSERT_TRUE(fight.problem().empty()) << fight.problem();
             fight.Run(90);
-            if (std::all_of(keys.begin(), keys.end(), [](const auto& k) { return k.second > 0; })) break;
+            if (releases > 0 && std::all_of(keys.begin(), keys.end(), [](const auto& k) { return k.second > 0; })) break;
         }
         engine::Trace::Close();
         for (const auto& [key, fired] : keys) EXPECT_GT(fired, 0) << name << " never fired " << key;
         EXPECT_GT(hits, 0) << name;
+        EXPECT_GT(releases, 0) << name;
         if (!cls->invulnerabilityEnds.empty()) {
             EXPECT_GT(teleports, 0) << name;
             EXPECT_GT(strikes, 0) << name;

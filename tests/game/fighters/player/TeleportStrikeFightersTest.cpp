@@ -13,6 +13,8 @@
 #include "engine/core/Trace.h"
 #include "game/fighters/player/GokiSSJ2Controller.h"
 #include "game/fighters/player/GokiSSJBlueController.h"
+#include "game/fighters/player/MigraController.h"
+#include "game/core/ObjectPooling.h"
 #include "tests/support/KitFight.h"
 
 namespace {
@@ -120,6 +122,57 @@ TEST_F(TeleportStrike, ACutShortOtherSkillLeavesNoInvulnerabilitySlowMotionOrFro
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << c.cls;
         EXPECT_FALSE(npc->isFreezeeControll) << c.cls;
     }
+}
+
+// Migra's ultimate fires the three bursts it carries, a third each, and puts
+// them and its charge effect away 0.7 s later; its closing strike pushes
+// (push wins over lock) under an effect turned toward the opponent.
+TEST_F(TeleportStrike, MigraFiresThreeBurstsAndClosesWithATurnedPush) {
+    Start(1021, 16);
+    HoldComputer();
+    ASSERT_NE(dynamic_cast<MigraController*>(player), nullptr);
+    std::vector<float> bursts;
+    engine::Trace::OpenSink([&](std::string_view l) {
+        if (Field(l, "ev") == "skill" && Field(l, "kind") == "burst") bursts.push_back(std::stof(Field(l, "damage")));
+    });
+    player->parTuluc->SetActive(true);
+    player->Skill2();
+    ASSERT_EQ(bursts.size(), 3u);
+    for (float d : bursts) EXPECT_NEAR(d, player->CaculatorDmgSkill(6) / 3, 1e-2f);
+    engine::Transform* part = player->transform().Find("skillParticle2");
+    ASSERT_NE(part, nullptr);
+    EXPECT_TRUE(part->GetChild(0)->gameObject().activeSelf());
+    Frames(44);  // 0.73 s
+    EXPECT_FALSE(part->GetChild(0)->gameObject().activeSelf());
+    EXPECT_FALSE(player->parTuluc->activeSelf());
+    engine::Trace::Close();
+
+    // The vanish freezes the opponent and lands half a unit on the near side;
+    // the first strike ends the invulnerability.
+    auto* migra = static_cast<MigraController*>(player);
+    npc->isFreezeeControll = false;
+    migra->StartTele();
+    EXPECT_TRUE(npc->isFreezeeControll && player->canNotTakeDmg);
+    Frames(14);
+    EXPECT_NEAR(player->transform().position().x, player->savePosTarget.x + (player->isRight ? -0.5f : 0.5f), 0.05f);
+    migra->StopTele();
+    EXPECT_TRUE(player->canNotTakeDmg);
+    migra->DmgToTarget();
+    EXPECT_FALSE(player->canNotTakeDmg);
+    npc->isFreezeeControll = true;
+
+    // The opponent straight to the left: the effect turns 180 degrees.
+    npc->transform().SetPosition(player->transform().position() + engine::Vector3{-4, 0, 0});
+    Frames(1);
+    const float health = npc->currentHealth;
+    player->Skill3();
+    EXPECT_NEAR(health - npc->currentHealth, player->CaculatorDmgSkill(7) * 0.5f, 1e-2f);
+    EXPECT_TRUE(npc->isKnockPush);
+    engine::GameObject* effect = nullptr;
+    for (const auto& go : ObjectPooling::THIS->objPools["MigraForm1Skill3Exp"])
+        if (go && go->activeSelf()) effect = go.Get();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_NEAR(std::abs(effect->transform().eulerAngles().z), 180, 1e-3f);
 }
 
 }  // namespace
