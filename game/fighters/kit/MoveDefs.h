@@ -40,6 +40,7 @@ struct ChargeDef {
     bool freezeSelf = true;   // own isFreezeeControll
     bool lockSelf = true;     // own isLockMove
     bool freezeTarget = true; // the opponent frozen, freed at the end unless hit
+    bool freeTargetAtEnd = true;  // false: the charge end leaves it frozen (its hit reaction frees it)
     ChargeEffect effect = ChargeEffect::Own;
     EffectTurn turn = EffectTurn::None;
     bool lockOverlay = false;  // the control-lock overlay (player side only)

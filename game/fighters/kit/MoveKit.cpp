@@ -190,7 +190,7 @@ void MoveKit::EndCharge(BaseController& f, const ChargeDef& def) {
         FightLinks::CameraOnPhysicsStep(true);
         TimeScaleOwner::Release(TimeScaleWriter::Charge);
     }
-    if (def.freezeTarget)
+    if (def.freezeTarget && def.freeTargetAtEnd)
         if (BaseController* target = f.targetBase.Get(); target && !target->isHitting) target->isFreezeeControll = false;
 }
 

@@ -3,12 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "game/core/ObjTag.h"
 
-void GokiSSJ2Controller::ExitInitOtherSkill() {
-    ChargeDef keepFrozen = Rows.otherCharge;
-    keepFrozen.freezeTarget = false;
-    MoveKit::EndCharge(*this, keepFrozen);
-}
-
 void GokiSSJ2Controller::Skill3Tuluc() {
     MoveKit::BeginSlowMotion(*this, SlowMotion);
     if (BaseController* target = targetBase.Get()) target->isFreezeeControll = true;

@@ -11,6 +11,7 @@ public:
                                           ChargeDef c = GokiSSJBlueController::Rows.otherCharge;
                                           c.wait = 0.4f;
                                           c.fade = 0.5f;
+                                          c.freeTargetAtEnd = false;
                                           return c;
                                       }()};
     static constexpr ReleaseDef UltimateRelease = GokiSSJBlueController::UltimateRelease;
@@ -35,7 +36,6 @@ public:
     EffectEnum enumSkillAnother = EffectEnum::GokiSSJ2AnotherSkill;  // template: the other skill's beam
 
     void EnterOtherSkill() override {}  // the beam freezes the fighter, not the state
-    void ExitInitOtherSkill() override;
     void Skill2() override { MoveKit::Release(*this, UltimateRelease); }
     void Skill3() override;
     void Skill3Tuluc();

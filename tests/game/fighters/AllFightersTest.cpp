@@ -148,11 +148,12 @@ TEST(AllFighters, EveryStoryOpponentFightsOnItsLevel) {
 
 // Each listed class on the player's side fires every key it owns (the fixed
 // keys of its releases and those its template fields name) and lands hits;
-// a class with a teleport teleports and strikes.
+// a class with a teleport teleports, and strikes when a strike ends it.
 TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
     const char* classes[] = {"GokiController",     "AsukaController",  "BabyGetaController", "BrolinController",
                              "MekarubaController", "TarunoController", "PisoloController",   "WixController",
-                             "GokiSSJBlueController", "GokiSSJ2Controller", "MigraController"};
+                             "GokiSSJBlueController", "GokiSSJ2Controller", "MigraController",
+                             "ChampoController",      "HeatController"};
     auto rows = FighterTemplates::LoadAuthored();
     ASSERT_TRUE(rows) << rows.Error();
     for (const char* name : classes) {
@@ -166,7 +167,7 @@ TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
         ASSERT_NE(row, nullptr) << name;
         std::map<std::string, int> keys;
         for (const FiredKey& k : cls->fixedKeys)
-            if (!k.kind.empty() && k.kind != "Shot") keys[k.key] = 0;
+            if (!k.kind.empty() && k.kind != "Shot" && k.kind != "Effect") keys[k.key] = 0;
         for (const auto& [field, value] : row->fields)
             if (const KeyField* f = cls->Field(field); f && std::string_view(f->kind) != "Effect") keys[value] = 0;
         int hits = 0, teleports = 0, strikes = 0, releases = 0;
@@ -200,6 +201,9 @@ TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
         EXPECT_GT(releases, 0) << name;
         if (!cls->invulnerabilityEnds.empty()) {
             EXPECT_GT(teleports, 0) << name;
+        }
+        if (std::any_of(cls->invulnerabilityEnds.begin(), cls->invulnerabilityEnds.end(),
+                        [](const std::string& e) { return e.starts_with("DmgToTarget"); })) {
             EXPECT_GT(strikes, 0) << name;
         }
     }

@@ -11,8 +11,10 @@
 #include "engine/camera/CameraController.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "game/fighters/player/ChampoController.h"
 #include "game/fighters/player/GokiSSJ2Controller.h"
 #include "game/fighters/player/GokiSSJBlueController.h"
+#include "game/fighters/player/HeatController.h"
 #include "game/fighters/player/MigraController.h"
 #include "game/core/ObjectPooling.h"
 #include "tests/support/KitFight.h"
@@ -173,6 +175,88 @@ TEST_F(TeleportStrike, MigraFiresThreeBurstsAndClosesWithATurnedPush) {
         if (go && go->activeSelf()) effect = go.Get();
     ASSERT_NE(effect, nullptr);
     EXPECT_NEAR(std::abs(effect->transform().eulerAngles().z), 180, 1e-3f);
+}
+
+// The ultimates that teleport and then release one hit, through their clips:
+// the charge, the landing distance, the hit's damage and what ends the
+// invulnerability; and whether the other skill's charge end frees the opponent.
+TEST_F(TeleportStrike, TeleportUltimatesLandAndHitByTheirRows) {
+    struct Row {
+        int id;
+        const char* cls;
+        float zoom;
+        bool ownFreeze;     // during the ultimate's charge
+        float landing;      // distance from the opponent after the vanish
+        const char* hit;    // the trace event of the hit: "strike" or "skill"
+        bool frozenAfterOtherCharge;
+    };
+    for (const Row r : {Row{62, "ChampoController", 3.5f, true, 0.5f, "strike", false},
+                        Row{81, "HeatController", 2.5f, false, 4, "skill", true}}) {
+        Start(r.id, 16);
+        HoldComputer();
+        npc->currentMana = 0;
+        npc->isFreezeeControll = false;
+        std::vector<float> hits;
+        engine::Trace::OpenSink([&](std::string_view l) {
+            if (Field(l, "ev") == r.hit && Field(l, "side") == "player" && Field(l, "kind") != "shot")
+                hits.push_back(std::stof(Field(l, "damage")));
+        });
+        player->transform().SetPosition({-6, 0, 0});
+        player->currentMana = 400;
+        player->isUsingSkill = true;
+        player->SetInt("Ultimate", 1);
+        ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("InitUltimate"); }, 10)) << r.cls;
+        EXPECT_FLOAT_EQ(player->cameraCinematic->targets().at(0).zoom, r.zoom) << r.cls;
+        EXPECT_EQ(player->isFreezeeControll, r.ownFreeze) << r.cls;
+        ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("Ultimate"); }, 200)) << r.cls;
+        ASSERT_TRUE(StepUntil([&] { return player->canNotTakeDmg; }, 60)) << r.cls;
+        EXPECT_TRUE(npc->isFreezeeControll) << r.cls;  // the vanish freezes it again
+        ASSERT_TRUE(StepUntil([&] { return !hits.empty(); }, 120)) << r.cls;
+        engine::Trace::Close();
+        EXPECT_NEAR((player->transform().position() - player->savePosTarget).Magnitude(), r.landing, 0.15f) << r.cls;
+        EXPECT_NEAR(hits.front(), player->CaculatorDmgSkill(6), 1e-2f) << r.cls;
+        EXPECT_FALSE(player->canNotTakeDmg) << r.cls;
+        EXPECT_FALSE(player->parTuluc->activeSelf()) << r.cls;
+        ASSERT_TRUE(StepUntil([&] { return !player->isUsingSkill; }, 300)) << r.cls;
+
+        ASSERT_TRUE(StepUntil([&] { return !npc->isHitting; }, 300)) << r.cls;
+        npc->isFreezeeControll = false;
+        player->currentMana = 400;
+        player->isUsingSkill = true;
+        player->SetInt("AnotherSkill", 1);
+        ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("AnotherSkill"); }, 200)) << r.cls;
+        EXPECT_EQ(npc->isFreezeeControll, r.frozenAfterOtherCharge) << r.cls;
+        ASSERT_TRUE(StepUntil([&] { return !player->isUsingSkill; }, 300)) << r.cls;
+    }
+}
+
+// Champo's push lands whole through a guard's flag, turned toward the
+// opponent; Heat's other-skill beam is recorded but not held.
+TEST_F(TeleportStrike, ChampoPushesUnderATurnedImpactAndHeatsBeamIsNotHeld) {
+    Start(63, 16);
+    HoldComputer();
+    auto* champo = static_cast<TeleportStrikeFighter<ChampoController, PlayerController>*>(
+        dynamic_cast<ChampoController*>(player));
+    ASSERT_NE(champo, nullptr);
+    npc->transform().SetPosition(player->transform().position() + engine::Vector3{5, 0, 0});
+    Frames(1);
+    player->canNotTakeDmg = true;
+    champo->DmgToTargetPush();
+    EXPECT_FALSE(player->canNotTakeDmg);
+    EXPECT_TRUE(npc->isKnockPush);
+    engine::GameObject* impact = nullptr;
+    for (const auto& go : ObjectPooling::THIS->objPools["ChampoImpact"])
+        if (go && go->activeSelf()) impact = go.Get();
+    ASSERT_NE(impact, nullptr);
+    EXPECT_NEAR(impact->transform().eulerAngles().z, 0, 1e-3f);
+
+    Start(82, 16);
+    HoldComputer();
+    player->parTuLucAnotherSkill->SetActive(true);
+    player->Skill3();
+    EXPECT_NE(player->objSkillKame.Get(), nullptr);
+    EXPECT_TRUE(player->animator->enabled());
+    EXPECT_FALSE(player->parTuLucAnotherSkill->activeSelf());
 }
 
 }  // namespace

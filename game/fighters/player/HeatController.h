@@ -1,0 +1,30 @@
+#pragma once
+// A ki-blast shot, an ultimate that vanishes, lands four units from the
+// opponent and fires a projectile (which ends the invulnerability), and an
+// other skill's beam, not held; its charge end leaves the opponent frozen.
+#include "game/fighters/kit/FighterClass.h"
+#include "game/fighters/kit/TeleportStrikeFighter.h"
+
+class HeatController : public TeleportStrikeFighter<HeatController, PlayerController> {
+public:
+    static constexpr FighterRows Rows{
+        .ultimateCharge = {.slot = MoveSlot::Ultimate, .hold = 0.3f, .kame = true, .freezeSelf = false},
+        .otherCharge = {.slot = MoveSlot::OtherSkill, .easeIn = 0.7f, .hold = 0.3f, .zoom = 1.5f, .kame = true,
+                        .freeTargetAtEnd = false}};
+    static constexpr ReleaseDef UltimateRelease{.key = "HeatUltimate", .aim = Aim::FromOwn, .record = true};
+    static constexpr ReleaseDef OtherRelease{.slot = MoveSlot::OtherSkill, .kind = ReleaseKind::Beam,
+                                             .key = "HeatSkill3", .origin = Spot::OtherPoint, .dmgIndex = 7,
+                                             .record = true};
+    static constexpr TeleportDef Teleport{.sound = {"teleport", SoundWay::Own},
+                                          .returnSound = {"teleport", SoundWay::Own},
+                                          .realtimeWait = false,
+                                          .landing = {.rule = Landing::NearSide, .d = 4},
+                                          .vulnerableAt = Vulnerable::Event};
+    static constexpr StrikeDef Strike{};  // its clips call no strike
+    static constexpr StrikeDef PushStrike{};
+
+    void Skill2() override;
+    void Skill3() override;
+
+    static FighterClass Class();
+};
