@@ -3,7 +3,8 @@
 // clock. Fighters get 30 times their health so the clock, not a knock-out,
 // ends the fight. Reports frames of simulation per second, the median and
 // 99th-percentile frame time, and heap allocations per frame after the first
-// second of the fight.
+// second of the fight. Goal: the median frame at >= 12,000 times real time
+// (a frame is 1/60 s of game time), and timed_out = 1 (the clock ended it).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -63,6 +64,9 @@ void BM_WholeFight210s(benchmark::State& state) {
         state.counters["allocs_per_frame"] =
             framesAfterFirstSecond ? static_cast<double>(allocsAfterFirstSecond) / framesAfterFirstSecond : 0;
         state.counters["timed_out"] = fight.TimedOut() ? 1 : 0;
+        state.counters["times_real_time"] = seconds > 0 ? frameMicros.size() / 60.0 / seconds : 0;
+        state.counters["median_times_real_time"] = at(0.5) > 0 ? 1e6 / 60.0 / at(0.5) : 0;
+        state.SetLabel("goal: median_times_real_time >= 12000, timed_out = 1");
         state.ResumeTiming();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Counts heap allocations of the whole program (every benchmark links it).
+// Counts heap allocations of the whole program (every benchmark links it):
+// malloc, calloc and realloc of any library as well as operator new.
 #include <cstdint>
 
 namespace bench {

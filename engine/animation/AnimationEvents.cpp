@@ -51,6 +51,7 @@ void AnimationEvents::Add(std::string_view name, Entry entry) {
     if (it == t.end()) it = t.emplace(std::string(name), NameNode{}).first;
     NameNode& node = it->second;
     node.resolved.clear();
+    node.resolved.reserve(16);  // room for the classes that will receive it, so dispatch does not grow it
     for (auto& e : node.entries)
         if (e.type == entry.type) {
             e = std::move(entry);

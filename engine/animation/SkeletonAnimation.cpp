@@ -24,6 +24,9 @@ std::unique_ptr<Component> SkeletonAnimation::Clone() const { return std::make_u
 
 void SkeletonAnimation::Awake() {
     if (system_) return;
+    // Entries up front: callers keep a few, so a fight does not grow the pool.
+    pool_.reserve(kPooledEntries);
+    while (pool_.size() < kPooledEntries / 2) pool_.push_back(std::make_shared<TrackEntry>());
     system_ = &Runtime::Current().Get<SkeletonSystem>();
     system_->Add(this);
 }

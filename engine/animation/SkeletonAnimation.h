@@ -91,6 +91,7 @@ private:
     std::shared_ptr<const SkeletonData> data_;
     std::string skin_;
     std::array<Track, kMaxTracks> tracks_;
+    static constexpr size_t kPooledEntries = 16;
     std::vector<std::shared_ptr<TrackEntry>> pool_;
     uint32_t generation_ = 0;
     SkeletonSystem* system_ = nullptr;

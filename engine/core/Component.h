@@ -12,6 +12,9 @@ namespace engine {
 
 class GameObject;
 class Transform;
+namespace detail {
+struct RoutineTask;
+}
 class Collider2D;
 struct Collision2D;
 
@@ -26,6 +29,12 @@ template <class T> constexpr bool kKeepsUpdate = requires {
 };
 template <class T> constexpr bool kKeepsLateUpdate = requires {
     requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+};
+template <class T> constexpr bool kKeepsTriggerStay = requires {
+    requires std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D&)>;
+};
+template <class T> constexpr bool kKeepsCollisionStay = requires {
+    requires std::is_same_v<decltype(&T::OnCollisionStay2D), void (Component::*)(const Collision2D&)>;
 };
 }  // namespace detail
 
@@ -74,9 +83,20 @@ public:
     // Components that return null are left out of the copy.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
+    // Which stay hooks the class overrides (all when its type was not known).
+    enum StayHook : uint8_t { TriggerStay = 1, CollisionStay = 2 };
+    bool HasStayHook(StayHook hook) const { return (stayHooks_ & hook) != 0; }
+
 protected:
     // For Clone(): copies the component's own fields, never its attachment.
     Component(const Component&) : Object() {}
+    // Records which hooks class T overrides (set when T is known: AddComponent, Clone).
+    template <class T> static void NoteHooksOf(T& c) {
+        c.frameHooks_ = static_cast<uint8_t>((detail::kKeepsFixedUpdate<T> ? 0 : 1) |
+                                             (detail::kKeepsUpdate<T> ? 0 : 2) | (detail::kKeepsLateUpdate<T> ? 0 : 4));
+        c.stayHooks_ = static_cast<uint8_t>((detail::kKeepsTriggerStay<T> ? 0 : TriggerStay) |
+                                            (detail::kKeepsCollisionStay<T> ? 0 : CollisionStay));
+    }
 
 private:
     friend class GameObject;
@@ -91,7 +111,11 @@ private:
     // Which of FixedUpdate (1), Update (2), LateUpdate (4) the class overrides;
     // all when unknown (components attached without their static type).
     uint8_t frameHooks_ = 7;
+    uint8_t stayHooks_ = TriggerStay | CollisionStay;
     size_t registryIndex_ = 0;
+    // Its running sequences (kept by the runtime's scheduler).
+    detail::RoutineTask* firstRoutine_ = nullptr;
+    detail::RoutineTask* lastRoutine_ = nullptr;
 };
 
 // Helper base that gives a component a Clone() through its copy constructor.
@@ -100,7 +124,9 @@ class Cloneable : public Base {
 public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        auto copy = std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        Component::NoteHooksOf<Derived>(*copy);
+        return copy;
     }
 };
 

@@ -82,6 +82,7 @@ void GameObject::PropagateActive(bool nowActive) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    stayHooks_ |= raw->stayHooks_;
     components_.push_back(std::move(c));
     Runtime& rt = Runtime::Current();
     rt.RegisterComponent(raw);

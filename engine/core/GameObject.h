@@ -42,9 +42,7 @@ public:
     template <class T, class... Args> T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        raw->frameHooks_ = static_cast<uint8_t>((detail::kKeepsFixedUpdate<T> ? 0 : 1) |
-                                                (detail::kKeepsUpdate<T> ? 0 : 2) |
-                                                (detail::kKeepsLateUpdate<T> ? 0 : 4));
+        Component::NoteHooksOf<T>(*raw);
         Attach(std::move(c));
         return raw;
     }
@@ -81,6 +79,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Whether a component ever attached here may hear this stay hook.
+    bool MayHearStay(Component::StayHook hook) const { return (stayHooks_ & hook) != 0; }
 
     // Finds an active object by name, or by an absolute path "/Root/Child".
     static GameObject* Find(std::string_view nameOrPath);
@@ -114,6 +114,7 @@ private:
     Transform transform_;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    uint8_t stayHooks_ = 0;  // of every component ever attached
     std::string templateKey_;
 };
 

@@ -14,6 +14,8 @@ struct RoutineTask {
     std::coroutine_handle<> leaf;
     const Component* owner = nullptr;
     std::shared_ptr<Life> ownerLife;
+    RoutineTask* prevOfOwner = nullptr;  // the owner's running sequences, in start order
+    RoutineTask* nextOfOwner = nullptr;
     WaitKind kind = WaitKind::None;
     double target = 0;
     int64_t frame = 0;

@@ -44,9 +44,28 @@ struct Runtime::RoutineScheduler {
         return storage.back().get();
     }
 
+    static Component* OwnerOf(const detail::RoutineTask* t) { return const_cast<Component*>(t->owner); }
+
+    void Link(detail::RoutineTask* t) {
+        Component* c = OwnerOf(t);
+        t->prevOfOwner = c->lastRoutine_;
+        t->nextOfOwner = nullptr;
+        (c->lastRoutine_ ? c->lastRoutine_->nextOfOwner : c->firstRoutine_) = t;
+        c->lastRoutine_ = t;
+    }
+
+    void Unlink(detail::RoutineTask* t) {
+        if (!t->owner || !(t->ownerLife && t->ownerLife->alive)) return;  // a gone owner's list is never read
+        Component* c = OwnerOf(t);
+        (t->prevOfOwner ? t->prevOfOwner->nextOfOwner : c->firstRoutine_) = t->nextOfOwner;
+        (t->nextOfOwner ? t->nextOfOwner->prevOfOwner : c->lastRoutine_) = t->prevOfOwner;
+        t->prevOfOwner = t->nextOfOwner = nullptr;
+    }
+
     void Finish(detail::RoutineTask* t) {
         if (t->finished) return;
         t->finished = true;
+        Unlink(t);
         if (t->root) {
             if (t->root.done() && t->root.promise().exception) {
                 try {
@@ -84,7 +103,10 @@ struct Runtime::RoutineScheduler {
         t->root.promise().task = t;
         t->leaf = t->root;
         t->owner = owner;
-        if (owner) t->ownerLife = owner->LifeToken();
+        if (owner) {
+            t->ownerLife = owner->LifeToken();
+            Link(t);
+        }
         tasks.push_back(t);
         RoutineHandle h{t->id};
         Resume(t);
@@ -378,9 +400,15 @@ void Runtime::StopRoutine(RoutineHandle h) {
 
 void Runtime::StopRoutinesOf(const Component* owner) {
     if (!owner) return;
-    for (size_t i = 0; i < routines_->tasks.size(); ++i) {
-        auto* t = routines_->tasks[i];
-        if (t->owner == owner && !t->finished) routines_->Stop(t);
+    // The owner's own list, in start order. A finished one leaves it (its end may
+    // stop others, so the walk starts over); one that is running stays, marked.
+    for (detail::RoutineTask* t = owner->firstRoutine_; t;) {
+        if (t->stopped) {
+            t = t->nextOfOwner;
+            continue;
+        }
+        routines_->Stop(t);
+        t = owner->firstRoutine_ == t ? t->nextOfOwner : owner->firstRoutine_;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -43,7 +44,7 @@ struct Switch {
 struct State {
     float horizontal = 0, vertical = 0;
     float pendingHorizontal = 0, pendingVertical = 0;
-    std::map<std::string, Switch, std::less<>> buttons;
+    std::vector<Switch> buttons;  // by id
     bool backPending = false;
     bool backDown = false;
     Switch pointer;
@@ -57,10 +58,21 @@ State& S() {
     return state;
 }
 
+// Button names to ids; kept by Reset so ids stay valid.
+std::map<std::string, int, std::less<>>& Ids() {
+    static std::map<std::string, int, std::less<>> ids;
+    return ids;
+}
+
 const Switch* Find(std::string_view name) {
+    auto& ids = Ids();
+    auto it = ids.find(name);
+    return it == ids.end() ? nullptr : &S().buttons[static_cast<size_t>(it->second)];
+}
+
+const Switch* Find(Input::ButtonId id) {
     auto& buttons = S().buttons;
-    auto it = buttons.find(name);
-    return it == buttons.end() ? nullptr : &it->second;
+    return id >= 0 && static_cast<size_t>(id) < buttons.size() ? &buttons[static_cast<size_t>(id)] : nullptr;
 }
 
 float ClampAxis(float v) {
@@ -71,6 +83,16 @@ float ClampAxis(float v) {
 
 float Input::Horizontal() { return S().horizontal; }
 float Input::Vertical() { return S().vertical; }
+
+Input::ButtonId Input::Button(std::string_view name) {
+    auto& ids = Ids();
+    auto it = ids.find(name);
+    if (it != ids.end()) return it->second;
+    const int id = static_cast<int>(ids.size());
+    ids.emplace(std::string(name), id);
+    S().buttons.resize(ids.size());
+    return id;
+}
 
 bool Input::GetButtonDown(std::string_view name) {
     const Switch* b = Find(name);
@@ -84,6 +106,21 @@ bool Input::GetButton(std::string_view name) {
 
 bool Input::GetButtonUp(std::string_view name) {
     const Switch* b = Find(name);
+    return b && b->up;
+}
+
+bool Input::GetButtonDown(ButtonId id) {
+    const Switch* b = Find(id);
+    return b && b->down;
+}
+
+bool Input::GetButton(ButtonId id) {
+    const Switch* b = Find(id);
+    return b && b->held;
+}
+
+bool Input::GetButtonUp(ButtonId id) {
+    const Switch* b = Find(id);
     return b && b->up;
 }
 
@@ -101,13 +138,19 @@ void Input::SetAxes(float horizontal, float vertical) {
 }
 
 void Input::SetButton(std::string_view name, bool held) {
-    auto& buttons = S().buttons;
-    auto it = buttons.find(name);
-    if (it == buttons.end()) {
+    auto& ids = Ids();
+    auto it = ids.find(name);
+    if (it == ids.end()) {
         if (!held) return;
-        it = buttons.emplace(std::string(name), Switch{}).first;
+        SetButton(Button(name), held);
+        return;
     }
-    it->second.Feed(held);
+    SetButton(it->second, held);
+}
+
+void Input::SetButton(ButtonId id, bool held) {
+    auto& buttons = S().buttons;
+    if (id >= 0 && static_cast<size_t>(id) < buttons.size()) buttons[static_cast<size_t>(id)].Feed(held);
 }
 
 void Input::PressBack() { S().backPending = true; }
@@ -123,7 +166,7 @@ void Input::BeginFrame(int64_t frame) {
     s.frame = frame;
     s.horizontal = s.pendingHorizontal;
     s.vertical = s.pendingVertical;
-    for (auto& [name, button] : s.buttons) button.Commit();
+    for (Switch& button : s.buttons) button.Commit();
     s.backDown = s.backPending;
     s.backPending = false;
     s.pointer.Commit();
@@ -131,6 +174,11 @@ void Input::BeginFrame(int64_t frame) {
     s.pointerY = s.pendingPointerY;
 }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+    State& s = S();
+    const size_t buttons = s.buttons.size();
+    s = State{};
+    s.buttons.resize(buttons);
+}
 
 }  // namespace engine

@@ -8,6 +8,10 @@
 // answer: "down" and "up" are true only in the frame of the change, "held" in
 // every frame while down. A press and release fed between two frames still
 // counts: down and held in the next frame, up in the one after.
+//
+// Buttons are named; Button(name) resolves a name to an id once (code that
+// reads or feeds a button every frame keeps the id). Ids stay valid for the
+// whole run, Reset included.
 #include <cstdint>
 #include <string_view>
 
@@ -18,9 +22,14 @@ public:
     // Reading (game code).
     static float Horizontal();  // -1..1
     static float Vertical();    // -1..1
+    using ButtonId = int;
+    static ButtonId Button(std::string_view name);
     static bool GetButtonDown(std::string_view name);
     static bool GetButton(std::string_view name);
     static bool GetButtonUp(std::string_view name);
+    static bool GetButtonDown(ButtonId id);
+    static bool GetButton(ButtonId id);
+    static bool GetButtonUp(ButtonId id);
     static bool GetBackDown();
     static bool GetPointerDown();
     static bool GetPointer();
@@ -33,6 +42,7 @@ public:
     // Feeding (drivers). Values take effect at the next BeginFrame.
     static void SetAxes(float horizontal, float vertical);  // clamped to -1..1
     static void SetButton(std::string_view name, bool held);
+    static void SetButton(ButtonId id, bool held);
     static void PressBack();
     static void SetPointer(float x, float y, bool held);
 

@@ -48,11 +48,14 @@ private:
     Vector2 offset_{};
     // Bookkeeping of the world while registered.
     PhysicsWorld* world_ = nullptr;
-    int32_t proxy_ = -1;
+    uint32_t index_ = 0;  // in the world's list
     WorldShape shape_;
+    int32_t contacts_ = -1;       // first of its contacts in the world's list
+    uint32_t contactSerial_ = 0;  // the world's list that contacts_ points into
     Rigidbody2D* body_ = nullptr;
     uint64_t bodyEpoch_ = 0;  // the world's body list when body_ was found
     bool active_ = false;  // takes part in this step's contacts
+    uint8_t group_ = 0;    // its layer's group in this step's boxes
 };
 
 }  // namespace engine

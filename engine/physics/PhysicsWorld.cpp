@@ -25,12 +25,35 @@ bool IsStatic(const Rigidbody2D* body) { return !body || body->isStatic(); }
 
 bool ValidLayer(int l) { return l >= 0 && l < Layers::kCount; }
 
+// Sorts a range that is nearly in order (last step's order) by insertion,
+// falling back to std::sort when it is not.
+template <class T, class Less> void SortNearlySorted(T* first, T* last, Less less) {
+    size_t budget = 4 * static_cast<size_t>(last - first) + 64;
+    for (T* i = first + 1; i < last; ++i) {
+        T v = *i;
+        T* j = i;
+        for (; j > first && less(v, *(j - 1)); --j) {
+            *j = *(j - 1);
+            if (--budget == 0) {
+                *(j - 1) = v;
+                std::sort(first, last, less);
+                return;
+            }
+        }
+        *j = v;
+    }
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     std::fill(std::begin(layerMasks_), std::end(layerMasks_), ~0u);
-    // Room for a busy fight's pairs up front, so steps do not grow the buffers.
-    for (auto* v : {&candidates_, &fresh_, &merged_}) v->reserve(512);
+    // Room for a busy fight up front, so steps do not grow the buffers.
+    for (auto* v : {&touching_, &current_, &scratch_}) v->reserve(512);
+    found_.reserve(512);
+    boxes_.reserve(512);
+    events_.reserve(512);
+    bodySlots_.assign(64, BodySlot{nullptr, nullptr});
     hook_ = runtime_.AddHook(Phase::Physics, [this] { Step(runtime_.time().fixedDeltaTime); });
 }
 
@@ -38,8 +61,8 @@ PhysicsWorld::~PhysicsWorld() {
     runtime_.RemoveHook(hook_);
     for (Collider2D* c : colliders_) {
         c->world_ = nullptr;
-        c->proxy_ = -1;
         c->body_ = nullptr;
+        c->contactSerial_ = 0;
     }
     for (Rigidbody2D* b : bodies_) b->world_ = nullptr;
 }
@@ -71,48 +94,45 @@ bool PhysicsWorld::LayersMeet(int a, int b) const {
     return (layerMasks_[a] & (1u << b)) != 0;
 }
 
+bool PhysicsWorld::GroupsMeet(int a, int b) const {
+    if (a == kGroups - 1 || b == kGroups - 1) return true;
+    return (layerMasks_[a] & (1u << b)) != 0;
+}
+
 // ---------------------------------------------------------------- registration
 
 void PhysicsWorld::AddCollider(Collider2D* c) {
     if (c->world_) return;
-    auto pos = std::lower_bound(colliders_.begin(), colliders_.end(), c, [](const Collider2D* x, const Collider2D* y) {
-        return x->GetInstanceID() < y->GetInstanceID();
-    });
-    colliders_.insert(pos, c);
+    c->index_ = static_cast<uint32_t>(colliders_.size());
+    colliders_.push_back(c);
     c->world_ = this;
     c->body_ = nullptr;
     c->active_ = false;  // joins the contacts at the next step
+    c->contactSerial_ = 0;
     c->shape_ = c->WorldGeometry();
-    c->proxy_ = broadPhase_.CreateProxy(c->shape_.Aabb(), c);
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
     if (c->world_ != this) return;
-    auto it = std::lower_bound(colliders_.begin(), colliders_.end(), c, [](const Collider2D* x, const Collider2D* y) {
-        return x->GetInstanceID() < y->GetInstanceID();
-    });
-    if (it != colliders_.end() && *it == c) colliders_.erase(it);
-    if (c->proxy_ >= 0) broadPhase_.DestroyProxy(c->proxy_);
-    c->proxy_ = -1;
+    Collider2D* last = colliders_.back();
+    colliders_[c->index_] = last;
+    last->index_ = c->index_;
+    colliders_.pop_back();
     c->world_ = nullptr;
     c->body_ = nullptr;
     c->active_ = false;
-    candidates_.erase(std::remove_if(candidates_.begin(), candidates_.end(),
-                                     [c](const Candidate& k) { return k.a == c || k.b == c; }),
-                      candidates_.end());
 
-    // Its contacts end now; those already announced get their exit.
-    size_t keep = 0;
-    for (size_t i = 0; i < touching_.size(); ++i) {
-        Pair& p = touching_[i];
-        if (p.a == c || p.b == c) {
-            if (report && p.announced) pending_.push_back(MakeEvent(p, EventType::Exit));
-            continue;
+    // Its contacts end now; those already announced get their exit (in pair order).
+    if (c->contactSerial_ == contactSerial_) {
+        for (int32_t i = c->contacts_; i >= 0;) {
+            Pair& p = touching_[static_cast<size_t>(i)];
+            i = p.a == c ? p.nextA : p.nextB;
+            if (p.ended) continue;
+            p.ended = true;
+            if (report && p.announced) pending_.push_back(MakeEvent(p, EventType::Exit, -1));
         }
-        if (keep != i) touching_[keep] = touching_[i];
-        ++keep;
     }
-    touching_.resize(keep);
+    c->contactSerial_ = 0;
     // Inside a callback the exits wait until that callback's event is delivered.
     if (!delivering_) DrainPending();
 }
@@ -120,42 +140,61 @@ void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
 void PhysicsWorld::DrainPending() {
     for (size_t i = 0; i < pending_.size(); ++i) {
         Event e = pending_[i];  // delivery may append to the list
-        Deliver(e);
+        Deliver(e, e.a, e.b);
     }
     pending_.clear();
 }
 
+size_t PhysicsWorld::SlotOf(const GameObject* go) const {
+    const size_t mask = bodySlots_.size() - 1;
+    size_t i = static_cast<size_t>((reinterpret_cast<uintptr_t>(go) >> 4) * 0x9E3779B97F4A7C15ull) & mask;
+    for (;; i = (i + 1) & mask) {
+        const BodySlot& s = bodySlots_[i];
+        if (s.object == go || (!s.object && !s.body)) return i;  // found, or never used
+    }
+}
+
+void PhysicsWorld::GrowBodySlots() {
+    std::vector<BodySlot> old;
+    old.swap(bodySlots_);
+    bodySlots_.assign(old.size() * 2, BodySlot{nullptr, nullptr});
+    bodySlotsUsed_ = 0;
+    for (const BodySlot& s : old) {
+        if (!s.object) continue;
+        bodySlots_[SlotOf(s.object)] = s;
+        ++bodySlotsUsed_;
+    }
+}
+
 void PhysicsWorld::AddBody(Rigidbody2D* b) {
     if (b->world_) return;
-    auto pos = std::lower_bound(bodies_.begin(), bodies_.end(), b, [](const Rigidbody2D* x, const Rigidbody2D* y) {
-        return x->GetInstanceID() < y->GetInstanceID();
-    });
-    bodies_.insert(pos, b);
+    b->index_ = static_cast<uint32_t>(bodies_.size());
+    if (!bodies_.empty() && bodies_.back()->GetInstanceID() > b->GetInstanceID()) bodiesUnsorted_ = true;
+    bodies_.push_back(b);
     b->world_ = this;
     ++bodyEpoch_;
     const GameObject* go = &b->gameObject();
-    auto at = std::lower_bound(bodyByObject_.begin(), bodyByObject_.end(), go,
-                               [](const auto& entry, const GameObject* g) { return entry.first < g; });
-    if (at != bodyByObject_.end() && at->first == go) {
+    if (2 * (bodySlotsUsed_ + 1) > bodySlots_.size()) GrowBodySlots();
+    BodySlot& slot = bodySlots_[SlotOf(go)];
+    if (slot.object == go) {
         Log::Warn("object '{}' has more than one 2D body; the first one is used", go->name());
         return;
     }
-    bodyByObject_.insert(at, {go, b});
+    slot = {go, b};
+    ++bodySlotsUsed_;
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D* b) {
     if (b->world_ != this) return;
-    auto pos = std::lower_bound(bodies_.begin(), bodies_.end(), b, [](const Rigidbody2D* x, const Rigidbody2D* y) {
-        return x->GetInstanceID() < y->GetInstanceID();
-    });
-    if (pos != bodies_.end() && *pos == b) bodies_.erase(pos);
+    Rigidbody2D* last = bodies_.back();
+    if (last != b) bodiesUnsorted_ = true;
+    bodies_[b->index_] = last;
+    last->index_ = b->index_;
+    bodies_.pop_back();
     b->world_ = nullptr;
-    ++bodyEpoch_;
-    auto at = std::find_if(bodyByObject_.begin(), bodyByObject_.end(),
-                           [b](const auto& entry) { return entry.second == b; });
-    if (at != bodyByObject_.end()) bodyByObject_.erase(at);
-    for (Collider2D* c : colliders_)
-        if (c->body_ == b) c->body_ = nullptr;
+    ++bodyEpoch_;  // colliders look their body up again
+    BodySlot& slot = bodySlots_[SlotOf(&b->gameObject())];
+    if (slot.body == b) slot.object = nullptr;  // a tombstone: the body stays set so probes go on
 }
 
 Rigidbody2D* PhysicsWorld::BodyOf(const Collider2D& c) const {
@@ -167,12 +206,10 @@ Rigidbody2D* PhysicsWorld::BodyOf(const Collider2D& c) const {
 }
 
 Rigidbody2D* PhysicsWorld::FindBody(const Collider2D& c) const {
-    if (bodyByObject_.empty()) return nullptr;
+    if (bodies_.empty()) return nullptr;
     for (const Transform* t = &c.transform(); t; t = t->parent()) {
-        const GameObject* go = &t->gameObject();
-        auto at = std::lower_bound(bodyByObject_.begin(), bodyByObject_.end(), go,
-                                   [](const auto& entry, const GameObject* g) { return entry.first < g; });
-        if (at != bodyByObject_.end() && at->first == go) return at->second;
+        const BodySlot& s = bodySlots_[SlotOf(&t->gameObject())];
+        if (s.object) return s.body;
     }
     return nullptr;
 }
@@ -182,7 +219,7 @@ Rigidbody2D* PhysicsWorld::FindBody(const Collider2D& c) const {
 void PhysicsWorld::Step(float dt) {
     if (dt <= 0) return;
     Integrate(dt);
-    Sync(dt);
+    Sync();
     FindPairs();
     Resolve();
     Diff();
@@ -190,6 +227,13 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::Integrate(float dt) {
+    // In creation order: a body moved before one on a child object carries it along.
+    if (bodiesUnsorted_) {
+        std::sort(bodies_.begin(), bodies_.end(),
+                  [](const Rigidbody2D* x, const Rigidbody2D* y) { return x->GetInstanceID() < y->GetInstanceID(); });
+        for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->index_ = static_cast<uint32_t>(i);
+        bodiesUnsorted_ = false;
+    }
     for (Rigidbody2D* b : bodies_) {
         if (!b->simulated_ || b->bodyType_ == RigidbodyType2D::Static) continue;
         bool freezeX = HasConstraint(b->constraints_, RigidbodyConstraints2D::FreezePositionX);
@@ -215,89 +259,147 @@ void PhysicsWorld::Integrate(float dt) {
     }
 }
 
-void PhysicsWorld::Sync(float dt) {
+void PhysicsWorld::Sync() {
+    // Boxes grow by more than any touching distance, so every pair that can touch overlaps.
+    const float grow = contactOffset_ + 1e-3f;
+    int counts[kGroups] = {};
+    resting_.clear();
     for (Collider2D* c : colliders_) {
         c->body_ = BodyOf(*c);
         c->bodyEpoch_ = bodyEpoch_;
         c->active_ = !c->body_ || c->body_->simulated_;
         c->shape_ = c->WorldGeometry();
-        // The expected motion of the next step widens the proxy ahead of the body.
-        Vector2 ahead = c->body_ ? c->body_->velocity_ * dt : Vector2{};
-        broadPhase_.MoveProxy(c->proxy_, c->shape_.Aabb(), {ahead.x, ahead.y});
+        if (!c->active_) {
+            resting_.push_back(c);
+            continue;
+        }
+        int layer = c->gameObject().layer();
+        c->group_ = static_cast<uint8_t>(ValidLayer(layer) ? layer : kGroups - 1);
+        ++counts[c->group_];
+    }
+    groupStart_[0] = 0;
+    for (int g = 0; g < kGroups; ++g) groupStart_[g + 1] = groupStart_[g] + counts[g];
+    const auto active = static_cast<size_t>(groupStart_[kGroups]);
+    boxes_.resize(active);
+    shapes_.resize(active);
+    near_.resize(active);
+    int fill[kGroups];
+    std::copy(groupStart_, groupStart_ + kGroups, fill);
+    uint32_t shape = 0;
+    for (Collider2D* c : colliders_) {
+        if (!c->active_) continue;
+        b2AABB box = c->shape_.Aabb();
+        shapes_[shape] = c->shape_;
+        Rigidbody2D* body = c->body_;
+        uint8_t flags = static_cast<uint8_t>((c->isTrigger_ ? kTriggerBox : 0) | (IsStatic(body) ? kStaticBox : 0) |
+                                             (body && body->isDynamic() ? kDynamicBox : 0));
+        boxes_[static_cast<size_t>(fill[c->group_]++)] = {box.lowerBound.x - grow, box.upperBound.x + grow,
+                                                          box.lowerBound.y - grow, box.upperBound.y + grow,
+                                                          shape++, flags, c, body, c->GetInstanceID()};
+    }
+    groups_.clear();
+    for (int g = 0; g < kGroups; ++g) {
+        if (counts[g] == 0) continue;
+        groups_.push_back(g);
+        SortNearlySorted(boxes_.data() + groupStart_[g], boxes_.data() + groupStart_[g + 1],
+                         [](const Box& x, const Box& y) { return x.minX < y.minX; });
+    }
+    // The list follows the boxes, so next step's boxes come nearly sorted.
+    size_t k = 0;
+    for (const Box& b : boxes_) {
+        colliders_[k] = b.c;
+        b.c->index_ = static_cast<uint32_t>(k++);
+    }
+    for (Collider2D* c : resting_) {
+        colliders_[k] = c;
+        c->index_ = static_cast<uint32_t>(k++);
     }
     stats_.colliders = static_cast<int>(colliders_.size());
     stats_.bodies = static_cast<int>(bodies_.size());
 }
 
-void PhysicsWorld::AddPair(void* userA, void* userB) {
-    auto* a = static_cast<Collider2D*>(userA);
-    auto* b = static_cast<Collider2D*>(userB);
-    if (b->GetInstanceID() < a->GetInstanceID()) std::swap(a, b);
-    fresh_.push_back({a->GetInstanceID(), b->GetInstanceID(), a, b});
-}
-
-void PhysicsWorld::UpdateCandidates() {
-    // New proxy pairs of the colliders that moved, merged into the kept ones.
-    fresh_.clear();
-    broadPhase_.UpdatePairs(this);
-    if (!fresh_.empty()) {
-        auto less = [](const Candidate& x, const Candidate& y) { return KeyLess(x.keyA, x.keyB, y.keyA, y.keyB); };
-        std::sort(fresh_.begin(), fresh_.end(), less);
-        merged_.clear();
-        size_t i = 0, j = 0;
-        while (i < candidates_.size() || j < fresh_.size()) {
-            const Candidate* next;
-            if (j == fresh_.size() || (i < candidates_.size() && !less(fresh_[j], candidates_[i])))
-                next = &candidates_[i++];
-            else
-                next = &fresh_[j++];
-            if (merged_.empty() || merged_.back().keyA != next->keyA || merged_.back().keyB != next->keyB)
-                merged_.push_back(*next);
-        }
-        candidates_.swap(merged_);
-    }
-}
-
 void PhysicsWorld::FindPairs() {
-    UpdateCandidates();
     current_.clear();
+    found_.clear();
+    scratch_.clear();
     stats_.testedPairs = 0;
-    size_t keep = 0;
-    for (size_t i = 0; i < candidates_.size(); ++i) {
-        const Candidate cand = candidates_[i];
-        if (!broadPhase_.TestOverlap(cand.a->proxy_, cand.b->proxy_)) continue;  // drifted apart
-        candidates_[keep++] = cand;
-        Collider2D* a = cand.a;
-        Collider2D* b = cand.b;
-        if (!a->active_ || !b->active_) continue;
-        bool staticA = IsStatic(a->body_), staticB = IsStatic(b->body_);
-        if (staticA && staticB) continue;
-        if (a->body_ && a->body_ == b->body_) continue;
-        if (!LayersMeet(a->gameObject().layer(), b->gameObject().layer())) continue;
-        Kind kind;
-        if (a->isTrigger_ || b->isTrigger_)
-            kind = Kind::Trigger;
-        else if ((a->body_ && a->body_->isDynamic()) || (b->body_ && b->body_->isDynamic()))
-            kind = Kind::Collision;
-        else
-            continue;
-        ++stats_.testedPairs;
-        WorldShape::Contact contact;
-        if (!WorldShape::Touch(a->shape_, b->shape_, kind == Kind::Trigger ? kTouchMargin : contactOffset_, contact))
-            continue;
-        Pair p;
-        p.keyA = cand.keyA;
-        p.keyB = cand.keyB;
-        p.a = a;
-        p.b = b;
-        p.kind = kind;
-        p.point = contact.point;
-        p.normal = contact.normal;
-        p.relative = VelocityOf(*b) - VelocityOf(*a);
-        current_.push_back(p);  // in key order, as the candidates are
+    stats_.candidatePairs = 0;
+    for (size_t i = 0; i < groups_.size(); ++i)
+        for (size_t j = i; j < groups_.size(); ++j)
+            if (GroupsMeet(groups_[i], groups_[j])) Sweep(groups_[i], groups_[j]);
+    // Pair order: creation order of the lower collider, then of the other.
+    std::sort(found_.begin(), found_.end(),
+              [](const Found& x, const Found& y) { return KeyLess(x.keyA, x.keyB, y.keyA, y.keyB); });
+    for (const Found& f : found_) current_.push_back(scratch_[f.index]);
+}
+
+void PhysicsWorld::Sweep(int groupA, int groupB) {
+    const Box* a = boxes_.data() + groupStart_[groupA];
+    const Box* b = boxes_.data() + groupStart_[groupB];
+    const int na = groupStart_[groupA + 1] - groupStart_[groupA];
+    const int nb = groupStart_[groupB + 1] - groupStart_[groupB];
+    int* near = near_.data();
+    // The boxes of `list` from `from` on that start within `box` and overlap it in y.
+    auto collect = [near](const Box& box, const Box* list, int from, int count) {
+        int n = 0;
+        for (int k = from; k < count && list[k].minX <= box.maxX; ++k) {
+            near[n] = k;
+            n += (box.minY <= list[k].maxY) & (list[k].minY <= box.maxY);
+        }
+        return n;
+    };
+    if (groupA == groupB) {
+        for (int i = 0; i < na; ++i) {
+            int n = collect(a[i], a, i + 1, na);
+            for (int k = 0; k < n; ++k) TestPair(a[i], a[near[k]]);
+        }
+        return;
     }
-    candidates_.resize(keep);
-    stats_.candidatePairs = static_cast<int>(candidates_.size());
+    // Two lists by minX: each box meets the boxes of the other list that start within it.
+    int i = 0, j = 0;
+    while (i < na && j < nb) {
+        if (a[i].minX <= b[j].minX) {
+            int n = collect(a[i], b, j, nb);
+            for (int k = 0; k < n; ++k) TestPair(a[i], b[near[k]]);
+            ++i;
+        } else {
+            int n = collect(b[j], a, i, na);
+            for (int k = 0; k < n; ++k) TestPair(a[near[k]], b[j]);
+            ++j;
+        }
+    }
+}
+
+void PhysicsWorld::TestPair(const Box& x, const Box& y) {
+    const Box* a = &x;
+    const Box* b = &y;
+    if (b->id < a->id) std::swap(a, b);
+    ++stats_.candidatePairs;
+    if (a->flags & b->flags & kStaticBox) return;
+    if (a->body && a->body == b->body) return;
+    Kind kind;
+    const uint8_t either = a->flags | b->flags;
+    if (either & kTriggerBox)
+        kind = Kind::Trigger;
+    else if (either & kDynamicBox)
+        kind = Kind::Collision;
+    else
+        return;
+    ++stats_.testedPairs;
+    WorldShape::Contact contact;
+    if (!WorldShape::Touch(shapes_[a->shape], shapes_[b->shape], kind == Kind::Trigger ? kTouchMargin : contactOffset_,
+                           contact))
+        return;
+    found_.push_back({a->id, b->id, static_cast<uint32_t>(scratch_.size())});
+    Pair& p = scratch_.emplace_back();
+    p.keyA = a->id;
+    p.keyB = b->id;
+    p.a = a->c;
+    p.b = b->c;
+    p.kind = kind;
+    p.point = contact.point;
+    p.normal = contact.normal;
+    p.relative = VelocityOf(*b->c) - VelocityOf(*a->c);
 }
 
 Vector2 PhysicsWorld::VelocityOf(const Collider2D& c) const {
@@ -343,12 +445,15 @@ void PhysicsWorld::Resolve() {
     }
 }
 
-PhysicsWorld::Event PhysicsWorld::MakeEvent(const Pair& p, EventType type) {
+PhysicsWorld::Event PhysicsWorld::MakeEvent(const Pair& p, EventType type, int32_t index) {
     Event e;
     e.keyA = p.keyA;
     e.keyB = p.keyB;
-    e.a = p.a;
-    e.b = p.b;
+    e.pair = index;
+    if (type == EventType::Exit) {
+        e.a = p.a;
+        e.b = p.b;
+    }
     e.kind = p.kind;
     e.type = type;
     e.point = p.point;
@@ -361,67 +466,88 @@ void PhysicsWorld::Diff() {
     events_.clear();
     size_t i = 0, j = 0;
     while (i < touching_.size() || j < current_.size()) {
-        if (j == current_.size() ||
-            (i < touching_.size() && KeyLess(touching_[i].keyA, touching_[i].keyB, current_[j].keyA, current_[j].keyB))) {
-            if (touching_[i].announced) events_.push_back(MakeEvent(touching_[i], EventType::Exit));
+        if (i < touching_.size() && touching_[i].ended) {  // left the world; its exit is done
+            ++i;
+        } else if (j == current_.size() ||
+                   (i < touching_.size() &&
+                    KeyLess(touching_[i].keyA, touching_[i].keyB, current_[j].keyA, current_[j].keyB))) {
+            if (touching_[i].announced) events_.push_back(MakeEvent(touching_[i], EventType::Exit, -1));
             ++i;
         } else if (i == touching_.size() ||
                    KeyLess(current_[j].keyA, current_[j].keyB, touching_[i].keyA, touching_[i].keyB)) {
-            events_.push_back(MakeEvent(current_[j], EventType::Enter));
+            events_.push_back(MakeEvent(current_[j], EventType::Enter, static_cast<int32_t>(j)));
             ++j;
         } else {
             const Pair& before = touching_[i];
             Pair& now = current_[j];
             if (before.kind == now.kind && before.announced) {
                 now.announced = true;
-                events_.push_back(MakeEvent(now, EventType::Stay));
+                events_.push_back(MakeEvent(now, EventType::Stay, static_cast<int32_t>(j)));
             } else {
-                if (before.announced) events_.push_back(MakeEvent(before, EventType::Exit));
-                events_.push_back(MakeEvent(now, EventType::Enter));
+                if (before.announced) events_.push_back(MakeEvent(before, EventType::Exit, -1));
+                events_.push_back(MakeEvent(now, EventType::Enter, static_cast<int32_t>(j)));
             }
             ++i;
             ++j;
         }
     }
     touching_.swap(current_);
+    LinkContacts();
     stats_.touchingPairs = static_cast<int>(touching_.size());
     stats_.events = static_cast<int>(events_.size());
 }
 
-PhysicsWorld::Pair* PhysicsWorld::FindPair(uint64_t keyA, uint64_t keyB) {
-    auto it = std::lower_bound(touching_.begin(), touching_.end(), std::make_pair(keyA, keyB),
-                               [](const Pair& p, const std::pair<uint64_t, uint64_t>& k) {
-                                   return KeyLess(p.keyA, p.keyB, k.first, k.second);
-                               });
-    if (it == touching_.end() || it->keyA != keyA || it->keyB != keyB) return nullptr;
-    return &*it;
+void PhysicsWorld::LinkContacts() {
+    // Each collider's contacts in pair order: built from the last pair back.
+    if (++contactSerial_ == 0) contactSerial_ = 1;
+    for (size_t k = touching_.size(); k-- > 0;) {
+        Pair& p = touching_[k];
+        const auto index = static_cast<int32_t>(k);
+        for (Collider2D* c : {p.a, p.b}) {
+            int32_t& next = c == p.a ? p.nextA : p.nextB;
+            next = c->contactSerial_ == contactSerial_ ? c->contacts_ : -1;
+            c->contacts_ = index;
+            c->contactSerial_ = contactSerial_;
+        }
+    }
+}
+
+bool PhysicsWorld::HearsStay(const Collider2D& c, Kind kind) const {
+    const Component::StayHook hook = kind == Kind::Trigger ? Component::TriggerStay : Component::CollisionStay;
+    if (c.gameObject().MayHearStay(hook)) return true;
+    Rigidbody2D* body = BodyOf(c);
+    return body && &body->gameObject() != &c.gameObject() && body->gameObject().MayHearStay(hook);
 }
 
 void PhysicsWorld::Dispatch() {
     for (size_t i = 0; i < events_.size(); ++i) {
         const Event& e = events_[i];
-        if (!e.a || !e.b) continue;
-        if (e.type != EventType::Exit) {
-            Pair* p = FindPair(e.keyA, e.keyB);
-            if (!p || p->kind != e.kind) continue;  // ended by an earlier callback
-            if (e.type == EventType::Enter) p->announced = true;
+        if (e.type == EventType::Exit) {
+            if (!e.a || !e.b) continue;
+            Deliver(e, e.a, e.b);
+        } else {
+            Pair& p = touching_[static_cast<size_t>(e.pair)];
+            if (p.ended) continue;  // ended by an earlier callback
+            // A stay nobody overrides the hook of is not delivered at all.
+            if (e.type == EventType::Stay && !HearsStay(*p.a, p.kind) && !HearsStay(*p.b, p.kind)) continue;
+            if (e.type == EventType::Enter) p.announced = true;
+            const Weak<Collider2D> a = p.a, b = p.b;
+            Deliver(e, a, b);
         }
-        Deliver(e);
         DrainPending();
     }
 }
 
-void PhysicsWorld::Deliver(const Event& e) {
+void PhysicsWorld::Deliver(const Event& e, const Weak<Collider2D>& a, const Weak<Collider2D>& b) {
     bool was = delivering_;
     delivering_ = true;
-    DeliverToSide(e, true);
-    DeliverToSide(e, false);
+    DeliverToSide(e, a, b, true);
+    DeliverToSide(e, b, a, false);
     delivering_ = was;
 }
 
-void PhysicsWorld::DeliverToSide(const Event& e, bool sideA) {
-    const Weak<Collider2D>& ownRef = sideA ? e.a : e.b;
-    const Weak<Collider2D>& otherRef = sideA ? e.b : e.a;
+void PhysicsWorld::DeliverToSide(const Event& e, const Weak<Collider2D>& ownRef, const Weak<Collider2D>& otherRef,
+                                 bool sideA) {
     Collider2D* own = ownRef.Get();
     if (!own || !otherRef) return;
     Rigidbody2D* ownBody = BodyOf(*own);

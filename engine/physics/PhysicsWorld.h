@@ -5,10 +5,10 @@
 //   1. bodies move: dynamic ones gain gravity x gravity scale, then every
 //      simulated dynamic or kinematic body moves by its velocity (or to its
 //      MovePosition target); frozen axes keep their position and velocity 0;
-//   2. every collider's world shape is rebuilt and its broad-phase proxy
-//      moved (b2BroadPhase over a b2DynamicTree, boxes widened ahead of the
-//      body's motion); the pairs whose boxes overlap are filtered and tested
-//      (b2Distance);
+//   2. every collider's world shape and box are rebuilt; boxes are grouped by
+//      layer and swept along x, only for pairs of layers the matrix lets
+//      meet (ignored pairs cost nothing); the pairs whose boxes overlap are
+//      filtered and tested (b2Distance, or directly for two circles);
 //   3. solid contacts push dynamic bodies out (below);
 //   4. the touching pairs are compared with the previous step's and the
 //      enter, stay and exit callbacks are delivered, in the order of the
@@ -64,11 +64,11 @@
 // A ray that starts inside a collider hits it at distance 0 with the normal
 // opposite to the ray.
 //
-// Steady state allocates nothing: lists, pair buffers and tree nodes are
-// reused. Settings (gravity, layer matrix, query flag) belong to this world,
-// so each runtime starts from the defaults.
-#include <box2d/b2_broad_phase.h>
-
+// Steady state allocates nothing: lists and pair buffers are reused.
+// Adding or removing a collider or a body costs the same whatever the size
+// of the world (a collider's contacts are linked to it; bodies are found by
+// object through a hash table). Settings (gravity, layer matrix, query flag)
+// belong to this world, so each runtime starts from the defaults.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -115,7 +115,7 @@ public:
     struct Stats {
         int colliders = 0;
         int bodies = 0;
-        int candidatePairs = 0;  // pairs whose broad-phase boxes overlap
+        int candidatePairs = 0;  // pairs of meeting layers whose boxes overlap
         int testedPairs = 0;     // narrow-phase tests of the last step
         int touchingPairs = 0;  // pairs in contact after the last step
         int events = 0;         // enter + stay + exit reports of the last step
@@ -140,47 +140,63 @@ private:
         Collider2D* b = nullptr;
         Kind kind = Kind::Trigger;
         bool announced = false;  // its enter has been delivered
+        bool ended = false;      // a side left the world since the step found it
+        int32_t nextA = -1, nextB = -1;  // next contact of a and of b (index in touching_)
         Vector2 point{};
         Vector2 normal{};    // from a toward b
         Vector2 relative{};  // b's velocity minus a's
     };
     struct Event {
         uint64_t keyA = 0, keyB = 0;
-        Weak<Collider2D> a, b;
+        int32_t pair = -1;        // enter and stay: the pair in touching_
+        Weak<Collider2D> a, b;    // exit: the two sides, which callbacks may destroy
         Kind kind = Kind::Trigger;
         EventType type = EventType::Enter;
         Vector2 point{}, normal{}, relative{};
     };
-    struct Candidate {  // colliders whose broad-phase proxies overlap
-        uint64_t keyA, keyB;
-        Collider2D* a;
-        Collider2D* b;
+    struct Box {  // an active collider's box of this step, with what pair tests read
+        float minX, maxX, minY, maxY;
+        uint32_t shape;  // in shapes_
+        uint8_t flags;   // kTriggerBox | kStaticBox | kDynamicBox
+        Collider2D* c;
+        Rigidbody2D* body;
+        uint64_t id;
     };
+    static constexpr uint8_t kTriggerBox = 1, kStaticBox = 2, kDynamicBox = 4;
     struct Hit {
         float distance;
         uint64_t id;
         Collider2D* collider;
     };
+    struct BodySlot {
+        const GameObject* object;
+        Rigidbody2D* body;
+    };
+    // Layers 0..31, and one group for colliders on layers outside them (meet all).
+    static constexpr int kGroups = 33;
 
     void Integrate(float dt);
-    void Sync(float dt);
-    void UpdateCandidates();
-    void AddPair(void* userA, void* userB);  // b2BroadPhase::UpdatePairs callback
+    void Sync();
     void FindPairs();
+    void Sweep(int groupA, int groupB);
+    void TestPair(const Box& x, const Box& y);
     void Resolve();
     void Diff();
+    void LinkContacts();
     void Dispatch();
-    void Deliver(const Event& e);
-    void DeliverToSide(const Event& e, bool sideA);
+    void Deliver(const Event& e, const Weak<Collider2D>& a, const Weak<Collider2D>& b);
+    void DeliverToSide(const Event& e, const Weak<Collider2D>& ownRef, const Weak<Collider2D>& otherRef, bool sideA);
+    bool HearsStay(const Collider2D& c, Kind kind) const;
     void DrainPending();
-    Pair* FindPair(uint64_t keyA, uint64_t keyB);
-    static Event MakeEvent(const Pair& p, EventType type);
+    static Event MakeEvent(const Pair& p, EventType type, int32_t index);
     bool LayersMeet(int a, int b) const;
+    bool GroupsMeet(int a, int b) const;
     bool QueryEligible(const Collider2D& c, int layerMask) const;
     int Overlap(const WorldShape& query, Vector2 centre, int layerMask);
     Vector2 VelocityOf(const Collider2D& c) const;
     void MoveBody(Rigidbody2D& b, Vector2 delta);
-    friend class ::b2BroadPhase;
+    size_t SlotOf(const GameObject* go) const;  // its slot, or the empty one where it would go
+    void GrowBodySlots();
 
     Runtime& runtime_;
     Runtime::HookId hook_ = 0;
@@ -189,16 +205,28 @@ private:
     float contactOffset_ = 0.01f;
     uint32_t layerMasks_[32];
 
-    b2BroadPhase broadPhase_;
-    std::vector<Collider2D*> colliders_;  // by instance id
-    std::vector<Rigidbody2D*> bodies_;    // by instance id
-    std::vector<std::pair<const GameObject*, Rigidbody2D*>> bodyByObject_;  // by address
-    std::vector<Candidate> candidates_;  // by key
-    std::vector<Candidate> fresh_, merged_;
+    std::vector<Collider2D*> colliders_;  // unordered; each knows its index
+    std::vector<Rigidbody2D*> bodies_;    // each knows its index; by instance id unless bodiesUnsorted_
+    bool bodiesUnsorted_ = false;
+    std::vector<BodySlot> bodySlots_;     // open addressing by object; size a power of two
+    size_t bodySlotsUsed_ = 0;            // taken or once taken
+    std::vector<Box> boxes_;              // this step's, by group, each group by minX
+    std::vector<WorldShape> shapes_;      // this step's shapes of the boxes
+    std::vector<int> near_;               // a sweep's boxes that overlap one box
+    std::vector<Collider2D*> resting_;    // colliders out of this step's contacts
+    int groupStart_[kGroups + 1] = {};
     std::vector<Hit> hits_;
     std::vector<Pair> touching_;  // by key
     std::vector<Pair> current_;
-    uint64_t bodyEpoch_ = 1;  // changes whenever a body joins or leaves
+    struct Found {  // a touching pair found this step, to be put in pair order
+        uint64_t keyA, keyB;
+        uint32_t index;  // in scratch_
+    };
+    std::vector<Pair> scratch_;  // in the order found
+    std::vector<Found> found_;
+    std::vector<int> groups_;  // the groups with boxes this step
+    uint32_t contactSerial_ = 1;  // changes whenever touching_ is rebuilt
+    uint64_t bodyEpoch_ = 1;      // changes whenever a body joins or leaves
     std::vector<Event> events_;
     std::vector<Event> pending_;  // exits of removed colliders, not yet delivered
     bool delivering_ = false;

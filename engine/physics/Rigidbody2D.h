@@ -83,6 +83,7 @@ private:
     bool hasMoveTarget_ = false;
     Vector2 moveTarget_{};
     PhysicsWorld* world_ = nullptr;  // set while registered
+    uint32_t index_ = 0;             // in the world's list
 };
 
 }  // namespace engine

@@ -141,16 +141,23 @@ Vector2 WorldShape::Center() const {
 }
 
 bool WorldShape::Touch(const WorldShape& a, const WorldShape& b, float margin, Contact& out) {
-    b2DistanceInput in;
-    in.proxyA.Set(a.v_, a.count_, a.radius_);
-    in.proxyB.Set(b.v_, b.count_, b.radius_);
-    in.transformA.SetIdentity();
-    in.transformB.SetIdentity();
-    in.useRadii = false;
-    b2SimplexCache cache;
-    cache.count = 0;
     b2DistanceOutput d;
-    b2Distance(&d, &cache, &in);
+    if (a.count_ == 1 && b.count_ == 1) {
+        // Two circles: the distance of the centres, as b2Distance gives it.
+        d.pointA = a.v_[0];
+        d.pointB = b.v_[0];
+        d.distance = b2Distance(d.pointA, d.pointB);
+    } else {
+        b2DistanceInput in;
+        in.proxyA.Set(a.v_, a.count_, a.radius_);
+        in.proxyB.Set(b.v_, b.count_, b.radius_);
+        in.transformA.SetIdentity();
+        in.transformB.SetIdentity();
+        in.useRadii = false;
+        b2SimplexCache cache;
+        cache.count = 0;
+        b2Distance(&d, &cache, &in);
+    }
 
     float radii = a.radius_ + b.radius_;
     if (d.distance > kCoreTouch) {

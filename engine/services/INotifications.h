@@ -33,6 +33,28 @@ public:
     virtual bool CancelAll() = 0;
     // Every scheduled notification, ordered by fire time (then by scheduling order).
     virtual std::vector<LocalNotification> Scheduled() const = 0;
+
+    // Changes made between BeginBatch and EndBatch are stored together, once,
+    // at EndBatch (the calls in between return true); EndBatch returns false,
+    // and the schedule goes back to where it was, when it cannot be stored.
+    virtual void BeginBatch() {}
+    virtual bool EndBatch() { return true; }
+};
+
+// Holds a batch open for its scope.
+class NotificationBatch {
+public:
+    explicit NotificationBatch(INotifications* n) : n_(n) {
+        if (n_) n_->BeginBatch();
+    }
+    ~NotificationBatch() {
+        if (n_) n_->EndBatch();
+    }
+    NotificationBatch(const NotificationBatch&) = delete;
+    NotificationBatch& operator=(const NotificationBatch&) = delete;
+
+private:
+    INotifications* n_;
 };
 
 }  // namespace engine

@@ -80,28 +80,48 @@ bool LocalNotifications::Schedule(LocalNotification notification, std::chrono::m
 }
 
 bool LocalNotifications::ScheduleAt(LocalNotification notification, std::chrono::system_clock::time_point fireTime) {
-    auto before = scheduled_;
+    auto before = batchDepth_ ? std::vector<LocalNotification>{} : scheduled_;
     std::erase_if(scheduled_, [&](const LocalNotification& n) { return n.id == notification.id; });
     notification.fireTime = fireTime;
     scheduled_.push_back(std::move(notification));
-    if (Save()) return true;
-    scheduled_ = std::move(before);
-    return false;
+    return Commit(std::move(before));
 }
 
 bool LocalNotifications::Cancel(int id) {
-    auto before = scheduled_;
+    auto before = batchDepth_ ? std::vector<LocalNotification>{} : scheduled_;
     std::erase_if(scheduled_, [&](const LocalNotification& n) { return n.id == id; });
+    return Commit(std::move(before));
+}
+
+bool LocalNotifications::CancelAll() {
+    auto before = batchDepth_ ? std::vector<LocalNotification>{} : scheduled_;
+    scheduled_.clear();
+    return Commit(std::move(before));
+}
+
+bool LocalNotifications::Commit(std::vector<LocalNotification> before) {
+    if (batchDepth_) {
+        batchChanged_ = true;
+        return true;
+    }
     if (Save()) return true;
     scheduled_ = std::move(before);
     return false;
 }
 
-bool LocalNotifications::CancelAll() {
-    auto before = std::move(scheduled_);
-    scheduled_.clear();
+void LocalNotifications::BeginBatch() {
+    if (batchDepth_++ == 0) {
+        beforeBatch_ = scheduled_;
+        batchChanged_ = false;
+    }
+}
+
+bool LocalNotifications::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return true;
+    if (!batchChanged_) return true;
+    batchChanged_ = false;
     if (Save()) return true;
-    scheduled_ = std::move(before);
+    scheduled_ = std::move(beforeBatch_);
     return false;
 }
 

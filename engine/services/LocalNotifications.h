@@ -24,15 +24,23 @@ public:
     bool Cancel(int id) override;
     bool CancelAll() override;
     std::vector<LocalNotification> Scheduled() const override;
+    void BeginBatch() override;
+    bool EndBatch() override;
 
     const std::filesystem::path& File() const { return file_; }
 
 private:
     bool Save() const;
+    // Stores a change, or keeps it for the end of the open batch; false (and
+    // the schedule back to `before`) when it cannot be stored.
+    bool Commit(std::vector<LocalNotification> before);
 
     std::filesystem::path file_;
     LocalNotificationsSettings settings_;
     std::vector<LocalNotification> scheduled_;  // in scheduling order
+    int batchDepth_ = 0;
+    bool batchChanged_ = false;
+    std::vector<LocalNotification> beforeBatch_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/services/MainThreadQueue.h"
 
+#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -11,24 +12,38 @@ void MainThreadQueue::Post(std::function<void()> callback) {
 }
 
 std::size_t MainThreadQueue::Drain() {
-    std::deque<std::function<void()>> batch;
+    if (draining_) {  // drained from inside a callback: a batch of its own
+        std::vector<std::function<void()>> nested;
+        return RunBatch(nested);
+    }
+    draining_ = true;
+    try {
+        std::size_t ran = RunBatch(batch_);
+        draining_ = false;
+        return ran;
+    } catch (...) {
+        draining_ = false;
+        throw;
+    }
+}
+
+std::size_t MainThreadQueue::RunBatch(std::vector<std::function<void()>>& batch) {
     {
         std::lock_guard lock(mutex_);
+        if (pending_.empty()) return 0;
         batch.swap(pending_);
     }
     std::size_t ran = 0;
     try {
-        for (; !batch.empty(); batch.pop_front()) {
-            batch.front()();
-            ++ran;
-        }
+        for (; ran < batch.size(); ++ran) batch[ran]();
     } catch (...) {
-        batch.pop_front();
         std::lock_guard lock(mutex_);
-        pending_.insert(pending_.begin(), std::make_move_iterator(batch.begin()),
+        pending_.insert(pending_.begin(), std::make_move_iterator(batch.begin() + static_cast<std::ptrdiff_t>(ran) + 1),
                         std::make_move_iterator(batch.end()));
+        batch.clear();
         throw;
     }
+    batch.clear();
     return ran;
 }
 

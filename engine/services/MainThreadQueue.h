@@ -1,10 +1,11 @@
 #pragma once
 // Callbacks posted from any thread and run on the main thread when it drains
 // the queue (once per frame). The only way worker-thread results reach game state.
+// The two buffers keep their room, so steady draining allocates nothing.
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 
@@ -19,8 +20,12 @@ public:
     std::size_t Pending() const;
 
 private:
+    std::size_t RunBatch(std::vector<std::function<void()>>& batch);
+
     mutable std::mutex mutex_;
-    std::deque<std::function<void()>> pending_;
+    std::vector<std::function<void()>> pending_;
+    std::vector<std::function<void()>> batch_;  // the drain under way
+    bool draining_ = false;
 };
 
 }  // namespace engine

@@ -52,6 +52,7 @@ void NotificationController::ScheduleAt(int id, const NotificationTime& time, Da
 }
 
 void NotificationController::Push_Notification() {
+    const engine::NotificationBatch batch(Notifications());  // the whole schedule is stored once
     const auto& days = notificationData.list_NotificationDays;
     if (days.empty()) {
         engine::Log::Warn("the reminder schedule has no days; nothing is scheduled");

@@ -28,6 +28,22 @@ constexpr float kTutorialMana = 0.8f;
 
 PlayerUIInfor* Bars() { return PlayerUIInfor::THIS.Get(); }
 
+// The fight buttons, looked up by name once.
+struct FightButtons {
+    engine::Input::ButtonId powerUp = engine::Input::Button("PowerUp");
+    engine::Input::ButtonId defense = engine::Input::Button("Defense");
+    engine::Input::ButtonId shoot = engine::Input::Button("Shoot");
+    engine::Input::ButtonId att = engine::Input::Button("Att");
+    engine::Input::ButtonId dash = engine::Input::Button("Dash");
+    engine::Input::ButtonId tranformMode = engine::Input::Button("TranformMode");
+    engine::Input::ButtonId ultimate = engine::Input::Button("Ultimate");
+    engine::Input::ButtonId anotherSkill = engine::Input::Button("AnotherSkill");
+};
+const FightButtons& Buttons() {
+    static const FightButtons buttons;
+    return buttons;
+}
+
 TutorialDirector* Tutorial() { return TutorialDirector::THIS.Get(); }
 
 // The boosts act in story and versus fights only.
@@ -67,11 +83,11 @@ void PlayerController::ReadInput() {
             InPutAnotherSkill();
         }
     }
-    if (isPowerUp && engine::Input::GetButtonUp("PowerUp")) {
+    if (isPowerUp && engine::Input::GetButtonUp(Buttons().powerUp)) {
         isPowerUp = false;
         SetBool("PowerUp", false);
     }
-    if (engine::Input::GetButtonUp("Defense")) SetInt("Defense", 2);
+    if (engine::Input::GetButtonUp(Buttons().defense)) SetInt("Defense", 2);
 }
 
 // ---- Handlers --------------------------------------------------------------------------
@@ -87,7 +103,7 @@ void PlayerController::SpendMana(float cost) {
 }
 
 void PlayerController::InputPowerUp() {
-    if (!engine::Input::GetButton("PowerUp") || isPowerUp) return;
+    if (!engine::Input::GetButton(Buttons().powerUp) || isPowerUp) return;
     if (IsFullPower()) return;
     isPowerUp = true;
     SetBodyVelocity({0, 0});
@@ -95,7 +111,7 @@ void PlayerController::InputPowerUp() {
 }
 
 void PlayerController::InputSkillShoot() {
-    if (!engine::Input::GetButtonDown("Shoot")) return;
+    if (!engine::Input::GetButtonDown(Buttons().shoot)) return;
     if (!CanShoot()) {
         NotEnoughMana();
         return;
@@ -117,7 +133,7 @@ void PlayerController::InputSkillShoot() {
 }
 
 void PlayerController::InputCombo() {
-    if (!engine::Input::GetButtonDown("Att")) return;
+    if (!engine::Input::GetButtonDown(Buttons().att)) return;
     SetBodyVelocity({0, 0});
     SetBool("CanCombo", true);
     SetFloat("Horizontal", 0);
@@ -125,7 +141,7 @@ void PlayerController::InputCombo() {
 }
 
 void PlayerController::InputDash() {
-    if (!engine::Input::GetButtonDown("Dash") || isUsingSkill || isFreezeeControll) return;
+    if (!engine::Input::GetButtonDown(Buttons().dash) || isUsingSkill || isFreezeeControll) return;
     if (!CanDash()) {
         NotEnoughMana();
         return;
@@ -136,7 +152,7 @@ void PlayerController::InputDash() {
 }
 
 void PlayerController::InputChangeTranform() {
-    if (!engine::Input::GetButtonDown("TranformMode") || !TranformButtonShown()) return;
+    if (!engine::Input::GetButtonDown(Buttons().tranformMode) || !TranformButtonShown()) return;
     if (!CanTranformerSkill()) {
         NotEnoughMana();
         return;
@@ -153,12 +169,12 @@ void PlayerController::InputChangeTranform() {
 }
 
 void PlayerController::InputDefense() {
-    if (!engine::Input::GetButton("Defense") || isDefending || isUsingSkill) return;
+    if (!engine::Input::GetButton(Buttons().defense) || isDefending || isUsingSkill) return;
     SetInt("Defense", 0);
 }
 
 void PlayerController::InPutUltimate() {
-    if (!engine::Input::GetButtonDown("Ultimate") || isUsingSkill || isFreezeeControll) return;
+    if (!engine::Input::GetButtonDown(Buttons().ultimate) || isUsingSkill || isFreezeeControll) return;
     if (!CanUltilmate()) {
         NotEnoughMana();
         return;
@@ -171,7 +187,7 @@ void PlayerController::InPutUltimate() {
 }
 
 void PlayerController::InPutAnotherSkill() {
-    if (!engine::Input::GetButtonDown("AnotherSkill") || isUsingSkill || isFreezeeControll) return;
+    if (!engine::Input::GetButtonDown(Buttons().anotherSkill) || isUsingSkill || isFreezeeControll) return;
     if (!CanAnotherSkill()) {
         NotEnoughMana();
         return;

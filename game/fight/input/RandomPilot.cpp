@@ -9,7 +9,9 @@ namespace {
 constexpr float kTwoPi = 6.28318530718f;
 }
 
-RandomPilot::RandomPilot(uint64_t seed) : state_(seed ^ 0x9E3779B97F4A7C15ull) {}
+RandomPilot::RandomPilot(uint64_t seed) : state_(seed ^ 0x9E3779B97F4A7C15ull) {
+    for (size_t i = 0; i < Buttons.size(); ++i) ids_[i] = engine::Input::Button(Buttons[i]);
+}
 
 const std::array<RandomPilot::ButtonPlan, 8>& RandomPilot::Plans() {
     // In the order of Buttons: charge and guard are held, the rest tapped.
@@ -81,5 +83,5 @@ bool RandomPilot::IsHeld(std::string_view button) const {
 
 void RandomPilot::Feed() {
     engine::Input::SetAxes(horizontal_, vertical_);
-    for (size_t i = 0; i < Buttons.size(); ++i) engine::Input::SetButton(Buttons[i], holdLeft_[i] > 0);
+    for (size_t i = 0; i < Buttons.size(); ++i) engine::Input::SetButton(ids_[i], holdLeft_[i] > 0);
 }

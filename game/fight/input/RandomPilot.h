@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/input/Input.h"
+
 class RandomPilot {
 public:
     // The buttons the player's fighter reads.
@@ -45,4 +47,5 @@ private:
     float vertical_ = 0;
     int stickFramesLeft_ = 0;
     std::array<int, 8> holdLeft_{};  // frames still held; 0 released
+    std::array<engine::Input::ButtonId, 8> ids_{};  // of Buttons
 };

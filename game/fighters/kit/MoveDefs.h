@@ -25,6 +25,9 @@ struct SoundDef {
 
 // Which charge effect a charge shows, and how its first child is turned.
 enum class ChargeEffect { Own, None };
+// What the charge end does with the opponent it froze: frees it unless it is
+// being hit, frees it always, or leaves it frozen.
+enum class FreeAtEnd { UnlessHit, Always, Never };
 enum class EffectTurn { None, Facing };
 
 struct ChargeDef {
@@ -40,10 +43,11 @@ struct ChargeDef {
     bool freezeSelf = true;   // own isFreezeeControll
     bool lockSelf = true;     // own isLockMove
     bool freezeTarget = true; // the opponent frozen, freed at the end unless hit
-    bool freeTargetAtEnd = true;  // false: the charge end leaves it frozen (its hit reaction frees it)
     ChargeEffect effect = ChargeEffect::Own;
     EffectTurn turn = EffectTurn::None;
     bool lockOverlay = false;  // the control-lock overlay (player side only)
+    FreeAtEnd freeAtEnd = FreeAtEnd::UnlessHit;
+    bool effectOffAtEnd = false;  // the charge end switches the charge effect off
 };
 
 enum class ReleaseKind {
@@ -56,7 +60,8 @@ enum class ReleaseKind {
 
 // Where a released object is placed, and where its aim starts.
 enum class Spot { UltimatePoint, OtherPoint, Own, Target, ShootPoint };
-enum class Aim { FromOwn, FromOrigin, FromShootPoint, None };
+// FromPoint: from a point the class stored (the Release call's aimFrom).
+enum class Aim { FromOwn, FromOrigin, FromShootPoint, FromPoint, None };
 // When the move's charge effect goes off: after placing, before, or never.
 enum class EffectOff { After, Before, Keep };
 

@@ -190,8 +190,12 @@ void MoveKit::EndCharge(BaseController& f, const ChargeDef& def) {
         FightLinks::CameraOnPhysicsStep(true);
         TimeScaleOwner::Release(TimeScaleWriter::Charge);
     }
-    if (def.freezeTarget && def.freeTargetAtEnd)
-        if (BaseController* target = f.targetBase.Get(); target && !target->isHitting) target->isFreezeeControll = false;
+    if (def.freezeTarget && def.freeAtEnd != FreeAtEnd::Never)
+        if (BaseController* target = f.targetBase.Get();
+            target && (def.freeAtEnd == FreeAtEnd::Always || !target->isHitting))
+            target->isFreezeeControll = false;
+    if (def.effectOffAtEnd && def.effect == ChargeEffect::Own)
+        if (GameObject* effect = ChargeEffectOf(f, def.slot)) effect->SetActive(false);
 }
 
 // ---- Releases -------------------------------------------------------------------------------
@@ -209,11 +213,12 @@ Vector3 SpotOf(BaseController& f, Spot spot) {
     return own;
 }
 
-Vector3 AimOf(BaseController& f, const ReleaseDef& def, Vector3 origin) {
+Vector3 AimOf(BaseController& f, const ReleaseDef& def, Vector3 origin, Vector3 aimFrom) {
     switch (def.aim) {
     case Aim::FromOwn: return (f.savePosTarget - f.transform().position()).Normalized();
     case Aim::FromOrigin: return (f.savePosTarget - origin).Normalized();
     case Aim::FromShootPoint: return (f.savePosTarget - SpotOf(f, Spot::ShootPoint)).Normalized();
+    case Aim::FromPoint: return (f.savePosTarget - aimFrom).Normalized();
     case Aim::None: return {};
     }
     return {};
@@ -241,7 +246,7 @@ bool Fire(BaseController& f, GameObject& go, ReleaseKind kind, Vector3 dir, floa
 }
 }  // namespace
 
-GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::string_view fieldKey) {
+GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::string_view fieldKey, Vector3 aimFrom) {
     GameObject* effect = ChargeEffectOf(f, def.slot);
     const std::string_view key = def.key ? std::string_view(def.key) : fieldKey;
     GameObject* go = key.empty() ? nullptr : FightLinks::GetPooledObject(key);
@@ -255,7 +260,7 @@ GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::stri
     }
     if (effect && def.effectOff == EffectOff::Before) effect->SetActive(false);
     const Vector3 origin = SpotOf(f, def.origin);
-    const Vector3 dir = AimOf(f, def, origin);
+    const Vector3 dir = AimOf(f, def, origin, aimFrom);
     go->transform().SetPosition(origin);
     if (effect && def.effectOff == EffectOff::After) effect->SetActive(false);
     go->SetActive(true);
@@ -332,12 +337,13 @@ void MoveKit::StopTele(BaseController& f, const TeleportDef& def) {
     ShowEffect(ObjTag::BlinkEffect, f.transform().position());
 }
 
-void MoveKit::Strike(BaseController& f, const StrikeDef& def) {
+void MoveKit::Strike(BaseController& f, const StrikeDef& def, std::string_view effectKey) {
     Play(f, def.sound);
     if (def.shake) FightLinks::Shake(def.shake);
+    const std::string_view key = !effectKey.empty() ? effectKey : def.effect ? std::string_view(def.effect) : "";
     auto showEffect = [&] {
-        if (!def.effect) return;
-        GameObject* go = FightLinks::GetPooledObject(def.effect);
+        if (key.empty()) return;
+        GameObject* go = FightLinks::GetPooledObject(key);
         if (!go) return;  // cosmetic: the hit still lands
         go->transform().SetPosition(f.savePosTarget);
         if (def.effectTurned) {

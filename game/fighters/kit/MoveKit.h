@@ -60,9 +60,11 @@ public:
     static void Charge(BaseController& f, const ChargeDef& def);
     // The charge end: time back, camera back, opponent freed unless hit.
     static void EndCharge(BaseController& f, const ChargeDef& def);
-    // A release; `fieldKey` is the pool key when the row names none. The
-    // object fired, or null when the pool had none.
-    static engine::GameObject* Release(BaseController& f, const ReleaseDef& def, std::string_view fieldKey = {});
+    // A release; `fieldKey` is the pool key when the row names none, `aimFrom`
+    // the start of an Aim::FromPoint aim. The object fired, or null when the
+    // pool had none.
+    static engine::GameObject* Release(BaseController& f, const ReleaseDef& def, std::string_view fieldKey = {},
+                                       engine::Vector3 aimFrom = {});
     // Fires an object the fighter carries (not pooled) where it stands, aimed
     // from there at the opponent, by the row's kind, damage and side; `key`
     // names it in the trace.
@@ -78,7 +80,8 @@ public:
     // ---- Teleports, strikes, dashes --------------------------------------------
     static void StartTele(BaseController& f, const TeleportDef& def);
     static void StopTele(BaseController& f, const TeleportDef& def);
-    static void Strike(BaseController& f, const StrikeDef& def);
+    // `effectKey` replaces the row's effect when set (a template field's key).
+    static void Strike(BaseController& f, const StrikeDef& def, std::string_view effectKey = {});
     static void Dash(BaseController& f, const DashDef& def);
     static void Blink(BaseController& f, const BlinkDef& def);
     static void Jump(BaseController& f, const JumpDef& def);

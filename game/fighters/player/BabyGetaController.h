@@ -2,9 +2,9 @@
 // A ki-blast shot, an ultimate that holds a beam for 0.5 s and an other
 // skill's projectile aimed from its charge effect; both pool keys are
 // template fields.
-#include "game/fighters/kit/SingleShotFighter.h"
+#include "game/fighters/kit/ReleaseFighter.h"
 
-class BabyGetaController : public SingleShotFighter<BabyGetaController, PlayerController> {
+class BabyGetaController : public ReleaseFighter<BabyGetaController, PlayerController> {
 public:
     static constexpr FighterRows Rows{.ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 2, .kame = true}};
     static constexpr ReleaseDef UltimateRelease{.kind = ReleaseKind::Beam, .aim = Aim::FromOwn, .record = true,
@@ -13,8 +13,6 @@ public:
 
     EffectEnum skill2Tag = EffectEnum::BabyGetaForm1Skill2;  // template: the ultimate's beam
     EffectEnum skill3Tag = EffectEnum::BabyGetaForm1Skill3;  // template: the other skill's projectile
-    static constexpr EffectEnum BabyGetaController::*UltimateKey = &BabyGetaController::skill2Tag;
-    static constexpr EffectEnum BabyGetaController::*OtherKey = &BabyGetaController::skill3Tag;
 
-    static FighterClass Class() { return Describe("BabyGetaController", "skill2Tag", "skill3Tag"); }
+    static FighterClass Class() { return ClassOf("BabyGetaController"); }
 };

@@ -3,6 +3,6 @@
 #include "engine/core/GameObject.h"
 
 void BrolinController::ExitInitUltimate() {
-    SingleShotFighter::ExitInitUltimate();
+    ReleaseFighter::ExitInitUltimate();
     if (parTuluc) parTuluc->SetActive(true);
 }

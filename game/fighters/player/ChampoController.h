@@ -3,11 +3,12 @@
 // whole damage in one pushing strike under a turned impact (no Skill2), and
 // an other skill's projectile aimed from its charge effect.
 #include "game/fighters/kit/FighterClass.h"
-#include "game/fighters/kit/TeleportStrikeFighter.h"
+#include "game/fighters/kit/StrikeFighter.h"
 
-class ChampoController : public TeleportStrikeFighter<ChampoController, PlayerController> {
+class ChampoController : public StrikeFighter<ChampoController, PlayerController> {
 public:
-    static constexpr FighterRows Rows{.ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 3.5f},
+    static constexpr bool FreesOpponentAtExit = true;
+    static constexpr FighterRows Rows{.ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 3.5f, .effectOffAtEnd = true},
                                       .otherCharge = {.slot = MoveSlot::OtherSkill, .zoom = 1.2f}};
     static constexpr ReleaseDef OtherRelease{.slot = MoveSlot::OtherSkill, .key = "ChampoAnotherSkill",
                                              .origin = Spot::OtherPoint, .dmgIndex = 7};
@@ -16,7 +17,7 @@ public:
                                           .realtimeWait = false,
                                           .landing = {.rule = Landing::Facing, .d = 0.5f},
                                           .vulnerableAt = Vulnerable::Event};
-    static constexpr StrikeDef PushStrike{.sound = {"hardPunch", SoundWay::Own},
+    static constexpr StrikeDef Push{.sound = {"hardPunch", SoundWay::Own},
                                           .effect = "ChampoImpact",
                                           .effectTurned = true,
                                           .effectAfterHit = true,
@@ -27,9 +28,8 @@ public:
                                           .lockTime = 1,
                                           .combo = true,
                                           .endsInvulnerability = true};
-    static constexpr StrikeDef Strike = PushStrike;  // its clips call only the push strike
+    static constexpr StrikeDef Strike = Push;  // its clips call only the push strike
 
-    void ExitInitUltimate() override;
     void Skill3() override { MoveKit::Release(*this, OtherRelease); }
 
     static FighterClass Class();

@@ -2,9 +2,11 @@
 // The template member of the playable fighters: a ki-blast shot, an ultimate
 // that holds a beam for 1 s and an other skill that fires a projectile, each
 // after its charge cinematic.
-#include "game/fighters/kit/SingleShotFighter.h"
+#include "game/core/EffectEnum.h"
+#include "game/fighters/kit/FighterClass.h"
+#include "game/fighters/kit/KitFighter.h"
 
-class GokiController : public SingleShotFighter<GokiController, PlayerController> {
+class GokiController : public KitFighter<GokiController, PlayerController> {
 public:
     static constexpr FighterRows Rows{.ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 2.5f, .kame = true}};
     // The ultimate's held beam (key: skillUltimate) and the other skill's projectile.
@@ -23,7 +25,9 @@ public:
                                              .dmgIndex = 7};
 
     EffectEnum skillUltimate = EffectEnum::GokiUltimate;  // template: the ultimate's beam
-    static constexpr EffectEnum GokiController::*UltimateKey = &GokiController::skillUltimate;
 
-    static FighterClass Class() { return Describe("GokiController", "skillUltimate"); }
+    void Skill2() override;
+    void Skill3() override;
+
+    static FighterClass Class();
 };

@@ -19,7 +19,7 @@ FighterClass GokiSSJ2Controller::Class() {
     return FighterClass::Of<GokiSSJ2Controller>(
         "GokiSSJ2Controller", true,
         [] {
-            RegisterTeleportEvents();
+            RegisterStrikeEvents();
             engine::AnimationEvents::Register<GokiSSJ2Controller>("Skill3Tuluc", &GokiSSJ2Controller::Skill3Tuluc);
         },
         {{"enumSkillAnother", &FieldOf<GokiSSJ2Controller, &GokiSSJ2Controller::enumSkillAnother>, "Beam"}},

@@ -4,14 +4,15 @@
 // charge effect; the other skill's charge end leaves the opponent frozen.
 #include "game/fighters/player/GokiSSJBlueController.h"
 
-class GokiSSJ2Controller : public TeleportStrikeFighter<GokiSSJ2Controller, PlayerController> {
+class GokiSSJ2Controller : public StrikeFighter<GokiSSJ2Controller, PlayerController> {
 public:
+    static constexpr bool FreesOpponentAtExit = true;
     static constexpr FighterRows Rows{.ultimateCharge = GokiController::Rows.ultimateCharge,
                                       .otherCharge = [] {
                                           ChargeDef c = GokiSSJBlueController::Rows.otherCharge;
                                           c.wait = 0.4f;
                                           c.fade = 0.5f;
-                                          c.freeTargetAtEnd = false;
+                                          c.freeAtEnd = FreeAtEnd::Never;
                                           return c;
                                       }()};
     static constexpr ReleaseDef UltimateRelease = GokiSSJBlueController::UltimateRelease;
@@ -26,8 +27,8 @@ public:
         return t;
     }();
     static constexpr StrikeDef Strike{.dmgIndex = 7, .factor = 0.25f, .lock = true, .lockTime = 1, .combo = true};
-    static constexpr StrikeDef PushStrike = [] {
-        StrikeDef s = GokiSSJBlueController::PushStrike;
+    static constexpr StrikeDef Push = [] {
+        StrikeDef s = GokiSSJBlueController::Push;
         s.factor = 0.25f;
         return s;
     }();

@@ -31,7 +31,7 @@ FighterClass GokiSSJBlueController::Class() {
     return FighterClass::Of<GokiSSJBlueController>(
         "GokiSSJBlueController", true,
         [] {
-            RegisterTeleportEvents();
+            RegisterStrikeEvents();
             engine::AnimationEvents::Register<GokiSSJBlueController>("Skill3Tuluc", &GokiSSJBlueController::Skill3Tuluc);
         },
         {{"enumSkillAnother", &FieldOf<GokiSSJBlueController, &GokiSSJBlueController::enumSkillAnother>, "Beam"}},

@@ -4,11 +4,12 @@
 // mid-move (Skill3Tuluc) and holds a beam at a quarter of the move's damage.
 #include "game/core/EffectEnum.h"
 #include "game/fighters/kit/FighterClass.h"
-#include "game/fighters/kit/TeleportStrikeFighter.h"
+#include "game/fighters/kit/StrikeFighter.h"
 #include "game/fighters/player/GokiController.h"
 
-class GokiSSJBlueController : public TeleportStrikeFighter<GokiSSJBlueController, PlayerController> {
+class GokiSSJBlueController : public StrikeFighter<GokiSSJBlueController, PlayerController> {
 public:
+    static constexpr bool FreesOpponentAtExit = true;
     // The other skill's charge leaves the fighter's own control free and
     // shows no effect: Skill3Tuluc shows it mid-move.
     static constexpr FighterRows Rows{.ultimateCharge = GokiController::Rows.ultimateCharge,
@@ -36,7 +37,7 @@ public:
                                           .vulnerableAt = Vulnerable::Event};
     static constexpr StrikeDef Strike{
         .shake = "ShakeKnock", .dmgIndex = 7, .factor = 1.0f / 15, .lock = true, .lockTime = 1.1f, .combo = true};
-    static constexpr StrikeDef PushStrike{.effectAfterHit = true,
+    static constexpr StrikeDef Push{.effectAfterHit = true,
                                           .dmgIndex = 7,
                                           .factor = 1.0f / 15,
                                           .push = true,

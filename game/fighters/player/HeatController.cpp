@@ -14,7 +14,7 @@ void HeatController::Skill3() {
 
 FighterClass HeatController::Class() {
     return FighterClass::Of<HeatController>(
-        "HeatController", true, [] { RegisterTeleportEvents(); }, {},
+        "HeatController", true, [] { RegisterStrikeEvents(); }, {},
         {{ObjTag::ShootKiBlast, "Shot"}, {UltimateRelease.key, "Projectile"}, {OtherRelease.key, "Beam"},
          {ObjTag::BlinkEffect, ""}},
         {"shootPoint", "parTuluc", "parTuLucAnotherSkill"}, {"Skill2"});

@@ -2,9 +2,9 @@
 // A ki-blast shot, an ultimate's particle burst from its charge effect (only
 // the direction's angle counts) and an other skill's beam, not held; both
 // are recorded as the live skill object and keyed by template fields.
-#include "game/fighters/kit/SingleShotFighter.h"
+#include "game/fighters/kit/ReleaseFighter.h"
 
-class MekarubaController : public SingleShotFighter<MekarubaController, PlayerController> {
+class MekarubaController : public ReleaseFighter<MekarubaController, PlayerController> {
 public:
     static constexpr FighterRows Rows{.ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 2.5f, .kame = true}};
     static constexpr ReleaseDef UltimateRelease{.kind = ReleaseKind::Burst, .record = true};
@@ -14,8 +14,6 @@ public:
 
     EffectEnum skill2Tag = EffectEnum::MekarubaForm1Skill2;  // template: the ultimate's burst
     EffectEnum skill3Tag = EffectEnum::MekarubaForm1Skill3;  // template: the other skill's beam
-    static constexpr EffectEnum MekarubaController::*UltimateKey = &MekarubaController::skill2Tag;
-    static constexpr EffectEnum MekarubaController::*OtherKey = &MekarubaController::skill3Tag;
 
-    static FighterClass Class() { return Describe("MekarubaController", "skill2Tag", "skill3Tag"); }
+    static FighterClass Class() { return ClassOf("MekarubaController"); }
 };

@@ -13,11 +13,6 @@ void EachBurst(BaseController& f, F&& fn) {
 }
 }  // namespace
 
-void MigraController::ExitInitOtherSkill() {
-    TeleportStrikeFighter::ExitInitOtherSkill();
-    if (parTuLucAnotherSkill) parTuLucAnotherSkill->SetActive(false);
-}
-
 void MigraController::Skill2() {
     EachBurst(*this, [&](engine::GameObject& burst) { MoveKit::FireInPlace(*this, burst, Burst, "skillParticle2"); });
     StartCoroutine(BurstsOff());
@@ -30,14 +25,12 @@ engine::Routine MigraController::BurstsOff() {
 }
 
 void MigraController::Skill3() {
-    StrikeDef close = Close;
-    close.effect = EffectEnumName(skill3Tag).data();  // names are literals
-    MoveKit::Strike(*this, close);
+    MoveKit::Strike(*this, Close, EffectEnumName(skill3Tag));
 }
 
 FighterClass MigraController::Class() {
     return FighterClass::Of<MigraController>(
-        "MigraController", true, [] { RegisterTeleportEvents(); },
+        "MigraController", true, [] { RegisterStrikeEvents(); },
         {{"skill3Tag", &FieldOf<MigraController, &MigraController::skill3Tag>, "Effect"}},
         {{ObjTag::ShootKiBlast, "Shot"}, {ObjTag::BlinkEffect, ""}, {ObjTag::HitAtkFx, ""}},
         {"shootPoint", "parTuluc", "parTuLucAnotherSkill", "skillParticle2"}, {"DmgToTarget"});

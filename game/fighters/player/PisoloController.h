@@ -2,9 +2,9 @@
 // A ki-blast shot, an ultimate's beam that is not recorded (a hit on the
 // fighter leaves it going) and an other skill's projectile, both aimed from
 // the body.
-#include "game/fighters/kit/SingleShotFighter.h"
+#include "game/fighters/kit/ReleaseFighter.h"
 
-class PisoloController : public SingleShotFighter<PisoloController, PlayerController> {
+class PisoloController : public ReleaseFighter<PisoloController, PlayerController> {
 public:
     static constexpr FighterRows Rows{.otherCharge = {.slot = MoveSlot::OtherSkill, .easeIn = 0.7f, .hold = 1}};
     static constexpr ReleaseDef UltimateRelease{.kind = ReleaseKind::Beam, .key = "PisoloUltimate", .aim = Aim::FromOwn};

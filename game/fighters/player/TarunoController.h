@@ -2,9 +2,9 @@
 // A shuriken shot, an ultimate's projectile (its charge effect hidden first)
 // and an other skill's multi-hit bullet, both aimed from the body; both
 // charges ease linearly.
-#include "game/fighters/kit/SingleShotFighter.h"
+#include "game/fighters/kit/ReleaseFighter.h"
 
-class TarunoController : public SingleShotFighter<TarunoController, PlayerController> {
+class TarunoController : public ReleaseFighter<TarunoController, PlayerController> {
 public:
     static constexpr FighterRows Rows{.ultimateCharge = {.slot = MoveSlot::Ultimate, .ease = 3},
                                       .otherCharge = {.slot = MoveSlot::OtherSkill, .ease = 3, .zoom = 2},
@@ -15,5 +15,5 @@ public:
                                              .key = "AnotherTaruno", .origin = Spot::OtherPoint, .aim = Aim::FromOwn,
                                              .dmgIndex = 7};
 
-    static FighterClass Class() { return Describe("TarunoController"); }
+    static FighterClass Class() { return ClassOf("TarunoController"); }
 };

@@ -66,6 +66,31 @@ TEST_F(InputTest, ButtonsAreIndependentAndNamesAreExact) {
     EXPECT_EQ(log, (std::vector<std::string>{"---", "PS-", "P--", "---", "---"}));
 }
 
+TEST_F(InputTest, ButtonIdsReadAndFeedTheSameButtonsAsTheirNames) {
+    const Input::ButtonId dash = Input::Button("Dash"), guard = Input::Button("Defense");
+    EXPECT_EQ(Input::Button("Dash"), dash);
+    EXPECT_NE(dash, guard);
+    std::string log;
+    for (int f = 1; f <= 4; ++f) {
+        if (f == 2) Input::SetButton(dash, true);  // fed by id, read by name
+        if (f == 3) Input::SetButton("Defense", true);  // fed by name, read by id
+        Input::BeginFrame(f);
+        log += Input::GetButtonDown("Dash") ? 'D' : Input::GetButton("Dash") ? 'H' : '.';
+        log += Input::GetButtonDown(guard) ? 'G' : Input::GetButton(guard) ? 'g' : '.';
+    }
+    EXPECT_EQ(log, "..D.HGHg");
+    EXPECT_FALSE(Input::GetButton(Input::ButtonId{-1}));
+    EXPECT_FALSE(Input::GetButton(Input::ButtonId{1 << 20}));
+
+    // Reset lets go of everything; the ids go on naming the same buttons.
+    Input::Reset();
+    Input::BeginFrame(5);
+    EXPECT_FALSE(Input::GetButton(dash));
+    Input::SetButton("Dash", true);
+    Input::BeginFrame(6);
+    EXPECT_TRUE(Input::GetButtonDown(dash));
+}
+
 TEST_F(InputTest, APressAndReleaseBetweenFramesStillCounts) {
     Input::SetButton("Dash", true);
     Input::SetButton("Dash", false);

@@ -294,3 +294,50 @@ TEST_F(ContactTest, CallbacksMaySwitchOffOrDestroyObjectsWhileContactsAreDeliver
     Steps(1);
     EXPECT_TRUE(Take().empty());
 }
+
+TEST_F(ContactTest, ACrowdKeepsItsContactsInPairOrderWhileMembersLeave) {
+    // Five overlapping triggers, heard by the first; members leave between steps and come back.
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < 5; ++i) {
+        GameObject* go = Make("C" + std::to_string(i), {0.1f * static_cast<float>(4 - i), 0}, RigidbodyType2D::Kinematic);
+        Circle(go, 0.5f, true);
+        crowd.push_back(go);
+    }
+    Listen(crowd[0]);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"C0 trigger-enter C1", "C0 trigger-enter C2", "C0 trigger-enter C3", "C0 trigger-enter C4"}));
+    EXPECT_EQ(Physics2D::world().stats().touchingPairs, 10);
+
+    crowd[3]->SetActive(false);
+    crowd[1]->SetActive(false);
+    EXPECT_EQ(Take(), (Lines{"C0 trigger-exit C3", "C0 trigger-exit C1"}));
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"C0 trigger-stay C2", "C0 trigger-stay C4"}));
+    EXPECT_EQ(Physics2D::world().stats().touchingPairs, 3);
+
+    // The listener itself leaving ends its remaining contacts, in pair order.
+    crowd[0]->GetComponent<Collider2D>()->SetEnabled(false);
+    EXPECT_EQ(Take(), (Lines{"C0 trigger-exit C2", "C0 trigger-exit C4"}));
+    crowd[0]->GetComponent<Collider2D>()->SetEnabled(true);
+    crowd[1]->SetActive(true);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"C0 trigger-enter C1", "C0 trigger-enter C2", "C0 trigger-enter C4"}));
+    EXPECT_EQ(Physics2D::world().stats().touchingPairs, 6);
+}
+
+TEST_F(ContactTest, PairsTheLayerMatrixIgnoresAreNeverCandidates) {
+    Layers::Define(8, "SkillPlayer");
+    const int skills = Layers::NameToLayer("SkillPlayer");
+    Physics2D::IgnoreLayerCollision(skills, skills);
+    for (int i = 0; i < 40; ++i) {  // all on top of each other
+        GameObject* go = Make("Shot", {0.01f * static_cast<float>(i), 0}, RigidbodyType2D::Kinematic);
+        Circle(go, 0.5f, true);
+        go->SetLayer(skills);
+    }
+    GameObject* enemy = Make("Enemy", {0, 0}, RigidbodyType2D::Kinematic);
+    Capsule(enemy, {0.3f, 1.7f}, true);
+    Steps(1);
+    const PhysicsWorld::Stats& stats = Physics2D::world().stats();
+    EXPECT_EQ(stats.candidatePairs, 40);  // only the enemy against each shot
+    EXPECT_EQ(stats.touchingPairs, 40);
+}

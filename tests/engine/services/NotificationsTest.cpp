@@ -94,6 +94,38 @@ TEST(Notifications, ScheduleFileRoundTripsAndCancelAllEmptiesIt) {
     EXPECT_EQ(content, "{ broken");
 }
 
+TEST(Notifications, ABatchIsStoredOnceAtItsEndAndGoesBackWhenItCannotBe) {
+    TempDir dir;
+    const auto file = dir.path / "notifications.json";
+    LocalNotificationsSettings settings;
+    settings.clock = [] { return kNow; };
+    LocalNotifications notifications(file, settings);
+    ASSERT_TRUE(notifications.Schedule(Reminder(1, "Kept"), 1h));
+    const auto stored = [&] { return LocalNotifications(file, settings).Scheduled(); };
+
+    {
+        const NotificationBatch batch(&notifications);
+        EXPECT_TRUE(notifications.CancelAll());
+        for (int id = 10; id < 13; ++id) EXPECT_TRUE(notifications.Schedule(Reminder(id, "New"), 2h));
+        EXPECT_EQ(notifications.Scheduled().size(), 3u);
+        ASSERT_EQ(stored().size(), 1u);  // nothing written before the batch ends
+        EXPECT_EQ(stored()[0].id, 1);
+    }
+    ExpectSame(stored(), notifications.Scheduled());
+    EXPECT_EQ(stored().size(), 3u);
+
+    // A batch that cannot be stored leaves the schedule as it was before it.
+    const auto before = notifications.Scheduled();
+    std::filesystem::remove_all(dir.path);
+    std::ofstream(dir.path) << "a file where the folder was";
+    notifications.BeginBatch();
+    EXPECT_TRUE(notifications.Cancel(10));
+    EXPECT_TRUE(notifications.Schedule(Reminder(20, "Lost"), 3h));
+    EXPECT_FALSE(notifications.EndBatch());
+    ExpectSame(notifications.Scheduled(), before);
+    std::filesystem::remove(dir.path);
+}
+
 namespace {
 
 // Entries of an outside schedule file with numbers out of their range are

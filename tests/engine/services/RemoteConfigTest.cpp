@@ -197,4 +197,14 @@ TEST(MainThreadQueue, RunsInOrderAndKeepsWhatIsPostedWhileDraining) {
     EXPECT_EQ(queue.Pending(), 1u);
     queue.Drain();
     EXPECT_EQ(order, "abcd");
+
+    // A drain from inside a callback runs what was posted since, and the outer one goes on.
+    queue.Post([&] {
+        queue.Post([&] { order += 'f'; });
+        EXPECT_EQ(queue.Drain(), 1u);
+        order += 'e';
+    });
+    queue.Post([&] { order += 'g'; });
+    EXPECT_EQ(queue.Drain(), 2u);
+    EXPECT_EQ(order, "abcdfeg");
 }

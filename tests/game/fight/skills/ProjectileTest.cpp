@@ -81,7 +81,7 @@ TEST_F(Projectiles, GroundEndsAShotWithoutEffect) {
 TEST_F(Projectiles, SingleHitProjectileDividesByNumberTakeHit) {
     // Template defaults of the component: numberTakeHit 4, no push, timeLock 0.
     auto* target = MakeTarget("Enemy", {3, 0, 0});
-    auto* p = Take<SkillShoot>("KarienSkill2", {0, 0, 0});
+    auto* p = Take<SkillShoot>("KarienSkill3", {0, 0, 0});
     p->numberTakeHit = 4;
     p->isPush = false;
     p->timeLock = 0;
@@ -99,7 +99,7 @@ TEST_F(Projectiles, SingleHitProjectileDividesByNumberTakeHit) {
 
 TEST_F(Projectiles, MultiHitSequenceDealsFiveFifthsThenSwitchesOff) {
     auto* target = MakeTarget("Enemy", {3, 0, 0});
-    auto* p = Take<SkillShoot>("KarienSkill2", {0, 0, 0});
+    auto* p = Take<SkillShoot>("KarienSkill3", {0, 0, 0});
     p->timeLock = 1;
     p->numberTakeHit = 4;
     p->isPush = true;
@@ -130,7 +130,7 @@ TEST_F(Projectiles, MultiHitSequenceDealsFiveFifthsThenSwitchesOff) {
 
 TEST_F(Projectiles, ZeroNumberTakeHitIsClampedNotDividedByZero) {
     auto* target = MakeTarget("Enemy", {3, 0, 0});
-    auto* p = Take<SkillShoot>("KarienSkill2", {0, 0, 0});
+    auto* p = Take<SkillShoot>("KarienSkill3", {0, 0, 0});
     p->numberTakeHit = 0;
     p->isPush = false;
     p->timeLock = 0;
@@ -143,7 +143,7 @@ TEST_F(Projectiles, ZeroNumberTakeHitIsClampedNotDividedByZero) {
 TEST_F(Projectiles, FirstCountingContactDisarmsUntilTheNextShoot) {
     auto* first = MakeTarget("Enemy", {3, 0, 0});
     auto* second = MakeTarget("Enemy", {3, 0.3f, 0});  // overlapping: touched in the same step
-    auto* p = Take<SkillShoot>("KarienSkill2", {0, 0, 0});
+    auto* p = Take<SkillShoot>("KarienSkill3", {0, 0, 0});
     p->timeLock = 0.5f;
     p->numberTakeHit = 2;
     p->isPush = false;
@@ -154,7 +154,7 @@ TEST_F(Projectiles, FirstCountingContactDisarmsUntilTheNextShoot) {
 }
 
 TEST_F(Projectiles, RotateFalseKeepsVelocityAndFacing) {
-    auto* p = Take<SkillShoot>("KarienSkill2", {0, 0, 0});
+    auto* p = Take<SkillShoot>("KarienSkill3", {0, 0, 0});
     p->rig->SetVelocity({0, 3});
     p->transform().SetRotation(engine::Quaternion::AngleAxisZ(30));
     p->Shoot({1, 0, 0}, 10, "Player", false);
@@ -183,8 +183,8 @@ TEST_F(Projectiles, OpposingSkillAndGroundEndAProjectile) {
     for (const Case& c : cases) {
         TearDown();
         SetUp();
-        Pool("KarienSkill2Explosion");
-        auto* p = Take<SkillShoot>("KarienSkill2", {0, 0, 0});
+        Pool("KarienSkill3Explosion");
+        auto* p = Take<SkillShoot>("KarienSkill3", {0, 0, 0});
         p->ignoreCollisionWithGround = c.ignoreGround;
         p->notShowExplosionCollisionWithOtherSkill = c.effectSuppressed;
         p->speed = 10;
@@ -196,18 +196,18 @@ TEST_F(Projectiles, OpposingSkillAndGroundEndAProjectile) {
         p->Shoot(c.onOpposingLayer ? engine::Vector3{1, 0, 0} : engine::Vector3{0, -1, 0}, 10, "Enemy", true);
         Frames(40);
         EXPECT_EQ(!p->gameObject().activeSelf(), c.expectOff) << c.ignoreGround << c.onOpposingLayer;
-        EXPECT_EQ(ActiveIn("KarienSkill2Explosion"), c.expectEffects) << c.ignoreGround << c.onOpposingLayer;
+        EXPECT_EQ(ActiveIn("KarienSkill3Explosion"), c.expectEffects) << c.ignoreGround << c.onOpposingLayer;
     }
 }
 
 TEST_F(Projectiles, TargetWithoutFighterTakesNoHitButTheProjectileEnds) {
-    Pool("KarienSkill2Explosion");
+    Pool("KarienSkill3Explosion");
     MakeDummy("Enemy", {3, 0, 0});
-    auto* p = Take<SkillShoot>("KarienSkill2", {0, 0, 0});
+    auto* p = Take<SkillShoot>("KarienSkill3", {0, 0, 0});
     p->timeLock = 0;
     p->Shoot({1, 0, 0}, 10, "Enemy", true);
     ASSERT_TRUE(StepUntil([&] { return !p->gameObject().activeSelf(); }, 120));
-    EXPECT_EQ(ActiveIn("KarienSkill2Explosion"), 1);
+    EXPECT_EQ(ActiveIn("KarienSkill3Explosion"), 1);
 }
 
 TEST_F(Projectiles, AnotherBulletTarunoDealsFiveFifthsWithLockTimeOverNMinusOne) {

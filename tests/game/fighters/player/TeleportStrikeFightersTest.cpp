@@ -235,7 +235,7 @@ TEST_F(TeleportStrike, TeleportUltimatesLandAndHitByTheirRows) {
 TEST_F(TeleportStrike, ChampoPushesUnderATurnedImpactAndHeatsBeamIsNotHeld) {
     Start(63, 16);
     HoldComputer();
-    auto* champo = static_cast<TeleportStrikeFighter<ChampoController, PlayerController>*>(
+    auto* champo = static_cast<StrikeFighter<ChampoController, PlayerController>*>(
         dynamic_cast<ChampoController*>(player));
     ASSERT_NE(champo, nullptr);
     npc->transform().SetPosition(player->transform().position() + engine::Vector3{5, 0, 0});

@@ -1,0 +1,33 @@
+#pragma once
+// Fighters whose moves teleport beside the opponent and strike it: the class
+// names its `Teleport`, `Strike` (each DmgToTarget) and `Push` (the
+// finisher, DmgToTargetPush) rows; the four events fire them and
+// RegisterStrikeEvents registers them for the class's clips.
+#include "engine/animation/AnimationEvents.h"
+#include "game/fighters/kit/KitFighter.h"
+
+template <class Derived, class Base>
+class StrikeFighter : public KitFighter<Derived, Base> {
+public:
+    void StartTele() { MoveKit::StartTele(*this, Derived::Teleport); }
+    void StopTele() { MoveKit::StopTele(*this, Derived::Teleport); }
+    void DmgToTarget() { MoveKit::Strike(*this, Derived::Strike); }
+    void DmgToTargetPush() { MoveKit::Strike(*this, Derived::Push); }
+
+    // A class whose move may leave the opponent frozen (its last hit missed)
+    // sets FreesOpponentAtExit: the other-skill exit then frees it unless it
+    // is being hit (the computer's exit always does).
+    static constexpr bool FreesOpponentAtExit = false;
+    void ExitOtherSkill() override {
+        KitFighter<Derived, Base>::ExitOtherSkill();
+        if constexpr (Derived::FreesOpponentAtExit) MoveKit::ExitSafetyNet(*this, true);
+    }
+
+    static void RegisterStrikeEvents() {
+        using engine::AnimationEvents;
+        AnimationEvents::Register<Derived>("StartTele", &Derived::StartTele);
+        AnimationEvents::Register<Derived>("StopTele", &Derived::StopTele);
+        AnimationEvents::Register<Derived>("DmgToTarget", &Derived::DmgToTarget);
+        AnimationEvents::Register<Derived>("DmgToTargetPush", &Derived::DmgToTargetPush);
+    }
+};

@@ -1,0 +1,3 @@
+#include "game/fighters/player/GogettoController.h"
+
+FighterClass GogettoController::Class() { return ClassOf("GogettoController"); }

@@ -1,0 +1,3 @@
+#include "game/fighters/player/KabaController.h"
+
+FighterClass KabaController::Class() { return ClassOf("KabaController"); }

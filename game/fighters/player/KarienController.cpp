@@ -1,0 +1,3 @@
+#include "game/fighters/player/KarienController.h"
+
+FighterClass KarienController::Class() { return ClassOf("KarienController"); }

@@ -1,0 +1,3 @@
+#include "game/fighters/player/KasindaiController.h"
+
+FighterClass KasindaiController::Class() { return ClassOf("KasindaiController"); }

@@ -1,0 +1,3 @@
+#include "game/fighters/player/SaruteController.h"
+
+FighterClass SaruteController::Class() { return ClassOf("SaruteController"); }

@@ -1,0 +1,3 @@
+#include "game/fighters/player/ToraForm2Controller.h"
+
+FighterClass ToraForm2Controller::Class() { return ClassOf("ToraForm2Controller"); }

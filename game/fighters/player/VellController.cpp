@@ -1,0 +1,3 @@
+#include "game/fighters/player/VellController.h"
+
+FighterClass VellController::Class() { return ClassOf("VellController"); }
