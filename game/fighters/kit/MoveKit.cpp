@@ -287,6 +287,18 @@ void MoveKit::FireInPlace(BaseController& f, GameObject& go, const ReleaseDef& d
                  {"kind", KindName(def.kind)}, {"key", key}, {"damage", dmg});
 }
 
+void MoveKit::MidMoveCharge(BaseController& f, const SoundDef& sound) {
+    Play(f, sound);
+    f.canNotTakeDmg = false;
+    if (BaseController* target = f.targetBase.Get()) target->isFreezeeControll = true;
+    if (f.parTuLucAnotherSkill) f.parTuLucAnotherSkill->SetActive(true);
+    engine::CameraCinematic* cin = f.cameraCinematic.Get();
+    if (FightLinks::CinematicCount(cin) > 0) {
+        FightLinks::CinematicRemoveAll(cin);
+        FightLinks::CinematicStop(cin);
+    }
+}
+
 engine::Routine MoveKit::Hold(BaseController& f, float seconds) {
     co_await engine::WaitSeconds(seconds);
     f.SetAnimatorEnabled(true);

@@ -15,17 +15,7 @@ void GokiSSJBlueController::Skill3() {
     MoveKit::Release(*this, OtherRelease, EffectEnumName(enumSkillAnother));
 }
 
-void GokiSSJBlueController::Skill3Tuluc() {
-    MoveKit::Play(*this, {"skillPowerUp", SoundWay::Manager});
-    canNotTakeDmg = false;
-    if (BaseController* target = targetBase.Get()) target->isFreezeeControll = true;
-    if (parTuLucAnotherSkill) parTuLucAnotherSkill->SetActive(true);
-    engine::CameraCinematic* cin = cameraCinematic.Get();
-    if (FightLinks::CinematicCount(cin) > 0) {
-        FightLinks::CinematicRemoveAll(cin);
-        FightLinks::CinematicStop(cin);
-    }
-}
+void GokiSSJBlueController::Skill3Tuluc() { MoveKit::MidMoveCharge(*this, {"skillPowerUp", SoundWay::Manager}); }
 
 FighterClass GokiSSJBlueController::Class() {
     return FighterClass::Of<GokiSSJBlueController>(
