@@ -15,7 +15,7 @@
 #include "game/core/DataCharacter.h"
 #include "game/core/StoryData.h"
 #include "game/fighters/FighterTemplates.h"
-#include "tests/support/PilotFight.h"
+#include "tests/support/KitFight.h"
 
 namespace {
 
@@ -26,15 +26,7 @@ struct Tally {
     int errors = 0;
 };
 
-// The trace field of a line, as text ("" when absent).
-std::string Field(std::string_view line, std::string_view key) {
-    const std::string k = "\"" + std::string(key) + "\":";
-    const auto at = line.find(k);
-    if (at == std::string_view::npos) return {};
-    auto v = line.substr(at + k.size());
-    if (!v.empty() && v[0] == '"') return std::string(v.substr(1, v.find('"', 1) - 1));
-    return std::string(v.substr(0, v.find_first_of(",}")));
-}
+using kitfight::Field;
 
 Tally Fight(pilotfight::Options o, float seconds) {
     Tally t;
