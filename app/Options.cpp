@@ -41,7 +41,7 @@ const char* UsageText() {
            "  --player ID          the fight's player fighter (with --fight)\n"
            "  --opponent ID        the fight's computer fighter (with --fight)\n"
            "  --difficulty N       versus and tournament: the computer's difficulty, 0 easy to 4 (with --fight)\n"
-           "  --pilot random       the player's side plays itself (with --fight)\n"
+           "  --pilot random       the player's side plays itself in every fight\n"
            "  --help               this text\n";
 }
 
@@ -126,8 +126,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& out, std::strin
         }
     }
     if (out.fight.empty()) {
-        if (out.fightPlayer || out.fightOpponent || out.difficulty || !out.pilot.empty()) {
-            error = "--player, --opponent, --difficulty and --pilot go with --fight";
+        if (out.fightPlayer || out.fightOpponent || out.difficulty) {
+            error = "--player, --opponent and --difficulty go with --fight";
             return false;
         }
     } else if (!out.fightPlayer || !out.fightOpponent) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -42,7 +43,8 @@ constexpr int kExitNotSaved = 3;
 // store saves and the trace ends as when the loop finishes.
 volatile std::sig_atomic_t quitSignal = 0;
 void OnQuitSignal(int signal) { quitSignal = signal; }
-bool QuitRequested() { return quitSignal != 0; }
+// Also the game's own quit (the quit panel).
+bool QuitRequested() { return quitSignal != 0 || engine::Application::QuitRequested(); }
 
 #if OMBRELUX_HAS_WINDOW
 // The windowed loop: the same fixed-length frames as a headless run, shown in
@@ -68,6 +70,7 @@ bool RunWindowed(engine::Runtime& rt, const Options& opt, std::optional<int64_t>
     while (!window.ShouldQuit() && !QuitRequested() && (!frameLimit || frames < *frameLimit)) {
         window.PumpEvents();
         rt.Step(opt.frameSeconds);
+        engine::Trace::Flush();  // a windowed run's trace can be followed while it runs
         ++frames;
         if (afterFrame) afterFrame(rt);
         for (const auto& [at, file] : opt.screenshots) {

@@ -32,12 +32,11 @@
 #include "game/fight/hud/NpcUIInfor.h"
 #include "game/fight/hud/PlayerUIInfor.h"
 #include "game/fight/hud/PopupPauseController.h"
-#include "game/menus/PopupRate.h"
-#include "game/menus/SettingController.h"
+#include "game/menus/settings/PopupRate.h"
+#include "game/menus/settings/SettingController.h"
 #include "game/modes/ControllerPhaseTutorial.h"
-#include "game/modes/StoryConversation.h"
 #include "game/modes/TutorialController.h"
-#include "game/modes/WinLoseStory.h"
+#include "game/scenes/StoryFightLayout.h"
 #include "game/modes/WinLoseTourament.h"
 #include "game/modes/WinLoseTutorial.h"
 #include "game/modes/WinLoseVersusController.h"
@@ -278,11 +277,11 @@ void GamePlayScene::BuildObjects() {
     MakeButton("Close", rate, {1700, 950}, {150, 110}, "X", call(&PopupPauseController::CloseRate));
 
     // The modes' parts of the fight scene.
-    GameObject::Create("WinLoseStory")->AddComponent<WinLoseStory>();
+    std::vector<std::string> problems;
+    StoryFightLayout::Build(canvasObject, problems);
     GameObject::Create("WinLoseTourament")->AddComponent<WinLoseTourament>();
     GameObject::Create("WinLoseVersus")->AddComponent<WinLoseVersusController>();
     GameObject::Create("WinLoseTutorial")->AddComponent<WinLoseTutorial>();
-    GameObject::Create("StoryConversation")->AddComponent<StoryConversation>();
     GameObject::Create("TutorialController")->AddComponent<TutorialController>();
 
     // The tutorial opponent, copied by the fight manager in a tutorial fight.

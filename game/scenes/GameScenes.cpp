@@ -22,7 +22,7 @@
 #include "game/core/ManagerFightMode.h"
 #include "game/core/PowerBoostController.h"
 #include "game/core/DataMissionController.h"
-#include "game/menus/PopupRate.h"
+#include "game/menus/settings/PopupRate.h"
 #include "game/scenes/HomeMenuLayout.h"
 
 namespace {

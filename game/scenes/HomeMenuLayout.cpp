@@ -26,8 +26,14 @@
 #include "game/core/DataAssets.h"
 #include "game/core/DataCharacter.h"
 #include "game/core/ObjectPooling.h"
-#include "game/menus/PopupLoadedGpCloudPanel.h"
-#include "game/menus/SettingController.h"
+#include "game/menus/settings/PanelQuitGame.h"
+#include "game/menus/settings/PopupLoadedGpCloudPanel.h"
+#include "game/menus/settings/PopupRequestLogin.h"
+#include "game/menus/settings/SavePrefLanguage.h"
+#include "game/menus/settings/SettingController.h"
+#include "game/menus/settings/SettingSwitch.h"
+#include "game/menus/daily/DailyRewardController.h"
+#include "game/menus/daily/DayEmpty.h"
 #include "game/menus/missions/AchievementManager.h"
 #include "game/menus/missions/AchievementQuestController.h"
 #include "game/menus/missions/MissionElement.h"
@@ -40,6 +46,8 @@
 #include "game/menus/wallet/CoinGemController.h"
 #include "game/menus/wallet/RoyalCollectingAnimation.h"
 #include "game/menus/wallet/RoyalCollectingController.h"
+#include "game/scenes/LayoutFinder.h"
+#include "game/scenes/ModeScreensLayout.h"
 
 namespace {
 
@@ -53,6 +61,11 @@ struct Refs {
     PopupReward* reward = nullptr;
     PopupUnlockCharacter* unlock = nullptr;
     PopupNotEnoughMoney* notEnough = nullptr;
+    SettingController* setting = nullptr;
+    PanelQuitGame* quit = nullptr;
+    PopupRequestLogin* requestLogin = nullptr;
+    PopupLoadedGpCloudPanel* cloudPrompt = nullptr;
+    DailyRewardController* daily = nullptr;
 };
 
 // What every handler name of the layout does.
@@ -72,8 +85,10 @@ const std::map<std::string, std::function<void(Refs&)>, std::less<>>& Handlers()
         {"ShowAdsX3Daily", [](Refs& r) { r.reward->ShowAdsX3Daily(); }},
         {"ShowAdsX2Quest", [](Refs& r) { r.reward->ShowAdsX2Quest(); }},
         // The paying buttons also close the popup, as the stack's back action.
-        {"Button_Daily_NoThanks", [](Refs& r) { r.reward->Button_Daily_NoThanks(); r.menu->BackClick(); }},
-        {"Button_OK_Daily_Reward", [](Refs& r) { r.reward->Button_OK_Daily_Reward(); r.menu->BackClick(); }},
+        // The daily choices also record the daily claim.
+        {"Button_Daily_NoThanks", [](Refs& r) { r.daily->Button_No_Thanks(); r.menu->BackClick(); }},
+        {"Button_OK_Daily_Reward", [](Refs& r) { r.daily->Button_Claim_X3(); r.menu->BackClick(); }},
+        {"Button_Claim", [](Refs& r) { r.daily->Button_Claim(); }},
         {"Button_Quest_No_Thank", [](Refs& r) { r.reward->Button_Quest_No_Thank(); r.menu->BackClick(); }},
         {"Button_Mission_X2_Success_OK",
          [](Refs& r) { r.reward->Button_Mission_X2_Success_OK(); r.menu->BackClick(); }},
@@ -81,14 +96,29 @@ const std::map<std::string, std::function<void(Refs&)>, std::less<>>& Handlers()
         {"ConfirmUnlock", [](Refs& r) { r.unlock->Button_Confirm_Stop_Particle(); r.menu->BackClick(); }},
         {"ShowAdGetResource", [](Refs& r) { r.notEnough->ShowAdGetResource(); }},
         {"Button_Shop", [](Refs& r) { r.notEnough->Button_Shop(); }},
+        {"ClickMusic", [](Refs& r) { r.setting->m_musicController->ClickSound(); }},
+        {"ClickSound", [](Refs& r) { r.setting->m_SoundController->ClickSound(); }},
+        {"ClickVibrate", [](Refs& r) { r.setting->m_vibrateController->ClickSound(); }},
+        {"LanguageVi", [](Refs& r) { r.setting->ToggleLanguage(0); }},
+        {"LanguageEn", [](Refs& r) { r.setting->ToggleLanguage(1); }},
+        {"Button_Feedback", [](Refs& r) { r.setting->Button_Feedback(); }},
+        {"Button_OpenPopupRate", [](Refs& r) { r.setting->Button_OpenPopupRate(); }},
+        {"Button_Followus", [](Refs& r) { r.setting->Button_Followus(); }},
+        {"Button_Privacy", [](Refs& r) { r.setting->Button_Privacy(); }},
+        {"Button_LoginGooglePlay", [](Refs& r) { r.setting->Button_LoginGooglePlay(); }},
+        {"QuitGame", [](Refs& r) { r.quit->QuitGame(); }},
+        {"LoginGGplay", [](Refs& r) { r.requestLogin->LoginGGplay(); }},
+        {"BtnYesClick", [](Refs& r) { r.cloudPrompt->BtnYesClick(); }},
+        {"BtnCancelClick", [](Refs& r) { r.cloudPrompt->BtnCancelClick(); }},
     };
     return table;
 }
 
-engine::UILayout::Binder BinderFor(const std::shared_ptr<Refs>& refs) {
-    return [refs](std::string_view name) -> Action {
+engine::UILayout::Binder BinderFor(const std::shared_ptr<Refs>& refs,
+                                   const std::shared_ptr<ModeScreensLayout::Refs>& modes) {
+    return [refs, modes](std::string_view name) -> Action {
         auto it = Handlers().find(name);
-        if (it == Handlers().end()) return {};
+        if (it == Handlers().end()) return ModeScreensLayout::Bind(modes, name);
         auto fn = it->second;
         return [refs, fn] {
             if (refs->menu) fn(*refs);
@@ -96,32 +126,6 @@ engine::UILayout::Binder BinderFor(const std::shared_ptr<Refs>& refs) {
     };
 }
 
-class Finder {
-public:
-    Finder(GameObject* root, std::vector<std::string>& problems) : root_(root), problems_(problems) {}
-    GameObject* operator()(std::string_view path) const {
-        engine::Transform* t = root_->transform().Find(path);
-        if (!t) problems_.push_back("the home layout has no '" + std::string(path) + "'");
-        return t ? &t->gameObject() : nullptr;
-    }
-    template <class T> T* Get(std::string_view path) const {
-        GameObject* go = (*this)(path);
-        T* c = go ? go->GetComponentInChildren<T>(true) : nullptr;
-        if (go && !c) problems_.push_back("'" + std::string(path) + "' lacks a part the menu needs");
-        return c;
-    }
-    template <class T> T* Add(std::string_view path, const std::string& title = {}) const {
-        GameObject* go = (*this)(path);
-        if (!go) return nullptr;
-        T* c = go->AddComponent<T>();
-        if constexpr (std::is_base_of_v<PanelBase, T>) c->strTitle = title;
-        return c;
-    }
-
-private:
-    GameObject* root_;
-    std::vector<std::string>& problems_;
-};
 
 engine::ParseResult<engine::Json> ReadLayout() {
     std::ifstream in(HomeMenuLayout::LayoutPath(), std::ios::binary);
@@ -196,7 +200,8 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
     }
     const engine::Json& doc = layout.Value();
     auto refs = std::make_shared<Refs>();
-    auto binder = BinderFor(refs);
+    auto modes = ModeScreensLayout::NewRefs();
+    auto binder = BinderFor(refs, modes);
     // The row's own button is bound to its row once built.
     auto rowBinder = [](std::string_view name) -> Action {
         return name == "Button_Claim_Go" ? Action([] {}) : Action{};
@@ -206,7 +211,7 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
     canvas->AddComponent<engine::Canvas>();
     for (const engine::Json& child : doc.at("home").at("children"))
         engine::UILayout::Build(child, &canvas->transform(), binder, problems);
-    Finder at(canvas, problems);
+    LayoutFinder at(canvas, problems, "home");
 
     auto* menu = at.Add<MainMenuCanvas>("MainMenuCanvas");
     if (!menu) return canvas;
@@ -214,16 +219,63 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
     menu->shopController = at.Add<PanelBase>("ShopPanel", "SHOP");
     menu->collectionController = at.Add<PanelBase>("CollectionPanel", "COLLECTION");
     menu->spinController = at.Add<PanelBase>("LuckySpinPanel", "LUCKYSPIN");
-    menu->selectModeController = at.Add<PanelBase>("SelectModePanel", "SELECTMODE");
-    menu->touramentController = at.Add<PanelBase>("TouramentUIPanel", "TOURNAMENT");
+    ModeScreensLayout::Wire(*modes, at, *menu, doc, problems);
     at.Add<PanelBase>("SettingPanel");
-    menu->settingController = at.Add<SettingController>("SettingPanel");
+    auto* setting = refs->setting = at.Add<SettingController>("SettingPanel");
+    menu->settingController = setting;
+    if (setting) {
+        const std::string box = "SettingPanel/Box/";
+        auto makeSwitch = [&](const char* name, const SwitchRow& row) {
+            auto* sw = at.Add<SettingSwitch>(box + name);
+            if (!sw) return sw;
+            sw->row = &row;
+            if (row.localizedStatus) sw->txtStatus = at.Get<engine::LocalizedText>(box + name + "/Switch/Status");
+            else sw->txtPlainStatus = at.Get<engine::Text>(box + name + "/Switch/Status");
+            return sw;
+        };
+        setting->m_musicController = makeSwitch("MusicController", SettingSwitch::kMusic);
+        setting->m_SoundController = makeSwitch("SoundController", SettingSwitch::kSound);
+        setting->m_vibrateController = makeSwitch("VibrateController", SettingSwitch::kVibrate);
+        if (setting->m_vibrateController) setting->m_vibrateController->LoadSound();
+        setting->txtVersion = at.Get<engine::LocalizedText>(box + "Version");
+        setting->objLogin = at(box + "ButtonLogin");
+        const char* toggles[] = {"ToggleVi", "ToggleEn"};
+        for (size_t i = 0; i < 2; ++i) {
+            auto* toggle = setting->toggleLanguage[i] = at.Get<engine::Toggle>(box + toggles[i]);
+            if (toggle) toggle->SetGraphic(at.Get<engine::Image>(box + toggles[i] + "/Mark"));
+        }
+    }
     menu->panelGift = at.Add<PanelBase>("PanelGift");
-    menu->panelQuitGame = at.Add<PanelBase>("PanelQuitGame");
-    menu->dailyRewardController = at.Add<PanelBase>("DailyRewardPanel");
-    menu->popupRequestLogin = at.Add<PanelBase>("PopupRequestLogin");
+    menu->panelQuitGame = refs->quit = at.Add<PanelQuitGame>("PanelQuitGame");
+    auto* daily = refs->daily = at.Add<DailyRewardController>("DailyRewardPanel", "DAILYREWARD");
+    menu->dailyRewardController = daily;
+    if (daily) {
+        daily->btnClaim = at("DailyRewardPanel/ButtonClaim");
+        daily->btnClaim_Day1 = at("DailyRewardPanel/ButtonClaimDay1");
+        daily->btnClaim_Day7 = at("DailyRewardPanel/ButtonClaimDay7");
+        for (int i = 0; i < DailyRewardController::kDays; ++i) {
+            const std::string day = "DailyRewardPanel/Days/Day" + std::to_string(i + 1) + "/";
+            auto* view = daily->listDay[static_cast<size_t>(i)] = at.Add<DayEmpty>(day + "Face");
+            if (!view) continue;
+            view->txtDay = at.Get<engine::Text>(day + "Day");
+            // A fighter day shows the fighter's stats, not its id.
+            if (i + 1 < DailyRewardController::kDays) view->txtValue = at.Get<engine::Text>(day + "Value");
+            view->objClaim = at(day + "Claimed");
+            view->m_effect_Avaiable = at(day + "Highlight");
+            view->objNotAvalid = at(day + "Cover");
+            if (i + 1 == DailyRewardController::kDays) {
+                view->txtATK = at.Get<engine::Text>(day + "ATK");
+                view->txtHP = at.Get<engine::Text>(day + "HP");
+                view->txtPower = at.Get<engine::Text>(day + "MP");
+                view->txtCrit = at.Get<engine::Text>(day + "CRIT");
+            }
+        }
+    }
+    menu->popupRequestLogin = refs->requestLogin = at.Add<PopupRequestLogin>("PopupRequestLogin");
     at.Add<PanelBase>("PopupLoadedGpCloudPanel");
-    menu->popupLoadedGpCloudPanel = at.Add<PopupLoadedGpCloudPanel>("PopupLoadedGpCloudPanel");
+    auto* cloudPrompt = refs->cloudPrompt = at.Add<PopupLoadedGpCloudPanel>("PopupLoadedGpCloudPanel");
+    menu->popupLoadedGpCloudPanel = cloudPrompt;
+    if (cloudPrompt) cloudPrompt->popupCancelLoginGG = at.Add<PanelBase>("PopupCancelLoginGG");
     menu->btnGift = at.Get<engine::Button>("MainMenuCanvas/ButtonGift");
     menu->objNotifiGift = at("MainMenuCanvas/ButtonGift/objNotifiGift");
     menu->objBackClick = at("TopBar/BackButton");
@@ -293,6 +345,10 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
         unlock->txtNameCharacter = at.Get<engine::LocalizedText>("PopupUnlockCharacter/Appear/Name");
         unlock->particleSystem_Effect_Buy_Hero = at.Get<engine::ParticleSystem>("PopupUnlockCharacter/BuyHero");
         unlock->particleSystem_Effect_FireWork = at.Get<engine::ParticleSystem>("PopupUnlockCharacter/FireWork");
+    }
+    if (daily) {
+        daily->popupClaim = reward;
+        daily->popupUnlockCharacter = unlock;
     }
     if (auto* confirm = at.Add<PopupConfirm>("PopupConfirm")) {
         confirm->txtInfor = at.Get<engine::LocalizedText>("PopupConfirm/Box/Infor");

@@ -75,6 +75,7 @@ struct ReleaseDef {
     float factor = 1;
     bool record = false;  // recorded as the live skill object (objSkillKame)
     float hold = 0;       // seconds of scaled time the state machine stays off (held release)
+    bool recordHeld = true;  // a held release is recorded too, unless false
     EffectOff effectOff = EffectOff::After;
     bool rotate = true;   // projectiles: velocity and facing from the aim
 };

@@ -267,7 +267,7 @@ GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::stri
     const float dmg = Damage(f, def.dmgIndex, def.factor);
     if (!Fire(f, *go, def.kind, dir, dmg, def.rotate))
         engine::Log::Error("{}: \"{}\" carries no {} component", f.gameObject().name(), key, KindName(def.kind));
-    if (def.record || def.hold > 0) f.objSkillKame = go;
+    if (def.record || (def.hold > 0 && def.recordHeld)) f.objSkillKame = go;
     ENGINE_TRACE("skill", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()},
                  {"kind", KindName(def.kind)}, {"key", key}, {"damage", dmg});
     if (def.hold > 0) {
@@ -371,6 +371,13 @@ void MoveKit::Strike(BaseController& f, const StrikeDef& def, std::string_view e
     if (def.endsInvulnerability) f.canNotTakeDmg = false;
     if (def.effectAfterHit) showEffect();
     ENGINE_TRACE("strike", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()}, {"damage", dmg});
+}
+
+void MoveKit::HoldTarget(BaseController& f) {
+    if (BaseController* target = f.targetBase.Get()) {
+        target->isLockMove = true;
+        target->SetBodyVelocity({0, 0});
+    }
 }
 
 // ---- Dash, blink, jump --------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "game/fighters/player/BabyGetaController.h"
 #include "game/fighters/player/BrolinController.h"
 #include "game/fighters/player/ChampoController.h"
+#include "game/fighters/player/CullerGoldenController.h"
 #include "game/fighters/player/EvilGokiController.h"
 #include "game/fighters/player/FizeaController.h"
 #include "game/fighters/player/GogettoController.h"
@@ -55,5 +56,6 @@ std::vector<FighterClass> PlayerFighters() {
         MigraController::Class(),
         ChampoController::Class(),
         HeatController::Class(),
+        CullerGoldenController::Class(),
     };
 }

@@ -13,6 +13,7 @@
 #include "game/core/ObjectPooling.h"
 #include "game/core/SoundManager.h"
 #include "game/core/slots/RatingPopup.h"
+#include "game/menus/daily/DailyRewardController.h"
 #include "game/menus/missions/AchievementQuestController.h"
 #include "game/core/slots/SettingsPanel.h"
 
@@ -137,7 +138,7 @@ void MainMenuCanvas::Start() {
     SetBackButton(false);
     PushStack(cgThis, ClassStack::kFullPanel, "");
     ReopenModePanel();
-    IEShowDaily();
+    StartCoroutine(IEShowDaily());
 }
 
 void MainMenuCanvas::ReopenModePanel() {
@@ -148,15 +149,25 @@ void MainMenuCanvas::ReopenModePanel() {
     const bool story = modes->isStoryLoadPanel && modes->fightMode == FightMode::StoryMode;
     const bool tourament =
         modes->fightMode == FightMode::Tourament && state && state->touramentData.isFirtClickGoTourament;
-    // The mode screens themselves open on top of the mode selection once they exist.
-    if (versus || story || tourament) Open(selectModeController, ClassStack::kFullPanel);
+    if ((versus || story || tourament) && selectModeController) {
+        Open(selectModeController, ClassStack::kFullPanel);
+        Open(selectModeController->ModeScreen(modes->fightMode), ClassStack::kFullPanel);
+    }
+    if (selectModeController) {
+        selectModeController->ToggleModeClick(static_cast<int>(modes->fightMode));
+        selectModeController->SetToggleState(static_cast<int>(modes->fightMode));
+    }
 }
 
-void MainMenuCanvas::IEShowDaily() {
-    if (!engine::Prefs::HasKey("Tutorial")) return;
-    // The seven-day reward has no screen of its own yet, so it is never due:
-    // the sign-in request is checked instead.
-    CheckRequestLogin();
+engine::Routine MainMenuCanvas::IEShowDaily() {
+    if (!engine::Prefs::HasKey("Tutorial")) co_return;
+    if (!dailyRewardController || !dailyRewardController->IsCanGetDaily()) {
+        CheckRequestLogin();
+        co_return;
+    }
+    // Shown once only the root is open (the reopened mode screens or the player's panels closed).
+    while (stackCanvasGroup.size() > 1) co_await engine::NextFrame();
+    dailyRewardController->Show_DailyReward();
 }
 
 void MainMenuCanvas::CheckRequestLogin() {

@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Routine.h"
+
 #include "game/core/slots/MainMenuPanels.h"
 #include "game/menus/panels/ClassStack.h"
 #include "game/menus/panels/PanelBase.h"
+#include "game/menus/panels/SelectModeSlot.h"
 
 namespace engine {
 class Button;
@@ -22,6 +25,7 @@ class LocalizedText;
 class SkeletonGraphic;
 }  // namespace engine
 class AchievementQuestController;
+class DailyRewardController;
 
 // The root panel: its own canvas group is the stack's bottom entry. (The
 // settings panel and the cloud-save prompt, reached through the base, open
@@ -44,9 +48,9 @@ public:
     PanelBase* shopController = nullptr;
     PanelBase* collectionController = nullptr;
     PanelBase* panelQuitGame = nullptr;
-    PanelBase* dailyRewardController = nullptr;
+    DailyRewardController* dailyRewardController = nullptr;
     PanelBase* spinController = nullptr;
-    PanelBase* selectModeController = nullptr;
+    SelectModeSlot* selectModeController = nullptr;
     PanelBase* touramentController = nullptr;
     PanelBase* popupRequestLogin = nullptr;
     PanelBase* panelGift = nullptr;
@@ -86,6 +90,6 @@ private:
     void SetBackButton(bool shown);
     void SetTitle(const std::string& title);
     void ReopenModePanel();
-    void IEShowDaily();
+    engine::Routine IEShowDaily();
     void CheckRequestLogin();
 };

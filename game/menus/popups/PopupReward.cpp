@@ -83,6 +83,7 @@ void PopupReward::Hold(std::optional<DayReward> daily, std::optional<Mission> mi
                        std::optional<PackageEmpty> pack) {
     PayPendingShop();
     dayReward = std::move(daily);
+    dailyTripled_ = false;
     m_Mission = std::move(mission);
     packageEmpty = std::move(pack);
     pending_ = true;
@@ -109,6 +110,7 @@ void PopupReward::ShowAdsX3Daily() { ShowAds(TypeAds::X3Daily); }
 
 void PopupReward::Button_Daily_X3_Success_OK() {
     if (!dayReward) return;
+    dailyTripled_ = true;
     OpenPanel(ClassStack::kPopup);
     SetActive(objButtonDailyX3, false);
     SetActive(obj_Button_X3_Reward_Success, true);

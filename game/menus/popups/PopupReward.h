@@ -70,6 +70,8 @@ public:
 
     // Whether the reward on show is still to be paid.
     bool IsPending() const { return pending_; }
+    // Whether the daily reward on show was tripled by an advertisement.
+    bool IsDailyTripled() const { return dailyTripled_; }
 
     void OnAwake() override;
     void Update() override;
@@ -89,5 +91,6 @@ private:
 
     engine::RoutineHandle bar_;
     bool pending_ = false;
+    bool dailyTripled_ = false;
     bool wasShown_ = false;
 };

@@ -6,8 +6,8 @@
 #include "game/core/LoadingScene.h"
 #include "game/core/StaticValue.h"
 #include "game/menus/panels/MainMenuCanvas.h"
-#include "game/menus/PopupLoadedGpCloudPanel.h"
-#include "game/menus/SettingController.h"
+#include "game/menus/settings/PopupLoadedGpCloudPanel.h"
+#include "game/menus/settings/SettingController.h"
 
 namespace {
 

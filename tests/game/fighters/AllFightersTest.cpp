@@ -15,7 +15,8 @@
 #include "game/core/DataCharacter.h"
 #include "game/core/StoryData.h"
 #include "game/fighters/FighterTemplates.h"
-#include "tests/support/KitFight.h"
+#include "tests/support/PilotFight.h"
+#include "tests/support/TraceField.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct Tally {
     int errors = 0;
 };
 
-using kitfight::Field;
+using tracefield::Field;
 
 Tally Fight(pilotfight::Options o, float seconds) {
     Tally t;

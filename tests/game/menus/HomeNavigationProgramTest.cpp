@@ -15,13 +15,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<nlohmann::json> RunWithInput(const std::string& script, std::string& err) {
+// A later start: the tutorial is done, so the home screen stays up.
+constexpr const char* kLaterStart =
+    R"({"format":"ombrelux-prefs","version":1,"entries":{"FirstOpenGame":{"int":1},"Tutorial":{"int":1}}})";
+
+std::vector<nlohmann::json> RunWithInput(const std::string& script, std::string& err,
+                                         const std::string& prefs = kLaterStart) {
     const fs::path dir = fs::temp_directory_path() / ("ombrelux_home_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
-    // A later start: the tutorial is done, so the home screen stays up.
-    std::ofstream(dir / "data" / "prefs.json")
-        << R"({"format":"ombrelux-prefs","version":1,"entries":{"FirstOpenGame":{"int":1},"Tutorial":{"int":1}}})";
+    std::ofstream(dir / "data" / "prefs.json") << prefs;
     std::ofstream(dir / "input.txt") << script;
     const std::string command = std::string(OMBRELUX_BINARY) + " --headless --frames 220 --data-dir " +
                                 (dir / "data").string() + " --input " + (dir / "input.txt").string() + " --trace " +
@@ -54,25 +57,69 @@ TEST(HomeNavigationProgram, ScriptedClicksAndBackPressesOpenAndLeaveEveryScreen)
 100 click 660 230    # Shop
 115 back
 125 click 1800 80    # Settings, a popup
-140 click 1360 750   # its close button
+140 click 1410 870   # its close button
 150 back             # at the root: the quit popup
 165 back             # and away again
 175 click 960 600    # Play: the mode selection
 190 click 100 1010
+200 back             # the quit popup again
+210 click 780 380    # Quit: the program ends here
 )";
     std::string err;
     const auto trace = RunWithInput(script, err);
     ASSERT_TRUE(err.find("exit status") == std::string::npos) << err;
     EXPECT_EQ(Panels(trace, "panel_open"),
               (std::vector<std::string>{"MainMenuCanvas", "AchievementQuestPanel", "ShopPanel", "SettingPanel",
-                                        "PanelQuitGame", "SelectModePanel"}));
+                                        "PanelQuitGame", "SelectModePanel", "PanelQuitGame"}));
     EXPECT_EQ(Panels(trace, "panel_back"),
               (std::vector<std::string>{"AchievementQuestPanel", "ShopPanel", "SettingPanel", "PanelQuitGame",
                                         "SelectModePanel"}));
     int depth = -1;
-    for (const auto& line : trace)
+    long long frames = -1;
+    for (const auto& line : trace) {
         if (line.contains("depth")) depth = line["depth"].get<int>();
-    EXPECT_EQ(depth, 1);
+        if (line.value("ev", "") == "run_end") frames = line["frames"].get<long long>();
+    }
+    EXPECT_EQ(depth, 2);
+    // The quit click ends the run well before its 220 frames.
+    EXPECT_GE(frames, 210);
+    EXPECT_LT(frames, 215);
+}
+
+TEST(HomeNavigationProgram, ADueDailyRewardOpensAtStartAndIsClaimedAndLeftByClicks) {
+    // A player who has fought, with day 1 claimed long ago: day 2 is due.
+    std::string record = R"({"listDay":[)";
+    for (int day = 1; day <= 7; ++day) {
+        record += (day > 1 ? "," : "") + std::string(R"({"idDay":)") + std::to_string(day) +
+                  R"(,"reward":{"typeReward":)" + (day == 7 ? "3" : "1") + R"(,"valueReward":)" +
+                  (day == 7 ? "36" : "100") + R"(},"rewardState":)" + (day == 1 ? "2" : day == 2 ? "0" : "1") + "}";
+    }
+    record += R"(],"dayCurrent":1,"dayLast":"01/02/2020 10:00:00"})";
+    const nlohmann::json prefs = {
+        {"format", "ombrelux-prefs"},
+        {"version", 1},
+        {"entries",
+         {{"FirstOpenGame", {{"int", 1}}},
+          {"Tutorial", {{"int", 1}}},
+          {"FIRST_TIME_PLAY", {{"int", 1}}},
+          {"DailyReward", {{"string", record}}}}}};
+    const std::string script = R"(
+60  click 960 210    # Claim: the reward popup
+150 click 960 275    # its no-thanks button, shown after 76 frames
+170 click 100 1010   # the top bar's back button
+)";
+    std::string err;
+    const auto trace = RunWithInput(script, err, prefs.dump());
+    ASSERT_TRUE(err.find("exit status") == std::string::npos) << err;
+    const auto opened = Panels(trace, "panel_open");
+    ASSERT_GE(opened.size(), 3u);
+    EXPECT_EQ(opened[1], "DailyRewardPanel");
+    EXPECT_EQ(opened[2], "PopupReward");
+    bool claimed = false;
+    for (const auto& line : trace)
+        if (line.value("ev", "") == "daily_claimed") claimed = line.value("day", 0) == 2;
+    EXPECT_TRUE(claimed);
+    EXPECT_EQ(Panels(trace, "panel_back"), (std::vector<std::string>{"PopupReward", "DailyRewardPanel"}));
 }
 
 }  // namespace

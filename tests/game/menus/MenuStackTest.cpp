@@ -1,6 +1,7 @@
 // The panel stack of the home scene, driven through its real buttons.
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -153,12 +154,28 @@ TEST_F(MenuStackTest, EveryHomeButtonOpensAScreenWithAWayBack) {
         EXPECT_EQ(Depth(), 1);
     }
     // The popups opened from elsewhere have their own way back as well.
-    for (const char* popup : {"PanelQuitGame", "DailyRewardPanel", "PopupRequestLogin", "PopupLoadedGpCloudPanel",
-                              "PopupReward", "PopupConfirm", "PopupNotEnoughMoney"}) {
-        SCOPED_TRACE(popup);
-        Object(popup)->GetComponent<PanelBase>()->OpenPanel(1);
+    struct Way {
+        const char* popup;
+        std::vector<const char*> clicks;
+    };
+    const Way ways[] = {
+        {"PanelQuitGame", {"Box/Close"}},
+        {"PopupRequestLogin", {"Box/Close"}},
+        // Cancel shows its notice, whose OK goes back.
+        {"PopupLoadedGpCloudPanel", {"Box/ButtonCancel", "PopupCancelLoginGG/Box/ButtonOK"}},
+        {"PopupCancelLoginGG", {"Box/ButtonOK"}},
+        {"PopupReward", {"Box/Close"}},
+        {"PopupConfirm", {"Box/Close"}},
+        {"PopupNotEnoughMoney", {"Box/Close"}},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.popup);
+        Object(w.popup)->GetComponent<PanelBase>()->OpenPanel(1);
         Step();
-        ASSERT_EQ(Click(std::string(popup) + "/Box/Close"), engine::ClickResult::Clicked);
+        for (const char* click : w.clicks) {
+            const std::string path = std::string(click).rfind("Box/", 0) == 0 ? std::string(w.popup) + "/" + click : click;
+            ASSERT_EQ(Click(path), engine::ClickResult::Clicked);
+        }
         EXPECT_EQ(Depth(), 1);
     }
 }
@@ -198,13 +215,15 @@ TEST_F(MenuStackTest, TheSpinPanelHoldsBackWhileBusyAndTheTournamentHearsItsBack
     EXPECT_FALSE(tourament->IsShown());
 }
 
-TEST_F(MenuStackTest, BackHomeAfterAVersusFightTheModeSelectionIsOpen) {
+TEST_F(MenuStackTest, BackHomeAfterAVersusFightTheVersusScreenIsOpenOverTheModeSelection) {
     auto* modes = ObjectPooling::ManagerFightMode.Get();
     modes->SetFightMode(FightMode::VersusMode);
     modes->isVersusLoadPanel = true;
     ReloadHome();
-    EXPECT_EQ(TopName(), "SelectModePanel");
-    EXPECT_EQ(Depth(), 2);
+    // The versus screen is open on top of the mode selection.
+    EXPECT_EQ(TopName(), "VersusPanel");
+    EXPECT_EQ(Depth(), 3);
+    EXPECT_EQ(menu->stackCanvasGroup[1].PanelName(), "SelectModePanel");
     EXPECT_EQ(state->idNpcChoose, 0);
     // Without the flag the home screen opens at its root.
     modes->isVersusLoadPanel = false;

@@ -6,7 +6,7 @@
 #include "engine/locale/Localization.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/fight/hud/PopupPauseController.h"
-#include "game/menus/SettingController.h"
+#include "game/menus/settings/SettingController.h"
 
 namespace {
 
