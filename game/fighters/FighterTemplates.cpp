@@ -103,6 +103,19 @@ void AttachShotChargeEffect(GameObject& part, BaseController& f) {
     f.parTuluc = effect;
 }
 
+// Three switched-off bursts that restart at each shot (skillParticle2), side
+// by side in front of the fighter; the class finds them by the part's name.
+void AttachTripleBurst(GameObject& part, BaseController&) {
+    static const std::optional<EffectTemplateRow> burstRow = FirstRow("Burst", "SkillParMigra", "Burst");
+    if (!burstRow) return;
+    for (int k = 0; k < 3; ++k) {
+        GameObject* burst = EffectTemplates::Build(*burstRow);
+        burst->transform().SetParent(&part.transform(), false);
+        burst->transform().SetLocalPosition({0, 0.4f * static_cast<float>(k - 1), 0});
+        burst->SetActive(false);
+    }
+}
+
 // Anchors and extra colliders are found by name by the classes that read them.
 void AttachAnchor(GameObject&, BaseController&) {}
 void AttachUltimateCollider(GameObject& part, BaseController&) {
@@ -126,6 +139,7 @@ constexpr PartRow kParts[] = {
     {"pointSkill2", {-0.6f, 1.4f, 0}, &AttachAnchor},
     {"pointSkill3", {0.6f, 1.4f, 0}, &AttachAnchor},
     {"colliderUltimate", {0, 0, 0}, &AttachUltimateCollider},
+    {"skillParticle2", {1.0f, 0.3f, 0}, &AttachTripleBurst},
 };
 
 const PartRow* PartOf(std::string_view name) {
@@ -339,7 +353,8 @@ std::vector<std::string> FighterTemplates::Validate(const FighterTemplateRow& ro
             if (r.key == key) return &r;
         return nullptr;
     };
-    auto checkKey = [&](const std::string& key, const std::string& kind, const std::string& by) {
+    auto checkKey = [&](const std::string& key, const std::string& kind, const std::string& by,
+                        const std::string& component = {}) {
         if (!Contains(effectList, key)) problem(fmt::format("{} fires \"{}\", which is not in its effect list", by, key));
         const EffectTemplateRow* r = rowOf(key);
         if (!r) {
@@ -348,6 +363,9 @@ std::vector<std::string> FighterTemplates::Validate(const FighterTemplateRow& ro
         }
         if (!kind.empty() && r->kind != kind)
             problem(fmt::format("{} needs a {} for \"{}\", whose template is a {}", by, kind, key, r->kind));
+        if (!component.empty() && r->component != component)
+            problem(fmt::format("{} needs a {} for \"{}\", whose template carries a {}", by, component, key,
+                                r->component.empty() ? "default component" : r->component));
         if (!r->hitEffect.empty() && !Contains(effectList, r->hitEffect))
             problem(fmt::format("the hit effect \"{}\" of \"{}\" is not in the effect list", r->hitEffect, key));
     };
@@ -361,7 +379,7 @@ std::vector<std::string> FighterTemplates::Validate(const FighterTemplateRow& ro
         const bool set = std::any_of(row.fields.begin(), row.fields.end(), [&](const auto& p) { return p.first == f.name; });
         if (!set) problem(fmt::format("the effect-key field {} is not set", f.name));
     }
-    for (const FiredKey& k : cls->fixedKeys) checkKey(k.key, k.kind, row.cls);
+    for (const FiredKey& k : cls->fixedKeys) checkKey(k.key, k.kind, row.cls, k.component);
 
     // Clips and the state machine.
     auto controller = row.player ? FightRegistry::PlayerController() : FightRegistry::NpcController();

@@ -61,17 +61,7 @@ void NpcGokiSSJBlue::StopTele() { MoveKit::StopTele(*this, kTeleport); }
 void NpcGokiSSJBlue::DmgToTarget() { MoveKit::Strike(*this, kStrike); }
 void NpcGokiSSJBlue::DmgToTargetPush() { MoveKit::Strike(*this, kPush); }
 
-void NpcGokiSSJBlue::Skill3Tuluc() {
-    MoveKit::Play(*this, {"skillPowerUp", SoundWay::Own});
-    canNotTakeDmg = false;
-    if (BaseController* target = targetBase.Get()) target->isFreezeeControll = true;
-    if (parTuLucAnotherSkill) parTuLucAnotherSkill->SetActive(true);
-    engine::CameraCinematic* cin = cameraCinematic.Get();
-    if (FightLinks::CinematicCount(cin) > 0) {
-        FightLinks::CinematicRemoveAll(cin);
-        FightLinks::CinematicStop(cin);
-    }
-}
+void NpcGokiSSJBlue::Skill3Tuluc() { MoveKit::MidMoveCharge(*this, {"skillPowerUp", SoundWay::Own}); }
 
 FighterClass NpcGokiSSJBlue::Class() {
     return FighterClass::Of<NpcGokiSSJBlue>(

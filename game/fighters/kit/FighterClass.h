@@ -26,6 +26,7 @@ struct KeyField {
 struct FiredKey {
     std::string key;
     std::string kind;
+    std::string component = {};  // the skill component its template must carry (empty: the kind's)
 };
 
 struct FighterClass {

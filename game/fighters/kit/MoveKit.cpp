@@ -278,6 +278,28 @@ GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::stri
     return go;
 }
 
+void MoveKit::FireInPlace(BaseController& f, GameObject& go, const ReleaseDef& def, std::string_view key) {
+    go.SetActive(true);
+    const float dmg = Damage(f, def.dmgIndex, def.factor);
+    const Vector3 dir = (f.savePosTarget - go.transform().position()).Normalized();
+    if (!Fire(f, go, def.kind, dir, dmg, def.rotate))
+        engine::Log::Error("{}: \"{}\" carries no {} component", f.gameObject().name(), key, KindName(def.kind));
+    ENGINE_TRACE("skill", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()},
+                 {"kind", KindName(def.kind)}, {"key", key}, {"damage", dmg});
+}
+
+void MoveKit::MidMoveCharge(BaseController& f, const SoundDef& sound) {
+    Play(f, sound);
+    f.canNotTakeDmg = false;
+    if (BaseController* target = f.targetBase.Get()) target->isFreezeeControll = true;
+    if (f.parTuLucAnotherSkill) f.parTuLucAnotherSkill->SetActive(true);
+    engine::CameraCinematic* cin = f.cameraCinematic.Get();
+    if (FightLinks::CinematicCount(cin) > 0) {
+        FightLinks::CinematicRemoveAll(cin);
+        FightLinks::CinematicStop(cin);
+    }
+}
+
 engine::Routine MoveKit::Hold(BaseController& f, float seconds) {
     co_await engine::WaitSeconds(seconds);
     f.SetAnimatorEnabled(true);

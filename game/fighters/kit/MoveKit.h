@@ -65,6 +65,14 @@ public:
     // pool had none.
     static engine::GameObject* Release(BaseController& f, const ReleaseDef& def, std::string_view fieldKey = {},
                                        engine::Vector3 aimFrom = {});
+    // Fires an object the fighter carries (not pooled) where it stands, aimed
+    // from there at the opponent, by the row's kind, damage and side; `key`
+    // names it in the trace.
+    static void FireInPlace(BaseController& f, engine::GameObject& go, const ReleaseDef& def, std::string_view key);
+    // A second charge inside a move (before its closing beam): the sound, the
+    // invulnerability ended, the opponent frozen, the other skill's charge
+    // effect shown and the fighter's cinematic cleared when it has targets.
+    static void MidMoveCharge(BaseController& f, const SoundDef& sound);
     // The computer's exit of a move (after the base exit the class runs):
     // integer 0, state None, request flag cleared; plus the safety net.
     static void NpcExit(NPCController& f, MoveSlot slot);

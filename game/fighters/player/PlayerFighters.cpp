@@ -1,20 +1,32 @@
 #include "game/fighters/player/PlayerFighters.h"
 
+#include "game/fighters/player/AsukaController.h"
+#include "game/fighters/player/BabyGetaController.h"
+#include "game/fighters/player/BrolinController.h"
+#include "game/fighters/player/ChampoController.h"
 #include "game/fighters/player/CullerGoldenController.h"
 #include "game/fighters/player/EvilGokiController.h"
 #include "game/fighters/player/FizeaController.h"
-#include "game/fighters/player/GokanController.h"
 #include "game/fighters/player/GogettoController.h"
+#include "game/fighters/player/GokanController.h"
 #include "game/fighters/player/GokiController.h"
+#include "game/fighters/player/GokiSSJ2Controller.h"
+#include "game/fighters/player/GokiSSJBlueController.h"
+#include "game/fighters/player/HeatController.h"
 #include "game/fighters/player/JanambeController.h"
 #include "game/fighters/player/KabaController.h"
 #include "game/fighters/player/KarienController.h"
 #include "game/fighters/player/KasindaiController.h"
+#include "game/fighters/player/MekarubaController.h"
+#include "game/fighters/player/MigraController.h"
+#include "game/fighters/player/PisoloController.h"
 #include "game/fighters/player/SaruteController.h"
 #include "game/fighters/player/SherinController.h"
+#include "game/fighters/player/TarunoController.h"
 #include "game/fighters/player/TarunoTailBeastController.h"
 #include "game/fighters/player/ToraForm2Controller.h"
 #include "game/fighters/player/VellController.h"
+#include "game/fighters/player/WixController.h"
 
 std::vector<FighterClass> PlayerFighters() {
     return {
@@ -32,6 +44,18 @@ std::vector<FighterClass> PlayerFighters() {
         GokanController::Class(),
         JanambeController::Class(),
         SherinController::Class(),
+        AsukaController::Class(),
+        BabyGetaController::Class(),
+        BrolinController::Class(),
+        MekarubaController::Class(),
+        TarunoController::Class(),
+        PisoloController::Class(),
+        WixController::Class(),
+        GokiSSJBlueController::Class(),
+        GokiSSJ2Controller::Class(),
+        MigraController::Class(),
+        ChampoController::Class(),
+        HeatController::Class(),
         CullerGoldenController::Class(),
     };
 }

@@ -4,6 +4,7 @@
 // and hitting (seen in the trace).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -274,6 +275,69 @@ TEST(AllFighters, EachComputerTwinFiresItsOwnReleasesOnEveryDifficulty) {
         }
         EXPECT_GT(all.keys[std::string("npc/") + twin.ultimateKey], 0) << "NPC/" << twin.id;
         EXPECT_GT(all.keys[std::string("npc/") + twin.otherKey], 0) << "NPC/" << twin.id;
+    }
+}
+
+// Each listed class on the player's side fires every key it owns (the fixed
+// keys of its releases and those its template fields name) and lands hits;
+// a class with a teleport teleports, and strikes when a strike ends it.
+TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
+    const char* classes[] = {"GokiController",     "AsukaController",  "BabyGetaController", "BrolinController",
+                             "MekarubaController", "TarunoController", "PisoloController",   "WixController",
+                             "GokiSSJBlueController", "GokiSSJ2Controller", "MigraController",
+                             "ChampoController",      "HeatController"};
+    auto rows = FighterTemplates::LoadAuthored();
+    ASSERT_TRUE(rows) << rows.Error();
+    for (const char* name : classes) {
+        const FighterClass* cls = nullptr;
+        for (const FighterClass& c : FighterTemplates::Classes())
+            if (c.name == name) cls = &c;
+        ASSERT_NE(cls, nullptr) << name;
+        const FighterTemplateRow* row = nullptr;
+        for (const auto& r : rows.Value())
+            if (r.player && r.cls == name && !row) row = &r;
+        ASSERT_NE(row, nullptr) << name;
+        std::map<std::string, int> keys;
+        for (const FiredKey& k : cls->fixedKeys)
+            if (!k.kind.empty() && k.kind != "Shot" && k.kind != "Effect") keys[k.key] = 0;
+        for (const auto& [field, value] : row->fields)
+            if (const KeyField* f = cls->Field(field); f && std::string_view(f->kind) != "Effect") keys[value] = 0;
+        int hits = 0, teleports = 0, strikes = 0, releases = 0;
+        engine::Trace::OpenSink([&](std::string_view line) {
+            const std::string event = Field(line, "ev");
+            if (Field(line, "side") == "player") {
+                teleports += event == "teleport";
+                releases += event == "skill" && Field(line, "kind") != "shot";
+                strikes += event == "strike";
+            }
+            if (event == "skill" && Field(line, "side") == "player")
+                if (auto it = keys.find(Field(line, "key")); it != keys.end()) ++it->second;
+            if (event == "hit" && Field(line, "attacker") == std::to_string(row->id)) ++hits;
+        });
+        for (uint64_t seed = 1; seed <= 8; ++seed) {
+            pilotfight::Options o;
+            o.seed = 700 + seed;
+            o.soakFighters = false;
+            o.difficulty = ModeNpc::Easy;
+            o.healthScale = 4;  // long enough for the mana of both moves
+            o.playerId = row->id;
+            o.npcId = 15;
+            pilotfight::PilotFight fight(o);
+            ASSERT_TRUE(fight.problem().empty()) << fight.problem();
+            fight.Run(90);
+            if (releases > 0 && std::all_of(keys.begin(), keys.end(), [](const auto& k) { return k.second > 0; })) break;
+        }
+        engine::Trace::Close();
+        for (const auto& [key, fired] : keys) EXPECT_GT(fired, 0) << name << " never fired " << key;
+        EXPECT_GT(hits, 0) << name;
+        EXPECT_GT(releases, 0) << name;
+        if (!cls->invulnerabilityEnds.empty()) {
+            EXPECT_GT(teleports, 0) << name;
+        }
+        if (std::any_of(cls->invulnerabilityEnds.begin(), cls->invulnerabilityEnds.end(),
+                        [](const std::string& e) { return e.starts_with("DmgToTarget"); })) {
+            EXPECT_GT(strikes, 0) << name;
+        }
     }
 }
 

@@ -277,7 +277,7 @@ TEST_F(Projectiles, EveryProjectileClassTakesTheFieldsOfItsRow) {
         ADD_FAILURE() << "no row " << key;
         return EffectTemplateRow{};
     };
-    ExpectRowCarried<SkillShoot>(spoiled("GokiSSJ2AnotherSkill"));
+    ExpectRowCarried<SkillShoot>(spoiled("BrolinAnotherSkill"));
     ExpectRowCarried<GokiAnotherSkill>(spoiled("GokiAnotherSkill"));
     ExpectRowCarried<AnotherSkillPisolo>(spoiled("PisoloAnotherSkill"));
     ExpectRowCarried<BulletUltimateSarute>(spoiled("SaruteUltimate"));

@@ -26,65 +26,13 @@
 #include "game/fighters/computer/NpcGokiSSJBlue.h"
 #include "game/fighters/kit/MoveKit.h"
 #include "game/fighters/player/GokiController.h"
-#include "tests/support/PilotFight.h"
+#include "tests/support/KitFight.h"
 
 namespace {
 
 using engine::Vector3;
 
-// A versus fight of the authored templates with no player input, run up to
-// the moment both fighters are free.
-class MoveKitTest : public ::testing::Test {
-protected:
-    void Start(int playerId, int npcId, bool story = false) {
-        pilotfight::Options o;
-        o.soakFighters = false;
-        o.pilot = false;
-        o.playerId = playerId;
-        o.npcId = npcId;
-        o.story = story;
-        if (story) {
-            o.storyOpponent.atk = 77;
-            o.storyOpponent.maxHp = 1234;
-            o.storyOpponent.maxPower = 360;
-            o.storyOpponent.listTagEffect = {EffectEnum::ShootKiBlast, EffectEnum::HitEffectKiBlast};
-        }
-        fight = std::make_unique<pilotfight::PilotFight>(o);
-        ASSERT_TRUE(fight->problem().empty()) << fight->problem();
-        ASSERT_TRUE(StepUntil([] {
-            auto* p = PlayerController::THIS.Get();
-            auto* n = NPCController::THIS.Get();
-            return p && n && p->targetBase && n->targetBase && !p->isFreezeeControll && !n->isFreezeeControll;
-        }, 600));
-        player = PlayerController::THIS.Get();
-        npc = NPCController::THIS.Get();
-    }
-    bool StepUntil(const std::function<bool()>& done, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            fight->Step();
-        }
-        return done();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) fight->Step();
-    }
-    // Keeps the computer still: its decision engine does nothing while frozen.
-    void HoldComputer() { npc->isFreezeeControll = true; }
-    // Adds pools for keys the two fighters' effect lists do not hold.
-    void Pool(const std::string& key) {
-        auto& queue = ObjectPooling::THIS->objPools[key];
-        if (!queue.empty()) return;
-        engine::GameObject* go = engine::Templates::Instantiate(EffectTemplates::Prefix + key);
-        ASSERT_NE(go, nullptr) << key;
-        go->SetActive(false);
-        queue.push_back(go);
-    }
-
-    std::unique_ptr<pilotfight::PilotFight> fight;
-    PlayerController* player = nullptr;
-    NPCController* npc = nullptr;
-};
+using MoveKitTest = kitfight::KitFight;
 
 TEST_F(MoveKitTest, ChargeFreezesTimeForItsRealTimeWaitAndEndsOnTheRelease) {
     Start(15, 16);
