@@ -10,6 +10,8 @@
 struct Options {
     bool headless = false;
     bool help = false;
+    bool version = false;
+    bool listFighters = false;
     std::optional<int64_t> frames;
     std::optional<double> seconds;
     uint64_t seed = 1;
@@ -33,6 +35,10 @@ struct Options {
     std::string pilot;  // "random": the player's side plays itself
 };
 
-// Parses argv; on failure returns false and sets `error`.
+// Parses argv ("--name value" or "--name=value"); on failure returns false
+// and sets `error` to one line. Checks what can be checked before the run:
+// numbers in range, a screenshot's frame within the run and its folder present.
 bool ParseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
+// The run's frame limit from --frames or --seconds (none: the default length).
+std::optional<int64_t> FrameLimit(const Options& opt);
 const char* UsageText();

@@ -1,12 +1,20 @@
 #include "Program.h"
 
+#include <nlohmann/json.hpp>
+
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/assets/AssetFolder.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -24,17 +32,18 @@
 #include "engine/storage/StoredFile.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UISystem.h"
-#include "game/scenes/GameScenes.h"
-#include "game/scenes/GamePlayScene.h"
-#include "game/fight/manager/HeadlessFight.h"
+#include "engine/window/WindowModule.h"
+#include "game/core/CharacterName.h"
+#include "game/core/DataCharacter.h"
+#include "game/core/ObjectPooling.h"
 #include "game/fight/input/RandomPilot.h"
-#if OMBRELUX_HAS_WINDOW
-#include <SDL.h>
-
-#include "engine/render/WindowFrontEnd.h"
-#endif
+#include "game/fight/manager/HeadlessFight.h"
+#include "game/scenes/GamePlayScene.h"
+#include "game/scenes/GameScenes.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Exit status of a run whose game data could not all be written.
 constexpr int kExitNotSaved = 3;
@@ -46,49 +55,123 @@ void OnQuitSignal(int signal) { quitSignal = signal; }
 // Also the game's own quit (the quit panel).
 bool QuitRequested() { return quitSignal != 0 || engine::Application::QuitRequested(); }
 
-#if OMBRELUX_HAS_WINDOW
+// The files the program cannot run without, under the assets folder.
+constexpr const char* kRequiredAssets[] = {
+    "data/DataCharacter.json", "data/DataModeNpc.json", "data/Collection.json", "data/CommingSoon.json",
+    "data/CreepData.json", "data/DailyRewardData.json", "data/EffectPools.json", "data/EffectTemplates.json",
+    "data/FighterTemplates.json", "data/NotificationData.json", "data/ObjectPooling.json", "data/SoundManager.json",
+    "data/StoryData.json",
+    "locale/English.json", "locale/Vietnamese.json",
+    "animation/PlayerFighter.controller.json", "animation/NpcFighter.controller.json",
+    "skeleton/Fighter.json", "audio/clips.json", "camera/shakes.json", "layout/HomeScene.json",
+};
+
+// False with a line naming the folder or file when an asset is missing or unreadable.
+bool CheckAssets(std::string& error) {
+    const fs::path& root = engine::AssetFolder::Get();
+    std::error_code ec;
+    if (root.empty()) {
+        error = engine::AssetFolder::NotFoundMessage();
+        return false;
+    }
+    if (!fs::is_directory(root, ec)) {
+        error = "the assets folder '" + root.string() + "' (OMBRELUX_ASSETS) does not exist";
+        return false;
+    }
+    for (const char* relative : kRequiredAssets) {
+        const fs::path path = root / relative;
+        std::ifstream in(path, std::ios::binary);
+        if (fs::is_directory(path, ec) || !in) {
+            error = "cannot read the asset '" + path.string() + "'";
+            return false;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!nlohmann::json::accept(text.str(), /*ignore_comments=*/true)) {
+            error = "the asset '" + path.string() + "' is not valid JSON";
+            return false;
+        }
+    }
+    return true;
+}
+
+// True (and the problem on stderr) when the game state found its authored
+// contents broken: the run stops rather than play with empty data.
+bool ContentsBroken() {
+    const ObjectPooling* state = ObjectPooling::THIS.Get();
+    if (!state || state->contentProblem.empty()) return false;
+    std::fprintf(stderr, "ombrelux: %s\n", state->contentProblem.c_str());
+    return true;
+}
+
+int ListFighters() {
+    auto data = DataCharacter::LoadAuthored();
+    if (!data) {
+        std::fprintf(stderr, "ombrelux: %s\n", data.Error().c_str());
+        return 2;
+    }
+    for (const CharacterPrivateData& f : data.Value().listDataPrivate) {
+        const int id = static_cast<int>(f.name);
+        if (id != 0 && !IsCreepId(id)) std::printf("%5d  %s\n", id, f.strName.c_str());
+    }
+    return 0;
+}
+
 // The windowed loop: the same fixed-length frames as a headless run, shown in
-// a window and paced to real time (unless --unpaced). Returns false, having
-// run nothing, when no window can be opened.
-bool RunWindowed(engine::Runtime& rt, const Options& opt, std::optional<int64_t> frameLimit, const FrameObserver& afterFrame) {
-    std::string why;
-    if (!engine::WindowFrontEnd::DisplayAvailable(why)) {
-        std::fprintf(stderr, "ombrelux: no display available (%s); running headless\n", why.c_str());
-        return false;
-    }
-    engine::WindowFrontEnd window;
-    engine::WindowOptions wo;
-    if (!window.Open(wo, why)) {
-        std::fprintf(stderr, "ombrelux: %s; running headless\n", why.c_str());
-        return false;
-    }
-    window.Attach(rt);
-    const double frameSeconds = opt.frameSeconds;
-    const uint64_t frequency = SDL_GetPerformanceFrequency();
-    uint64_t next = SDL_GetPerformanceCounter();
+// the window and paced to real time (unless --unpaced). Returns 2 when a
+// screenshot could not be written or was not reached.
+int RunWindowed(engine::GameWindow& window, engine::Runtime& rt, const Options& opt, std::optional<int64_t> frameLimit,
+                const FrameObserver& afterFrame) {
+    using Clock = std::chrono::steady_clock;
+    const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(opt.frameSeconds));
+    int rc = 0;
+    window.Attach(rt, 0);
+    Clock::time_point next = Clock::now();
     int64_t frames = 0;
     while (!window.ShouldQuit() && !QuitRequested() && (!frameLimit || frames < *frameLimit)) {
         window.PumpEvents();
         rt.Step(opt.frameSeconds);
+        engine::Trace::Flush();  // a windowed run's trace can be followed while it runs
         ++frames;
         if (afterFrame) afterFrame(rt);
+        if (ContentsBroken()) {
+            rc = 2;
+            break;
+        }
         for (const auto& [at, file] : opt.screenshots) {
             std::string error;
-            if (at == frames && !window.SaveScreenshot(file, &error))
+            if (at == frames && !window.SaveScreenshot(file, &error)) {
                 std::fprintf(stderr, "ombrelux: screenshot: %s\n", error.c_str());
+                rc = 2;
+            }
         }
         if (!opt.unpaced) {
-            next += static_cast<uint64_t>(frameSeconds * static_cast<double>(frequency));
-            uint64_t now = SDL_GetPerformanceCounter();
-            if (now < next) SDL_Delay(static_cast<Uint32>((next - now) * 1000 / frequency));
-            else if (now - next > frequency / 4) next = now;  // fell far behind: do not rush to catch up
+            next += frameTime;
+            const Clock::time_point now = Clock::now();
+            if (now < next) std::this_thread::sleep_until(next);
+            else if (now - next > std::chrono::milliseconds(250)) next = now;  // fell far behind: do not rush to catch up
         }
     }
     window.Detach();
+    for (const auto& [at, file] : opt.screenshots)
+        if (at > frames && rc == 0) {
+            std::fprintf(stderr, "ombrelux: screenshot %s not taken: the run ended at frame %lld\n", file.c_str(),
+                         static_cast<long long>(frames));
+            rc = 2;
+        }
     ENGINE_TRACE("run_end", {"frames", static_cast<long long>(frames)});
-    return true;
+    return rc;
 }
-#endif
+
+// Loads the window module and opens a window; null (and why on stderr) when
+// there is none to open, and the run goes on headless.
+std::unique_ptr<engine::GameWindow> OpenWindow(engine::WindowModule& module) {
+    std::string why;
+    std::unique_ptr<engine::GameWindow> window = module.Create(why);
+    if (window && !window->Open(engine::WindowOptions{}, why)) window.reset();
+    if (!window) std::fprintf(stderr, "ombrelux: %s; running headless\n", why.c_str());
+    return window;
+}
 
 // A fight from the command line runs until its result (and one second more),
 // or at most this long without --frames or --seconds.
@@ -104,6 +187,7 @@ bool RunHeadlessFight(engine::Runtime& rt, const Options& opt, std::optional<int
         rt.Step(opt.frameSeconds);
         ++frames;
         if (afterFrame) afterFrame(rt);
+        if (ContentsBroken()) return false;
         if (HeadlessFight::Failed()) {
             std::fprintf(stderr, "ombrelux: %s\n", HeadlessFight::Error().c_str());
             return false;
@@ -121,6 +205,11 @@ bool RunHeadlessFight(engine::Runtime& rt, const Options& opt, std::optional<int
 }  // namespace
 
 int RunProgram(const Options& opt, const FrameObserver& afterFrame) {
+    if (std::string error; !CheckAssets(error)) {
+        std::fprintf(stderr, "ombrelux: %s\n", error.c_str());
+        return 2;
+    }
+    if (opt.listFighters) return ListFighters();
     if (!opt.dataDir.empty()) {
         std::string why;
         if (!engine::StoredFile::MakeFolders(opt.dataDir, why)) {
@@ -142,6 +231,15 @@ int RunProgram(const Options& opt, const FrameObserver& afterFrame) {
             return 2;
         }
     }
+    // The window (and the libraries it needs) only when one is wanted.
+    engine::WindowModule windowModule;
+    std::unique_ptr<engine::GameWindow> window;
+    if (!opt.headless) window = OpenWindow(windowModule);
+    if (!window && !opt.screenshots.empty()) {
+        std::fprintf(stderr, "ombrelux: no window, so no screenshots\n");
+        return 2;
+    }
+
     engine::Random::InitState(opt.seed);
     engine::PrefStore store(engine::DataFolder::Get() / engine::PrefStore::FileName);
     if (store.SetAsideFile())
@@ -177,27 +275,25 @@ int RunProgram(const Options& opt, const FrameObserver& afterFrame) {
         rt.scenes().LoadScene(GameScenes::StartScene);
         std::signal(SIGTERM, OnQuitSignal);
         std::signal(SIGINT, OnQuitSignal);
-        ENGINE_TRACE("run_start", {"seed", static_cast<long long>(opt.seed)}, {"headless", opt.headless});
+        ENGINE_TRACE("run_start", {"seed", static_cast<long long>(opt.seed)}, {"headless", window == nullptr});
 
-        std::optional<int64_t> limit;
-        if (opt.frames) limit = *opt.frames;
-        else if (opt.seconds) limit = static_cast<int64_t>(*opt.seconds / opt.frameSeconds + 0.5);
-        bool windowed = false;
-#if OMBRELUX_HAS_WINDOW
-        if (!opt.headless) windowed = RunWindowed(rt, opt, limit, afterFrame);
-#else
-        if (!opt.headless) std::fprintf(stderr, "ombrelux: built without the window; running headless\n");
-#endif
-        if (!windowed) {
-            if (!opt.screenshots.empty()) std::fprintf(stderr, "ombrelux: no window, so no screenshots\n");
+        const std::optional<int64_t> limit = FrameLimit(opt);
+        if (window) {
+            rc = RunWindowed(*window, rt, opt, limit, afterFrame);
+        } else {
             // Scripted pointer presses reach the interface (the window delivers its own).
             rt.AddHook(engine::Phase::Input, [] { engine::UI::System().ApplyInputPointer(); }, -90);
             int64_t frames = 0;
             if (opt.fight.empty()) {
-                const int64_t count = limit.value_or(600);  // ten seconds unless told otherwise
-                for (; frames < count && !QuitRequested(); ++frames) {
+                const int64_t length = limit.value_or(600);  // ten seconds unless told otherwise
+                while (frames < length && !QuitRequested()) {
                     rt.Step(opt.frameSeconds);
+                    ++frames;
                     if (afterFrame) afterFrame(rt);
+                    if (ContentsBroken()) {
+                        rc = 2;
+                        break;
+                    }
                 }
             } else if (!RunHeadlessFight(rt, opt, limit, frames, afterFrame)) {
                 rc = 2;
@@ -205,6 +301,7 @@ int RunProgram(const Options& opt, const FrameObserver& afterFrame) {
             ENGINE_TRACE("run_end", {"frames", static_cast<long long>(frames)});
         }
     }
+    window.reset();
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
     // The store reported the failure when it happened; the exit status says it too.
@@ -214,3 +311,4 @@ int RunProgram(const Options& opt, const FrameObserver& afterFrame) {
     engine::Trace::Close();
     return rc;
 }
+

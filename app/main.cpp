@@ -11,11 +11,15 @@ int main(int argc, char** argv) {
     Options opt;
     std::string error;
     if (!ParseOptions(args, opt, error)) {
-        std::fprintf(stderr, "ombrelux: %s\n%s", error.c_str(), UsageText());
+        std::fprintf(stderr, "ombrelux: %s (see ombrelux --help)\n", error.c_str());
         return 2;
     }
     if (opt.help) {
         std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    if (opt.version) {
+        std::printf("ombrelux %s\n", OMBRELUX_VERSION);
         return 0;
     }
     return RunProgram(opt);

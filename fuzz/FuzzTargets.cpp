@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/assets/AssetFolder.h"
 #include "engine/animation/ClipSet.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/camera/CameraShakePresets.h"
@@ -183,14 +184,14 @@ void Table(const char* name, std::string_view bytes) {
     static const bool once = [] {
         const fs::path root = Scratch() / "assets";
         fs::create_directories(root);
-        fs::copy(fs::path(OMBRELUX_ASSETS_DIR) / "data", root / "data",
+        fs::copy(engine::AssetFolder::PathOf("data"), root / "data",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         DataAssets::SetRoot(root);
         return true;
     }();
     (void)once;
     const fs::path file = DataAssets::PathOf(name);
-    const fs::path authored = fs::path(OMBRELUX_ASSETS_DIR) / "data" / file.filename();
+    const fs::path authored = engine::AssetFolder::PathOf("data") / file.filename();
     std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     Load();
     fs::copy_file(authored, file, fs::copy_options::overwrite_existing);

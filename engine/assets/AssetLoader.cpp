@@ -1,4 +1,5 @@
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/AssetFolder.h"
 
 #include <algorithm>
 #include <fstream>
@@ -22,10 +23,7 @@ void AssetRequest::OnCompleted(std::function<void(AssetRequest&)> fn) {
 }
 
 AssetLoader::AssetLoader(Runtime& rt) : rt_(rt) {
-#ifdef OMBRELUX_ASSETS_DIR
-    root_ = OMBRELUX_ASSETS_DIR;
-#endif
-    if (const char* env = std::getenv("OMBRELUX_ASSETS")) root_ = env;
+    root_ = AssetFolder::Get().string();
     hook_ = rt_.AddHook(Phase::Input, [this] { Tick(); }, 100);
     rt_.scenes().unloadUnusedAssets.push_back([this] { UnloadUnused(); });
 }

@@ -66,7 +66,7 @@ public:
     ~AssetLoader() override;
     static AssetLoader& Get() { return Runtime::Current().Get<AssetLoader>(); }
 
-    // Folder that holds the data assets (default: the source tree's assets/).
+    // Folder that holds the data assets (default: AssetFolder::Get()).
     void SetRoot(std::string root) { root_ = std::move(root); cache_.clear(); }
     const std::string& root() const { return root_; }
     // Frames an asynchronous request takes (0 completes on the next frame's input phase).

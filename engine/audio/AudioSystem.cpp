@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSystem.h"
+#include "engine/assets/AssetFolder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,7 +33,7 @@ AudioSystem::AudioSystem(Runtime& rt) : rt_(rt) {
 
 AudioSystem::~AudioSystem() = default;
 
-std::string AudioSystem::DefaultManifestPath() { return std::string(OMBRELUX_ASSETS_DIR) + "/audio/clips.json"; }
+std::string AudioSystem::DefaultManifestPath() { return AssetFolder::PathOf("audio/clips.json").string(); }
 
 double AudioSystem::Now() const { return rt_.time().unscaledTime; }
 

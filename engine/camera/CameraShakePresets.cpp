@@ -1,4 +1,5 @@
 #include "engine/camera/CameraShakePresets.h"
+#include "engine/assets/AssetFolder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,7 +10,7 @@
 
 namespace engine {
 
-std::string CameraShakePresets::DefaultPath() { return std::string(OMBRELUX_ASSETS_DIR) + "/camera/shakes.json"; }
+std::string CameraShakePresets::DefaultPath() { return AssetFolder::PathOf("camera/shakes.json").string(); }
 
 bool CameraShakePresets::LoadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -50,6 +50,10 @@ void Trace::OpenSink(std::function<void(std::string_view)> sink) {
     enabled_ = static_cast<bool>(g_sink);
 }
 
+void Trace::Flush() {
+    if (g_file) std::fflush(g_file);
+}
+
 void Trace::Close() {
     if (g_file) std::fclose(g_file);
     g_file = nullptr;

@@ -40,6 +40,8 @@ public:
     // Sends lines to a callback instead of a file (tests).
     static void OpenSink(std::function<void(std::string_view)> sink);
     static void Close();
+    // Writes out what the file has buffered (so another process can follow it).
+    static void Flush();
     static void Emit(std::string_view event, std::initializer_list<TraceField> fields);
 
 private:

@@ -51,6 +51,7 @@ struct State {
     float pointerX = 0, pointerY = 0;
     float pendingPointerX = 0, pendingPointerY = 0;
     int64_t frame = 0;
+    std::map<std::string, std::string, std::less<>> controlNames;
 };
 
 State& S() {
@@ -172,6 +173,16 @@ void Input::BeginFrame(int64_t frame) {
     s.pointer.Commit();
     s.pointerX = s.pendingPointerX;
     s.pointerY = s.pendingPointerY;
+}
+
+void Input::SetControlName(std::string_view button, std::string text) {
+    S().controlNames[std::string(button)] = std::move(text);
+}
+
+const std::string& Input::ControlName(std::string_view button) {
+    static const std::string kNone;
+    auto it = S().controlNames.find(button);
+    return it == S().controlNames.end() ? kNone : it->second;
 }
 
 void Input::Reset() {

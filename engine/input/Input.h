@@ -13,6 +13,7 @@
 // reads or feeds a button every frame keeps the id). Ids stay valid for the
 // whole run, Reset included.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -46,9 +47,15 @@ public:
     static void PressBack();
     static void SetPointer(float x, float y, bool held);
 
+    // What the driver's controls for a button are called ("J" for "Att"),
+    // for on-screen labels; "move" names the joystick's, "back" the back key's.
+    // Empty when the driver gave none (headless runs).
+    static void SetControlName(std::string_view button, std::string text);
+    static const std::string& ControlName(std::string_view button);
+
     // Makes the pending state the state of this frame.
     static void BeginFrame(int64_t frame);
-    // Forgets everything: no buttons, axes at 0, frame 0.
+    // Forgets everything: no buttons, axes at 0, frame 0, no control names.
     static void Reset();
 };
 

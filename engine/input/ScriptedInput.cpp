@@ -41,11 +41,14 @@ std::string Quote(std::string_view word) { return "'" + std::string(word) + "'";
 }  // namespace
 
 bool ScriptedInput::LoadFile(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    const bool folder = std::filesystem::is_directory(file, ec);
+    std::ifstream in;
+    if (!folder) in.open(file, std::ios::binary);
+    if (folder || !in) {
         events_.clear();
         Rewind();
-        error = "cannot read input file " + file.string();
+        error = folder ? "input file " + file.string() + " is a folder" : "cannot read input file " + file.string();
         return false;
     }
     std::stringstream text;

@@ -1,4 +1,5 @@
 #include "engine/locale/Localization.h"
+#include "engine/assets/AssetFolder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -63,7 +64,7 @@ Localization& Localization::Current() {
 void Localization::Use(Localization* localization) { used = localization; }
 
 std::filesystem::path Localization::DefaultFolder() {
-    return std::filesystem::path(OMBRELUX_ASSETS_DIR) / "locale";
+    return AssetFolder::PathOf("locale");
 }
 
 Localization::Localization() : listeners_(std::make_shared<Listeners>()) {}

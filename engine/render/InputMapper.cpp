@@ -62,6 +62,19 @@ void InputMapper::Configure(const ControlsConfig& config, std::vector<std::strin
     };
     for (const auto& [name, keys] : config.buttons) button(name).keys = Keys(keys, name, problems);
     for (const auto& [name, controls] : config.padButtons) button(name).pad = pad(controls, name);
+
+    // The on-screen controls label themselves with these.
+    auto joined = [](const ControlsConfig::Names& names) {
+        std::string text;
+        for (const auto& n : names) text += (text.empty() ? "" : " / ") + n;
+        return text;
+    };
+    for (const auto& [name, keys] : config.buttons) Input::SetControlName(name, joined(keys));
+    ControlsConfig::Names move;
+    for (size_t i = 0; i < std::min({config.up.size(), config.left.size(), config.down.size(), config.right.size()}); ++i)
+        move.push_back(config.up[i] + " " + config.left[i] + " " + config.down[i] + " " + config.right[i]);
+    Input::SetControlName("move", joined(move));
+    Input::SetControlName("back", joined(config.back));
 }
 
 bool InputMapper::KeyHeld(const std::vector<SDL_Keycode>& keys) const {

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/render/PictureGenerator.h"
+
 namespace engine {
 
 namespace {
@@ -48,18 +50,8 @@ void TextPainter::SpriteIcon(const RichPiece& sprite, float x, float y, float si
                name.find("diamond") != std::string::npos;
     float r = size * 0.45f;
     Vector2 c{x + size * 0.5f, y + size * 0.5f};
-    if (gem) {
-        std::vector<Vector2> pts = {{c.x, c.y - r}, {c.x + r * 0.8f, c.y - r * 0.25f}, {c.x, c.y + r},
-                                    {c.x - r * 0.8f, c.y - r * 0.25f}};
-        painter_.FillConvex(pts, Color{0.3f, 0.95f, 1.0f, alpha}, Color{0.05f, 0.45f, 0.85f, alpha});
-        painter_.StrokePolyline(pts, std::max(1.0f, size * 0.06f), Color{0.0f, 0.25f, 0.5f, alpha}, true);
-        painter_.Line({c.x - r * 0.8f, c.y - r * 0.25f}, {c.x + r * 0.8f, c.y - r * 0.25f}, std::max(1.0f, size * 0.04f),
-                      Color{0.85f, 1.0f, 1.0f, alpha * 0.8f});
-    } else {
-        painter_.FillCircle(c, r, Color{0.8f, 0.55f, 0.05f, alpha});
-        painter_.FillCircle(c, r * 0.78f, Color{1.0f, 0.82f, 0.2f, alpha});
-        painter_.FillCircle({c.x - r * 0.25f, c.y - r * 0.25f}, r * 0.22f, Color{1.0f, 0.96f, 0.7f, alpha * 0.9f});
-    }
+    if (gem) PictureGenerator::Gem(painter_, c, r, alpha);
+    else PictureGenerator::Coin(painter_, c, r, alpha);
 }
 
 float TextPainter::Draw(const std::vector<RichPiece>& pieces, const Box& box, Text::Alignment alignment, float scale,

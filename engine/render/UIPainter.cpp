@@ -109,19 +109,6 @@ std::optional<SDL_Rect> UIPainter::ClipOf(const UIDrawItem& item, const FrameLay
                     static_cast<int>(std::ceil(c.w)), static_cast<int>(std::ceil(c.h))};
 }
 
-std::string UIPainter::Fit(const std::string& text, float pixelSize, float width) {
-    if (text_.LabelWidth(text, pixelSize) <= width) return text;
-    std::string s = text;
-    while (!s.empty()) {
-        // Drop one UTF-8 character from the end.
-        size_t cut = s.size() - 1;
-        while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
-        s.resize(cut);
-        if (text_.LabelWidth(s + "\xE2\x80\xA6", pixelSize) <= width) return s + "\xE2\x80\xA6";
-    }
-    return {};
-}
-
 std::vector<Vector2> UIPainter::Outline(const Image& image, const WinRect& r, float scale) {
     std::vector<Vector2> shape = FillShape(image, r.x, r.y, r.w, r.h);
     const bool boxShaped = shape.size() == 4 && (image.type != Image::Type::Filled ||
@@ -157,6 +144,10 @@ void UIPainter::DrawImage(const Image& image, const UIDrawItem& item, const WinR
         painter_.FillConvex(shape, c);
         return;
     }
+    if (const PictureInfo* picture = PictureCatalog::Find(image.sprite()); picture && image.type != Image::Type::Filled) {
+        pictures_.Draw(*picture, r.x, r.y, r.w, r.h, c);
+        return;
+    }
     // A sprite tinted plain white shows its own colours, which we do not have:
     // a light, see-through panel stands in, so what lies behind stays readable.
     const bool untinted = c.r > 0.99f && c.g > 0.99f && c.b > 0.99f;
@@ -164,15 +155,6 @@ void UIPainter::DrawImage(const Image& image, const UIDrawItem& item, const WinR
     painter_.FillConvex(shape, fill);
     Color edge = untinted ? Color{0.85f, 0.9f, 1.0f, c.a * 0.75f} : EdgeOf(c);
     if (r.w > 4 && r.h > 4) painter_.StrokePolyline(shape, std::max(1.0f, 2.0f * scale), edge, true);
-    // The sprite's name, small, in the corner of a box big enough for it.
-    if (image.type != Image::Type::Filled && r.h >= 16 && r.w >= 28) {
-        float px = std::clamp(r.h * 0.22f, 9.0f, 15.0f);
-        std::string label = Fit(image.sprite(), px, r.w - 8);
-        if (!label.empty()) {
-            Color lc = !untinted && Luminance(c) > 0.55f ? Color{0, 0, 0, 0.5f * c.a} : Color{1, 1, 1, 0.7f * c.a};
-            text_.Label(label, r.x + 4, r.y + 2, px, lc);
-        }
-    }
 }
 
 void UIPainter::DrawDropdownList(Dropdown& dd, const UIDrawItem& item, const FrameLayout& frame, Vector2 canvasSize) {

@@ -1,7 +1,7 @@
 #pragma once
-// Draws the interface's draw list over the world: images as rounded
-// placeholder boxes with their sprite's name (colour, grey look and fill
-// amount honoured), texts with their rich-text tags, lines, dimmed controls
+// Draws the interface's draw list over the world: images of a named picture
+// as that generated picture (PictureGenerator), other sprites as rounded
+// see-through panels (colour, grey look and fill amount honoured), texts with their rich-text tags, lines, dimmed controls
 // that do not react, and the open list of an expanded drop-down on top.
 #include <SDL.h>
 
@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/FrameLayout.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PictureGenerator.h"
 #include "engine/render/TextPainter.h"
 #include "engine/render/UIEffectPainter.h"
 #include "engine/ui/Dropdown.h"
@@ -45,6 +46,7 @@ public:
     static void Rotate(std::vector<Vector2>& shape, Vector2 centre, float degrees);
 
     int itemsDrawn() const { return itemsDrawn_; }
+    PictureGenerator& pictures() { return pictures_; }
 
 private:
     struct WinRect {
@@ -55,10 +57,10 @@ private:
     static std::vector<Vector2> Outline(const Image& image, const WinRect& r, float scale);
     void DrawImage(const Image& image, const UIDrawItem& item, const WinRect& r, float scale);
     void DrawDropdownList(Dropdown& dd, const UIDrawItem& item, const FrameLayout& frame, Vector2 canvasSize);
-    std::string Fit(const std::string& text, float pixelSize, float width);
 
     Painter& painter_;
     TextPainter& text_;
+    PictureGenerator pictures_{painter_, text_};
     UIEffectPainter effects_;
     std::vector<DropdownRow> rows_;
     int itemsDrawn_ = 0;

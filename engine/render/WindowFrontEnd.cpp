@@ -1,14 +1,17 @@
 #include "engine/render/WindowFrontEnd.h"
 
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/DisplayRule.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SdlAudioBackend.h"
@@ -21,6 +24,12 @@ namespace engine {
 
 WindowFrontEnd::WindowFrontEnd() = default;
 
+bool WindowFrontEnd::IsPngName(const std::filesystem::path& path) {
+    std::string ext = path.extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".png";
+}
+
 WindowFrontEnd::~WindowFrontEnd() {
     Detach();
     Close();
@@ -28,13 +37,28 @@ WindowFrontEnd::~WindowFrontEnd() {
 
 bool WindowFrontEnd::DisplayAvailable(std::string& why) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    if (!DisplayConfigured(why)) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         why = SDL_GetError();
         if (why.empty()) why = "no video driver";
         return false;
     }
+    bool ok = VisibleDriver(why);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return true;
+    return ok;
+}
+
+bool WindowFrontEnd::DisplayConfigured(std::string& why) {
+    if (DisplayNamed(SDL_getenv("SDL_VIDEODRIVER"), SDL_getenv("DISPLAY"), SDL_getenv("WAYLAND_DISPLAY"))) return true;
+    why = "no display available (DISPLAY and WAYLAND_DISPLAY are not set)";
+    return false;
+}
+
+bool WindowFrontEnd::VisibleDriver(std::string& why) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (DriverIsDisplay(driver ? driver : "", SDL_getenv("SDL_VIDEODRIVER"))) return true;
+    why = std::string("no display available (only SDL's invisible '") + (driver ? driver : "") + "' video driver)";
+    return false;
 }
 
 void WindowFrontEnd::Problem(std::string text) {
@@ -45,11 +69,16 @@ void WindowFrontEnd::Problem(std::string text) {
 bool WindowFrontEnd::Open(const WindowOptions& options, std::string& error) {
     if (window_) return true;
     options_ = options;
+    if (!DisplayConfigured(error)) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display available: ") + SDL_GetError();
         return false;
     }
     sdlVideo_ = true;
+    if (!VisibleDriver(error)) {
+        Close();
+        return false;
+    }
     sdlPads_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!options.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -89,6 +118,7 @@ bool WindowFrontEnd::Open(const WindowOptions& options, std::string& error) {
     text_ = std::make_unique<TextPainter>(*fonts_, *painter_);
     world_ = std::make_unique<WorldPainter>(*painter_, *text_);
     ui_ = std::make_unique<UIPainter>(*painter_, *text_);
+    ui_->pictures().SetFigureColor([world = world_.get()](int id) { return world->FigureColor(id); });
 
     std::vector<std::string> controlProblems;
     std::filesystem::path controlsPath = options.controlsFile.empty() ? ControlsConfig::DefaultPath() : options.controlsFile;
@@ -283,7 +313,7 @@ void WindowFrontEnd::DrawFrame() {
 void WindowFrontEnd::DrawOverlay(const FrameLayout& frame) {
     float px = std::clamp(frame.height / 36.0f, 11.0f, 22.0f);
     if (showFrameRate_) {
-        std::string text = fmt::format("{}", framesPerSecond());
+        std::string text = fmt::format("{:.0f} fps", framesPerSecond());
         float w = text_->LabelWidth(text, px);
         float x = frame.x + frame.width - w - px * 0.8f, y = frame.y + px * 0.4f;
         painter_->FillRoundedRect(x - px * 0.4f, y - px * 0.15f, w + px * 0.8f, px * 1.45f, px * 0.3f, Color{0, 0, 0, 0.55f});
@@ -336,9 +366,8 @@ bool WindowFrontEnd::SaveScreenshot(const std::filesystem::path& path, std::stri
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
     std::string msg = ok ? "" : SDL_GetError();
     if (ok) {
-        std::error_code ec;
-        if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-        ok = SDL_SaveBMP(s, path.string().c_str()) == 0;
+        const bool png = IsPngName(path);
+        ok = (png ? IMG_SavePNG(s, path.string().c_str()) : SDL_SaveBMP(s, path.string().c_str())) == 0;
         if (!ok) msg = std::string("cannot write '") + path.string() + "': " + SDL_GetError();
     }
     SDL_FreeSurface(s);

@@ -27,7 +27,7 @@
 #include "engine/render/FrameLayout.h"
 #include "engine/render/FrameRateCounter.h"
 #include "engine/render/InputMapper.h"
-#include "engine/render/WindowOptions.h"
+#include "engine/window/GameWindow.h"
 #include "engine/render/WorldPainter.h"
 
 namespace engine {
@@ -38,39 +38,41 @@ class TextPainter;
 class UIPainter;
 class SdlAudioBackend;
 
-class WindowFrontEnd {
+class WindowFrontEnd : public GameWindow {
 public:
     WindowFrontEnd();
-    ~WindowFrontEnd();
+    ~WindowFrontEnd() override;
     WindowFrontEnd(const WindowFrontEnd&) = delete;
     WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
 
-    // Whether a window can be opened here; false with the reason when no display answers.
+    // Whether a window can be opened here; false with the reason when no
+    // display answers or SDL offers only an invisible driver (DriverIsDisplay).
     static bool DisplayAvailable(std::string& why);
 
     // Opens the window; false with a message when it cannot. Missing fonts,
     // sound or an unreadable controls file are not failures: they are listed
     // in problems() and the window goes on without them.
-    bool Open(const WindowOptions& options, std::string& error);
+    bool Open(const WindowOptions& options, std::string& error) override;
     bool isOpen() const { return window_ != nullptr; }
     void Close();
     const std::vector<std::string>& problems() const { return problems_; }
 
     // Hooks into a runtime (interface pointer in Phase::Input at `inputOrder`,
     // drawing in Phase::Render); Detach before the runtime is destroyed.
-    void Attach(Runtime& rt, int inputOrder = 0);
-    void Detach();
+    void Attach(Runtime& rt, int inputOrder = 0) override;
+    void Detach() override;
 
     // Reads the window's events and feeds them to Input (values take effect
     // at the next Input::BeginFrame).
-    void PumpEvents();
+    void PumpEvents() override;
     // Draws the current frame and shows it.
     void Render();
-    bool ShouldQuit() const { return quit_; }
+    bool ShouldQuit() const override { return quit_; }
     void RequestQuit() { quit_ = true; }
 
-    // Draws the current frame again and writes it as a BMP file.
-    bool SaveScreenshot(const std::filesystem::path& path, std::string* error = nullptr);
+    // Draws the current frame again and writes it (PNG for a ".png" name, else BMP).
+    bool SaveScreenshot(const std::filesystem::path& path, std::string* error = nullptr) override;
+    static bool IsPngName(const std::filesystem::path& path);
 
     void SetFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
@@ -97,6 +99,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
+    static bool DisplayConfigured(std::string& why);
+    static bool VisibleDriver(std::string& why);
     void DrawFrame();
     void DrawOverlay(const FrameLayout& frame);
     void DeliverPointer();

@@ -69,12 +69,21 @@ RenderHint::Shape WorldPainter::ShapeOf(const GameObject& go) {
     return RenderHint::Shape::Hidden;
 }
 
-Color WorldPainter::ColorOf(const GameObject& go) {
-    if (auto* h = go.GetComponent<RenderHint>(); h && h->colorId >= 0) return ColorPalette::FromId(h->colorId);
+int WorldPainter::ColorIdOf(const GameObject& go) {
+    if (auto* h = go.GetComponent<RenderHint>(); h && h->colorId >= 0) return h->colorId;
     int n = ColorPalette::NumberIn(go.name());
-    if (n < 0) n = ColorPalette::NumberIn(go.templateKey());
-    if (n >= 0) return ColorPalette::FromId(n);
-    return ColorPalette::FromName(go.name());
+    return n >= 0 ? n : ColorPalette::NumberIn(go.templateKey());
+}
+
+Color WorldPainter::ColorOf(const GameObject& go) {
+    const int id = ColorIdOf(go);
+    return id >= 0 ? ColorPalette::FromId(id) : ColorPalette::FromName(go.name());
+}
+
+Color WorldPainter::FigureColor(int colorId) const {
+    for (size_t i = 0; i < figureIds_.size(); ++i)
+        if (figureIds_[i] == colorId) return figureColors_[i];
+    return ColorPalette::FromId(colorId);
 }
 
 void WorldPainter::Draw(Runtime& rt, const FrameLayout& frame, const CameraView& view, bool debug) {
@@ -128,9 +137,11 @@ void WorldPainter::Draw(Runtime& rt, const FrameLayout& frame, const CameraView&
     // Figures in one view keep clearly different colours: one too close to
     // an earlier figure's takes the opposite hue.
     figureColors_.clear();
+    figureIds_.clear();
     for (const Entry& e : entries_) {
         if (e.shape != RenderHint::Shape::Figure) continue;
         Color c = ColorOf(*e.go);
+        figureIds_.push_back(ColorIdOf(*e.go));
         for (const Color& other : figureColors_)
             if (std::fabs(c.r - other.r) + std::fabs(c.g - other.g) + std::fabs(c.b - other.b) < 0.45f) {
                 c = ColorPalette::Opposite(c);

@@ -34,6 +34,11 @@ public:
     // The palette colour of an object: its hint's id, a number in its name or
     // template key, or its name's hash.
     static Color ColorOf(const GameObject& go);
+    // The palette id behind an object's colour, or -1 (a colour from its name).
+    static int ColorIdOf(const GameObject& go);
+    // The colour the last frame drew the figure of that palette id in (it
+    // may differ from its palette colour, see Draw), else its palette colour.
+    Color FigureColor(int colorId) const;
 
 private:
     struct Entry {
@@ -56,6 +61,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<GameObject*> emitters_;
     std::vector<Color> figureColors_;
+    std::vector<int> figureIds_;
 };
 
 }  // namespace engine

@@ -36,6 +36,7 @@ float Easing::Evaluate(Ease ease, float t, float param1, float period) {
     switch (ease) {
         case Ease::Linear: return t;
         case Ease::InSine: return 1 - std::cos(t * kPi / 2);
+        case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
         case Ease::OutSine: return std::sin(t * kPi / 2);
         case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
         case Ease::InQuad: return t * t;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/animation/SkeletonData.h"
+#include "engine/assets/AssetFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -39,7 +40,7 @@ Text::Alignment AlignmentOf(std::string_view a) {
     return Text::Alignment::MiddleCenter;
 }
 
-std::filesystem::path SkeletonFolder() { return std::filesystem::path(OMBRELUX_ASSETS_DIR) / "skeleton"; }
+std::filesystem::path SkeletonFolder() { return AssetFolder::PathOf("skeleton"); }
 
 void AddParticles(GameObject& go, const Json& p) {
     auto& ps = go.AddComponent<UIParticles>()->system();

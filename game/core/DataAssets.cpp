@@ -1,4 +1,5 @@
 #include "game/core/DataAssets.h"
+#include "engine/assets/AssetFolder.h"
 
 #include "engine/storage/StoredFile.h"
 
@@ -11,7 +12,7 @@ std::filesystem::path& RootOverride() {
 
 std::filesystem::path DataAssets::Root() {
     if (!RootOverride().empty()) return RootOverride();
-    return std::filesystem::path(OMBRELUX_ASSETS_DIR);
+    return engine::AssetFolder::Get();
 }
 
 void DataAssets::SetRoot(std::filesystem::path root) { RootOverride() = std::move(root); }

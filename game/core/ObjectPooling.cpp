@@ -10,6 +10,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/PictureCatalog.h"
 #include "engine/core/Random.h"
 #include "engine/services/Services.h"
 #include "engine/storage/Prefs.h"
@@ -115,9 +116,18 @@ void ObjectPooling::FirstFrameDailyCheck() {
 
 bool ObjectPooling::LoadAuthoredContents() {
     bool ok = true;
+    contentProblem.clear();
     auto report = [&](const std::string& message) {
         engine::Log::Error("{}", message);
         ok = false;
+        if (!contentProblem.empty()) return;
+        // "file: N problem(s):" and the first problem's line.
+        const size_t end = message.find('\n');
+        contentProblem = message.substr(0, end);
+        if (end != std::string::npos) {
+            const size_t from = message.find_first_not_of(' ', end + 1);
+            contentProblem += " " + message.substr(from, message.find('\n', from) - from);
+        }
     };
     if (auto data = DataCharacter::LoadAuthored()) dataCharacter = std::move(data).Value();
     else report(data.Error());
@@ -187,7 +197,18 @@ bool ObjectPooling::LoadAuthoredContents() {
     if (touramentData.isWaveWin.size() != 5 || touramentData.isRecieveReward.size() != 5)
         errors.push_back("touramentData needs five entries in isWaveWin and isRecieveReward");
     for (const auto& e : errors) report(DataAssets::PathOf("ObjectPooling").string() + ": " + e);
+    DescribePortraits();
     return ok;
+}
+
+void ObjectPooling::DescribePortraits() const {
+    for (const CharacterPrivateData& f : dataCharacter.listDataPrivate) {
+        const int id = static_cast<int>(f.name);
+        if (id != 0 && GetAvatarById(id) != sprBlack) engine::PictureCatalog::Set(GetAvatarById(id), {"portrait", f.strName, id});
+    }
+    for (const CreepInfor& c : creepData.listCreep)
+        if (!c.sprCreep.empty())
+            engine::PictureCatalog::Set(c.sprCreep, {"portrait", c.creepName, static_cast<int>(c.creepEnum)});
 }
 
 // ---------------------------------------------------------------- lookups

@@ -132,6 +132,9 @@ public:
     // Reads the authored contents (data assets and first-run records); false
     // and the problems in the log when a data asset fails its checks.
     bool LoadAuthoredContents();
+    // The first of those problems on one line, naming its file (empty when
+    // the contents loaded): the program stops on it.
+    std::string contentProblem;
 
     // Lookups.
     // For ids 99 to 999 the shared creep entry; otherwise the collection entry, or null.
@@ -141,6 +144,8 @@ public:
     int GetIndexDataCollectionById(int id) const;
     // The avatar sprite of a fighter; sprBlack for an id without one.
     const std::string& GetAvatarById(int id) const;
+    // Tells the picture catalog whose portrait each avatar and creep sprite is.
+    void DescribePortraits() const;
     bool IsOwned(int id) const;
     // Shows a fighter's idle animation on a skeleton view once its data has loaded.
     void LoadSkeletonIdle(engine::SkeletonAnimation* skeleton, const std::string& asset);

@@ -22,6 +22,15 @@ struct TouramentData {
     std::vector<bool> isRecieveReward = std::vector<bool>(5, false);
     bool isFirtClickGoTourament = false;
     int isStateTourament = 0;
+
+    // Back to a tournament not yet entered (the caller saves the record).
+    void ClearTourament() {
+        const ModeNpc difficulty = currentDifficult;
+        const CharacterName fighter = characterSelect;
+        *this = TouramentData{};
+        currentDifficult = difficulty;
+        characterSelect = fighter;
+    }
 };
 OMBRELUX_JSON_RECORD(TouramentData, wave, currentDifficult, characterSelect, listCharacterWave1_16,
                      listWinCharacterWave2_8, listLoseCharacterWave2_8, listWinCharacterWave3_4,

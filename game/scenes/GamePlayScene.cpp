@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/SkeletonAnimation.h"
@@ -13,6 +14,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Templates.h"
+#include "engine/input/Input.h"
+#include "engine/locale/Localization.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/ParticlePhysicsLink.h"
 #include "engine/ui/Button.h"
@@ -32,12 +35,13 @@
 #include "game/fight/hud/NpcUIInfor.h"
 #include "game/fight/hud/PlayerUIInfor.h"
 #include "game/fight/hud/PopupPauseController.h"
+#include "game/fight/input/VirtualButton.h"
+#include "game/fight/input/VirtualJoystick.h"
 #include "game/menus/settings/PopupRate.h"
 #include "game/menus/settings/SettingController.h"
 #include "game/modes/ControllerPhaseTutorial.h"
-#include "game/modes/StoryConversation.h"
 #include "game/modes/TutorialController.h"
-#include "game/modes/WinLoseStory.h"
+#include "game/scenes/StoryFightLayout.h"
 #include "game/modes/WinLoseTourament.h"
 #include "game/modes/WinLoseTutorial.h"
 #include "game/modes/WinLoseVersusController.h"
@@ -108,6 +112,53 @@ engine::CanvasGroup* Group(GameObject* go, bool shown) {
     return group;
 }
 
+// An on-screen fight button: its picture, the virtual button it holds while
+// pressed, and its key's label along its bottom edge.
+engine::Image* MakeFightButton(const char* name, GameObject* parent, Vector2 pos, Vector2 size, std::string sprite) {
+    engine::Image* image = MakeImage(name, parent, pos, size, std::move(sprite));
+    auto* button = image->gameObject().AddComponent<VirtualButton>();
+    button->buttonName = name;
+    engine::Text* key = MakeText("Key", &image->gameObject(), {size.x / 2, 20}, {size.x, 32}, "", 24);
+    key->raycastTarget = false;
+    button->keyLabel = key;
+    return image;
+}
+
+GameObject* MakeJoystick(GameObject* parent, Vector2 pos, float size) {
+    GameObject* pad = &MakeImage("Joystick", parent, pos, {size, size}, "Joystick")->gameObject();
+    auto* stick = pad->AddComponent<VirtualJoystick>();
+    stick->radius = size * 0.4f;
+    GameObject* knob = Node("Knob", pad, {0, 0}, {size * 0.4f, size * 0.4f});
+    auto* knobRect = knob->GetComponent<engine::RectTransform>();
+    knobRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    knobRect->SetAnchoredPosition({0, 0});
+    auto* knobImage = knob->AddComponent<engine::Image>();
+    knobImage->SetSprite("JoystickKnob");
+    knobImage->raycastTarget = false;
+    stick->knob = knobRect;
+    engine::Text* key = MakeText("Key", pad, {size / 2, 4}, {size * 1.6f, 30}, "", 22);
+    key->raycastTarget = false;
+    stick->keyLabel = key;
+    return pad;
+}
+
+// The controls panel's list: each move and the keys that do it.
+std::string ControlsListText() {
+    static constexpr std::pair<const char*, const char*> kRows[] = {
+        {"CONTROLS_MOVE", "move"},         {"CONTROLS_ATT", "Att"},           {"CONTROLS_SHOOT", "Shoot"},
+        {"CONTROLS_DASH", "Dash"},         {"CONTROLS_DEFENSE", "Defense"},   {"CONTROLS_POWERUP", "PowerUp"},
+        {"CONTROLS_ULTIMATE", "Ultimate"}, {"CONTROLS_ANOTHERSKILL", "AnotherSkill"},
+        {"CONTROLS_TRANFORMMODE", "TranformMode"}, {"CONTROLS_BACK", "back"},
+    };
+    const engine::Localization& terms = engine::Localization::Current();
+    std::string text = terms.GetTerm("CONTROLS_TITLE") + "\n";
+    for (const auto& [term, control] : kRows) {
+        const std::string& keys = engine::Input::ControlName(control);
+        text += terms.GetTerm(term) + ": " + (keys.empty() ? "-" : keys) + "\n";
+    }
+    return text + terms.GetTerm("CONTROLS_POINTER");
+}
+
 GameObject* Hidden(GameObject* go) {
     go->SetActive(false);
     return go;
@@ -154,13 +205,15 @@ void GamePlayScene::BuildObjects() {
     // Camera and the scene cinematic (switched on by the start sequence).
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->transform().SetPosition({0, floor + 3, -10});
-    cameraObject->AddComponent<engine::Camera>();
+    cameraObject->AddComponent<engine::Camera>()->orthographicSize = ViewSize;
     auto* cameraController = cameraObject->AddComponent<engine::CameraController>();
     if (state) {
         const CharacterGeneralData& g = state->dataCharacter.dataGeneral;
         cameraController->leftBoundary = g.leftBound - 2;
         cameraController->rightBoundary = g.rightBound + 2;
-        cameraController->bottomBoundary = g.bottomBound - 1.5f;
+        // The view may reach this far below the fighters' feet, so that a
+        // fighter on the floor stands above the on-screen controls.
+        cameraController->bottomBoundary = g.bottomBound - FighterHalfHeight - ControlsTop * 2 * ViewSize / 1080;
         cameraController->topBoundary = g.topBound + 3;
         cameraController->useNumericBoundaries = true;
     }
@@ -206,17 +259,17 @@ void GamePlayScene::BuildObjects() {
     playerUI->txtMana = MakeText("ManaTextPlayer", playerPanel, {470, 915}, {300, 40}, "", 26);
     playerUI->objEffectMana = Hidden(Node("ManaFullPlayer", playerPanel, {470, 950}, {620, 40}));
     GameObject* controls = Stretched("Controls", canvasObject);
-    playerUI->imgSkillShoot = MakeImage("Shoot", controls, {1560, 160}, {150, 150}, playerUI->sprShoot[0]);
-    playerUI->imgSkillUltimate = MakeImage("Ultimate", controls, {1560, 360}, {150, 150}, playerUI->sprUltimate[0]);
-    playerUI->imgSkillAnother = MakeImage("AnotherSkill", controls, {1380, 360}, {150, 150}, playerUI->sprAnother[0]);
-    playerUI->imgDash = MakeImage("Dash", controls, {1380, 160}, {150, 150}, playerUI->sprDash[0]);
-    engine::Image* tranform = MakeImage("TranformMode", controls, {1740, 560}, {150, 150}, playerUI->sprTranformer[0]);
+    playerUI->imgSkillShoot = MakeFightButton("Shoot", controls, {1560, 160}, {150, 150}, playerUI->sprShoot[0]);
+    playerUI->imgSkillUltimate = MakeFightButton("Ultimate", controls, {1560, 360}, {150, 150}, playerUI->sprUltimate[0]);
+    playerUI->imgSkillAnother = MakeFightButton("AnotherSkill", controls, {1380, 360}, {150, 150}, playerUI->sprAnother[0]);
+    playerUI->imgDash = MakeFightButton("Dash", controls, {1380, 160}, {150, 150}, playerUI->sprDash[0]);
+    engine::Image* tranform = MakeFightButton("TranformMode", controls, {1740, 560}, {150, 150}, playerUI->sprTranformer[0]);
     playerUI->imgTranformer = tranform;
     playerUI->objChangeTranformButton = Hidden(&tranform->gameObject());
-    MakeImage("Att", controls, {1760, 160}, {190, 190}, "Att");
-    MakeImage("Defense", controls, {1760, 360}, {150, 150}, "Defense");
-    MakeImage("PowerUp", controls, {1200, 160}, {150, 150}, "PowerUp");
-    MakeImage("Joystick", controls, {260, 220}, {320, 320}, "Joystick");
+    MakeFightButton("Att", controls, {1760, 160}, {190, 190}, "Att");
+    MakeFightButton("Defense", controls, {1760, 360}, {150, 150}, "Defense");
+    MakeFightButton("PowerUp", controls, {1200, 160}, {150, 150}, "PowerUp");
+    MakeJoystick(controls, {260, 220}, 320);
     playerUI->skeletonTranform = Hidden(Node("TranformFlashPlayer", playerPanel, {300, 700}, {500, 500}));
 
     // The computer's bars and combo counter.
@@ -248,24 +301,28 @@ void GamePlayScene::BuildObjects() {
     GameObject* popupObject = Stretched("PopupPause", canvasObject);
     auto* popup = popupObject->AddComponent<PopupPauseController>();
     popup->cgThis = Group(popupObject, false);
-    GameObject* confirm = Stretched("ConfirmQuit", canvasObject);
-    popup->cgConfirmQuit = Group(confirm, false);
-    popup->txtNotifiConfirmQuit = MakeText("ConfirmText", confirm, {960, 620}, {1200, 200}, "", 40);
-    GameObject* control = Stretched("ControlPanel", canvasObject);
-    popup->cgControl = Group(control, false);
-    GameObject* setting = Stretched("SettingPanel", canvasObject);
-    popup->cgSetting = Group(setting, false);
-    setting->AddComponent<SettingController>();
-    GameObject* rate = Stretched("RatePanel", canvasObject);
-    popup->cgRate = Group(rate, false);
-    rate->AddComponent<PopupRate>();
     engine::Weak<PopupPauseController> p = popup;
     auto call = [p](void (PopupPauseController::*fn)()) {
         return [p, fn] {
             if (PopupPauseController* c = p.Get()) (c->*fn)();
         };
     };
-    MakeButton("PauseButton", canvasObject, {960, 900}, {110, 110}, "II", call(&PopupPauseController::OpenPopupPause));
+    // Under the panels that open over the fight.
+    popup->pauseButton = &MakeButton("PauseButton", canvasObject, {960, 900}, {110, 110}, "",
+                                     call(&PopupPauseController::OpenPopupPause))->gameObject();
+    GameObject* confirm = Stretched("ConfirmQuit", canvasObject);
+    popup->cgConfirmQuit = Group(confirm, false);
+    popup->txtNotifiConfirmQuit = MakeText("ConfirmText", confirm, {960, 620}, {1200, 200}, "", 40);
+    GameObject* control = Stretched("ControlPanel", canvasObject);
+    popup->cgControl = Group(control, false);
+    control->AddComponent<engine::Image>()->SetColor({0.03f, 0.04f, 0.08f, 0.85f});
+    MakeText("ControlsList", control, {960, 540}, {1200, 760}, ControlsListText(), 40)->raycastTarget = false;
+    GameObject* setting = Stretched("SettingPanel", canvasObject);
+    popup->cgSetting = Group(setting, false);
+    setting->AddComponent<SettingController>();
+    GameObject* rate = Stretched("RatePanel", canvasObject);
+    popup->cgRate = Group(rate, false);
+    rate->AddComponent<PopupRate>();
     MakeButton("Resume", popupObject, {960, 700}, {420, 110}, "Resume", call(&PopupPauseController::ResumeGame));
     MakeButton("Setting", popupObject, {960, 570}, {420, 110}, "Settings", call(&PopupPauseController::OpenSetting));
     MakeButton("Rate", popupObject, {960, 440}, {420, 110}, "Rate", call(&PopupPauseController::OpenRate));
@@ -278,11 +335,11 @@ void GamePlayScene::BuildObjects() {
     MakeButton("Close", rate, {1700, 950}, {150, 110}, "X", call(&PopupPauseController::CloseRate));
 
     // The modes' parts of the fight scene.
-    GameObject::Create("WinLoseStory")->AddComponent<WinLoseStory>();
+    std::vector<std::string> problems;
+    StoryFightLayout::Build(canvasObject, problems);
     GameObject::Create("WinLoseTourament")->AddComponent<WinLoseTourament>();
     GameObject::Create("WinLoseVersus")->AddComponent<WinLoseVersusController>();
     GameObject::Create("WinLoseTutorial")->AddComponent<WinLoseTutorial>();
-    GameObject::Create("StoryConversation")->AddComponent<StoryConversation>();
     GameObject::Create("TutorialController")->AddComponent<TutorialController>();
 
     // The tutorial opponent, copied by the fight manager in a tutorial fight.

@@ -1,9 +1,10 @@
 #pragma once
 // The "GamePlay" scene: the camera with the scene cinematic, the cinematic
-// overlay, the fight's interface (header and clock, both bar panels, the skill
-// buttons, the control-lock overlay, the start and knock-out animations, the
-// not-enough-mana notice, the pause popup), the mode result screens, the
-// story dialogue, the tutorial director and the fight manager.
+// overlay, the fight's interface (header and clock, both bar panels, the
+// joystick and fight buttons the pointer presses, the control-lock overlay,
+// the start and knock-out animations, the not-enough-mana notice, the pause
+// popup), the mode result screens, the story dialogue, the tutorial director
+// and the fight manager.
 #include "engine/core/Scene.h"
 
 class GamePlayScene {
@@ -11,6 +12,12 @@ public:
     static constexpr const char* Name = "GamePlay";
     // Where the fighters start, beside the arena's centre on its floor.
     static constexpr float StartDistance = 4.0f;
+    // The camera's half height in world units, a standing fighter's half
+    // height, and the top edge of the on-screen controls in canvas pixels
+    // (1080 high): the view leaves the controls' band below the fighters.
+    static constexpr float ViewSize = 5.0f;
+    static constexpr float FighterHalfHeight = 0.85f;
+    static constexpr float ControlsTop = 440.0f;
 
     // Registers the scene under its name (replacing a stand-in), with the
     // base-move fighter templates of the ids no fighter class has registered.

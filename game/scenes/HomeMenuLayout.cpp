@@ -47,6 +47,8 @@
 #include "game/menus/wallet/CoinGemController.h"
 #include "game/menus/wallet/RoyalCollectingAnimation.h"
 #include "game/menus/wallet/RoyalCollectingController.h"
+#include "game/scenes/LayoutFinder.h"
+#include "game/scenes/ModeScreensLayout.h"
 
 namespace {
 
@@ -120,10 +122,11 @@ const std::map<std::string, std::function<void(Refs&)>, std::less<>>& Handlers()
     return table;
 }
 
-engine::UILayout::Binder BinderFor(const std::shared_ptr<Refs>& refs) {
-    return [refs](std::string_view name) -> Action {
+engine::UILayout::Binder BinderFor(const std::shared_ptr<Refs>& refs,
+                                   const std::shared_ptr<ModeScreensLayout::Refs>& modes) {
+    return [refs, modes](std::string_view name) -> Action {
         auto it = Handlers().find(name);
-        if (it == Handlers().end()) return {};
+        if (it == Handlers().end()) return ModeScreensLayout::Bind(modes, name);
         auto fn = it->second;
         return [refs, fn] {
             if (refs->menu) fn(*refs);
@@ -131,32 +134,6 @@ engine::UILayout::Binder BinderFor(const std::shared_ptr<Refs>& refs) {
     };
 }
 
-class Finder {
-public:
-    Finder(GameObject* root, std::vector<std::string>& problems) : root_(root), problems_(problems) {}
-    GameObject* operator()(std::string_view path) const {
-        engine::Transform* t = root_->transform().Find(path);
-        if (!t) problems_.push_back("the home layout has no '" + std::string(path) + "'");
-        return t ? &t->gameObject() : nullptr;
-    }
-    template <class T> T* Get(std::string_view path) const {
-        GameObject* go = (*this)(path);
-        T* c = go ? go->GetComponentInChildren<T>(true) : nullptr;
-        if (go && !c) problems_.push_back("'" + std::string(path) + "' lacks a part the menu needs");
-        return c;
-    }
-    template <class T> T* Add(std::string_view path, const std::string& title = {}) const {
-        GameObject* go = (*this)(path);
-        if (!go) return nullptr;
-        T* c = go->AddComponent<T>();
-        if constexpr (std::is_base_of_v<PanelBase, T>) c->strTitle = title;
-        return c;
-    }
-
-private:
-    GameObject* root_;
-    std::vector<std::string>& problems_;
-};
 
 engine::ParseResult<engine::Json> ReadLayout() {
     std::ifstream in(HomeMenuLayout::LayoutPath(), std::ios::binary);
@@ -231,7 +208,8 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
     }
     const engine::Json& doc = layout.Value();
     auto refs = std::make_shared<Refs>();
-    auto binder = BinderFor(refs);
+    auto modes = ModeScreensLayout::NewRefs();
+    auto binder = BinderFor(refs, modes);
     // The row's own button is bound to its row once built.
     auto rowBinder = [](std::string_view name) -> Action {
         return name == "Button_Claim_Go" ? Action([] {}) : Action{};
@@ -241,7 +219,7 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
     canvas->AddComponent<engine::Canvas>();
     for (const engine::Json& child : doc.at("home").at("children"))
         engine::UILayout::Build(child, &canvas->transform(), binder, problems);
-    Finder at(canvas, problems);
+    LayoutFinder at(canvas, problems, "home");
 
     auto* menu = at.Add<MainMenuCanvas>("MainMenuCanvas");
     if (!menu) return canvas;
@@ -263,8 +241,7 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
         spin->objResult = at(p + "Result");
         spin->txtResult = at.Get<engine::Text>(p + "Result/Value");
     }
-    menu->selectModeController = at.Add<PanelBase>("SelectModePanel", "SELECTMODE");
-    menu->touramentController = at.Add<PanelBase>("TouramentUIPanel", "TOURNAMENT");
+    ModeScreensLayout::Wire(*modes, at, *menu, doc, problems);
     at.Add<PanelBase>("SettingPanel");
     auto* setting = refs->setting = at.Add<SettingController>("SettingPanel");
     menu->settingController = setting;

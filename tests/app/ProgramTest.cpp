@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +26,35 @@ int RunProgram(const std::string& args, const std::string& prefix = "", const st
     int rc = std::system(cmd.c_str());
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
+
+// A run of `program` with what it printed.
+struct Ran {
+    int rc = -1;
+    std::string out, err;
+};
+Ran RunCapturing(const std::filesystem::path& dir, const std::string& env, const std::string& args,
+                 const std::string& program = OMBRELUX_BINARY) {
+    const auto out = dir / "stdout.txt", err = dir / "stderr.txt";
+    std::string cmd = "env " + env + " " + program + " " + args + " >" + out.string() + " 2>" + err.string();
+    int rc = std::system(cmd.c_str());
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, Slurp(out), Slurp(err)};
+}
+
+class ProgramFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("ombrelux_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                std::to_string(::getpid()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    std::filesystem::path dir_;
+};
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -93,6 +123,176 @@ TEST(ProgramTest, FirstRunLeavesItsRecordsAndTheSecondRunFindsThem) {
     EXPECT_EQ(Slurp(dir / "notifications.json"), notifications);
     EXPECT_NE(Slurp(dir / "prefs.json").find("\"FirstOpenGame\""), std::string::npos);
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(ProgramFolderTest, EveryFailureEndsWithExitTwoAndOneLine) {
+    namespace fs = std::filesystem;
+    const fs::path assets = fs::path(OMBRELUX_BUILD_DIR) / "assets";
+    // Copies of the assets, each with one required file broken.
+    fs::copy(assets, dir_ / "no_data", fs::copy_options::recursive);
+    fs::remove(dir_ / "no_data" / "data" / "DataCharacter.json");
+    fs::copy(assets, dir_ / "bad_locale", fs::copy_options::recursive);
+    std::ofstream(dir_ / "bad_locale" / "locale" / "English.json") << "{ \"broken\": ";
+    fs::copy(assets, dir_ / "bad_fighter", fs::copy_options::recursive);
+    {
+        const fs::path data = dir_ / "bad_fighter" / "data" / "DataCharacter.json";
+        std::string text = Slurp(data);
+        const size_t at = text.find("\"maxHp\": ");
+        ASSERT_NE(at, std::string::npos);
+        text.insert(at + 9, "-");
+        fs::remove(data);
+        std::ofstream(data) << text;
+    }
+    fs::create_directories(dir_ / "folder");
+    const std::string d = dir_.string();
+    struct Case {
+        std::string env, args, says;
+        bool detailed = false;  // the problems are logged first; the last line sums up
+    } cases[] = {
+        {"", "--frames nope", "--frames"},
+        {"", "--frames -1", "--frames"},
+        {"", "--seconds nan", "--seconds"},
+        {"", "--seconds inf", "--seconds"},
+        {"", "--seconds 1e300", "--seconds"},
+        {"", "--seconds=-2", "--seconds"},
+        {"", "--bogus", "unknown option '--bogus'"},
+        {"", "--headless=yes", "--headless takes no value"},
+        {"", "--trace", "--trace needs a value"},
+        {"", "--data-dir=", "--data-dir needs a folder"},
+        {"", "--input " + d + "/missing.txt", "cannot read input file"},
+        {"", "--input " + d + "/folder", "is a folder"},
+        {"", "--screenshot 10:" + d + "/nowhere/x.png", "no folder"},
+        {"", "--frames 5 --screenshot 10:" + d + "/x.png", "after the run's last frame"},
+        {"", "--screenshot 0:" + d + "/x.png", "frame from 1"},
+        {"", "--screenshot 1:" + d + "/x.png", "needs the window"},
+        {"OMBRELUX_ASSETS=" + d + "/none", "", d + "/none"},
+        {"OMBRELUX_ASSETS=" + d + "/no_data", "", "no_data/data/DataCharacter.json"},
+        {"OMBRELUX_ASSETS=" + d + "/bad_locale", "", "bad_locale/locale/English.json' is not valid JSON"},
+        {"OMBRELUX_ASSETS=" + d + "/none", "--list-fighters", d + "/none"},
+        {"OMBRELUX_ASSETS=" + d + "/bad_fighter", "--frames 60",
+         "bad_fighter/data/DataCharacter.json: 1 problem(s): listDataPrivate", true},
+        {"OMBRELUX_ASSETS=" + d + "/bad_fighter", "--frames 600 --fight versus --player 15 --opponent 23",
+         "DataCharacter.json", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.env + " " + c.args);
+        Ran r = RunCapturing(dir_, c.env, "--headless --frames 2 --data-dir " + d + "/data " + c.args);
+        EXPECT_EQ(r.rc, 2);
+        const std::string last = r.err.substr(r.err.rfind('\n', r.err.size() - 2) + 1);
+        EXPECT_NE((c.detailed ? last : r.err).find(c.says), std::string::npos) << r.err;
+        if (!c.detailed) {
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        }
+        EXPECT_EQ(r.err.find("usage"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(ProgramFolderTest, InformationOptionsAndNameEqualsValue) {
+    Ran version = RunCapturing(dir_, "", "--version");
+    EXPECT_EQ(version.rc, 0);
+    EXPECT_EQ(version.out, std::string("ombrelux ") + OMBRELUX_PROJECT_VERSION + "\n");
+
+    Ran fighters = RunCapturing(dir_, "", "--list-fighters");
+    EXPECT_EQ(fighters.rc, 0) << fighters.err;
+    EXPECT_NE(fighters.out.find("   15  Goki\n"), std::string::npos) << fighters.out;
+    EXPECT_NE(fighters.out.find("   23  Tasuke\n"), std::string::npos) << fighters.out;
+    EXPECT_EQ(fighters.out.find("    0  "), std::string::npos) << "the random entry is no fighter";
+
+    Ran help = RunCapturing(dir_, "", "--help");
+    EXPECT_EQ(help.rc, 0);
+    EXPECT_NE(help.out.find("stops after 10 s"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("--list-fighters"), std::string::npos);
+
+    const auto trace = dir_ / "t.jsonl";
+    Ran run = RunCapturing(dir_, "", "--headless --frames=42 --seed=7 --data-dir=" + (dir_ / "data").string() +
+                                         " --trace=" + trace.string());
+    ASSERT_EQ(run.rc, 0) << run.err;
+    const std::string t = Slurp(trace);
+    EXPECT_NE(t.find("\"seed\":7"), std::string::npos);
+    EXPECT_NE(t.find("\"ev\":\"run_end\",\"frames\":42"), std::string::npos) << t.substr(t.size() - std::min<size_t>(t.size(), 200));
+}
+
+TEST_F(ProgramFolderTest, HeadlessRunsLoadNoWindowLibraries) {
+    for (const std::string& args : {std::string("--help"), "--headless --frames 5 --data-dir " + (dir_ / "data").string()}) {
+        SCOPED_TRACE(args);
+        Ran r = RunCapturing(dir_, "LD_DEBUG=libs", args);
+        EXPECT_EQ(r.rc, 0);
+        ASSERT_NE(r.err.find("calling init"), std::string::npos) << "LD_DEBUG gave no library log";
+        EXPECT_EQ(r.err.find("libSDL2"), std::string::npos);
+        EXPECT_EQ(r.err.find("ombrelux_window"), std::string::npos);
+    }
+}
+
+TEST_F(ProgramFolderTest, AnInstalledProgramFindsItsAssetsUnderItsPrefix) {
+    namespace fs = std::filesystem;
+    const fs::path prefix = dir_ / "prefix";
+    const std::string install = "cmake --install " + std::string(OMBRELUX_BUILD_DIR) + " --prefix " + prefix.string() +
+                                " >" + (dir_ / "install.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(install.c_str()), 0) << Slurp(dir_ / "install.txt");
+    const fs::path program = prefix / "bin" / "ombrelux";
+    ASSERT_TRUE(fs::exists(program));
+    ASSERT_TRUE(fs::exists(prefix / "share" / "ombrelux" / "assets" / "data" / "DataCharacter.json"));
+    if (fs::exists(fs::path(OMBRELUX_BINARY).parent_path() / "ombrelux_window.so")) {
+        EXPECT_TRUE(fs::exists(prefix / "lib" / "ombrelux" / "ombrelux_window.so"));
+    }
+
+    // Run from elsewhere, with no hint of the source or build tree.
+    const std::string args = "--headless --fight versus --player 15 --opponent 23 --frames 400 --data-dir " +
+                             (dir_ / "data").string() + " --trace " + (dir_ / "t.jsonl").string();
+    Ran r = RunCapturing(dir_, "-u OMBRELUX_ASSETS -C /", args, program.string());
+    ASSERT_EQ(r.rc, 0) << r.err;
+    EXPECT_NE(Slurp(dir_ / "t.jsonl").find("\"ev\":\"headless_fight\""), std::string::npos);
+    // And it is the installed copy it reads.
+    fs::remove(prefix / "share" / "ombrelux" / "assets" / "data" / "DataCharacter.json");
+    r = RunCapturing(dir_, "-u OMBRELUX_ASSETS -C /", args, program.string());
+    EXPECT_EQ(r.rc, 2);
+    EXPECT_NE(r.err.find((prefix / "share" / "ombrelux" / "assets" / "data" / "DataCharacter.json").string()),
+              std::string::npos)
+        << r.err;
+}
+
+TEST_F(ProgramFolderTest, PointerPressesOnTheOnScreenControlsPlayTheFighter) {
+    // Canvas pixels (1920 x 1080, origin bottom left) where the fight scene puts
+    // each control; frame 200 is soon after the release, before the computer's
+    // first move.
+    struct Case {
+        const char* what;
+        const char* script;
+        const char* state;  // the player's state the presses lead to (a prefix)
+    } cases[] = {
+        {"attack", "200 pointer 1760 160 down\n201 pointer 1760 160 up\n", "Attack1"},
+        {"shot", "200 click 1560 160\n", "Shoot"},
+        {"dash", "200 click 1380 160\n", "Dash"},
+        {"guard held", "200 pointer 1760 360 down\n240 pointer 1760 360 up\n", "Defense"},
+        {"charge held", "200 pointer 1200 160 down\n240 pointer 1200 160 up\n", "PowerUp"},
+        {"joystick dragged right",
+         "200 pointer 260 220 down\n201 pointer 300 220 move\n202 pointer 390 230 move\n240 pointer 390 230 up\n",
+         "MoveForward"},
+        {"joystick dragged up", "200 pointer 260 220 down\n201 pointer 260 300 move\n202 pointer 260 350 move\n",
+         "MoveVertical"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(dir_ / "input.txt") << c.script;
+        const auto trace = dir_ / "t.jsonl";
+        Ran r = RunCapturing(dir_, "",
+                             "--headless --fight versus --player 15 --opponent 23 --frames 280 --input " +
+                                 (dir_ / "input.txt").string() + " --data-dir " + (dir_ / "data").string() +
+                                 " --trace " + trace.string());
+        ASSERT_EQ(r.rc, 0) << r.err;
+        std::istringstream lines(Slurp(trace));
+        std::string line;
+        long first = -1;
+        while (std::getline(lines, line) && first < 0) {
+            if (line.find("\"ev\":\"state_enter\"") == std::string::npos ||
+                line.find("\"side\":\"player\"") == std::string::npos ||
+                line.find(std::string("\"state\":\"") + c.state) == std::string::npos)
+                continue;
+            first = std::strtol(line.c_str() + line.find("\"f\":") + 4, nullptr, 10);
+        }
+        EXPECT_GE(first, 200) << "the pointer presses made no " << c.state;
+        EXPECT_LE(first, 210);
+    }
 }
 
 // The store's and the records' hostile contents never stop a start: the bad

@@ -14,6 +14,7 @@
 
 #include "FuzzTargets.h"
 #include "Mutator.h"
+#include "engine/assets/AssetFolder.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ std::vector<std::string> Seeds(const fuzz::Target& target) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(fuzz::CorpusFolder(target.name), ec))
         if (entry.is_regular_file()) seeds.push_back(Slurp(entry.path()));
-    if (target.authoredSeed) seeds.push_back(Slurp(fs::path(OMBRELUX_ASSETS_DIR) / target.authoredSeed));
+    if (target.authoredSeed) seeds.push_back(Slurp(engine::AssetFolder::PathOf(target.authoredSeed)));
     return seeds;
 }
 

@@ -16,4 +16,7 @@ public:
     virtual bool IsHaveEndConversation() const = 0;
     virtual void CheckStartConversation() = 0;
     virtual void CheckEndConversation() = 0;
+    // An in-place replay of a lost fight: no dialogue for the rest of the
+    // scene; the stored record is left as it is.
+    virtual void SetReplay() = 0;
 };

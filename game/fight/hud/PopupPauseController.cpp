@@ -4,9 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
+#include "engine/input/Input.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/ObjectPooling.h"
 #include "game/core/SoundManager.h"
@@ -65,6 +68,19 @@ void PopupPauseController::Start() {
     if (!cgThis) cgThis = GetComponent<engine::CanvasGroup>();
     // Modes without a confirmation term of their own show the default one.
     SetConfirmTerm(confirmTerm);
+}
+
+void PopupPauseController::Update() {
+    if (engine::Input::GetBackDown()) OnBackKey();
+}
+
+void PopupPauseController::OnBackKey() {
+    if (IsShown(cgSetting.Get())) CloseSetting();
+    else if (IsShown(cgRate.Get())) CloseRate();
+    else if (IsShown(cgControl.Get())) CloseControl();
+    else if (IsShown(cgConfirmQuit.Get())) ClickNoQuit();
+    else if (IsShown(cgThis.Get())) ResumeGame();
+    else if (engine::GameObject* button = pauseButton.Get()) engine::UI::System().ClickObject(button);
 }
 
 void PopupPauseController::OnDestroy() {

@@ -12,6 +12,7 @@
 
 namespace engine {
 class CanvasGroup;
+class GameObject;
 class Text;
 }  // namespace engine
 
@@ -26,6 +27,9 @@ public:
     engine::Weak<engine::Text> txtNotifiConfirmQuit;
     // The confirmation's term; the scene's default stays for modes without one.
     std::string confirmTerm = "WARNINGQUIT";
+    // The fight's pause button: the back key presses it (so it opens the popup
+    // only when the button itself could be pressed).
+    engine::Weak<engine::GameObject> pauseButton;
 
     // Button handlers.
     void OpenPopupPause();
@@ -47,7 +51,13 @@ public:
     static void Hide(engine::CanvasGroup* group);
     static bool IsShown(const engine::CanvasGroup* group);
 
+    // The back key closes the topmost panel (settings, rating, controls, the
+    // quit confirmation as "No"), else resumes an open popup, else presses the
+    // pause button.
+    void OnBackKey();
+
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:

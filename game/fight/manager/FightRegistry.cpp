@@ -1,4 +1,5 @@
 #include "game/fight/manager/FightRegistry.h"
+#include "engine/assets/AssetFolder.h"
 
 #include <map>
 
@@ -42,7 +43,7 @@
 #include "game/fight/states/WinFMS.h"
 
 namespace {
-std::filesystem::path AnimationRoot() { return std::filesystem::path(OMBRELUX_ASSETS_DIR) / "animation"; }
+std::filesystem::path AnimationRoot() { return engine::AssetFolder::PathOf("animation"); }
 
 std::shared_ptr<const engine::AnimatorController> LoadController(const std::string& name) {
     static std::map<std::string, std::shared_ptr<const engine::AnimatorController>> cache;

@@ -462,11 +462,8 @@ void GameManager::LoadScenePlay() {
 // ---- Story replay, tutorial fight ------------------------------------------------------------
 
 void GameManager::ReplayStoryMode() {
-    if (ObjectPooling* state = ObjectPooling::THIS.Get()) {
-        const int level = state->storyData.currentMapOpen;
-        auto& wins = state->storyData.isFirstWins;
-        if (level >= 0 && level < static_cast<int>(wins.size())) wins[static_cast<size_t>(level)] = true;
-    }
+    // The replayed fight has no dialogue; the level's record stays unwon.
+    if (StoryDialogue* dialogue = StoryDialogue::THIS.Get()) dialogue->SetReplay();
     // The old fight's clock would hit the new fighters: it ends here.
     if (corountineTime) StopCoroutine(corountineTime);
     corountineTime = {};

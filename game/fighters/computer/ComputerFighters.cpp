@@ -1,10 +1,28 @@
 #include "game/fighters/computer/ComputerFighters.h"
 
+#include "game/fighters/computer/AndreadEliteNPC.h"
+#include "game/fighters/computer/BabyGetaEliteNPC.h"
+#include "game/fighters/computer/BattleEliteNPC.h"
+#include "game/fighters/computer/BooEliteNPC.h"
+#include "game/fighters/computer/CoreFighterEliteNPC.h"
+#include "game/fighters/computer/CreepCoreFighter.h"
 #include "game/fighters/computer/CreepNPC.h"
+#include "game/fighters/computer/CreepSayadian.h"
+#include "game/fighters/computer/Demon1_2EliteNPC.h"
+#include "game/fighters/computer/GodsEliteNPC.h"
+#include "game/fighters/computer/GyruForceEliteNPC.h"
+#include "game/fighters/computer/KaisEliteNPC.h"
+#include "game/fighters/computer/ManekianEliteNPC.h"
+#include "game/fighters/computer/MigraEliteNPC.h"
 #include "game/fighters/computer/NpcGoki.h"
 #include "game/fighters/computer/NpcGokiSSJBlue.h"
 #include "game/fighters/computer/NpcWix.h"
+#include "game/fighters/computer/RoyalEliteNPC.h"
 #include "game/fighters/computer/SayadianEliteNPC.h"
+#include "game/fighters/computer/SherinEliteNPC.h"
+#include "game/fighters/computer/TorroEliteNPC.h"
+#include "game/fighters/computer/UniversalEliteNPC.h"
+#include "game/fighters/computer/VellEliteNPC.h"
 #include "game/fighters/computer/NPCPisolo.h"
 #include "game/fighters/computer/NpcTaruno.h"
 #include "game/fighters/computer/NpcSarute.h"
@@ -17,8 +35,37 @@
 #include "game/fighters/computer/NpcRevetaSSj4God.h"
 
 std::vector<FighterClass> ComputerFighters() {
-    return {NpcGoki::Class(), NpcWix::Class(), NpcGokiSSJBlue::Class(), CreepNPC::Class(), SayadianEliteNPC::Class(),
-            NPCPisolo::Class(), NpcTaruno::Class(), NpcSarute::Class(), NpcTarunoTailBeast::Class(),
-            NpcToraForm2::Class(), NpcVell::Class(), NPCFizea::Class(), NPCGogetto::Class(), NPCReveta::Class(),
-            NpcRevetaSSj4God::Class()};
+    return {NpcGoki::Class(),
+            NpcWix::Class(),
+            NpcGokiSSJBlue::Class(),
+            CreepNPC::Class(),
+            SayadianEliteNPC::Class(),
+            NPCPisolo::Class(),
+            NpcTaruno::Class(),
+            NpcSarute::Class(),
+            NpcTarunoTailBeast::Class(),
+            NpcToraForm2::Class(),
+            NpcVell::Class(),
+            NPCFizea::Class(),
+            NPCGogetto::Class(),
+            NPCReveta::Class(),
+            NpcRevetaSSj4God::Class(),
+            Demon1_2EliteNPC::Class(),
+            RoyalEliteNPC::Class(),
+            SherinEliteNPC::Class(),
+            BabyGetaEliteNPC::Class(),
+            MigraEliteNPC::Class(),
+            BattleEliteNPC::Class(),
+            TorroEliteNPC::Class(),
+            CoreFighterEliteNPC::Class(),
+            GodsEliteNPC::Class(),
+            KaisEliteNPC::Class(),
+            ManekianEliteNPC::Class(),
+            UniversalEliteNPC::Class(),
+            VellEliteNPC::Class(),
+            GyruForceEliteNPC::Class(),
+            AndreadEliteNPC::Class(),
+            BooEliteNPC::Class(),
+            CreepCoreFighter::Class(),
+            CreepSayadian::Class()};
 }

@@ -141,6 +141,7 @@ struct DashDef {
     bool fireChargeEffect = true;  // the charge effect fired in place as a projectile
     int dmgIndex = 6;
     float factor = 1;
+    bool endsMove = false;  // the slot's integer set to 2 when the move completes
 };
 
 // An instant relocation with a flash at both ends.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "engine/animation/Animator.h"
@@ -351,6 +352,13 @@ void MoveKit::Strike(BaseController& f, const StrikeDef& def, std::string_view e
     ENGINE_TRACE("strike", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()}, {"damage", dmg});
 }
 
+void MoveKit::HoldTarget(BaseController& f) {
+    if (BaseController* target = f.targetBase.Get()) {
+        target->isLockMove = true;
+        target->SetBodyVelocity({0, 0});
+    }
+}
+
 // ---- Dash, blink, jump --------------------------------------------------------------------------
 
 void MoveKit::Dash(BaseController& f, const DashDef& def) {
@@ -365,7 +373,12 @@ void MoveKit::Dash(BaseController& f, const DashDef& def) {
         for (engine::Transform* child : f.transform().children())
             if (child->gameObject().name() == "colliderUltimate")
                 if (auto* c = child->gameObject().GetComponent<engine::Collider2D>()) c->SetEnabled(true);
-    FightLinks::TweenMove(f.transform(), end, def.duration, nullptr);
+    std::function<void()> done;
+    if (def.endsMove)
+        done = [fighter = engine::Weak<BaseController>(&f), slot = def.slot] {
+            if (BaseController* self = fighter.Get()) self->SetInt(Parameter(slot), 2);
+        };
+    FightLinks::TweenMove(f.transform(), end, def.duration, std::move(done));
     if (def.fireChargeEffect)
         if (GameObject* effect = ChargeEffectOf(f, def.slot)) {
             if (auto* p = effect->GetComponent<SkillShoot>())

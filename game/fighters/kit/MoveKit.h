@@ -78,6 +78,9 @@ public:
     static void StopTele(BaseController& f, const TeleportDef& def);
     // `effectKey` replaces the row's effect when set (a template field's key).
     static void Strike(BaseController& f, const StrikeDef& def, std::string_view effectKey = {});
+    // Stands the opponent still for a release: its move locked (until its own
+    // hooks clear it) and its body stopped.
+    static void HoldTarget(BaseController& f);
     static void Dash(BaseController& f, const DashDef& def);
     static void Blink(BaseController& f, const BlinkDef& def);
     static void Jump(BaseController& f, const JumpDef& def);

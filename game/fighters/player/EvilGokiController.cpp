@@ -4,12 +4,16 @@
 
 void EvilGokiController::Skill2() { MoveKit::Release(*this, UltimateRelease); }
 
+namespace {
 // The first strike of the series keeps the invulnerability: only DmgToTarget ends it.
-void EvilGokiController::Skill3() {
-    StrikeDef first = Strike;
-    first.endsInvulnerability = false;
-    MoveKit::Strike(*this, first);
-}
+constexpr StrikeDef kFirst = [] {
+    StrikeDef s = EvilGokiController::Strike;
+    s.endsInvulnerability = false;
+    return s;
+}();
+}  // namespace
+
+void EvilGokiController::Skill3() { MoveKit::Strike(*this, kFirst); }
 
 FighterClass EvilGokiController::Class() {
     return FighterClass::Of<EvilGokiController>(

@@ -1,5 +1,6 @@
 #include "game/fighters/player/PlayerFighters.h"
 
+#include "game/fighters/player/CullerGoldenController.h"
 #include "game/fighters/player/EvilGokiController.h"
 #include "game/fighters/player/FizeaController.h"
 #include "game/fighters/player/GokanController.h"
@@ -31,5 +32,6 @@ std::vector<FighterClass> PlayerFighters() {
         GokanController::Class(),
         JanambeController::Class(),
         SherinController::Class(),
+        CullerGoldenController::Class(),
     };
 }

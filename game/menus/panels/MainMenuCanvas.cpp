@@ -149,8 +149,14 @@ void MainMenuCanvas::ReopenModePanel() {
     const bool story = modes->isStoryLoadPanel && modes->fightMode == FightMode::StoryMode;
     const bool tourament =
         modes->fightMode == FightMode::Tourament && state && state->touramentData.isFirtClickGoTourament;
-    // The mode screens themselves open on top of the mode selection once they exist.
-    if (versus || story || tourament) Open(selectModeController, ClassStack::kFullPanel);
+    if ((versus || story || tourament) && selectModeController) {
+        Open(selectModeController, ClassStack::kFullPanel);
+        Open(selectModeController->ModeScreen(modes->fightMode), ClassStack::kFullPanel);
+    }
+    if (selectModeController) {
+        selectModeController->ToggleModeClick(static_cast<int>(modes->fightMode));
+        selectModeController->SetToggleState(static_cast<int>(modes->fightMode));
+    }
 }
 
 engine::Routine MainMenuCanvas::IEShowDaily() {

@@ -16,6 +16,7 @@
 #include "game/core/slots/MainMenuPanels.h"
 #include "game/menus/panels/ClassStack.h"
 #include "game/menus/panels/PanelBase.h"
+#include "game/menus/panels/SelectModeSlot.h"
 
 namespace engine {
 class Button;
@@ -49,7 +50,7 @@ public:
     PanelBase* panelQuitGame = nullptr;
     DailyRewardController* dailyRewardController = nullptr;
     PanelBase* spinController = nullptr;
-    PanelBase* selectModeController = nullptr;
+    SelectModeSlot* selectModeController = nullptr;
     PanelBase* touramentController = nullptr;
     PanelBase* popupRequestLogin = nullptr;
     PanelBase* panelGift = nullptr;

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <vector>
 #include <algorithm>
+#include <csignal>
+#include <functional>
 
 #include "XvfbDisplay.h"
 
@@ -135,12 +137,14 @@ protected:
 TEST_F(ProgramWindowTest, WindowedRunDrawsSavesPicturesAndWritesTheControls) {
     XvfbDisplay& x = XvfbDisplay::Shared();
     if (!x.ok()) GTEST_SKIP() << "no X server: " << x.reason();
-    fs::path a = dir_ / "a.bmp", b = dir_ / "b.bmp";
+    fs::path a = dir_ / "a.bmp", b = dir_ / "b.bmp", c = dir_ / "c.PNG";
     int rc = RunProgram(Env(x),
                  "--frames 200 --unpaced --seed 4 --input " + (dir_ / "input.txt").string() + " --data-dir " +
-                     (dir_ / "data").string() + " --screenshot 60:" + a.string() + " --screenshot 200:" + b.string(),
+                     (dir_ / "data").string() + " --screenshot 60:" + a.string() + " --screenshot 200:" + b.string() +
+                     " --screenshot=100:" + c.string(),
                  dir_ / "err.txt");
     ASSERT_EQ(rc, 0) << Slurp(dir_ / "err.txt");
+    EXPECT_EQ(Slurp(c).substr(0, 8), "\x89PNG\r\n\x1a\n") << "a .png name gets PNG bytes";
     EXPECT_EQ(Slurp(dir_ / "err.txt").find("running headless"), std::string::npos) << Slurp(dir_ / "err.txt");
     for (const fs::path& p : {a, b}) {
         SDL_Surface* raw = SDL_LoadBMP(p.string().c_str());
@@ -232,6 +236,54 @@ TEST_F(ProgramWindowTest, AFightInTheWindowShowsItsHitsOnTheHealthBars) {
     EXPECT_GT(shrunk, 0) << "no bar changed after " << hits << " hits";
 }
 
+TEST_F(ProgramWindowTest, AFightPlayedWithMousePressesOnTheOnScreenControls) {
+    XvfbDisplay& x = XvfbDisplay::Shared();
+    if (!x.ok()) GTEST_SKIP() << "no X server: " << x.reason();
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    const fs::path trace = dir_ / "mouse.jsonl", pidFile = dir_ / "pid", ready = dir_ / "ready.bmp";
+    // Real time, no scripted input: only the mouse plays.
+    const std::string start = Env(x) + " " + OMBRELUX_BINARY +
+                              " --fight versus --player 15 --opponent 23 --difficulty 0 --seed 2 --frames 1080 --data-dir " +
+                              (dir_ / "data").string() + " --trace " + trace.string() + " --screenshot 200:" +
+                              ready.string() + " >/dev/null 2>" + (dir_ / "err.txt").string() + " & echo $! >" +
+                              pidFile.string();
+    ASSERT_EQ(std::system(start.c_str()), 0);
+    const pid_t pid = static_cast<pid_t>(std::stol(Slurp(pidFile)));
+    auto waitFor = [&](const std::function<bool()>& done, int tenths) {
+        for (int i = 0; i < tenths && !done(); ++i) usleep(100000);
+        return done();
+    };
+    const std::string xdo = "DISPLAY=" + x.name() + " xdotool ";
+    std::string window;
+    ASSERT_TRUE(waitFor([&] {
+        std::string out = dir_ / "win.txt";
+        std::system((xdo + "search --name '^Ombrelux$' >" + out + " 2>/dev/null").c_str());
+        window = Slurp(out);
+        return !window.empty();
+    }, 100)) << Slurp(dir_ / "err.txt");
+    window = window.substr(0, window.find('\n'));
+    // Frame 200's picture says the fighters are released (the trace is written in blocks).
+    ASSERT_TRUE(waitFor([&] { return fs::exists(ready); }, 300)) << Slurp(dir_ / "err.txt");
+    // Canvas pixels (1920 x 1080, origin bottom left) to the 1280 x 720 window.
+    auto at = [&](int cx, int cy) {
+        return "mousemove --window " + window + " " + std::to_string(cx * 2 / 3) + " " + std::to_string(720 - cy * 2 / 3);
+    };
+    // Strike with the attack button, then drag the joystick right and hold
+    // it; three rounds, so that a round spent under the computer's blows or
+    // in the freeze of its special move does not decide.
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(std::system((xdo + at(1760, 160) + " mousedown 1 sleep 0.08 mouseup 1 sleep 0.3").c_str()), 0);
+        EXPECT_EQ(std::system((xdo + at(260, 220) + " mousedown 1 sleep 0.1 " + at(300, 220) + " sleep 0.1 " +
+                               at(390, 225) + " sleep 0.8 mouseup 1").c_str()), 0);
+    }
+    ASSERT_TRUE(waitFor([&] { return kill(pid, 0) != 0; }, 400)) << "the run did not end";
+    const std::string t = Slurp(trace);
+    EXPECT_NE(t.find("\"headless\":false"), std::string::npos);
+    EXPECT_NE(t.find("\"side\":\"player\",\"state\":\"MoveForward\""), std::string::npos) << "the drag moved nobody";
+    EXPECT_NE(t.find("\"side\":\"player\",\"state\":\"Attack1\""), std::string::npos) << "the clicks struck nothing";
+}
+
 TEST_F(ProgramWindowTest, TheHomeScreenIsDrawnAndClicksAndTheBackKeyFindTheirWayBack) {
     XvfbDisplay& x = XvfbDisplay::Shared();
     if (!x.ok()) GTEST_SKIP() << "no X server: " << x.reason();
@@ -272,13 +324,39 @@ TEST_F(ProgramWindowTest, TheHomeScreenIsDrawnAndClicksAndTheBackKeyFindTheirWay
 }
 
 TEST_F(ProgramWindowTest, WithoutADisplayItSaysSoAndRunsHeadless) {
-    int rc = RunProgram("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11",
-                 "--frames 30 --data-dir " + (dir_ / "data").string() + " --screenshot 10:" + (dir_ / "x.bmp").string(),
-                 dir_ / "err.txt");
-    std::string err = Slurp(dir_ / "err.txt");
-    EXPECT_EQ(rc, 0) << err;
-    EXPECT_NE(err.find("no display available"), std::string::npos) << err;
-    EXPECT_NE(err.find("running headless"), std::string::npos) << err;
+    // SDL's invisible drivers are no display unless asked for by name.
+    struct Case {
+        const char* env;
+        bool headless;
+        const char* says;
+    } cases[] = {
+        {"SDL_VIDEODRIVER=x11", true, "no display available"},
+        {"", true, "DISPLAY and WAYLAND_DISPLAY are not set"},
+        {"DISPLAY=:59999", true, "invisible 'offscreen' video driver"},
+        {"SDL_VIDEODRIVER=offscreen", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.env);
+        fs::path trace = dir_ / "t.jsonl", err = dir_ / "err.txt";
+        int rc = RunProgram(std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=") +
+                                (dir_ / "config").string() + " " + c.env,
+                            "--frames 30 --unpaced --data-dir " + (dir_ / "data").string() + " --trace " + trace.string(),
+                            err);
+        std::string said = Slurp(err), first = Slurp(trace).substr(0, Slurp(trace).find('\n'));
+        EXPECT_EQ(rc, 0) << said;
+        EXPECT_NE(first.find(c.headless ? "\"headless\":true" : "\"headless\":false"), std::string::npos) << first;
+        EXPECT_EQ(said.find("running headless") != std::string::npos, c.headless) << said;
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        if (!*c.env) {
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        }
+    }
+    // Screenshots without a window are a failure, not a silent success.
+    EXPECT_EQ(RunProgram("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11",
+                         "--frames 30 --data-dir " + (dir_ / "data").string() + " --screenshot 10:" +
+                             (dir_ / "x.bmp").string(),
+                         dir_ / "err.txt"),
+              2);
     EXPECT_FALSE(fs::exists(dir_ / "x.bmp"));
 }
 

@@ -17,9 +17,7 @@
 
 extern char** environ;
 
-namespace {
-
-std::string FindProgram(const char* name) {
+std::string XvfbDisplay::FindProgram(const char* name) {
     const char* path = std::getenv("PATH");
     std::string dirs = path && *path ? path : "/usr/bin:/bin";
     size_t start = 0;
@@ -32,8 +30,6 @@ std::string FindProgram(const char* name) {
     }
     return {};
 }
-
-}  // namespace
 
 XvfbDisplay& XvfbDisplay::Shared() {
     static XvfbDisplay display;

@@ -13,6 +13,8 @@ public:
     const std::string& reason() const { return reason_; }
     // ":N"
     const std::string& name() const { return name_; }
+    // The path of a program on PATH; empty when it is not installed.
+    static std::string FindProgram(const char* name);
     // Sets DISPLAY for this process (SDL reads it when video starts).
     void Use() const;
 

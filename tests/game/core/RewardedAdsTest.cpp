@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
+#include "tests/support/ScriptedAds.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/GoogleMobileAdsController.h"
 #include "game/core/Popup_NoInternet.h"
@@ -12,36 +13,6 @@
 
 namespace {
 
-// An advertisement service the test drives by hand.
-class ScriptedAds : public engine::IRewardedAds {
-public:
-    void Initialise(std::function<void()> done) override { initDone = std::move(done); }
-    bool IsInitialised() const override { return initialised; }
-    void SetCallbacks(engine::RewardedAdCallbacks c) override { callbacks = std::move(c); }
-    void Load(std::string_view, const engine::AdRequest& request) override {
-        ++loads;
-        lastRequest = request;
-    }
-    bool IsLoaded() const override { return loaded; }
-    void Show() override {
-        ++shows;
-        loaded = false;
-    }
-    void FinishInitialise() {
-        initialised = true;
-        if (initDone) initDone();
-    }
-    void Earn() { callbacks.onEarnedReward(engine::AdReward{}); }
-    void Close() { callbacks.onClosed(); }
-
-    bool initialised = false;
-    bool loaded = false;
-    int loads = 0;
-    int shows = 0;
-    engine::AdRequest lastRequest;
-    std::function<void()> initDone;
-    engine::RewardedAdCallbacks callbacks;
-};
 
 class RewardedAdsTest : public CoreFixture {
 protected:

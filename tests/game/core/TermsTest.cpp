@@ -53,7 +53,8 @@ std::map<std::string, std::string> TermsAskedFor(const fs::path& root) {
 }
 
 TEST(Terms, EveryTermTheCodeAsksForExistsInBothLanguages) {
-    const fs::path folder = engine::Localization::DefaultFolder();
+    // The assets folder may be reached through the build tree's link: the sources are beside its target.
+    const fs::path folder = fs::canonical(engine::Localization::DefaultFolder());
     const auto terms = TermsAskedFor(folder.parent_path().parent_path());
     // The scan itself finds the quit confirmations of the pause popup.
     for (const char* known : {"WARNINGSTORY", "WARNINGVERSUS", "WARNINGQUITTOURNAMENT", "WARNINGQUIT"})

@@ -114,28 +114,125 @@ TEST(AllFighters, EveryPlayableIdFightsOnBothSides) {
     EXPECT_GT(all.hitsOnNpc, 0);
 }
 
-TEST(AllFighters, EveryStoryOpponentFightsOnItsLevel) {
-    Tally all;
-    for (int id = 99; id <= 386; ++id) {
+// Each story class's own moves, as the trace names them: release kinds,
+// "strike" and "dash_move". An empty list: the class fires nothing at all.
+struct StoryClass {
+    const char* cls;
+    std::vector<std::string> moves;
+};
+const StoryClass kStoryClasses[] = {
+    {"SayadianEliteNPC", {"burst", "projectile"}},    {"Demon1_2EliteNPC", {"burst", "projectile"}},
+    {"RoyalEliteNPC", {"burst", "beam"}},             {"SherinEliteNPC", {"burst", "beam"}},
+    {"BabyGetaEliteNPC", {"burst", "beam"}},          {"MigraEliteNPC", {"burst", "projectile"}},
+    {"BattleEliteNPC", {"burst", "stationary"}},      {"TorroEliteNPC", {"burst", "strike"}},
+    {"CoreFighterEliteNPC", {"burst", "dash_move", "strike"}},
+    {"GodsEliteNPC", {"stationary"}},                 {"ManekianEliteNPC", {"beam"}},
+    {"UniversalEliteNPC", {"beam"}},                  {"VellEliteNPC", {"projectile", "dash_move"}},
+    {"GyruForceEliteNPC", {"projectile"}},            {"AndreadEliteNPC", {"projectile"}},
+    {"BooEliteNPC", {"projectile"}},                  {"CreepCoreFighter", {"projectile"}},
+    {"CreepSayadian", {"burst"}},                     {"KaisEliteNPC", {}},
+};
+
+// What one story opponent did: its own moves, and those followed by a hit
+// on the player within 2 s; whether it ever charged or shot.
+struct OwnMoves {
+    std::map<std::string, int> fired, hit;
+    int charges = 0, shots = 0, hitsOnPlayer = 0;
+};
+
+OwnMoves FightStory(int id, uint64_t seed) {
+    OwnMoves m;
+    std::vector<std::pair<std::string, float>> open;  // move, time fired
+    engine::Trace::OpenSink([&](std::string_view line) {
+        if (Field(line, "side") == "player" && Field(line, "ev") == "hit" && Field(line, "attacker") == std::to_string(id)) {
+            ++m.hitsOnPlayer;
+            const float t = std::stof(Field(line, "t"));
+            for (const auto& [move, at] : open)
+                if (t - at <= 2) ++m.hit[move];
+            std::erase_if(open, [&](const auto& o) { return t - o.second <= 2; });
+            return;
+        }
+        if (Field(line, "side") != "npc") return;
+        const std::string event = Field(line, "ev");
+        std::string move;
+        if (event == "skill") move = Field(line, "kind");
+        else if (event == "strike" || event == "dash_move") move = event;
+        else if (event == "charge") ++m.charges;
+        if (move == "shot") ++m.shots;
+        else if (!move.empty()) {
+            ++m.fired[move];
+            open.emplace_back(move, std::stof(Field(line, "t")));
+        }
+    });
+    {
         pilotfight::Options o;
-        o.seed = 900 + static_cast<uint64_t>(id);
+        o.seed = seed;
         o.soakFighters = false;
         o.story = true;
         const CharacterPrivateData* record = Story().GetPrivateData(id);
-        ASSERT_NE(record, nullptr) << id;
-        o.storyOpponent = *record;
+        EXPECT_NE(record, nullptr) << id;
+        if (record) o.storyOpponent = *record;
         o.playerId = 15;
         o.npcId = id;
-        const Tally t = Fight(o, 60);
-        EXPECT_GT(t.hitsOnPlayer + t.hitsOnNpc, 0) << "NPC/" << id;
-        for (const auto& [k, v] : t.skills) all.skills[k] += v;
-        all.hitsOnPlayer += t.hitsOnPlayer;
+        pilotfight::PilotFight fight(o);
+        EXPECT_TRUE(fight.problem().empty()) << fight.problem();
+        fight.Run(60);
+        EXPECT_TRUE(fight.problem().empty()) << fight.problem();
     }
-    EXPECT_GT(Count(all, "npc", {"shot"}), 0);
-    // The elites' stand-ins fire their beams, bursts and projectiles too.
-    for (const char* kind : {"beam", "burst", "projectile"})
-        EXPECT_GT(Count(all, "npc", {kind}), 0) << "no elite fired a " << kind;
-    EXPECT_GT(all.hitsOnPlayer, 0);
+    engine::Trace::Close();
+    return m;
+}
+
+// Every creep and elite fights on its level; each class's own moves run and
+// hit over its fighters' fights; a plain creep never charges, and the elite
+// without moves of its own neither charges nor fires.
+TEST(AllFighters, EveryStoryOpponentFightsOnItsLevelWithItsOwnMoves) {
+    auto rows = FighterTemplates::LoadAuthored();
+    ASSERT_TRUE(rows);
+    std::map<int, std::string> classOf;
+    for (const auto& r : rows.Value())
+        if (!r.player) classOf[r.id] = r.cls;
+    std::map<std::string, OwnMoves> byClass;
+    int hitsOnPlayer = 0, shots = 0;
+    auto lacking = [&](const std::string& cls) {
+        for (const StoryClass& sc : kStoryClasses)
+            if (sc.cls == cls)
+                for (const std::string& move : sc.moves)
+                    if (byClass[cls].hit[move] == 0) return true;
+        return false;
+    };
+    // Every id once; then, with other seeds, the fighters of a class whose
+    // moves have not all run and hit yet (a short fight may end first).
+    for (int round = 0; round < 4; ++round) {
+        for (int id = 99; id <= 386; ++id) {
+            if (round > 0 && !lacking(classOf[id])) continue;
+            const OwnMoves m = FightStory(id, 900 + static_cast<uint64_t>(id) + 1000 * static_cast<uint64_t>(round));
+            OwnMoves& c = byClass[classOf[id]];
+            for (const auto& [k, v] : m.fired) c.fired[k] += v;
+            for (const auto& [k, v] : m.hit) c.hit[k] += v;
+            c.charges += m.charges;
+            c.shots += m.shots;
+            shots += m.shots;
+            hitsOnPlayer += m.hitsOnPlayer;
+            if (classOf[id] == "CreepNPC") {
+                EXPECT_EQ(m.charges, 0) << "NPC/" << id << " charged a special move";
+            }
+        }
+    }
+    EXPECT_GT(shots, 0);
+    EXPECT_GT(hitsOnPlayer, 0);
+    for (const StoryClass& sc : kStoryClasses) {
+        SCOPED_TRACE(sc.cls);
+        OwnMoves& c = byClass[sc.cls];
+        if (sc.moves.empty()) {
+            EXPECT_EQ(c.charges + c.shots, 0);
+            EXPECT_TRUE(c.fired.empty());
+        }
+        for (const std::string& move : sc.moves) {
+            EXPECT_GT(c.fired[move], 0) << move << " never ran";
+            EXPECT_GT(c.hit[move], 0) << move << " never hit";
+        }
+    }
 }
 
 // Through the real templates: at Hard and Extreme the computer senses the

@@ -85,10 +85,24 @@ TEST_F(FighterTemplatesTest, EveryPlayableIdAndStoryOpponentHasItsTemplates) {
         EXPECT_TRUE(keys.count("NPC/" + std::to_string(id))) << id;
         EXPECT_FALSE(keys.count("Player/" + std::to_string(id))) << id;
     }
-    // The group table: elites at offsets 2, 5, 10 and 13 of each group of 16.
-    for (int id : {101, 104, 109, 112, 229, 232, 237, 240, 373, 384})
-        EXPECT_NE(Row("NPC/" + std::to_string(id)).cls, "CreepNPC") << id;
-    for (int id : {99, 100, 102, 227, 242, 386}) EXPECT_EQ(Row("NPC/" + std::to_string(id)).cls, "CreepNPC") << id;
+    // The group table: elites at offsets 2, 5, 10 and 13 of each group of 16,
+    // each group's elite and creep classes.
+    struct Group {
+        const char* elite;
+        const char* creep = "CreepNPC";
+    };
+    const Group groups[] = {{"GyruForceEliteNPC"}, {"AndreadEliteNPC"}, {"ManekianEliteNPC"},
+                            {"VellEliteNPC"}, {"UniversalEliteNPC"}, {"BooEliteNPC"},
+                            {"KaisEliteNPC"}, {"GodsEliteNPC"}, {"SayadianEliteNPC", "CreepSayadian"},
+                            {"CoreFighterEliteNPC", "CreepCoreFighter"}, {"BattleEliteNPC"}, {"RoyalEliteNPC"},
+                            {"SherinEliteNPC"}, {"Demon1_2EliteNPC"}, {"SayadianEliteNPC"},
+                            {"TorroEliteNPC"}, {"BabyGetaEliteNPC"}, {"MigraEliteNPC"}};
+    for (int g = 0; g < 18; ++g)
+        for (int p = 0; p < 16; ++p) {
+            const int id = 99 + 16 * g + p;
+            const bool elite = p == 2 || p == 5 || p == 10 || p == 13;
+            EXPECT_EQ(Row("NPC/" + std::to_string(id)).cls, elite ? groups[g].elite : groups[g].creep) << id;
+        }
     EXPECT_FALSE(keys.count("NPC/387"));
 }
 
@@ -134,20 +148,25 @@ TEST_F(FighterTemplatesTest, ChecksReportClipEventsTheClassLacksAndUnendedTelepo
     goki.clipSet = "GokiSSJBlue";
     EXPECT_TRUE(Mentions(Check(goki), "StartTele"));
     // A clip that starts a teleport and never ends it, or never clears the
-    // invulnerability, is reported.
-    auto loaded = FightRegistry::ClipSetOf("GokiSSJBlue");
-    ASSERT_TRUE(loaded);
-    const auto list = FighterTemplates::EffectListOf(blue, data);
-    auto without = [&](std::initializer_list<const char*> names) {
+    // invulnerability, is reported: Blue's, and the Core Fighter elite's whose
+    // dash only its push ends.
+    auto without = [&](const char* key, const char* clipSet, std::initializer_list<const char*> names) {
+        const FighterTemplateRow row = Row(key);
+        auto loaded = FightRegistry::ClipSetOf(clipSet);
+        EXPECT_TRUE(loaded);
+        if (!loaded) return std::vector<std::string>{"no clips"};
         engine::ClipSet clips = *loaded;
         std::erase_if(clips.clips.find("anotherskill")->second.events, [&](const engine::AnimationEvent& e) {
             return std::find(names.begin(), names.end(), e.functionName) != names.end();
         });
-        return FighterTemplates::Validate(blue, list, effects, &clips);
+        return FighterTemplates::Validate(row, FighterTemplates::EffectListOf(row, data, &story), effects, &clips);
     };
-    EXPECT_TRUE(without({}).empty());
-    EXPECT_TRUE(Mentions(without({"DmgToTargetPush", "Skill3Tuluc"}), "invulnerable after its teleport"));
-    EXPECT_TRUE(Mentions(without({"StopTele"}), "never ends it"));
+    EXPECT_TRUE(without("NPC/21", "GokiSSJBlue", {}).empty());
+    EXPECT_TRUE(Mentions(without("NPC/21", "GokiSSJBlue", {"DmgToTargetPush", "Skill3Tuluc"}),
+                         "invulnerable after its teleport"));
+    EXPECT_TRUE(Mentions(without("NPC/21", "GokiSSJBlue", {"StopTele"}), "never ends it"));
+    EXPECT_TRUE(without("NPC/245", "CoreFighterElite", {}).empty());
+    EXPECT_TRUE(Mentions(without("NPC/245", "CoreFighterElite", {"DmgToTargetPush"}), "invulnerable after its teleport"));
 }
 
 // The state machines: the authored ones pass; each fault is reported.

@@ -215,13 +215,15 @@ TEST_F(MenuStackTest, TheSpinPanelHoldsBackWhileBusyAndTheTournamentHearsItsBack
     EXPECT_FALSE(tourament->IsShown());
 }
 
-TEST_F(MenuStackTest, BackHomeAfterAVersusFightTheModeSelectionIsOpen) {
+TEST_F(MenuStackTest, BackHomeAfterAVersusFightTheVersusScreenIsOpenOverTheModeSelection) {
     auto* modes = ObjectPooling::ManagerFightMode.Get();
     modes->SetFightMode(FightMode::VersusMode);
     modes->isVersusLoadPanel = true;
     ReloadHome();
-    EXPECT_EQ(TopName(), "SelectModePanel");
-    EXPECT_EQ(Depth(), 2);
+    // The versus screen is open on top of the mode selection.
+    EXPECT_EQ(TopName(), "VersusPanel");
+    EXPECT_EQ(Depth(), 3);
+    EXPECT_EQ(menu->stackCanvasGroup[1].PanelName(), "SelectModePanel");
     EXPECT_EQ(state->idNpcChoose, 0);
     // Without the flag the home screen opens at its root.
     modes->isVersusLoadPanel = false;

@@ -3,6 +3,7 @@
 // notice's flash.
 #include "tests/game/fight/manager/FightFixture.h"
 
+#include "engine/input/Input.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/fight/hud/PopupPauseController.h"
@@ -70,6 +71,43 @@ TEST_F(PauseTest, PanelsOverAndInsteadOfThePopup) {
     EXPECT_FALSE(Shown(popup->cgConfirmQuit));
     EXPECT_TRUE(Shown(popup->cgThis));
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);  // still frozen
+}
+
+TEST_F(PauseTest, TheBackKeyOpensThePopupAndClosesWhatIsOnTop) {
+    StartAndRelease(FightMode::VersusMode);
+    PopupPauseController* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    auto back = [&] {
+        engine::Input::PressBack();
+        Frames(1);
+    };
+    back();
+    EXPECT_TRUE(Shown(popup->cgThis));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    // Each press closes one thing: the panel on top, then the popup itself.
+    struct Step {
+        void (PopupPauseController::*open)();
+        engine::Weak<engine::CanvasGroup> PopupPauseController::*group;
+    } steps[] = {
+        {&PopupPauseController::OpenSetting, &PopupPauseController::cgSetting},
+        {&PopupPauseController::OpenRate, &PopupPauseController::cgRate},
+        {&PopupPauseController::ShowControlPanel, &PopupPauseController::cgControl},
+        {&PopupPauseController::QuitGamePlay, &PopupPauseController::cgConfirmQuit},
+    };
+    for (const Step& step : steps) {
+        (popup->*step.open)();
+        ASSERT_TRUE(Shown(popup->*step.group));
+        back();
+        EXPECT_FALSE(Shown(popup->*step.group));
+        EXPECT_TRUE(Shown(popup->cgThis));
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    }
+    back();
+    EXPECT_FALSE(Shown(popup->cgThis));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    std::vector<std::string> actions;
+    for (const auto& e : TraceOf("pause")) actions.push_back(e.value("action", ""));
+    EXPECT_EQ(actions, (std::vector<std::string>{"open", "confirm_quit", "resume"}));
 }
 
 TEST_F(PauseTest, ConfirmationWordingByMode) {

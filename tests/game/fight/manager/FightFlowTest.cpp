@@ -2,10 +2,12 @@
 // and its time-out hit, and the story replay.
 #include "FightFixture.h"
 
+#include "game/modes/dialogue/StoryConversation.h"
+
 #include "engine/ui/Image.h"
 #include "game/fight/hud/NpcUIInfor.h"
 #include "game/fight/hud/PlayerUIInfor.h"
-#include "game/modes/WinLoseStory.h"
+#include "game/modes/storyresult/WinLoseStory.h"
 
 namespace {
 
@@ -264,7 +266,10 @@ TEST_F(FightFlowTest, StoryReplayRestartsWithNewFightersAndNoOldClock) {
     const uint64_t oldId = Player()->GetInstanceID();
     Seconds(3);
     gm->ReplayStoryMode();
-    EXPECT_TRUE(pooling->storyData.isFirstWins[1]);
+    // The replay has no dialogue, and the level stays unwon in the record.
+    EXPECT_FALSE(pooling->storyData.isFirstWins[1]);
+    ASSERT_NE(StoryConversation::THIS.Get(), nullptr);
+    EXPECT_FALSE(StoryConversation::THIS->IsHaveStartConversation());
     EXPECT_FALSE(oldPlayer);
     ASSERT_TRUE(StepUntil([&] { return Player() && !Player()->isFreezeeControll; }, 400));
     EXPECT_NE(Player()->GetInstanceID(), oldId);

@@ -4,9 +4,9 @@
 
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/MyFireBaseRemoteConfig.h"
-#include "game/modes/StoryConversation.h"
+#include "game/modes/dialogue/StoryConversation.h"
 #include "game/modes/TutorialController.h"
-#include "game/modes/WinLoseStory.h"
+#include "game/modes/storyresult/WinLoseStory.h"
 #include "game/modes/WinLoseTourament.h"
 #include "game/modes/WinLoseTutorial.h"
 #include "game/modes/WinLoseVersusController.h"
@@ -47,8 +47,7 @@ TEST_F(ResultDispatchTest, StoryWinBuildsTheMissionFlags) {
         gm->timeEndInRound = engine::Time::time() + c.timeLeft;
         Player()->currentHealth = gm->healthPlayerStart * c.healthShare;
         gm->GameWin();
-        EXPECT_EQ(screen->LastCall(), "ShowWin");
-        EXPECT_EQ(screen->lastMission, c.flags) << c.timeLeft << " " << c.healthShare;
+        EXPECT_EQ(screen->listMission, c.flags) << c.timeLeft << " " << c.healthShare;
     }
 }
 
@@ -57,7 +56,7 @@ TEST_F(ResultDispatchTest, StoryLoseAfterARealKnockOut) {
     KnockOut(Player());
     auto* screen = Screen<WinLoseStory>(GameManager::WinLoseStory);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->calls, std::vector<std::string>{"ShowFirstDie"});
+    EXPECT_EQ(TraceCount("story_first_die"), 1);
     EXPECT_EQ(gm->koEffectPlays, 1);
     // The clock runs on behind the result.
     const std::string text = ClockText();
@@ -139,7 +138,7 @@ TEST_F(ResultDispatchTest, TrainingRefillsInsteadOfDying) {
     gm->GameWin();
     gm->GameLose();
     EXPECT_TRUE(Screen<WinLoseVersusController>(GameManager::WinLoseVersus)->calls.empty());
-    EXPECT_TRUE(Screen<WinLoseStory>(GameManager::WinLoseStory)->calls.empty());
+    EXPECT_EQ(TraceCount("story_first_die") + TraceCount("story_win"), 0);
 }
 
 TEST_F(ResultDispatchTest, TutorialFightAndItsResultScreen) {

@@ -113,10 +113,16 @@ LevelRun RunLevel(int opponent, const std::filesystem::path& dir) {
     namespace fs = std::filesystem;
     fs::remove_all(dir);
     fs::create_directories(dir);
+    // A level never won opens with its dialogue: its Skip button is tapped until the fight starts.
+    {
+        std::ofstream input(dir / "input.txt");
+        for (int frame = 20; frame < 600; frame += 10) input << frame << " click 1720 870\n";
+    }
     const std::string command = fmt::format(
         "{} --headless --data-dir {} --trace {} --fight story --player 15 --opponent {} --pilot random --seed 3 "
-        "--seconds 30 2> {}",
-        OMBRELUX_BINARY, (dir / "data").string(), (dir / "trace.jsonl").string(), opponent, (dir / "err.txt").string());
+        "--seconds 30 --input {} 2> {}",
+        OMBRELUX_BINARY, (dir / "data").string(), (dir / "trace.jsonl").string(), opponent,
+        (dir / "input.txt").string(), (dir / "err.txt").string());
     LevelRun run;
     run.status = std::system(command.c_str());
     std::ifstream in(dir / "trace.jsonl");

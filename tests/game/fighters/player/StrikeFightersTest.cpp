@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "game/fighters/player/CullerGoldenController.h"
 #include "game/fighters/player/EvilGokiController.h"
 #include "game/fighters/player/GokanController.h"
 #include "game/fighters/player/JanambeController.h"
@@ -93,6 +94,8 @@ TEST_F(StrikeFightersTest, ChargesByTheirRows) {
         {1003, "AnotherSkill", 0.5f, 0.5f, 1.5f, 0.7f, false, AtEnd::Frozen, false},
         {1012, "Ultimate", 0.5f, 0.5f, 2.5f, 1, true, AtEnd::Freed, true},
         {1012, "AnotherSkill", 0.5f, 0.5f, 0.9f, 1, false, AtEnd::Freed, true},
+        {1006, "Ultimate", 0.5f, 0.5f, 2.5f, 1, true, AtEnd::Freed, false},
+        {1006, "AnotherSkill", 0.7f, 1, 1.5f, 1, true, AtEnd::Freed, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " " + c.param);
@@ -146,6 +149,7 @@ TEST_F(StrikeFightersTest, StrikesDealTheirIndexTimesFactor) {
     auto gokan = [](PlayerController* p) { return static_cast<GokanController*>(p); };
     auto janambe = [](PlayerController* p) { return static_cast<JanambeController*>(p); };
     auto sherin = [](PlayerController* p) { return static_cast<SherinController*>(p); };
+    auto golden = [](PlayerController* p) { return static_cast<CullerGoldenController*>(p); };
     const Case cases[] = {
         {67, "Skill3", [&](auto* p) { evil(p)->Skill3(); }, 7, 1.0f / 14, false},
         {67, "DmgToTarget", [&](auto* p) { evil(p)->DmgToTarget(); }, 7, 1.0f / 14, true},
@@ -158,6 +162,8 @@ TEST_F(StrikeFightersTest, StrikesDealTheirIndexTimesFactor) {
         {1003, "DmgToTargetPush", [&](auto* p) { janambe(p)->DmgToTargetPush(); }, 7, 0.4f, true},
         {1012, "DmgToTarget", [&](auto* p) { sherin(p)->DmgToTarget(); }, 7, 0.5f, false},
         {1012, "Skill3", [&](auto* p) { sherin(p)->Skill3(); }, 7, 0.5f, false},
+        {1006, "DmgToTarget", [&](auto* p) { golden(p)->DmgToTarget(); }, 6, 0.5f, false},
+        {1006, "DmgToTargetPush", [&](auto* p) { golden(p)->DmgToTargetPush(); }, 6, 0.5f, true},
     };
     int shown = -1;
     for (const Case& c : cases) {
@@ -193,21 +199,44 @@ TEST_F(StrikeFightersTest, SherinFinisherEffectStandsAtTheChargePointAndIsRecord
     EXPECT_NEAR((fx->transform().position() - at).Magnitude(), 0, 1e-4f);
 }
 
+// The other skill stands the opponent still and its beam is not the live
+// skill object.
+TEST_F(StrikeFightersTest, CullerGoldenHoldsTheOpponentForAnUnrecordedBeam) {
+    Start(1006);
+    npc->isLockMove = false;
+    npc->SetBodyVelocity({3, 0});
+    player->parTuLucAnotherSkill->SetActive(true);
+    player->objSkillKame = nullptr;
+    static_cast<CullerGoldenController*>(player)->Skill3();
+    EXPECT_TRUE(npc->isLockMove);
+    EXPECT_EQ(player->objSkillKame.Get(), nullptr);
+    EXPECT_FALSE(player->parTuLucAnotherSkill->activeSelf());
+    bool beam = false;
+    for (const auto& w : ObjectPooling::THIS->objPools["CullerGoldenSkill3"])
+        beam |= w.Get() && w.Get()->activeSelf();
+    EXPECT_TRUE(beam);
+}
+
 // Teleport landings from the opponent's saved position: its own side at the
-// facing offsets (at the opponent's height), the near side otherwise.
+// facing offsets (at the opponent's height), the near side, or past the
+// opponent and above it.
 TEST_F(StrikeFightersTest, TeleportsLandByTheirRules) {
     struct Case {
         int id;
         float dx;      // from the opponent, toward the fighter
+        float dy;      // above the opponent (NaN: unchecked)
         bool freezes;  // the teleport freezes the opponent
     };
-    for (const Case& c : {Case{67, 1.5f, true}, Case{47, 0.5f, false}, Case{1003, 2, true}, Case{1012, 2, true}}) {
+    const float any = std::nanf("");
+    for (const Case& c : {Case{67, 1.5f, 0, true}, Case{47, 0.5f, 0, false}, Case{1003, 2, any, true},
+                          Case{1012, 2, any, true}, Case{1006, -1, 1, true}}) {
         SCOPED_TRACE(c.id);
         Start(c.id);
         auto start = [&] {
             if (c.id == 67) static_cast<EvilGokiController*>(player)->StartTele();
             else if (c.id == 47) static_cast<GokanController*>(player)->StartTele();
             else if (c.id == 1003) static_cast<JanambeController*>(player)->StartTele();
+            else if (c.id == 1006) static_cast<CullerGoldenController*>(player)->StartTele();
             else static_cast<SherinController*>(player)->StartTele();
         };
         npc->isFreezeeControll = false;
@@ -215,14 +244,15 @@ TEST_F(StrikeFightersTest, TeleportsLandByTheirRules) {
         player->transform().SetPosition({-4, 1, 0});
         Frames(1);
         const Vector3 target = player->savePosTarget;
+        if (c.id == 1006) player->transform().SetPosition({-4, target.y, 0});  // level: no slant past it
         start();
         EXPECT_TRUE(player->canNotTakeDmg);
         EXPECT_EQ(npc->isFreezeeControll, c.freezes);
         Frames(16);
         const Vector3 p = player->transform().position();
         EXPECT_NEAR(p.x, target.x - c.dx, 0.05f);
-        if (c.id == 67 || c.id == 47) {
-            EXPECT_NEAR(p.y, target.y, 0.05f);
+        if (!std::isnan(c.dy)) {
+            EXPECT_NEAR(p.y, target.y + c.dy, 0.05f);
         }
         fight.reset();
     }
@@ -231,7 +261,7 @@ TEST_F(StrikeFightersTest, TeleportsLandByTheirRules) {
 // Against the computer with the random pilot: each fighter's strikes and
 // releases run (traced) and its hits land.
 TEST(StrikeFightersPilot, EachFighterStrikesAndHits) {
-    for (int id : {67, 47, 1003, 1012}) {
+    for (int id : {67, 47, 1003, 1012, 1006}) {
         std::map<std::string, int> seen;
         int hits = 0;
         engine::Trace::OpenSink([&](std::string_view l) {

@@ -1,0 +1,81 @@
+#include "engine/ui/PictureCatalog.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/assets/AssetFolder.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+struct Catalog {
+    bool loaded = false;
+    std::map<std::string, PictureInfo, std::less<>> entries;
+};
+Catalog& C() {
+    static Catalog catalog;
+    return catalog;
+}
+
+void LoadAuthored() {
+    C().loaded = true;
+    const auto path = AssetFolder::PathOf("ui/pictures.json");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Warn("pictures: cannot read {}", path.string());
+        return;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const auto& problem : PictureCatalog::LoadText(text.str(), path.string())) Log::Warn("pictures: {}", problem);
+}
+}  // namespace
+
+const PictureInfo* PictureCatalog::Find(std::string_view sprite) {
+    if (!C().loaded) LoadAuthored();
+    auto it = C().entries.find(sprite);
+    return it == C().entries.end() ? nullptr : &it->second;
+}
+
+void PictureCatalog::Set(std::string sprite, PictureInfo info) {
+    if (!C().loaded) LoadAuthored();
+    C().entries[std::move(sprite)] = std::move(info);
+}
+
+std::vector<std::string> PictureCatalog::LoadText(std::string_view text, std::string_view source) {
+    std::vector<std::string> problems;
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false, true);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("pictures") || !doc["pictures"].is_object()) {
+        problems.push_back(std::string(source) + ": not an object with a \"pictures\" object");
+        return problems;
+    }
+    for (const auto& [key, entry] : doc["pictures"].items()) {
+        PictureInfo info;
+        if (!entry.is_object() || !entry.contains("icon") || !entry["icon"].is_string()) {
+            problems.push_back(std::string(source) + ": \"" + key + "\" has no \"icon\" name");
+            continue;
+        }
+        info.icon = entry["icon"].get<std::string>();
+        if (std::find(kIcons.begin(), kIcons.end(), info.icon) == kIcons.end()) {
+            problems.push_back(std::string(source) + ": \"" + key + "\" has the unknown icon \"" + info.icon + "\"");
+            continue;
+        }
+        if (auto c = entry.find("caption"); c != entry.end() && c->is_string()) info.caption = c->get<std::string>();
+        if (auto c = entry.find("colorId"); c != entry.end() && c->is_number_integer()) info.colorId = c->get<int>();
+        if (auto d = entry.find("dim"); d != entry.end() && d->is_boolean()) info.dim = d->get<bool>();
+        C().entries[key] = std::move(info);
+    }
+    return problems;
+}
+
+void PictureCatalog::Clear() {
+    C().entries.clear();
+    C().loaded = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// Finds the objects of a built layout by path below its root and puts
+// components on them; every missing object or part is reported.
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "game/menus/panels/PanelBase.h"
+
+class LayoutFinder {
+public:
+    LayoutFinder(engine::GameObject* root, std::vector<std::string>& problems, std::string what)
+        : root_(root), problems_(problems), what_(std::move(what)) {}
+    engine::GameObject* operator()(std::string_view path) const {
+        engine::Transform* t = root_->transform().Find(path);
+        if (!t) problems_.push_back("the " + what_ + " layout has no '" + std::string(path) + "'");
+        return t ? &t->gameObject() : nullptr;
+    }
+    template <class T> T* Get(std::string_view path) const {
+        engine::GameObject* go = (*this)(path);
+        T* c = go ? go->GetComponentInChildren<T>(true) : nullptr;
+        if (go && !c) problems_.push_back("'" + std::string(path) + "' lacks a part the " + what_ + " needs");
+        return c;
+    }
+    template <class T> T* Add(std::string_view path, const std::string& title = {}) const {
+        engine::GameObject* go = (*this)(path);
+        if (!go) return nullptr;
+        T* c = go->AddComponent<T>();
+        if constexpr (std::is_base_of_v<PanelBase, T>) c->strTitle = title;
+        return c;
+    }
+
+private:
+    engine::GameObject* root_;
+    std::vector<std::string>& problems_;
+    std::string what_;
+};
