@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/locale/Localization.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataMissionController.h"
@@ -172,19 +173,28 @@ void SpinController::ClickSpinRotateFree() {
     StartTurn(true);
 }
 
-void SpinController::RollSpineByGem() {
+bool SpinController::Pay(float price, UnlockType currency) {
     auto* state = ObjectPooling::THIS.Get();
-    if (isCanRotateSpin || !listReward.empty() || !state) return;
-    if (state->UserEmpty.golds < kCoinPrice) {
+    if (!state) return false;
+    const bool coins = currency == UnlockType::UnlockCoin;
+    float& balance = coins ? state->UserEmpty.golds : state->UserEmpty.gems;
+    if (balance < price) {
         if (m_PopupNotEnoughMoney) {
-            m_PopupNotEnoughMoney->SetText(static_cast<int>(UnlockType::UnlockCoin));
+            m_PopupNotEnoughMoney->SetText(static_cast<int>(currency));
             m_PopupNotEnoughMoney->OpenPanel(ClassStack::kPopup);
         }
-        return;
+        return false;
     }
-    if (auto* wallet = CoinGemController::THIS.Get()) wallet->Change_Coin(-kCoinPrice);
-    else state->UserEmpty.golds -= kCoinPrice;
+    auto* wallet = CoinGemController::THIS.Get();
+    if (wallet && coins) wallet->Change_Coin(-price);
+    else if (wallet) wallet->Change_Gem(-price);
+    else balance -= price;
     state->SaveUserEmpty();
+    return true;
+}
+
+void SpinController::RollSpineByGem() {
+    if (isCanRotateSpin || !listReward.empty() || !Pay(kCoinPrice, UnlockType::UnlockCoin)) return;
     StartTurn(false);
 }
 
@@ -207,19 +217,8 @@ void SpinController::CloseAdNotComplete() {
 }
 
 void SpinController::Roll10Time() {
-    auto* state = ObjectPooling::THIS.Get();
-    if (isCanRotateSpin || !listReward.empty() || !state) return;
-    if (state->UserEmpty.gems < kTenSpinPrice) {
-        if (m_PopupNotEnoughMoney) {
-            m_PopupNotEnoughMoney->SetText(static_cast<int>(UnlockType::UnlockGems));
-            m_PopupNotEnoughMoney->OpenPanel(ClassStack::kPopup);
-        }
-        return;
-    }
+    if (isCanRotateSpin || !listReward.empty() || !Pay(kTenSpinPrice, UnlockType::UnlockGems)) return;
     CountTurns(kTenSpins);
-    if (auto* wallet = CoinGemController::THIS.Get()) wallet->Change_Gem(-kTenSpinPrice);
-    else state->UserEmpty.gems -= kTenSpinPrice;
-    state->SaveUserEmpty();
     IncreaseRollSpin(kTenSpins);
     isCanRotateSpin = true;
     listReward.clear();
@@ -233,11 +232,12 @@ void SpinController::ShowResults() {
     for (int slice : listReward) {
         const PercentRoll& roll = data.percentRotate[static_cast<size_t>(slice)];
         if (!text.empty()) text += "  ";
-        if (roll.rewardSpine == SpinWheelData::kCharacter)
-            text += ladder && !ladder->IsOwned() ? "Fighter" : std::to_string(static_cast<int>(kLadderGems)) + " gems";
+        if (roll.rewardSpine == SpinWheelData::kCharacter && ladder && !ladder->IsOwned())
+            text += engine::Localization::Current().GetTerm("SPINFIGHTER");
+        else if (roll.rewardSpine == SpinWheelData::kCharacter)
+            text += engine::FloatText(kLadderGems) + " <sprite=1>";
         else
-            text += std::to_string(static_cast<int>(roll.valueReward)) +
-                    (roll.rewardSpine == SpinWheelData::kGold ? " coins" : " gems");
+            text += engine::FloatText(roll.valueReward) + (roll.rewardSpine == SpinWheelData::kGold ? " <sprite=0>" : " <sprite=1>");
     }
     if (txtResult) txtResult->SetText(text);
     if (objResult) objResult->SetActive(!listReward.empty());

@@ -13,6 +13,7 @@
 // advertisement service the advertisement turn releases the wheel at once.
 #include <vector>
 
+#include "game/core/UnlockType.h"
 #include "game/menus/panels/PanelBase.h"
 #include "game/menus/spin/SpinWheelData.h"
 
@@ -86,6 +87,8 @@ private:
     // The free turn's dot, or its countdown "h:mm:ss".
     void ShowFreeState();
     void Lock(bool busy);
+    // Takes the price in coins or gems and saves, or offers the not-enough popup.
+    bool Pay(float price, UnlockType currency);
 
     bool turning_ = false;
     bool freeTurn_ = false;
