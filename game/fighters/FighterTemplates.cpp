@@ -64,19 +64,22 @@ void AttachHidden(GameObject& part, BaseController& f) {
     f.*Field = &part;
 }
 
+// The first authored effect row of a kind and component, renamed.
+std::optional<EffectTemplateRow> FirstRow(std::string_view kind, std::string_view component, const char* name) {
+    auto rows = EffectTemplates::LoadAuthored();
+    if (rows)
+        for (EffectTemplateRow r : rows.Value())
+            if (r.kind == kind && r.component == component) {
+                r.key = name;
+                return r;
+            }
+    return std::nullopt;
+}
+
 // The ultimate's charge effect of the elites: a glow (child 0) and a particle
 // burst parked under it (child 1), built like the authored bursts.
 void AttachBurstChargeEffect(GameObject& part, BaseController& f) {
-    static const std::optional<EffectTemplateRow> burstRow = []() -> std::optional<EffectTemplateRow> {
-        auto rows = EffectTemplates::LoadAuthored();
-        if (rows)
-            for (EffectTemplateRow r : rows.Value())
-                if (r.kind == "Burst" && r.component == "SkillParticle") {
-                    r.key = "Burst";
-                    return r;
-                }
-        return std::nullopt;
-    }();
+    static const std::optional<EffectTemplateRow> burstRow = FirstRow("Burst", "SkillParticle", "Burst");
     GameObject::Create("Glow", &part.transform());
     if (burstRow) {
         GameObject* burst = EffectTemplates::Build(*burstRow);
@@ -85,6 +88,19 @@ void AttachBurstChargeEffect(GameObject& part, BaseController& f) {
     }
     part.SetActive(false);
     f.parTuluc = &part;
+}
+
+// An ultimate's charge effect that is itself a projectile, fired in place by
+// its class: a projectile built like the authored ones, under the part.
+void AttachShotChargeEffect(GameObject& part, BaseController& f) {
+    static const std::optional<EffectTemplateRow> shotRow = FirstRow("Projectile", "SkillShoot", "ChargeShot");
+    GameObject* effect = &part;
+    if (shotRow) {
+        effect = EffectTemplates::Build(*shotRow);
+        effect->transform().SetParent(&part.transform(), false);
+    }
+    effect->SetActive(false);
+    f.parTuluc = effect;
 }
 
 // Anchors and extra colliders are found by name by the classes that read them.
@@ -99,6 +115,7 @@ constexpr PartRow kParts[] = {
     {"shootPoint", {0.8f, 0.4f, 0}, &AttachObject<&BaseController::shootPoint>},
     {"parTuluc", {1.0f, 0.3f, 0}, &AttachHidden<&BaseController::parTuluc>},
     {"parTulucBurst", {1.0f, 0.3f, 0}, &AttachBurstChargeEffect},
+    {"parTulucShot", {1.0f, 0.3f, 0}, &AttachShotChargeEffect},
     {"parTuLucAnotherSkill", {0.8f, 0.6f, 0}, &AttachHidden<&BaseController::parTuLucAnotherSkill>},
     {"parDefense", {0.5f, 0, 0}, &AttachParticle<&BaseController::parDefense>},
     {"particlePowerUp", {0, 0, 0}, &AttachParticle<&BaseController::particlePowerUp>},

@@ -14,8 +14,18 @@
 #include "game/fighters/computer/KaisEliteNPC.h"
 #include "game/fighters/computer/ManekianEliteNPC.h"
 #include "game/fighters/computer/MigraEliteNPC.h"
+#include "game/fighters/computer/NpcAndread18.h"
+#include "game/fighters/computer/NpcAsuka.h"
+#include "game/fighters/computer/NpcBabyGeta.h"
+#include "game/fighters/computer/NpcBrolin.h"
+#include "game/fighters/computer/NpcChampo.h"
+#include "game/fighters/computer/NpcKaba.h"
+#include "game/fighters/computer/NpcKarien.h"
+#include "game/fighters/computer/NpcKasindai.h"
+#include "game/fighters/computer/NpcMekaruba.h"
 #include "game/fighters/computer/NpcGoki.h"
 #include "game/fighters/computer/NpcGokiSSJBlue.h"
+#include "game/fighters/computer/NpcHeat.h"
 #include "game/fighters/computer/NpcWix.h"
 #include "game/fighters/computer/RoyalEliteNPC.h"
 #include "game/fighters/computer/SayadianEliteNPC.h"
@@ -67,5 +77,15 @@ std::vector<FighterClass> ComputerFighters() {
             AndreadEliteNPC::Class(),
             BooEliteNPC::Class(),
             CreepCoreFighter::Class(),
-            CreepSayadian::Class()};
+            CreepSayadian::Class(),
+            NpcAsuka::Class(),
+            NpcBabyGeta::Class(),
+            NpcBrolin::Class(),
+            NpcKaba::Class(),
+            NpcKarien::Class(),
+            NpcKasindai::Class(),
+            NpcMekaruba::Class(),
+            NpcChampo::Class(),
+            NpcHeat::Class(),
+            NpcAndread18::Class()};
 }

@@ -26,12 +26,12 @@ class KitFighter : public Base {
 
 public:
     void EnterInitUltimate() override {
-        Base::EnterInitUltimate();
+        if (Derived::Rows.ultimateCharge.baseHook) Base::EnterInitUltimate();
         MoveKit::Charge(*this, Derived::Rows.ultimateCharge);
     }
     void ExitInitUltimate() override { MoveKit::EndCharge(*this, Derived::Rows.ultimateCharge); }
     void EnterInitOtherSkill() override {
-        Base::EnterInitOtherSkill();
+        if (Derived::Rows.otherCharge.baseHook) Base::EnterInitOtherSkill();
         MoveKit::Charge(*this, Derived::Rows.otherCharge);
     }
     void ExitInitOtherSkill() override { MoveKit::EndCharge(*this, Derived::Rows.otherCharge); }

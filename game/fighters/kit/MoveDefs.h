@@ -48,6 +48,7 @@ struct ChargeDef {
     bool lockOverlay = false;  // the control-lock overlay (player side only)
     FreeAtEnd freeAtEnd = FreeAtEnd::UnlessHit;
     bool effectOffAtEnd = false;  // the charge end switches the charge effect off
+    bool baseHook = true;  // the base charge hook (power-up sound) runs first
 };
 
 enum class ReleaseKind {

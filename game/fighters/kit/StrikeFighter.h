@@ -4,20 +4,17 @@
 // finisher, DmgToTargetPush) rows; the four events fire them and
 // RegisterStrikeEvents registers them for the class's clips.
 #include "engine/animation/AnimationEvents.h"
-#include "game/fighters/kit/KitFighter.h"
+#include "game/fighters/kit/TeleportFighter.h"
 
 template <class Derived, class Base>
-class StrikeFighter : public KitFighter<Derived, Base> {
+class StrikeFighter : public TeleportFighter<Derived, Base> {
 public:
-    void StartTele() { MoveKit::StartTele(*this, Derived::Teleport); }
-    void StopTele() { MoveKit::StopTele(*this, Derived::Teleport); }
     void DmgToTarget() { MoveKit::Strike(*this, Derived::Strike); }
     void DmgToTargetPush() { MoveKit::Strike(*this, Derived::Push); }
 
     static void RegisterStrikeEvents() {
         using engine::AnimationEvents;
-        AnimationEvents::Register<Derived>("StartTele", &Derived::StartTele);
-        AnimationEvents::Register<Derived>("StopTele", &Derived::StopTele);
+        TeleportFighter<Derived, Base>::RegisterTeleportEvents();
         AnimationEvents::Register<Derived>("DmgToTarget", &Derived::DmgToTarget);
         AnimationEvents::Register<Derived>("DmgToTargetPush", &Derived::DmgToTargetPush);
     }

@@ -21,6 +21,7 @@ namespace {
 
 struct Tally {
     std::map<std::string, int> skills;  // "side/kind" of every skill fired
+    std::map<std::string, int> keys;    // "side/key" of every release fired
     int hitsOnPlayer = 0;
     int hitsOnNpc = 0;
     int errors = 0;
@@ -32,9 +33,14 @@ Tally Fight(pilotfight::Options o, float seconds) {
     Tally t;
     engine::Trace::OpenSink([&](std::string_view line) {
         const std::string event = Field(line, "ev");
-        if (event == "skill") ++t.skills[Field(line, "side") + "/" + Field(line, "kind")];
-        else if (event == "hit" && Field(line, "attacker") != "0")
+        if (event == "skill") {
+            ++t.skills[Field(line, "side") + "/" + Field(line, "kind")];
+            ++t.keys[Field(line, "side") + "/" + Field(line, "key")];
+        } else if (event == "strike") {
+            ++t.keys[Field(line, "side") + "/strike"];
+        } else if (event == "hit" && Field(line, "attacker") != "0") {
             ++(Field(line, "side") == "player" ? t.hitsOnPlayer : t.hitsOnNpc);
+        }
     });
     {
         pilotfight::PilotFight fight(o);
@@ -232,6 +238,42 @@ TEST(AllFighters, EveryStoryOpponentFightsOnItsLevelWithItsOwnMoves) {
             EXPECT_GT(c.fired[move], 0) << move << " never ran";
             EXPECT_GT(c.hit[move], 0) << move << " never hit";
         }
+    }
+}
+
+// Each computer twin with its own class, against the player on every
+// difficulty: both its releases fire (a strike counts as one) and it hits
+// the player.
+TEST(AllFighters, EachComputerTwinFiresItsOwnReleasesOnEveryDifficulty) {
+    struct Twin {
+        int id;
+        const char* ultimateKey;
+        const char* otherKey;
+    };
+    const Twin twins[] = {
+        {84, "AsukaUltimate", "AsukaAnotherSkill"},       {1019, "BabyGetaForm1Skill2", "BabyGetaForm1Skill3"},
+        {1020, "BabyGetaForm2Skill2", "BabyGetaForm2Skill3"}, {65, "BrolinUltimate", "BrolinAnotherSkill"},
+        {95, "KabaSkill2", "KabaSkill3"},                 {88, "KarienSkill2", "KarienSkill3"},
+        {1001, "KasindaiSkill2", "KasindaiSkill3"},       {1008, "MekarubaForm1Skill2", "MekarubaForm2Skill3"},
+        {63, "strike", "ChampoAnotherSkill"},             {82, "HeatUltimate", "HeatSkill3"},
+        {34, "parTuluc", "Andread18AnotherSkillExplosion"},
+    };
+    constexpr ModeNpc kLevels[] = {ModeNpc::Easy, ModeNpc::Medium, ModeNpc::Hard, ModeNpc::Extreme};
+    for (const Twin& twin : twins) {
+        Tally all;
+        for (ModeNpc level : kLevels) {
+            pilotfight::Options o;
+            o.seed = 70 + static_cast<uint64_t>(level);
+            o.soakFighters = false;
+            o.difficulty = level;
+            o.playerId = 15;
+            o.npcId = twin.id;
+            const Tally t = Fight(o, 90);
+            EXPECT_GT(t.hitsOnPlayer, 0) << "NPC/" << twin.id << " at difficulty " << static_cast<int>(level);
+            for (const auto& [k, v] : t.keys) all.keys[k] += v;
+        }
+        EXPECT_GT(all.keys[std::string("npc/") + twin.ultimateKey], 0) << "NPC/" << twin.id;
+        EXPECT_GT(all.keys[std::string("npc/") + twin.otherKey], 0) << "NPC/" << twin.id;
     }
 }
 

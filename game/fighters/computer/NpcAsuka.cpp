@@ -1,0 +1,3 @@
+#include "game/fighters/computer/NpcAsuka.h"
+
+FighterClass NpcAsuka::Class() { return ClassOf("NpcAsuka"); }

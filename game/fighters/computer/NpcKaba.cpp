@@ -1,0 +1,3 @@
+#include "game/fighters/computer/NpcKaba.h"
+
+FighterClass NpcKaba::Class() { return ClassOf("NpcKaba"); }

@@ -1,0 +1,3 @@
+#include "game/fighters/computer/NpcKarien.h"
+
+FighterClass NpcKarien::Class() { return ClassOf("NpcKarien"); }

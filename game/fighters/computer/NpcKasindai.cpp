@@ -1,0 +1,3 @@
+#include "game/fighters/computer/NpcKasindai.h"
+
+FighterClass NpcKasindai::Class() { return ClassOf("NpcKasindai"); }

@@ -1,0 +1,3 @@
+#include "game/fighters/computer/NpcMekaruba.h"
+
+FighterClass NpcMekaruba::Class() { return ClassOf("NpcMekaruba"); }

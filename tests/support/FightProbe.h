@@ -1,0 +1,39 @@
+#pragma once
+// Helpers of the fighter tests over a PilotFight: a step loop with an end
+// condition, and a quiet versus fight (the authored templates, no input)
+// stepped until both fighters are set up and free.
+#include <functional>
+#include <memory>
+
+#include "tests/support/PilotFight.h"
+
+namespace pilotfight {
+
+// Steps until `done` holds, at most `frames` steps; whether it holds.
+inline bool StepUntil(PilotFight& fight, const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (done()) return true;
+        fight.Step();
+    }
+    return done();
+}
+
+// A versus fight of two authored templates with no input, once both
+// fighters have their opponents and are free; its problem() says what failed.
+inline std::unique_ptr<PilotFight> QuietVersus(int playerId, int npcId) {
+    Options o;
+    o.soakFighters = false;
+    o.pilot = false;
+    o.playerId = playerId;
+    o.npcId = npcId;
+    auto fight = std::make_unique<PilotFight>(o);
+    if (fight->problem().empty())
+        StepUntil(*fight, [] {
+            auto* p = PlayerController::THIS.Get();
+            auto* n = NPCController::THIS.Get();
+            return p && n && p->targetBase && n->targetBase && !p->isFreezeeControll && !n->isFreezeeControll;
+        }, 600);
+    return fight;
+}
+
+}  // namespace pilotfight
