@@ -120,6 +120,16 @@ std::vector<Vector2> UIPainter::Outline(const Image& image, const WinRect& r, fl
     return Painter::RoundedRectPoints(shape[0].x, shape[0].y, shape[2].x - shape[0].x, shape[2].y - shape[0].y, radius);
 }
 
+void UIPainter::Rotate(std::vector<Vector2>& shape, Vector2 centre, float degrees) {
+    if (std::fabs(std::remainder(degrees, 360.0f)) < 1e-4f) return;
+    const float a = degrees * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a);
+    for (Vector2& p : shape) {
+        const float dx = p.x - centre.x, dy = p.y - centre.y;
+        // y grows downwards: a counter-clockwise turn on screen.
+        p = {centre.x + dx * c + dy * s, centre.y - dx * s + dy * c};
+    }
+}
+
 void UIPainter::DrawImage(const Image& image, const UIDrawItem& item, const WinRect& r, float scale) {
     Color c = item.color;
     if (image.isGray()) {
@@ -129,6 +139,7 @@ void UIPainter::DrawImage(const Image& image, const UIDrawItem& item, const WinR
     if (c.a <= 0.002f) return;
     std::vector<Vector2> shape = Outline(image, r, scale);
     if (shape.size() < 3) return;
+    Rotate(shape, {r.x + r.w / 2, r.y + r.h / 2}, image.transform().rotation().EulerAngles().z);
     if (image.sprite().empty()) {
         painter_.FillConvex(shape, c);
         return;

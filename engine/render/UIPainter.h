@@ -41,6 +41,10 @@ public:
     // polygon: a fan from its first point for radial fills, a box otherwise.
     static std::vector<Vector2> FillShape(const Image& image, float x, float y, float w, float h);
 
+    // Turns a window-space polygon (y down) about `centre` by the image's
+    // z rotation in degrees (counter-clockwise on screen for positive angles).
+    static void Rotate(std::vector<Vector2>& shape, Vector2 centre, float degrees);
+
     int itemsDrawn() const { return itemsDrawn_; }
     PictureGenerator& pictures() { return pictures_; }
 

@@ -34,6 +34,7 @@
 #include "game/menus/settings/SettingSwitch.h"
 #include "game/menus/daily/DailyRewardController.h"
 #include "game/menus/daily/DayEmpty.h"
+#include "game/menus/spin/SpinController.h"
 #include "game/menus/missions/AchievementManager.h"
 #include "game/menus/missions/AchievementQuestController.h"
 #include "game/menus/missions/MissionElement.h"
@@ -66,6 +67,7 @@ struct Refs {
     PopupRequestLogin* requestLogin = nullptr;
     PopupLoadedGpCloudPanel* cloudPrompt = nullptr;
     DailyRewardController* daily = nullptr;
+    SpinController* spin = nullptr;
 };
 
 // What every handler name of the layout does.
@@ -89,6 +91,12 @@ const std::map<std::string, std::function<void(Refs&)>, std::less<>>& Handlers()
         {"Button_Daily_NoThanks", [](Refs& r) { r.daily->Button_No_Thanks(); r.menu->BackClick(); }},
         {"Button_OK_Daily_Reward", [](Refs& r) { r.daily->Button_Claim_X3(); r.menu->BackClick(); }},
         {"Button_Claim", [](Refs& r) { r.daily->Button_Claim(); }},
+        {"ClickSpinRotateFree", [](Refs& r) { r.spin->ClickSpinRotateFree(); }},
+        {"RollSpineByGem", [](Refs& r) { r.spin->RollSpineByGem(); }},
+        {"ShowAds", [](Refs& r) { r.spin->ShowAds(); }},
+        {"Roll10Time", [](Refs& r) { r.spin->Roll10Time(); }},
+        {"ClickClaimCharacter", [](Refs& r) { r.spin->ClickClaimCharacter(); }},
+        {"ClaimSpin", [](Refs& r) { r.spin->Claim(); }},
         {"Button_Quest_No_Thank", [](Refs& r) { r.reward->Button_Quest_No_Thank(); r.menu->BackClick(); }},
         {"Button_Mission_X2_Success_OK",
          [](Refs& r) { r.reward->Button_Mission_X2_Success_OK(); r.menu->BackClick(); }},
@@ -218,7 +226,21 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
     refs->menu = menu;
     menu->shopController = at.Add<PanelBase>("ShopPanel", "SHOP");
     menu->collectionController = at.Add<PanelBase>("CollectionPanel", "COLLECTION");
-    menu->spinController = at.Add<PanelBase>("LuckySpinPanel", "LUCKYSPIN");
+    auto* spin = refs->spin = at.Add<SpinController>("LuckySpinPanel", "LUCKYSPIN");
+    menu->spinController = spin;
+    if (spin) {
+        const std::string p = "LuckySpinPanel/";
+        if (GameObject* wheel = at(p + "Wheel")) spin->rectRotate = &wheel->transform();
+        spin->objClaim = at(p + "ButtonClaimFighter");
+        spin->objClaimed = at(p + "ClaimedFighter");
+        spin->txtCounter = at.Get<engine::Text>(p + "Counter");
+        spin->objTimeToFreeRoll = at(p + "TimeToFree");
+        spin->txtTimeToFree = at.Get<engine::Text>(p + "TimeToFree");
+        spin->objNotificationRotateFree = at(p + "ButtonFree/FreeDot");
+        spin->imgLockSpin = at(p + "Lock");
+        spin->objResult = at(p + "Result");
+        spin->txtResult = at.Get<engine::Text>(p + "Result/Value");
+    }
     ModeScreensLayout::Wire(*modes, at, *menu, doc, problems);
     at.Add<PanelBase>("SettingPanel");
     auto* setting = refs->setting = at.Add<SettingController>("SettingPanel");
@@ -358,6 +380,7 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
         notEnough->txtNotif = at.Get<engine::LocalizedText>("PopupNotEnoughMoney/Box/Notif");
         notEnough->txtWatchAdsBonus = at.Get<engine::Text>("PopupNotEnoughMoney/Box/ButtonAds/Bonus");
         notEnough->shopUIController = menu->shopController;
+        if (spin) spin->m_PopupNotEnoughMoney = notEnough;
     }
 
     // The wallet and its two icon bursts.

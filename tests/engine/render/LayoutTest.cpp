@@ -175,6 +175,19 @@ TEST(FillShapeTest, FilledImagesCoverTheirFillAmount) {
     EXPECT_FLOAT_EQ(UIPainter::FillShape(*img, x, y, w, h)[1].x, x + w);
 }
 
+TEST(RotateShapeTest, ImagesTurnAboutTheirCentre) {
+    struct Case {
+        float degrees;
+        Vector2 expected;  // where the point right of the centre goes (y down)
+    } cases[] = {{0, {20, 10}}, {90, {10, 0}}, {-90, {10, 20}}, {180, {0, 10}}, {-45 * 4, {0, 10}}, {-45 * 120, {20, 10}}};
+    for (const auto& c : cases) {
+        std::vector<Vector2> shape = {{20, 10}};
+        UIPainter::Rotate(shape, {10, 10}, c.degrees);
+        EXPECT_NEAR(shape[0].x, c.expected.x, 1e-3f) << c.degrees;
+        EXPECT_NEAR(shape[0].y, c.expected.y, 1e-3f) << c.degrees;
+    }
+}
+
 TEST(WorldShapeGuessTest, ObjectsAreDrawnByWhatTheyAre) {
     Runtime rt;
     using S = RenderHint::Shape;
