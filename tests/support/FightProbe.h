@@ -18,6 +18,13 @@ inline bool StepUntil(PilotFight& fight, const std::function<bool()>& done, int 
     return done();
 }
 
+// Both fighters have their opponents and their controls.
+inline bool BothFree() {
+    auto* p = PlayerController::THIS.Get();
+    auto* n = NPCController::THIS.Get();
+    return p && n && p->targetBase && n->targetBase && !p->isFreezeeControll && !n->isFreezeeControll;
+}
+
 // A versus fight of two authored templates with no input, once both
 // fighters have their opponents and are free; its problem() says what failed.
 inline std::unique_ptr<PilotFight> QuietVersus(int playerId, int npcId) {
@@ -28,11 +35,7 @@ inline std::unique_ptr<PilotFight> QuietVersus(int playerId, int npcId) {
     o.npcId = npcId;
     auto fight = std::make_unique<PilotFight>(o);
     if (fight->problem().empty())
-        StepUntil(*fight, [] {
-            auto* p = PlayerController::THIS.Get();
-            auto* n = NPCController::THIS.Get();
-            return p && n && p->targetBase && n->targetBase && !p->isFreezeeControll && !n->isFreezeeControll;
-        }, 600);
+        StepUntil(*fight, BothFree, 600);
     return fight;
 }
 

@@ -18,6 +18,7 @@
 #include "game/fighters/computer/CoreFighterEliteNPC.h"
 #include "game/fighters/computer/TorroEliteNPC.h"
 #include "game/fighters/computer/VellEliteNPC.h"
+#include "tests/support/FightProbe.h"
 #include "tests/support/PilotFight.h"
 
 namespace {
@@ -51,21 +52,13 @@ protected:
         o.storyOpponent = *record;
         fight = std::make_unique<pilotfight::PilotFight>(o);
         ASSERT_TRUE(fight->problem().empty()) << fight->problem();
-        ASSERT_TRUE(StepUntil([] {
-            auto* p = PlayerController::THIS.Get();
-            auto* n = NPCController::THIS.Get();
-            return p && n && p->targetBase && n->targetBase && !p->isFreezeeControll && !n->isFreezeeControll;
-        }, 600));
+        ASSERT_TRUE(StepUntil(pilotfight::BothFree, 600));
         player = PlayerController::THIS.Get();
         npc = NPCController::THIS.Get();
         player->currentMana = 0;
     }
     bool StepUntil(const std::function<bool()>& done, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            fight->Step();
-        }
-        return done();
+        return pilotfight::StepUntil(*fight, done, frames);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) fight->Step();

@@ -20,6 +20,7 @@
 #include "game/core/ObjectPooling.h"
 #include "game/fighters/FighterTemplates.h"
 #include "game/fighters/computer/NpcTarunoTailBeast.h"
+#include "tests/support/FightProbe.h"
 #include "tests/support/PilotFight.h"
 #include "tests/support/TraceField.h"
 
@@ -107,11 +108,7 @@ protected:
         o.npcId = npcId;
         fight = std::make_unique<pilotfight::PilotFight>(o);
         ASSERT_TRUE(fight->problem().empty()) << fight->problem();
-        ASSERT_TRUE(StepUntil([] {
-            auto* p = PlayerController::THIS.Get();
-            auto* n = NPCController::THIS.Get();
-            return p && n && p->targetBase && n->targetBase && !p->isFreezeeControll && !n->isFreezeeControll;
-        }, 600));
+        ASSERT_TRUE(StepUntil(pilotfight::BothFree, 600));
     }
     // The decision engine asks for a move (again until taken: a shot under
     // way refuses it) with the player held still; true once it charges.
@@ -126,11 +123,7 @@ protected:
         }, 300);
     }
     bool StepUntil(const std::function<bool()>& done, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            fight->Step();
-        }
-        return done();
+        return pilotfight::StepUntil(*fight, done, frames);
     }
     std::unique_ptr<pilotfight::PilotFight> fight;
 };

@@ -32,6 +32,7 @@
 #include "game/fighters/player/TarunoTailBeastController.h"
 #include "game/fighters/player/ToraForm2Controller.h"
 #include "game/fighters/player/VellController.h"
+#include "tests/support/FightProbe.h"
 #include "tests/support/PilotFight.h"
 
 namespace {
@@ -62,11 +63,7 @@ protected:
         o.npcId = 16;
         fight = std::make_unique<pilotfight::PilotFight>(o);
         ASSERT_TRUE(fight->problem().empty()) << fight->problem();
-        ASSERT_TRUE(StepUntil([] {
-            auto* p = PlayerController::THIS.Get();
-            auto* n = NPCController::THIS.Get();
-            return p && n && p->targetBase && n->targetBase && !p->isFreezeeControll && !n->isFreezeeControll;
-        }, 600));
+        ASSERT_TRUE(StepUntil(pilotfight::BothFree, 600));
         player = PlayerController::THIS.Get();
         npc = NPCController::THIS.Get();
         npc->isFreezeeControll = true;  // its decision engine stays idle
@@ -74,11 +71,7 @@ protected:
     }
     void TearDown() override { engine::Trace::Close(); }
     bool StepUntil(const std::function<bool()>& done, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            fight->Step();
-        }
-        return done();
+        return pilotfight::StepUntil(*fight, done, frames);
     }
     // The active pooled object of a key, or null.
     static engine::GameObject* Live(const std::string& key) {
