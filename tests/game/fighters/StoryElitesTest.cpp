@@ -20,6 +20,7 @@
 #include "game/fighters/computer/VellEliteNPC.h"
 #include "tests/support/FightProbe.h"
 #include "tests/support/PilotFight.h"
+#include "tests/support/TraceField.h"
 
 namespace {
 
@@ -76,14 +77,7 @@ protected:
 };
 
 // Field of a trace line, as text.
-std::string Field(std::string_view line, std::string_view key) {
-    const std::string k = "\"" + std::string(key) + "\":";
-    const auto at = line.find(k);
-    if (at == std::string_view::npos) return {};
-    auto v = line.substr(at + k.size());
-    if (!v.empty() && v[0] == '"') return std::string(v.substr(1, v.find('"', 1) - 1));
-    return std::string(v.substr(0, v.find_first_of(",}")));
-}
+using tracefield::Field;
 
 struct MoveRow {
     const char* cls;
