@@ -153,18 +153,21 @@ GameObject* UILayout::Build(const Json& node, Transform* parent, const Binder& b
     return go;
 }
 
-GameObject* UILayout::BuildFile(const std::string& path, Transform* parent, const Binder& binder,
-                                std::vector<std::string>& problems) {
+ParseResult<Json> UILayout::ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        problems.push_back(path + ": cannot be read");
-        return nullptr;
-    }
+    if (!in) return ParseResult<Json>::Failure(path + ": cannot be read");
     std::ostringstream text;
     text << in.rdbuf();
     auto json = ParseJson(text.str());
+    if (!json) return ParseResult<Json>::Failure(path + ": " + json.Error());
+    return json;
+}
+
+GameObject* UILayout::BuildFile(const std::string& path, Transform* parent, const Binder& binder,
+                                std::vector<std::string>& problems) {
+    auto json = ReadFile(path);
     if (!json) {
-        problems.push_back(path + ": " + json.Error());
+        problems.push_back(json.Error());
         return nullptr;
     }
     return Build(json.Value(), parent, binder, problems);

@@ -42,6 +42,8 @@ public:
     // handlers, wrong types) are appended, and what can be built still is.
     static GameObject* Build(const Json& node, Transform* parent, const Binder& binder,
                              std::vector<std::string>& problems);
+    // Reads and parses a layout file; the failure names the file.
+    static ParseResult<Json> ReadFile(const std::string& path);
     // Reads a layout file and builds its root node.
     static GameObject* BuildFile(const std::string& path, Transform* parent, const Binder& binder,
                                  std::vector<std::string>& problems);

@@ -1,10 +1,8 @@
 #include "game/scenes/HomeMenuLayout.h"
 
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
-#include <sstream>
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/SkeletonData.h"
@@ -135,13 +133,7 @@ engine::UILayout::Binder BinderFor(const std::shared_ptr<Refs>& refs,
 }
 
 
-engine::ParseResult<engine::Json> ReadLayout() {
-    std::ifstream in(HomeMenuLayout::LayoutPath(), std::ios::binary);
-    if (!in) return engine::ParseResult<engine::Json>::Failure(HomeMenuLayout::LayoutPath() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return engine::ParseJson(text.str());
-}
+engine::ParseResult<engine::Json> ReadLayout() { return engine::UILayout::ReadFile(HomeMenuLayout::LayoutPath()); }
 
 // A factory building one copy of a layout node (rows, flying icons).
 std::function<GameObject*()> Maker(const engine::Json& node, engine::UILayout::Binder binder,

@@ -1,10 +1,8 @@
 #include "game/scenes/StoryFightLayout.h"
 
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
-#include <sstream>
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/assets/AssetLoader.h"
@@ -67,11 +65,7 @@ void StoryFightLayout::Build(engine::GameObject* canvas, std::vector<std::string
     };
     engine::GameObject* root = engine::GameObject::Create("StoryScreens", &canvas->transform());
     root->AddComponent<engine::RectTransform>()->Stretch();
-    std::ifstream in(LayoutPath(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto layout = in ? engine::ParseJson(text.str())
-                     : engine::ParseResult<engine::Json>::Failure(LayoutPath() + ": cannot be read");
+    auto layout = engine::UILayout::ReadFile(LayoutPath());
     if (!layout) problems.push_back(layout.Error());
     else
         for (const engine::Json& child : layout.Value().at("story").at("children"))
