@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/animation/AnimationEvents.h"
+#include "engine/animation/Animator.h"
 #include "game/core/EffectEnum.h"
 #include "tests/support/FightProbe.h"
 #include "tests/support/PilotFight.h"
@@ -45,6 +47,21 @@ protected:
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) fight->Step();
+    }
+    // An animation event on the player, by its name, as a clip fires it.
+    void Fire(const char* name) {
+        engine::AnimationEvent e;
+        e.functionName = name;
+        ASSERT_GT(engine::AnimationEvents::Dispatch(player->gameObject(), e), 0) << name;
+    }
+    // Requests a special move ("Ultimate", "AnotherSkill") with the mana it
+    // costs and steps until its charge state is entered.
+    void Request(const char* param) {
+        player->currentMana = 400;
+        player->isUsingSkill = true;
+        player->SetInt(param, 1);
+        const char* charge = param[0] == 'U' ? "InitUltimate" : "InitAnotherSkill";
+        ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState(charge); }, 10)) << param;
     }
     // Keeps the computer still: its decision engine does nothing while frozen.
     void HoldComputer() { npc->isFreezeeControll = true; }

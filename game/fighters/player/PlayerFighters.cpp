@@ -4,9 +4,12 @@
 #include "game/fighters/player/BabyGetaController.h"
 #include "game/fighters/player/BrolinController.h"
 #include "game/fighters/player/ChampoController.h"
+#include "game/fighters/player/CullerController.h"
 #include "game/fighters/player/CullerGoldenController.h"
+#include "game/fighters/player/DarubaController.h"
 #include "game/fighters/player/EvilGokiController.h"
 #include "game/fighters/player/FizeaController.h"
+#include "game/fighters/player/FyuController.h"
 #include "game/fighters/player/GogettoController.h"
 #include "game/fighters/player/GokanController.h"
 #include "game/fighters/player/GokiController.h"
@@ -57,5 +60,8 @@ std::vector<FighterClass> PlayerFighters() {
         ChampoController::Class(),
         HeatController::Class(),
         CullerGoldenController::Class(),
+        DarubaController::Class(),
+        FyuController::Class(),
+        CullerController::Class(),
     };
 }
