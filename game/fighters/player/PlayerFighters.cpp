@@ -7,6 +7,7 @@
 #include "game/fighters/player/CullerController.h"
 #include "game/fighters/player/CullerGoldenController.h"
 #include "game/fighters/player/DarubaController.h"
+#include "game/fighters/player/EvilBooController.h"
 #include "game/fighters/player/EvilGokiController.h"
 #include "game/fighters/player/FizeaController.h"
 #include "game/fighters/player/FyuController.h"
@@ -27,8 +28,10 @@
 #include "game/fighters/player/SherinController.h"
 #include "game/fighters/player/TarunoController.h"
 #include "game/fighters/player/TarunoTailBeastController.h"
+#include "game/fighters/player/TasukeSusanooController.h"
 #include "game/fighters/player/ToraForm2Controller.h"
 #include "game/fighters/player/VellController.h"
+#include "game/fighters/player/VigittoController.h"
 #include "game/fighters/player/WixController.h"
 
 std::vector<FighterClass> PlayerFighters() {
@@ -63,5 +66,8 @@ std::vector<FighterClass> PlayerFighters() {
         DarubaController::Class(),
         FyuController::Class(),
         CullerController::Class(),
+        VigittoController::Class(),
+        TasukeSusanooController::Class(),
+        EvilBooController::Class(),
     };
 }
