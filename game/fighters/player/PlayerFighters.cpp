@@ -24,12 +24,16 @@
 #include "game/fighters/player/MekarubaController.h"
 #include "game/fighters/player/MigraController.h"
 #include "game/fighters/player/PisoloController.h"
+#include "game/fighters/player/RilinController.h"
 #include "game/fighters/player/SaruteController.h"
 #include "game/fighters/player/SherinController.h"
 #include "game/fighters/player/TarunoController.h"
 #include "game/fighters/player/TarunoTailBeastController.h"
 #include "game/fighters/player/TasukeSusanooController.h"
+#include "game/fighters/player/ToraForm1Controller.h"
 #include "game/fighters/player/ToraForm2Controller.h"
+#include "game/fighters/player/TorroController.h"
+#include "game/fighters/player/TrankController.h"
 #include "game/fighters/player/VellController.h"
 #include "game/fighters/player/VigittoController.h"
 #include "game/fighters/player/WixController.h"
@@ -69,5 +73,9 @@ std::vector<FighterClass> PlayerFighters() {
         VigittoController::Class(),
         TasukeSusanooController::Class(),
         EvilBooController::Class(),
+        TorroController::Class(),
+        TrankController::Class(),
+        RilinController::Class(),
+        ToraForm1Controller::Class(),
     };
 }

@@ -281,14 +281,16 @@ TEST(AllFighters, EachComputerTwinFiresItsOwnReleasesOnEveryDifficulty) {
 // Each listed class on the player's side fires every key it owns (the fixed
 // keys of its releases and those its template fields name) and lands hits;
 // a class with a teleport teleports, and strikes (or releases) after it when
-// a DmgToTarget event ends it.
+// a DmgToTarget event ends it. (TorroController fires no skill object: its
+// strikes are checked with the other teleporting fighters.)
 TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
     const char* classes[] = {"GokiController",     "AsukaController",  "BabyGetaController", "BrolinController",
                              "MekarubaController", "TarunoController", "PisoloController",   "WixController",
                              "GokiSSJBlueController", "GokiSSJ2Controller", "MigraController",
                              "ChampoController",      "HeatController",
                              "DarubaController",      "FyuController",    "CullerController",
-                             "VigittoController",     "TasukeSusanooController", "EvilBooController"};
+                             "VigittoController",     "TasukeSusanooController", "EvilBooController",
+                             "TrankController",       "RilinController",  "ToraForm1Controller"};
     auto rows = FighterTemplates::LoadAuthored();
     ASSERT_TRUE(rows) << rows.Error();
     for (const char* name : classes) {

@@ -68,6 +68,14 @@ TEST_F(TeleportFightersTest, ChargesByTheirRows) {
         {26, "AnotherSkill", 0.5f, 0.5f, 2.5f, 1, 1, false, Shown::None, false, false},
         {57, "Ultimate", 0.5f, 0.2f, 1.5f, 0.7f, 0.7f, false, Shown::Ultimate, false, true},
         {57, "AnotherSkill", 0.5f, 0.5f, 2.5f, 0.7f, 1, false, Shown::None, true, false},
+        {1018, "Ultimate", 0.5f, 0.5f, 1.5f, 1, 1, true, Shown::Ultimate, false, false},
+        {1018, "AnotherSkill", 0.5f, 0.5f, 0.9f, 1, 1, false, Shown::Other, false, false},
+        {45, "Ultimate", 0.5f, 0.5f, 2.5f, 1, 1, false, Shown::Ultimate, false, true},
+        {45, "AnotherSkill", 0.5f, 0.5f, 2.5f, 0.3f, 0.5f, true, Shown::Other, true, true},
+        {28, "Ultimate", 0.5f, 0.5f, 2.5f, 1, 1, false, Shown::Ultimate, false, true},
+        {28, "AnotherSkill", 0.5f, 0.5f, 2.5f, 1, 1, false, Shown::Other, true, false},
+        {1013, "Ultimate", 0.5f, 0.5f, 1.5f, 1, 1, true, Shown::Ultimate, false, true},
+        {1013, "AnotherSkill", 0.5f, 0.5f, 0.9f, 1, 1, false, Shown::Other, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " " + c.param);
@@ -123,42 +131,65 @@ TEST_F(TeleportFightersTest, ChargesByTheirRows) {
     }
 }
 
-// Every teleport plays on the fighter's own source, freezes the opponent,
-// waits on scaled time (a pause holds it) and lands at the facing offset, at
-// the opponent's height; the event of its row ends the invulnerability.
-TEST_F(TeleportFightersTest, TeleportsLandByFacingAndEndAtTheirEvent) {
+// Each teleport by its row: its sounds (on the fighter's own source or
+// through the manager), whether it freezes the opponent, its clock (a
+// scaled wait holds through a pause, a real one lands in it), its landing
+// point from where the fighter stood, and the event that ends the
+// invulnerability (StopTele, a strike or release, or the end of a hold).
+TEST_F(TeleportFightersTest, TeleportsLandAndEndByTheirRows) {
     struct Case {
         int id;
-        float offset;
+        int ownSounds, sounds;  // teleport sounds on the fighter's source, and in all
+        bool freezes;
+        bool realtime;
+        Landing rule;
+        float d;
         const char* ends;  // the event that ends the invulnerability
         float after;       // scaled seconds from that event
     };
-    for (const Case& c : {Case{74, 0.5f, "DmgToTargetPush", 0}, Case{63, 0.5f, "DmgToTargetPush", 0},
-                          Case{26, 1, "Skill3", 0}, Case{57, 1, "Skill31", 0.5f}}) {
+    const Case cases[] = {
+        {74, 2, 2, true, false, Landing::Facing, 0.5f, "DmgToTargetPush", 0},
+        {63, 2, 2, true, false, Landing::Facing, 0.5f, "DmgToTargetPush", 0},
+        {26, 2, 2, true, false, Landing::Facing, 1, "Skill3", 0},
+        {57, 2, 2, true, false, Landing::Facing, 1, "Skill31", 0.5f},
+        {1018, 0, 2, true, true, Landing::NearSide, 1, "StopTele", 0},
+        {45, 0, 2, false, false, Landing::Facing, 1, "Skill3", 0},
+        {28, 0, 1, false, false, Landing::Facing, 0.5f, "DmgToTargetPush", 0},
+        {1013, 0, 2, true, true, Landing::NearSide, 2, "StopTele", 0},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         Start(c.id);
-        int ownTeleports = 0;
+        int own = 0, all = 0;
         engine::Trace::OpenSink([&](std::string_view l) {
-            ownTeleports += Field(l, "ev") == "sound" && Field(l, "kind") == "source" &&
-                            Field(l, "clip").find("teleport") != std::string::npos;
+            if (Field(l, "ev") != "sound" || Field(l, "clip").find("teleport") == std::string::npos) return;
+            ++all;
+            own += Field(l, "source") == player->gameObject().name();
         });
         npc->isFreezeeControll = false;
         npc->transform().SetPosition({3, 0, 0});
-        player->transform().SetPosition({-4, 1.5f, 0});
+        const Vector3 from{-4, 1.5f, 0};
+        player->transform().SetPosition(from);
         Frames(1);
-        const Vector3 target = player->savePosTarget;
+        const Vector3 t = player->savePosTarget;
+        const Vector3 landing = c.rule == Landing::Facing ? t + Vector3{-c.d, 0, 0} : t + (from - t).Normalized() * c.d;
         Fire("StartTele");
-        EXPECT_TRUE(player->canNotTakeDmg && npc->isFreezeeControll);
+        EXPECT_TRUE(player->canNotTakeDmg);
+        EXPECT_EQ(npc->isFreezeeControll, c.freezes);
         TimeScaleOwner::Set(TimeScaleWriter::Pause, 0);
         Frames(20);
-        EXPECT_NEAR(player->transform().position().x, -4, 1e-3f);  // still waiting
+        EXPECT_EQ((player->transform().position() - from).Magnitude() > 0.01f, c.realtime);
         TimeScaleOwner::Release(TimeScaleWriter::Pause);
         Frames(16);
-        EXPECT_NEAR(player->transform().position().x, target.x - c.offset, 0.05f);
-        EXPECT_NEAR(player->transform().position().y, target.y, 0.05f);
+        EXPECT_NEAR((player->transform().position() - landing).Magnitude(), 0, 0.05f);
         Fire("StopTele");
         engine::Trace::Close();
-        EXPECT_EQ(ownTeleports, 2);
+        EXPECT_EQ(own, c.ownSounds);
+        EXPECT_EQ(all, c.sounds);
+        if (std::string_view(c.ends) == "StopTele") {
+            EXPECT_FALSE(player->canNotTakeDmg);
+            continue;
+        }
         EXPECT_TRUE(player->canNotTakeDmg);
         if (c.id == 57) Fire("Skill3Tuluc");
         Fire(c.ends);
@@ -172,8 +203,9 @@ TEST_F(TeleportFightersTest, TeleportsLandByFacingAndEndAtTheirEvent) {
     }
 }
 
-// Each release's damage, kind and origin; a guard stops the shout but not
-// the slash or the impact.
+// Each release's damage, kind and origin; a guard stops the shout, Torro's
+// strikes but its ultimate's last, and the lock and push strikes, but not the
+// slash or the impact.
 TEST_F(TeleportFightersTest, ReleasesAndStrikesByTheirRows) {
     enum class At { Target, UltimatePoint, OtherPoint, None };
     struct Case {
@@ -185,6 +217,7 @@ TEST_F(TeleportFightersTest, ReleasesAndStrikesByTheirRows) {
         float factor;
         At at;
         bool passesGuard;
+        bool recorded = false;  // the live skill object
     };
     const Case cases[] = {
         {74, "DmgToTargetPush", "skill", "VigittoUltimate", 6, 1, At::Target, false},
@@ -194,6 +227,19 @@ TEST_F(TeleportFightersTest, ReleasesAndStrikesByTheirRows) {
         {26, "Skill3", "strike", "", 7, 1, At::None, true},
         {57, "Skill3", "strike", "", 7, 0.5f, At::None, false},
         {57, "Skill31", "skill", "EvilBooAnotherSkill", 7, 0.5f, At::OtherPoint, false},
+        {1018, "DmgToTarget", "strike", "", 6, 1.0f / 7, At::None, false},
+        {1018, "Skill2", "strike", "", 6, 1.0f / 7, At::None, true},
+        {1018, "DmgToTarget2", "strike", "", 7, 1.0f / 7, At::None, false},
+        {1018, "Skill3", "strike", "", 7, 1.0f / 7, At::None, false},
+        {45, "Skill2", "skill", "TrankUltimate", 6, 1, At::UltimatePoint, false},
+        {45, "DmgToTarget", "strike", "", 7, 0.125f, At::None, false},
+        {45, "Skill3", "skill", "TrankAnotherSkill", 7, 0.125f, At::OtherPoint, false, true},
+        {28, "Skill2", "skill", "RilinUltimate", 6, 1, At::UltimatePoint, false},
+        {28, "DmgToTarget", "strike", "", 7, 1.0f / 12, At::None, false},
+        {28, "DmgToTargetPush", "strike", "", 7, 1.0f / 12, At::None, false},
+        {1013, "Skill2", "skill", "ToraSkill2", 6, 1, At::Target, false},
+        {1013, "DmgToTarget", "strike", "", 7, 0.25f, At::None, false},
+        {1013, "Skill3", "strike", "", 7, 0.25f, At::None, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " " + c.event);
@@ -216,7 +262,7 @@ TEST_F(TeleportFightersTest, ReleasesAndStrikesByTheirRows) {
             const auto live = Live(c.key);
             ASSERT_EQ(live.size(), 1u);
             EXPECT_NEAR((live[0]->transform().position() - expected).Magnitude(), 0, 1e-3f);
-            EXPECT_FALSE(player->objSkillKame.Get() == live[0]);
+            EXPECT_EQ(player->objSkillKame.Get() == live[0], c.recorded);
             if (c.at == At::OtherPoint) {
                 EXPECT_FALSE(player->parTuLucAnotherSkill->activeSelf());
             }
@@ -347,10 +393,104 @@ TEST_F(TeleportFightersTest, EvilBooShoutFacesItsSideAndACutMoveLeavesNothingBeh
     EXPECT_FALSE(npc->isFreezeeControll);
 }
 
+// Torro's strike effects come from its template fields, turned toward the
+// opponent, and its knock-back strikes take the reaction's default lock.
+TEST_F(TeleportFightersTest, TorroStrikesUnderItsFieldsEffectsTurnedTowardTheOpponent) {
+    Start(1018);
+    npc->transform().SetPosition(player->transform().position() + Vector3{-5, 0, 0});
+    Frames(2);
+    for (const auto& [event, key] : {std::pair{"DmgToTarget", "TorroSkill2EffectSmall"},
+                                     std::pair{"Skill2", "TorroSkill2EffectFinal"},
+                                     std::pair{"DmgToTarget2", "TorroSkill3EffectSmall"},
+                                     std::pair{"Skill3", "TorroSkill3EffectFinalForm2"}}) {
+        SCOPED_TRACE(event);
+        Fire(event);
+        const auto live = Live(key);
+        ASSERT_EQ(live.size(), 1u);
+        EXPECT_NEAR(std::abs(live[0]->transform().eulerAngles().z), 180, 1e-2f);
+        EXPECT_NEAR((live[0]->transform().position() - player->savePosTarget).Magnitude(), 0, 1e-3f);
+        live[0]->SetActive(false);
+        Frames(120);  // the reaction runs out
+    }
+}
+
+// Trank's held beam keeps the animation still for 1 s of game time; a hit
+// on Trank switches the beam off, and the animation still comes back.
+TEST_F(TeleportFightersTest, TrankHoldsItsBeamOneSecondAndAHitPutsItAway) {
+    Start(45);
+    player->parTuLucAnotherSkill->SetActive(true);
+    Fire("Skill3");
+    engine::GameObject* beam = player->objSkillKame.Get();
+    ASSERT_NE(beam, nullptr);
+    EXPECT_FALSE(player->animator->enabled());
+    Frames(30);
+    player->GetHit(10, false, false, false, false, 0, false);
+    EXPECT_FALSE(beam->activeSelf());
+    Frames(27);
+    EXPECT_FALSE(player->animator->enabled());
+    Frames(5);
+    EXPECT_TRUE(player->animator->enabled());
+}
+
+// Rilin's ultimate charge effect points at the opponent; its other skill's
+// landing stops the opponent's drift.
+TEST_F(TeleportFightersTest, RilinAimsItsChargeEffectAndStopsTheOpponentAtLanding) {
+    Start(28);
+    npc->transform().SetPosition(player->transform().position() + Vector3{4, 3, 0});
+    Frames(2);
+    Request("Ultimate");
+    const Vector3 d = player->savePosTarget - player->parTuluc->transform().position();
+    EXPECT_NEAR(player->parTuluc->transform().eulerAngles().z, std::atan2(d.y, d.x) * 57.29578f, 1e-2f);
+    ASSERT_TRUE(StepUntil([&] { return !player->isUsingSkill; }, 300));
+    Frames(60);
+    npc->isFreezeeControll = true;  // drifting, held off the ground
+    const Vector3 from = player->transform().position();
+    Fire("StartTele");
+    bool landed = false;
+    for (int i = 0; i < 30 && !landed; ++i) {
+        npc->targetVelocity = {3, 0, 0};
+        Frames(1);
+        landed = (player->transform().position() - from).Magnitude() > 0.01f;
+    }
+    ASSERT_TRUE(landed);
+    EXPECT_EQ(npc->targetVelocity, Vector3{});
+}
+
+// A move cut short after its teleport (its ending event never comes) leaves
+// no invulnerability behind, whichever move's exit runs; and an other skill
+// whose charge left the opponent frozen frees it at its exit when a guard
+// kept every hit from starting a reaction.
+TEST_F(TeleportFightersTest, ExitsLeaveNoInvulnerabilityNorAGuardingOpponentFrozen) {
+    for (int id : {74, 63, 26, 57, 1018, 45, 28, 1013}) {
+        SCOPED_TRACE(id);
+        Start(id);
+        for (bool ultimate : {true, false}) {
+            Fire("StartTele");
+            Frames(15);
+            ASSERT_TRUE(player->canNotTakeDmg);
+            if (ultimate) player->ExitUltimate();
+            else player->ExitOtherSkill();
+            EXPECT_FALSE(player->canNotTakeDmg);
+        }
+    }
+    for (int id : {57, 45, 28}) {
+        SCOPED_TRACE(id);
+        Start(id);
+        npc->isFreezeeControll = false;
+        Request("AnotherSkill");
+        npc->isDefending = true;
+        ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("AnotherSkill"); }, 200));
+        EXPECT_TRUE(npc->isFreezeeControll);
+        ASSERT_TRUE(StepUntil([&] { return !player->isUsingSkill; }, 600));
+        EXPECT_FALSE(npc->isHitting);
+        EXPECT_FALSE(npc->isFreezeeControll);
+    }
+}
+
 // Against the computer with the random pilot: each fighter teleports, its
-// releases run (traced) and its hits land.
+// releases or strikes run (traced) and its hits land.
 TEST(TeleportFightersPilot, EachFighterTeleportsReleasesAndHits) {
-    for (int id : {74, 63, 26, 57}) {
+    for (int id : {74, 63, 26, 57, 1018, 45, 28, 1013}) {
         std::map<std::string, int> seen;
         int hits = 0;
         engine::Trace::OpenSink([&](std::string_view l) {
@@ -360,7 +500,7 @@ TEST(TeleportFightersPilot, EachFighterTeleportsReleasesAndHits) {
                 ++seen[ev];
             else if (ev == "hit" && Field(l, "side") == "npc" && Field(l, "attacker") != "0") ++hits;
         });
-        for (uint64_t seed = 1; seed <= 24 && !(seen["teleport"] && seen["skill"] && hits); ++seed) {
+        for (uint64_t seed = 1; seed <= 24 && !(seen["teleport"] && seen["skill"] + seen["strike"] && hits); ++seed) {
             pilotfight::Options o;
             o.seed = seed * 1000 + static_cast<uint64_t>(id);
             o.soakFighters = false;
@@ -373,7 +513,7 @@ TEST(TeleportFightersPilot, EachFighterTeleportsReleasesAndHits) {
         }
         engine::Trace::Close();
         EXPECT_GT(seen["teleport"], 0) << id;
-        EXPECT_GT(seen["skill"], 0) << id;
+        EXPECT_GT(seen["skill"] + seen["strike"], 0) << id;
         EXPECT_GT(hits, 0) << id;
     }
 }
