@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
@@ -62,6 +63,20 @@ protected:
         player->SetInt(param, 1);
         const char* charge = param[0] == 'U' ? "InitUltimate" : "InitAnotherSkill";
         ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState(charge); }, 10)) << param;
+    }
+    // A fight against fighter 16 held still and without mana: only the
+    // player's moves run.
+    void StartHeld(int playerId) {
+        Start(playerId, 16);
+        HoldComputer();
+        npc->currentMana = 0;
+    }
+    // The switched-on objects of a pool.
+    std::vector<engine::GameObject*> Live(const std::string& key) {
+        std::vector<engine::GameObject*> out;
+        for (const auto& w : ObjectPooling::THIS->objPools[key])
+            if (w.Get() && w.Get()->activeSelf()) out.push_back(w.Get());
+        return out;
     }
     // Keeps the computer still: its decision engine does nothing while frozen.
     void HoldComputer() { npc->isFreezeeControll = true; }

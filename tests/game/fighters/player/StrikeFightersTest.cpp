@@ -37,13 +37,29 @@ using engine::Vector3;
 
 using tracefield::Field;
 
-// The computer held still and without mana: only the player's moves run.
+// Releases of one move through its clip, as the trace shows them: kind, key,
+// damage and where the object stood when it was fired.
+struct Fired {
+    std::string kind, key;
+    float damage;
+    Vector3 at;
+};
+
 class StrikeFightersTest : public kitfight::KitFight {
 protected:
-    void Start(int playerId) {
-        KitFight::Start(playerId, 16);
-        HoldComputer();
-        npc->currentMana = 0;
+    void Start(int playerId) { StartHeld(playerId); }
+    std::vector<Fired> FiredWhile(const std::function<void()>& run) {
+        std::vector<Fired> fired;
+        engine::Trace::OpenSink([&](std::string_view l) {
+            if (Field(l, "ev") != "skill" || Field(l, "side") != "player" || Field(l, "kind") == "shot") return;
+            const std::string key = Field(l, "key");
+            const auto live = Live(key);
+            fired.push_back({Field(l, "kind"), key, std::stof(Field(l, "damage")),
+                             live.empty() ? Vector3{} : live.back()->transform().position()});
+        });
+        run();
+        engine::Trace::Close();
+        return fired;
     }
 };
 
@@ -225,29 +241,6 @@ TEST_F(StrikeFightersTest, TeleportsLandByTheirRules) {
     }
 }
 
-// Releases of one move through its clip, as the trace shows them: kind, key,
-// damage and where the object stood when it was fired.
-struct Fired {
-    std::string kind, key;
-    float damage;
-    Vector3 at;
-};
-
-std::vector<Fired> FiredWhile(const std::function<void()>& run) {
-    std::vector<Fired> fired;
-    engine::Trace::OpenSink([&](std::string_view l) {
-        if (Field(l, "ev") != "skill" || Field(l, "side") != "player" || Field(l, "kind") == "shot") return;
-        const std::string key = Field(l, "key");
-        Vector3 at{};
-        for (const auto& w : ObjectPooling::THIS->objPools[key])
-            if (w.Get() && w.Get()->activeSelf()) at = w.Get()->transform().position();
-        fired.push_back({Field(l, "kind"), key, std::stof(Field(l, "damage")), at});
-    });
-    run();
-    engine::Trace::Close();
-    return fired;
-}
-
 // Daruba's ultimate charge leaves its own control to the release state and
 // shows nothing; the clip shows the charge effect and leaves a still
 // projectile on it, the live skill object.
@@ -267,10 +260,9 @@ TEST_F(StrikeFightersTest, DarubaLeavesAStillProjectileOnItsMidClipChargeEffect)
     EXPECT_EQ(fired[0].key, "DarubaSkill2");
     EXPECT_NEAR(fired[0].damage, player->CaculatorDmgSkill(6), 1e-2f);
     EXPECT_NEAR((fired[0].at - charge).Magnitude(), 0, 1e-3f);
-    bool recorded = false;
-    for (const auto& w : ObjectPooling::THIS->objPools["DarubaSkill2"])
-        recorded |= w.Get() && w.Get() == player->objSkillKame.Get();
-    EXPECT_TRUE(recorded);
+    const auto live = Live("DarubaSkill2");
+    ASSERT_EQ(live.size(), 1u);
+    EXPECT_EQ(player->objSkillKame.Get(), live[0]);
 }
 
 // Fyu's other skill: a still projectile on the opponent's saved position
@@ -298,10 +290,9 @@ TEST_F(StrikeFightersTest, FyuFiresFromTheOpponentThenFromItsThirdChargeEffect) 
     EXPECT_NEAR((fired[0].at - target).Magnitude(), 0, 0.05f);
     EXPECT_EQ(fired[1].kind + "/" + fired[1].key, "projectile/FyuSkill3B");
     for (const Fired& f : fired) EXPECT_NEAR(f.damage, player->CaculatorDmgSkill(7) * 0.5f, 1e-2f);
-    engine::GameObject* second = nullptr;
-    for (const auto& w : ObjectPooling::THIS->objPools["FyuSkill3B"])
-        if (w.Get() && w.Get()->activeSelf()) second = w.Get();
-    ASSERT_NE(second, nullptr);
+    const auto live = Live("FyuSkill3B");
+    ASSERT_EQ(live.size(), 1u);
+    engine::GameObject* second = live[0];
     const Vector3 flown = second->transform().position() - from;
     const Vector3 aim = (player->savePosTarget - from).Normalized();
     EXPECT_GT(flown.x * aim.x + flown.y * aim.y, 0);  // on its way to the opponent
@@ -366,17 +357,7 @@ TEST(StrikeFightersPilot, EachFighterStrikesAndHits) {
             if (Field(l, "side") == "player" && (ev == "strike" || ev == "teleport" || ev == "charge")) ++seen[ev];
             else if (ev == "hit" && Field(l, "side") == "npc" && Field(l, "attacker") != "0") ++hits;
         });
-        for (uint64_t seed = 1; seed <= 24 && !(seen["strike"] && seen["teleport"] && hits); ++seed) {
-            pilotfight::Options o;
-            o.seed = seed * 1000 + static_cast<uint64_t>(id);
-            o.soakFighters = false;
-            o.playerId = id;
-            o.npcId = 15;
-            pilotfight::PilotFight fight(o);
-            ASSERT_TRUE(fight.problem().empty()) << fight.problem();
-            fight.Run(240);
-            EXPECT_TRUE(fight.problem().empty()) << fight.problem();
-        }
+        pilotfight::PilotFightsUntil(id, [&] { return seen["strike"] && seen["teleport"] && hits; });
         engine::Trace::Close();
         EXPECT_GT(seen["teleport"], 0) << id;
         EXPECT_GT(seen["strike"], 0) << id;

@@ -30,18 +30,7 @@ using kitfight::Field;
 
 class TeleportFightersTest : public kitfight::KitFight {
 protected:
-    void Start(int playerId) {
-        KitFight::Start(playerId, 16);
-        HoldComputer();
-        npc->currentMana = 0;
-    }
-    // The active objects of a pool.
-    std::vector<engine::GameObject*> Live(const std::string& key) {
-        std::vector<engine::GameObject*> out;
-        for (const auto& w : ObjectPooling::THIS->objPools[key])
-            if (w.Get() && w.Get()->activeSelf()) out.push_back(w.Get());
-        return out;
-    }
+    void Start(int playerId) { StartHeld(playerId); }
 };
 
 enum class Shown { None, Ultimate, Other };
@@ -500,17 +489,7 @@ TEST(TeleportFightersPilot, EachFighterTeleportsReleasesAndHits) {
                 ++seen[ev];
             else if (ev == "hit" && Field(l, "side") == "npc" && Field(l, "attacker") != "0") ++hits;
         });
-        for (uint64_t seed = 1; seed <= 24 && !(seen["teleport"] && seen["skill"] + seen["strike"] && hits); ++seed) {
-            pilotfight::Options o;
-            o.seed = seed * 1000 + static_cast<uint64_t>(id);
-            o.soakFighters = false;
-            o.playerId = id;
-            o.npcId = 15;
-            pilotfight::PilotFight fight(o);
-            ASSERT_TRUE(fight.problem().empty()) << fight.problem();
-            fight.Run(240);
-            EXPECT_TRUE(fight.problem().empty()) << fight.problem();
-        }
+        pilotfight::PilotFightsUntil(id, [&] { return seen["teleport"] && seen["skill"] + seen["strike"] && hits; });
         engine::Trace::Close();
         EXPECT_GT(seen["teleport"], 0) << id;
         EXPECT_GT(seen["skill"] + seen["strike"], 0) << id;
