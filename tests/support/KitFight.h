@@ -12,6 +12,8 @@
 
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
+#include "engine/camera/CameraCinematic.h"
+#include "engine/camera/CameraController.h"
 #include "game/core/EffectEnum.h"
 #include "tests/support/FightProbe.h"
 #include "tests/support/PilotFight.h"
@@ -70,6 +72,15 @@ protected:
         Start(playerId, 16);
         HoldComputer();
         npc->currentMana = 0;
+    }
+    // The charge's camera cinematic: the fighter alone, with the ease-in curve.
+    void ExpectCinematic(float easeIn, float hold, float zoom) {
+        const auto& targets = player->cameraCinematic->targets();
+        ASSERT_EQ(targets.size(), 1u);
+        EXPECT_FLOAT_EQ(targets[0].easeInDuration, easeIn);
+        EXPECT_FLOAT_EQ(targets[0].holdDuration, hold);
+        EXPECT_FLOAT_EQ(targets[0].zoom, zoom);
+        EXPECT_EQ(targets[0].ease, engine::CinematicEase::EaseIn);
     }
     // The switched-on objects of a pool.
     std::vector<engine::GameObject*> Live(const std::string& key) {

@@ -107,12 +107,7 @@ TEST_F(StrikeFightersTest, ChargesByTheirRows) {
         player->isUsingSkill = true;
         player->SetInt(c.param, 1);
         ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState(charge); }, 10));
-        const auto& targets = player->cameraCinematic->targets();
-        ASSERT_EQ(targets.size(), 1u);
-        EXPECT_FLOAT_EQ(targets[0].easeInDuration, c.easeIn);
-        EXPECT_FLOAT_EQ(targets[0].holdDuration, c.hold);
-        EXPECT_FLOAT_EQ(targets[0].zoom, c.zoom);
-        EXPECT_EQ(targets[0].ease, engine::CinematicEase::EaseIn);
+        ExpectCinematic(c.easeIn, c.hold, c.zoom);
         EXPECT_EQ(kame > 0, c.kame);
         EXPECT_TRUE(npc->isFreezeeControll);
         const double real = static_cast<double>(engine::Time::unscaledTime());

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/camera/CameraCinematic.h"
-#include "engine/camera/CameraController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
@@ -78,12 +76,7 @@ TEST_F(TeleportFightersTest, ChargesByTheirRows) {
         engine::Trace::Close();
         EXPECT_EQ(kame > 0, c.kame);
         const float real = engine::Time::unscaledTime();
-        const auto& targets = player->cameraCinematic->targets();
-        ASSERT_EQ(targets.size(), 1u);
-        EXPECT_FLOAT_EQ(targets[0].easeInDuration, c.easeIn);
-        EXPECT_FLOAT_EQ(targets[0].holdDuration, c.hold);
-        EXPECT_FLOAT_EQ(targets[0].zoom, c.zoom);
-        EXPECT_EQ(targets[0].ease, engine::CinematicEase::EaseIn);
+        ExpectCinematic(c.easeIn, c.hold, c.zoom);
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
         EXPECT_TRUE(player->isFreezeeControll && player->isLockMove && npc->isFreezeeControll);
         EXPECT_EQ(player->parTuluc->activeSelf(), c.shown == Shown::Ultimate);
