@@ -68,8 +68,8 @@ public:
     // The charge end: time back, camera back, opponent freed unless hit.
     static void EndCharge(BaseController& f, const ChargeDef& def);
     // A release; `fieldKey` is the pool key when the row names none, `aimFrom`
-    // the start of an Aim::FromPoint aim and the origin of a Spot::Point. The object fired, or null when the
-    // pool had none.
+    // the start of an Aim::FromPoint aim and the origin of a Spot::Point. The
+    // object fired, or null when the pool had none.
     static engine::GameObject* Release(BaseController& f, const ReleaseDef& def, std::string_view fieldKey = {},
                                        engine::Vector3 aimFrom = {});
     // Fires an object the fighter carries (not pooled) where it stands, aimed

@@ -36,7 +36,8 @@ FighterClass VigittoController::Class() {
         "VigittoController", true,
         [] {
             RegisterTeleportEvents();
-            engine::AnimationEvents::Register<VigittoController>("DmgToTargetPush", &VigittoController::DmgToTargetPush);
+            using C = VigittoController;
+            engine::AnimationEvents::Register<C>("DmgToTargetPush", &C::DmgToTargetPush);
         },
         {}, {{ObjTag::ShootKiBlast, "Shot"}, {UltimateRelease.key, "Projectile"}, {ObjTag::BlinkEffect, ""}},
         {"shootPoint", "parTuluc", "parTuLucAnotherSkillShot", SwordCollider}, {"DmgToTargetPush"});

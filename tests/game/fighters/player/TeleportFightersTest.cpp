@@ -1,9 +1,11 @@
 // The fighters that teleport beside the opponent and release or strike from
-// there, on their real templates and clips: each charge's cinematic, wait, overlay fade
-// and what its end does with the opponent and the charge effect; each
-// teleport's landing, clock and the event that ends its invulnerability;
-// each release's damage and origin; the two volleys, the sword and the held
-// projectile; and pilot fights where each class's moves run and hit.
+// there, on their real templates and clips: each charge's cinematic, wait,
+// overlay fade and what its end does with the opponent and the charge
+// effect; each teleport's sounds, freeze, clock, landing and the event that
+// ends its invulnerability; each release's and strike's damage, origin and
+// guard; the volleys, the sword, the held projectile and beam, the turned
+// effects; the exits' safety nets; and pilot fights where each class's moves
+// run and hit.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -85,7 +87,8 @@ TEST_F(TeleportFightersTest, ChargesByTheirRows) {
         // charge ends after its own wait, before or after the fade.
         engine::Image* overlay = player->renderCinematicCamera.Get();
         ASSERT_NE(overlay, nullptr);
-        engine::GameObject* effect = c.shown == Shown::Other ? player->parTuLucAnotherSkill.Get() : player->parTuluc.Get();
+        engine::GameObject* effect =
+            c.shown == Shown::Other ? player->parTuLucAnotherSkill.Get() : player->parTuluc.Get();
         float waited = -1, faded = -1;
         bool rose = false;
         ASSERT_TRUE(StepUntil(
@@ -322,7 +325,8 @@ TEST_F(TeleportFightersTest, EvilBooVolleysRiseAfterTheChargeAndFallAfterTheRele
         Shot shot{engine::Time::time(), false, false, std::stof(Field(l, "damage"))};
         for (engine::GameObject* go : Live("EvilBooUltimate")) {
             shot.rising |= near(go->transform().position(), charge) && turned(go, 90);
-            shot.falling |= near(go->transform().position(), player->savePosTarget + Vector3{0, 20, 0}) && turned(go, -90);
+            const Vector3 above = player->savePosTarget + Vector3{0, 20, 0};
+            shot.falling |= near(go->transform().position(), above) && turned(go, -90);
         }
         shots.push_back(shot);
     });
