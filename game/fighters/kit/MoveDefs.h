@@ -9,6 +9,7 @@
 //
 // MoveKit runs them on either side; the side decides the tag, the shot's
 // name, the burst's layers and whether the control-lock overlay is used.
+#include "engine/core/Math.h"
 
 // Which special move: its animator integer ("Ultimate" / "AnotherSkill"),
 // its charge effect (parTuluc / parTuLucAnotherSkill) and its computer flag.
@@ -23,12 +24,14 @@ struct SoundDef {
     SoundWay way = SoundWay::None;
 };
 
-// Which charge effect a charge shows, and how its first child is turned.
-enum class ChargeEffect { Own, None };
+// Which charge effect a charge shows (its move's, none, or the ultimate's
+// whatever the move), and how it is turned: its first child to the facing,
+// or the effect itself toward the opponent.
+enum class ChargeEffect { Own, None, Ultimate };
 // What the charge end does with the opponent it froze: frees it unless it is
 // being hit, frees it always, or leaves it frozen.
 enum class FreeAtEnd { UnlessHit, Always, Never };
-enum class EffectTurn { None, Facing };
+enum class EffectTurn { None, Facing, TowardTarget };
 
 struct ChargeDef {
     MoveSlot slot = MoveSlot::Ultimate;
@@ -59,10 +62,12 @@ enum class ReleaseKind {
     Bullet,      // AnotherBulletTaruno
 };
 
-// Where a released object is placed, and where its aim starts.
-enum class Spot { UltimatePoint, OtherPoint, Own, Target, ShootPoint };
-// FromPoint: from a point the class stored (the Release call's aimFrom).
-enum class Aim { FromOwn, FromOrigin, FromShootPoint, FromPoint, None };
+// Where a released object is placed, and where its aim starts. Point: a
+// point the class passes (the Release call's aimFrom).
+enum class Spot { UltimatePoint, OtherPoint, Own, Target, ShootPoint, Point };
+// FromPoint: from a point the class stored (the Release call's aimFrom);
+// Fixed: the row's direction as it stands (its length scales the speed).
+enum class Aim { FromOwn, FromOrigin, FromShootPoint, FromPoint, None, Fixed };
 // When the move's charge effect goes off: after placing, before, or never.
 enum class EffectOff { After, Before, Keep };
 
@@ -79,6 +84,9 @@ struct ReleaseDef {
     bool recordHeld = true;  // a held release is recorded too, unless false
     EffectOff effectOff = EffectOff::After;
     bool rotate = true;   // projectiles: velocity and facing from the aim
+    engine::Vector3 offset{};     // added to the origin
+    engine::Vector3 direction{};  // the aim of Aim::Fixed
+    bool holdEndsInvulnerability = false;  // the end of the hold clears canNotTakeDmg
 };
 
 // Landing rules of a teleport, a blink or a dash's end point; T is the
@@ -158,11 +166,13 @@ struct JumpDef {
     float duration = 0.3f;
 };
 
-// Several releases of one kind, one every `interval` scaled seconds.
+// Several releases of one kind, one every `interval` scaled seconds, the
+// first after `delay` scaled seconds.
 struct VolleyDef {
     ReleaseDef shot{};
     int count = 3;
     float interval = 0.15f;
+    float delay = 0;
 };
 
 // Projectiles parked on the template's anchors (pointSkill2, pointSkill3...)
