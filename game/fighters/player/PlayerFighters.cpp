@@ -17,9 +17,14 @@
 #include "game/fighters/player/KabaController.h"
 #include "game/fighters/player/KarienController.h"
 #include "game/fighters/player/KasindaiController.h"
+#include "game/fighters/player/KelfalaController.h"
+#include "game/fighters/player/KelfalaLegendController.h"
 #include "game/fighters/player/MekarubaController.h"
 #include "game/fighters/player/MigraController.h"
 #include "game/fighters/player/PisoloController.h"
+#include "game/fighters/player/RevetaController.h"
+#include "game/fighters/player/RevetaSSj4GodController.h"
+#include "game/fighters/player/SamazuController.h"
 #include "game/fighters/player/SaruteController.h"
 #include "game/fighters/player/SherinController.h"
 #include "game/fighters/player/TarunoController.h"
@@ -57,5 +62,10 @@ std::vector<FighterClass> PlayerFighters() {
         ChampoController::Class(),
         HeatController::Class(),
         CullerGoldenController::Class(),
+        SamazuController::Class(),
+        KelfalaController::Class(),
+        KelfalaLegendController::Class(),
+        RevetaController::Class(),
+        RevetaSSj4GodController::Class(),
     };
 }
