@@ -6,6 +6,7 @@
 #include "game/fighters/player/ChampoController.h"
 #include "game/fighters/player/CullerGoldenController.h"
 #include "game/fighters/player/EvilGokiController.h"
+#include "game/fighters/player/FatbooController.h"
 #include "game/fighters/player/FizeaController.h"
 #include "game/fighters/player/GogettoController.h"
 #include "game/fighters/player/GokanController.h"
@@ -24,7 +25,9 @@
 #include "game/fighters/player/PisoloController.h"
 #include "game/fighters/player/RevetaController.h"
 #include "game/fighters/player/RevetaSSj4GodController.h"
+#include "game/fighters/player/RyjenController.h"
 #include "game/fighters/player/SamazuController.h"
+#include "game/fighters/player/SappaController.h"
 #include "game/fighters/player/SaruteController.h"
 #include "game/fighters/player/SherinController.h"
 #include "game/fighters/player/TarunoController.h"
@@ -67,5 +70,8 @@ std::vector<FighterClass> PlayerFighters() {
         KelfalaLegendController::Class(),
         RevetaController::Class(),
         RevetaSSj4GodController::Class(),
+        FatbooController::Class(),
+        RyjenController::Class(),
+        SappaController::Class(),
     };
 }

@@ -287,7 +287,8 @@ TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
                              "GokiSSJBlueController", "GokiSSJ2Controller", "MigraController",
                              "ChampoController",      "HeatController",
                              "SamazuController",      "KelfalaController", "KelfalaLegendController",
-                             "RevetaController",      "RevetaSSj4GodController"};
+                             "RevetaController",      "RevetaSSj4GodController",
+                             "FatbooController",      "RyjenController",   "SappaController"};
     auto rows = FighterTemplates::LoadAuthored();
     ASSERT_TRUE(rows) << rows.Error();
     for (const char* name : classes) {
