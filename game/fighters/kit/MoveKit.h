@@ -116,8 +116,9 @@ public:
     // first. `slot` keeps the anchor's ball; the ball, or null (pool empty).
     static SkillShoot* ParkBall(BaseController& f, std::string_view key, engine::Transform& anchor,
                                 engine::Weak<SkillShoot>& slot);
-    // Launches the slot's ball from where it stands at the opponent and hands
-    // it back to the pools; a ball that ended while parked fires nothing.
+    // Launches the slot's ball from where it stands at the opponent, hands it
+    // back to the pools and empties the slot; a ball that ended while parked
+    // fires nothing.
     static void LaunchBall(BaseController& f, const BallDef& def, engine::Weak<SkillShoot>& slot,
                            std::string_view key);
     // A pooled object made a child of something else goes back under the pools.

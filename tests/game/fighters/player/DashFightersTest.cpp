@@ -23,57 +23,24 @@
 #include "game/fighters/player/FatbooController.h"
 #include "game/fighters/player/RyjenController.h"
 #include "game/fighters/player/SappaController.h"
-#include "tests/support/FightProbe.h"
-#include "tests/support/PilotFight.h"
-#include "tests/support/TraceField.h"
+#include "tests/support/KitFight.h"
 
 namespace {
 
 using engine::Vector3;
 using tracefield::Field;
 
-class DashFightersTest : public ::testing::Test {
+class DashFightersTest : public kitfight::KitFight {
 protected:
-    void Start(int playerId) {
-        pilotfight::Options o;
-        o.soakFighters = false;
-        o.pilot = false;
-        o.playerId = playerId;
-        o.npcId = 16;
-        fight = std::make_unique<pilotfight::PilotFight>(o);
-        ASSERT_TRUE(fight->problem().empty()) << fight->problem();
-        ASSERT_TRUE(StepUntil(pilotfight::BothFree, 600));
-        player = PlayerController::THIS.Get();
-        npc = NPCController::THIS.Get();
-        npc->isFreezeeControll = true;  // its decision engine stays idle
-        npc->currentMana = 0;
-    }
+    void Start(int playerId) { StartQuiet(playerId); }
     void TearDown() override { engine::Trace::Close(); }
-    bool StepUntil(const std::function<bool()>& done, int frames) {
-        return pilotfight::StepUntil(*fight, done, frames);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) fight->Step();
-    }
-    void Request(const char* param) {
-        player->currentMana = 400;
-        player->isUsingSkill = true;
-        player->SetInt(param, 1);
-        const char* charge = param[0] == 'U' ? "InitUltimate" : "InitAnotherSkill";
-        ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState(charge); }, 10));
-    }
-    static engine::GameObject* Live(const std::string& key) {
-        for (const auto& weak : ObjectPooling::THIS->objPools[key])
-            if (engine::GameObject* go = weak.Get(); go && go->activeSelf()) return go;
-        return nullptr;
+    static engine::GameObject* LiveOne(const std::string& key) {
+        const auto live = Live(key);
+        return live.empty() ? nullptr : live[0];
     }
     static bool CameraOnPhysicsStep() {
         return engine::CameraController::Main()->updateMode() == engine::CameraUpdate::FixedStep;
     }
-
-    std::unique_ptr<pilotfight::PilotFight> fight;
-    PlayerController* player = nullptr;
-    NPCController* npc = nullptr;
 };
 
 // Which charge effect a charge shows.
@@ -109,12 +76,7 @@ TEST_F(DashFightersTest, ChargesByTheirRows) {
         const bool ultimate = c.param[0] == 'U';
         const char* charge = ultimate ? "InitUltimate" : "InitAnotherSkill";
         Request(c.param);
-        const auto& targets = player->cameraCinematic->targets();
-        ASSERT_EQ(targets.size(), 1u);
-        EXPECT_FLOAT_EQ(targets[0].easeInDuration, c.easeIn);
-        EXPECT_FLOAT_EQ(targets[0].holdDuration, c.hold);
-        EXPECT_FLOAT_EQ(targets[0].zoom, c.zoom);
-        EXPECT_EQ(targets[0].ease, engine::CinematicEase::EaseIn);
+        ExpectChargeCinematic(c.easeIn, c.hold, c.zoom);
         EXPECT_EQ(kame > 0, c.kame);
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.freezesTime ? 0 : 1);
         EXPECT_EQ(player->isFreezeeControll, c.freezesTime);
@@ -250,7 +212,7 @@ TEST_F(DashFightersTest, StillProjectilesStandOnTheOpponent) {
         effect->SetActive(true);
         const Vector3 chargePoint = player->parTuluc->transform().position();
         c.ultimate ? player->Skill2() : player->Skill3();
-        engine::GameObject* go = Live(c.key);
+        engine::GameObject* go = LiveOne(c.key);
         ASSERT_NE(go, nullptr);
         EXPECT_FALSE(effect->activeSelf());
         EXPECT_NEAR(damage, player->CaculatorDmgSkill(c.index) * c.factor, 1e-2f);
@@ -276,7 +238,7 @@ TEST_F(DashFightersTest, FatbooOtherSkillGivesTimeBackAndKeepsTheUltimateEffect)
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
     EXPECT_EQ(player->animator->updateMode(), engine::AnimatorUpdateMode::Normal);
     EXPECT_TRUE(CameraOnPhysicsStep());
-    engine::GameObject* shot = Live("FatBooAnotherSkill");
+    engine::GameObject* shot = LiveOne("FatBooAnotherSkill");
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(player->objSkillKame.Get(), shot);
     EXPECT_FALSE(player->animator->enabled());
@@ -306,11 +268,11 @@ TEST_F(DashFightersTest, SappaSecondCinematicLastsUntilItsBeam) {
     EXPECT_FLOAT_EQ(targets.back().holdDuration, -1);
     EXPECT_FLOAT_EQ(targets.back().zoom, 2.5f);
     const double real = static_cast<double>(engine::Time::unscaledTime());
-    ASSERT_TRUE(StepUntil([&] { return Live("SappaAnotherSkill") != nullptr; }, 120));
+    ASSERT_TRUE(StepUntil([&] { return LiveOne("SappaAnotherSkill") != nullptr; }, 120));
     EXPECT_NEAR(static_cast<double>(engine::Time::unscaledTime()) - real, 0.6, 0.04);  // clip time, on real time
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
     EXPECT_FALSE(player->skeletonAnim->useUnscaledTime);
-    EXPECT_EQ(player->objSkillKame.Get(), Live("SappaAnotherSkill"));
+    EXPECT_EQ(player->objSkillKame.Get(), LiveOne("SappaAnotherSkill"));
     EXPECT_NEAR(beamDamage, player->CaculatorDmgSkill(7) * 0.5f, 1e-2f);
     EXPECT_FALSE(player->parTuLucAnotherSkill->activeSelf());
     ASSERT_TRUE(StepUntil([&] { return !player->isUsingSkill; }, 300));
@@ -350,36 +312,9 @@ TEST(DashFightersPilot, EachFighterDashesStrikesAndHits) {
                             {72, {"dash_move", "strike", "RyjenUltimate", "RyjenAnotherSkill"}},
                             {42, {"dash_move", "strike", "SappaUltimate", "SappaAnotherSkill"}}};
     for (const Pilot& p : pilots) {
-        std::map<std::string, int> seen;
-        int hits = 0;
-        engine::Trace::OpenSink([&](std::string_view l) {
-            const std::string ev = Field(l, "ev");
-            if (Field(l, "side") == "player") {
-                if (ev == "skill") ++seen[Field(l, "key")];
-                else if (ev == "strike" || ev == "dash_move") ++seen[ev];
-            } else if (ev == "hit" && Field(l, "side") == "npc" && Field(l, "attacker") != "0") {
-                ++hits;
-            }
-        });
-        auto done = [&] {
-            for (const std::string& k : p.own)
-                if (!seen[k]) return false;
-            return hits > 0;
-        };
-        for (uint64_t seed = 1; seed <= 24 && !done(); ++seed) {
-            pilotfight::Options o;
-            o.seed = seed * 1000 + static_cast<uint64_t>(p.id);
-            o.soakFighters = false;
-            o.playerId = p.id;
-            o.npcId = 15;
-            pilotfight::PilotFight fight(o);
-            ASSERT_TRUE(fight.problem().empty()) << fight.problem();
-            fight.Run(240);
-            EXPECT_TRUE(fight.problem().empty()) << fight.problem();
-        }
-        engine::Trace::Close();
-        for (const std::string& k : p.own) EXPECT_GT(seen[k], 0) << p.id << " " << k;
-        EXPECT_GT(hits, 0) << p.id;
+        const kitfight::OwnMoves m = kitfight::PilotOwnMoves(p.id, p.own);
+        for (const std::string& k : p.own) EXPECT_GT(m.seen.count(k) ? m.seen.at(k) : 0, 0) << p.id << " " << k;
+        EXPECT_GT(m.hits, 0) << p.id;
     }
 }
 

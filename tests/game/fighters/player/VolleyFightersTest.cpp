@@ -29,9 +29,7 @@
 #include "game/fighters/player/RevetaController.h"
 #include "game/fighters/player/RevetaSSj4GodController.h"
 #include "game/fighters/player/SamazuController.h"
-#include "tests/support/FightProbe.h"
-#include "tests/support/PilotFight.h"
-#include "tests/support/TraceField.h"
+#include "tests/support/KitFight.h"
 
 namespace {
 
@@ -43,49 +41,11 @@ struct Fired {
     float damage = 0;
 };
 
-class VolleyFightersTest : public ::testing::Test {
+class VolleyFightersTest : public kitfight::KitFight {
 protected:
-    void Start(int playerId) {
-        pilotfight::Options o;
-        o.soakFighters = false;
-        o.pilot = false;
-        o.playerId = playerId;
-        o.npcId = 16;
-        fight = std::make_unique<pilotfight::PilotFight>(o);
-        ASSERT_TRUE(fight->problem().empty()) << fight->problem();
-        ASSERT_TRUE(StepUntil(pilotfight::BothFree, 600));
-        player = PlayerController::THIS.Get();
-        npc = NPCController::THIS.Get();
-        npc->isFreezeeControll = true;  // its decision engine stays idle
-        npc->currentMana = 0;
-    }
+    void Start(int playerId) { StartQuiet(playerId); }
     void TearDown() override { engine::Trace::Close(); }
-    bool StepUntil(const std::function<bool()>& done, int frames) {
-        return pilotfight::StepUntil(*fight, done, frames);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) fight->Step();
-    }
-    // Requests a move and steps into its charge state.
-    void Request(const char* param) {
-        player->currentMana = 400;
-        player->isUsingSkill = true;
-        player->SetInt(param, 1);
-        const char* charge = param[0] == 'U' ? "InitUltimate" : "InitAnotherSkill";
-        ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState(charge); }, 10));
-    }
-    // The active pooled objects of a key.
-    static std::vector<engine::GameObject*> Live(const std::string& key) {
-        std::vector<engine::GameObject*> out;
-        for (const auto& weak : ObjectPooling::THIS->objPools[key])
-            if (engine::GameObject* go = weak.Get(); go && go->activeSelf()) out.push_back(go);
-        return out;
-    }
     engine::Transform& Anchor(int k) { return *KelfalaController::BallAnchor(*player, k); }
-
-    std::unique_ptr<pilotfight::PilotFight> fight;
-    PlayerController* player = nullptr;
-    NPCController* npc = nullptr;
 };
 
 // What a move leaves as the live skill object after its release.
@@ -147,12 +107,7 @@ TEST_F(VolleyFightersTest, EachMoveChargesAndReleasesByItsRows) {
         kame = 0;
         player->objSkillKame = nullptr;
         Request(c.param);
-        const auto& targets = player->cameraCinematic->targets();
-        ASSERT_EQ(targets.size(), 1u);
-        EXPECT_FLOAT_EQ(targets[0].easeInDuration, c.easeIn);
-        EXPECT_FLOAT_EQ(targets[0].holdDuration, c.hold);
-        EXPECT_FLOAT_EQ(targets[0].zoom, c.zoom);
-        EXPECT_EQ(targets[0].ease, engine::CinematicEase::EaseIn);
+        ExpectChargeCinematic(c.easeIn, c.hold, c.zoom);
         EXPECT_EQ(kame > 0, c.kame);
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
         EXPECT_TRUE(npc->isFreezeeControll);
@@ -414,33 +369,9 @@ TEST(VolleyFightersPilot, EachFighterFiresItsOwnMovesAndHits) {
                             {13, {"RevetaBlueUltraUltimate", "RevetaBlueUltraAnotherSkill"}},
                             {12, {"RevetaJ4GodUltimate", "RevetaJ4GodAnotherSkill"}}};
     for (const Pilot& p : pilots) {
-        std::map<std::string, int> seen;
-        int hits = 0;
-        engine::Trace::OpenSink([&](std::string_view l) {
-            const std::string ev = Field(l, "ev");
-            if (ev == "skill" && Field(l, "side") == "player") ++seen[Field(l, "key")];
-            else if (ev == "strike" && Field(l, "side") == "player") ++seen["strike"];
-            else if (ev == "hit" && Field(l, "side") == "npc" && Field(l, "attacker") != "0") ++hits;
-        });
-        auto done = [&] {
-            for (const std::string& k : p.own)
-                if (!seen[k]) return false;
-            return hits > 0;
-        };
-        for (uint64_t seed = 1; seed <= 24 && !done(); ++seed) {
-            pilotfight::Options o;
-            o.seed = seed * 1000 + static_cast<uint64_t>(p.id);
-            o.soakFighters = false;
-            o.playerId = p.id;
-            o.npcId = 15;
-            pilotfight::PilotFight fight(o);
-            ASSERT_TRUE(fight.problem().empty()) << fight.problem();
-            fight.Run(240);
-            EXPECT_TRUE(fight.problem().empty()) << fight.problem();
-        }
-        engine::Trace::Close();
-        for (const std::string& k : p.own) EXPECT_GT(seen[k], 0) << p.id << " " << k;
-        EXPECT_GT(hits, 0) << p.id;
+        const kitfight::OwnMoves m = kitfight::PilotOwnMoves(p.id, p.own);
+        for (const std::string& k : p.own) EXPECT_GT(m.seen.count(k) ? m.seen.at(k) : 0, 0) << p.id << " " << k;
+        EXPECT_GT(m.hits, 0) << p.id;
     }
 }
 
