@@ -22,6 +22,7 @@
 #include "engine/core/Trace.h"
 #include "game/core/ObjectPooling.h"
 #include "game/fight/manager/GameManager.h"
+#include "game/fight/manager/TimeScaleOwner.h"
 #include "game/fighters/computer/NpcGokiSSJBlue.h"
 #include "tests/support/FightProbe.h"
 #include "tests/support/TraceField.h"
@@ -260,6 +261,23 @@ TEST_F(TeleportStrikeTwin, AMoveCutShortAfterTheSecondChargeFreesTheGuardingPlay
     EXPECT_FALSE(Has("beam:GokiGodUltimate"));
     EXPECT_FALSE(player->isFreezeeControll);
     EXPECT_FALSE(npc->canNotTakeDmg);
+}
+
+// The vanish waits on game time: a charge of the player (time scale 0)
+// during the 0.2 s wait holds the landing until it ends.
+TEST_F(TeleportStrikeTwin, TheVanishLandsOnlyAfterAChargeThatStopsTime) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    npc->isFreezeeControll = true;  // the decision engine kept still
+    auto* blue = static_cast<NpcGokiSSJBlue*>(npc);
+    const Vector3 from = npc->transform().position();
+    blue->StartTele();
+    TimeScaleOwner::Set(TimeScaleWriter::Charge, 0);
+    for (int i = 0; i < 30; ++i) fight->Step();  // half a second of real time
+    EXPECT_NEAR((npc->transform().position() - from).Magnitude(), 0, 1e-4f);
+    TimeScaleOwner::Release(TimeScaleWriter::Charge);
+    for (int i = 0; i < 14; ++i) fight->Step();
+    EXPECT_NEAR((npc->transform().position() - npc->savePosTarget).Magnitude(), 1, 1e-3f);
+    EXPECT_TRUE(npc->canNotTakeDmg);
 }
 
 // The random pilot against the twin on every difficulty (90 s or the
