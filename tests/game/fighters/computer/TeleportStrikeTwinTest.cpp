@@ -81,8 +81,8 @@ protected:
     bool StepUntil(const std::function<bool()>& done, int frames) {
         return pilotfight::StepUntil(*fight, done, frames);
     }
-    // The decision engine asks for a move (again until taken) with the
-    // player held out of the way; true once its charge state is entered.
+    // The decision engine asks for a move (again until taken: a shot under
+    // way refuses it); true once its charge state is entered.
     bool Request(NPCState state, const char* chargeState) {
         npc->currentMana = 1000;
         return StepUntil([&] {
