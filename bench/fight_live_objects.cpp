@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -76,7 +78,8 @@ std::pair<double, double> FightFrames(int count) {
     for (Live& l : live) Fire(l, rng);
     std::vector<double> frames;
     frames.reserve(1800);
-    for (int frame = 0; frame < 1800; ++frame) {  // 30 seconds of fight
+    const int length = std::getenv("BENCH_FRAMES") ? std::atoi(std::getenv("BENCH_FRAMES")) : 1800;
+    for (int frame = 0; frame < length; ++frame) {  // 30 seconds of fight unless told
         const auto t0 = std::chrono::steady_clock::now();
         const bool going = fight.Step();
         const auto t1 = std::chrono::steady_clock::now();
@@ -84,6 +87,12 @@ std::pair<double, double> FightFrames(int count) {
         if (!going) break;
         for (Live& l : live)
             if (!l.go->activeSelf()) Fire(l, rng);
+    }
+    if (const char* dump = std::getenv("BENCH_FRAME_DUMP")) {
+        if (FILE* f = std::fopen(dump, "w")) {
+            for (double us : frames) std::fprintf(f, "%.2f\n", us);
+            std::fclose(f);
+        }
     }
     return {Quantile(frames, 0.5), Quantile(frames, 0.99)};
 }
