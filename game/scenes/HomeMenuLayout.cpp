@@ -30,11 +30,14 @@
 #include "game/menus/settings/SavePrefLanguage.h"
 #include "game/menus/settings/SettingController.h"
 #include "game/menus/settings/SettingSwitch.h"
+#include "game/menus/collection/CollectionController.h"
+#include "game/menus/collection/ScrollController.h"
 #include "game/menus/daily/DailyRewardController.h"
 #include "game/menus/daily/DayEmpty.h"
 #include "game/menus/spin/SpinController.h"
 #include "game/menus/missions/AchievementManager.h"
 #include "game/menus/missions/AchievementQuestController.h"
+#include "game/menus/grid/FighterGrid.h"
 #include "game/menus/missions/MissionElement.h"
 #include "game/menus/panels/ClassStack.h"
 #include "game/menus/panels/MainMenuCanvas.h"
@@ -66,6 +69,7 @@ struct Refs {
     PopupLoadedGpCloudPanel* cloudPrompt = nullptr;
     DailyRewardController* daily = nullptr;
     SpinController* spin = nullptr;
+    UICanvas::Collections::ScrollController* collection = nullptr;
 };
 
 // What every handler name of the layout does.
@@ -99,6 +103,10 @@ const std::map<std::string, std::function<void(Refs&)>, std::less<>>& Handlers()
         {"Button_Mission_X2_Success_OK",
          [](Refs& r) { r.reward->Button_Mission_X2_Success_OK(); r.menu->BackClick(); }},
         {"Button_Shop_OK", [](Refs& r) { r.reward->Button_Shop_OK(); r.menu->BackClick(); }},
+        {"ButtonPrice", [](Refs& r) { r.collection->ButtonPrice(); }},
+        {"ClickWatchAdsOpen", [](Refs& r) { r.collection->ClickWatchAdsOpen(); }},
+        // The confirmation of every screen confirms through the collection screen.
+        {"Button_Confirm", [](Refs& r) { r.collection->Button_Confirm(); }},
         {"ConfirmUnlock", [](Refs& r) { r.unlock->Button_Confirm_Stop_Particle(); r.menu->BackClick(); }},
         {"ShowAdGetResource", [](Refs& r) { r.notEnough->ShowAdGetResource(); }},
         {"Button_Shop", [](Refs& r) { r.notEnough->Button_Shop(); }},
@@ -217,7 +225,36 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
     if (!menu) return canvas;
     refs->menu = menu;
     menu->shopController = at.Add<PanelBase>("ShopPanel", "SHOP");
-    menu->collectionController = at.Add<PanelBase>("CollectionPanel", "COLLECTION");
+    auto* collectionPanel = at.Add<CollectionController>("CollectionPanel", "COLLECTION");
+    menu->collectionController = collectionPanel;
+    auto* collection = refs->collection = at.Add<UICanvas::Collections::ScrollController>("CollectionPanel");
+    if (collection) {
+        const std::string p = "CollectionPanel/";
+        collection->panel = collectionPanel;
+        if (auto* grid = collection->grid = at.Add<FighterGrid>(p + "Grid")) {
+            grid->cellPrefab = FighterGrid::CellMaker(doc.at("fighterCell"));
+            grid->SetList(at.Get<engine::ScrollListView>(p + "Grid"));
+        }
+        collection->txtNumUnlock = at.Get<engine::LocalizedText>(p + "Count");
+        const std::string d = p + "Detail/";
+        collection->txtNameCharacter = at.Get<engine::LocalizedText>(d + "Name");
+        collection->txtHP = at.Get<engine::LocalizedText>(d + "HP");
+        collection->txtPower = at.Get<engine::LocalizedText>(d + "MP");
+        collection->txtATK = at.Get<engine::LocalizedText>(d + "ATK");
+        collection->txtCrit = at.Get<engine::LocalizedText>(d + "CRIT");
+        collection->skeletonPlayer = at.Get<engine::SkeletonGraphic>(d + "Skeleton");
+        const std::pair<UnlockType, const char*> buttons[] = {
+            {UnlockType::None, "PriceNone"},          {UnlockType::UnlockCoin, "PriceCoin"},
+            {UnlockType::UnlockGems, "PriceGems"},    {UnlockType::UnlockAds, "PriceAds"},
+            {UnlockType::UnlockBySpin, "PriceSpin"},  {UnlockType::UnlockByDailyReward, "PriceDaily"},
+            {UnlockType::CommingSoon, "PriceComingSoon"}, {UnlockType::Gift, "PriceGift"},
+        };
+        for (const auto& [type, name] : buttons) {
+            ButtonPrice& b = collection->prices.buttonPrice[static_cast<size_t>(type)];
+            b.objParent = at(d + "Prices/" + name);
+            b.txtPrice = at.Get<engine::LocalizedText>(d + "Prices/" + name);
+        }
+    }
     auto* spin = refs->spin = at.Add<SpinController>("LuckySpinPanel", "LUCKYSPIN");
     menu->spinController = spin;
     if (spin) {
@@ -364,7 +401,8 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
         daily->popupClaim = reward;
         daily->popupUnlockCharacter = unlock;
     }
-    if (auto* confirm = at.Add<PopupConfirm>("PopupConfirm")) {
+    auto* confirm = at.Add<PopupConfirm>("PopupConfirm");
+    if (confirm) {
         confirm->txtInfor = at.Get<engine::LocalizedText>("PopupConfirm/Box/Infor");
         confirm->txtButton_Confirm = at.Get<engine::LocalizedText>("PopupConfirm/Box/ButtonConfirm");
     }
@@ -373,6 +411,12 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
         notEnough->txtWatchAdsBonus = at.Get<engine::Text>("PopupNotEnoughMoney/Box/ButtonAds/Bonus");
         notEnough->shopUIController = menu->shopController;
         if (spin) spin->m_PopupNotEnoughMoney = notEnough;
+    }
+    if (collection) {
+        collection->m_PopupConfirm = confirm;
+        collection->m_PopupNotEnoughMoney = refs->notEnough;
+        collection->m_PopupUnlockCharacter = unlock;
+        collection->panelGift = menu->panelGift;
     }
 
     // The wallet and its two icon bursts.
