@@ -34,6 +34,7 @@
 #include "game/menus/collection/ScrollController.h"
 #include "game/menus/daily/DailyRewardController.h"
 #include "game/menus/daily/DayEmpty.h"
+#include "game/menus/spin/PopupRewardSpinController.h"
 #include "game/menus/spin/SpinController.h"
 #include "game/menus/missions/AchievementManager.h"
 #include "game/menus/missions/AchievementQuestController.h"
@@ -69,6 +70,7 @@ struct Refs {
     PopupLoadedGpCloudPanel* cloudPrompt = nullptr;
     DailyRewardController* daily = nullptr;
     SpinController* spin = nullptr;
+    PopupRewardSpinController* spinReward = nullptr;
     UICanvas::Collections::ScrollController* collection = nullptr;
 };
 
@@ -98,7 +100,8 @@ const std::map<std::string, std::function<void(Refs&)>, std::less<>>& Handlers()
         {"ShowAds", [](Refs& r) { r.spin->ShowAds(); }},
         {"Roll10Time", [](Refs& r) { r.spin->Roll10Time(); }},
         {"ClickClaimCharacter", [](Refs& r) { r.spin->ClickClaimCharacter(); }},
-        {"ClaimSpin", [](Refs& r) { r.spin->Claim(); }},
+        {"ClaimSpin", [](Refs& r) { r.spinReward->Claim(); }},
+        {"WatchAdsDoubleResource", [](Refs& r) { r.spinReward->WatchAdsDoubleResource(); }},
         {"Button_Quest_No_Thank", [](Refs& r) { r.reward->Button_Quest_No_Thank(); r.menu->BackClick(); }},
         {"Button_Mission_X2_Success_OK",
          [](Refs& r) { r.reward->Button_Mission_X2_Success_OK(); r.menu->BackClick(); }},
@@ -267,8 +270,27 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
         spin->txtTimeToFree = at.Get<engine::Text>(p + "TimeToFree");
         spin->objNotificationRotateFree = at(p + "ButtonFree/FreeDot");
         spin->imgLockSpin = at(p + "Lock");
-        spin->objResult = at(p + "Result");
-        spin->txtResult = at.Get<engine::Text>(p + "Result/Value");
+        spin->imgCharacter = at.Get<engine::Image>(p + "Ladder");
+        spin->txtGem = at.Get<engine::Text>(p + "Ladder/Gem");
+        if (auto* popup = spin->popupRewardSpinController = refs->spinReward =
+                at.Add<PopupRewardSpinController>(p + "PopupRewardSpin")) {
+            const std::string r = p + "PopupRewardSpin/";
+            popup->spinController = spin;
+            popup->imgReward = at.Get<engine::Image>(r + "One/Icon");
+            popup->txtNumberReward = at.Get<engine::Text>(r + "One/Value");
+            popup->objRewardOneObject = at(r + "One");
+            popup->objReward10Object = at(r + "Ten");
+            for (int i = 0; i < PopupRewardSpinController::kTen; ++i) {
+                const std::string item = r + "Ten/Item" + std::to_string(i) + "/";
+                popup->listItemRewardObject[static_cast<size_t>(i)] = {at.Get<engine::Text>(item + "Value"),
+                                                                        at.Get<engine::Image>(item + "Icon")};
+            }
+            popup->skeletonOpenItem = at.Get<engine::SkeletonGraphic>(r + "Ten/Reveal");
+            popup->objWatchAds = at(r + "ButtonAds");
+            popup->imgEffectDelay = at.Get<engine::Image>(r + "ButtonAds/Bar");
+            popup->objBtnNoThanks = at(r + "NoThanks");
+            popup->objClaim = at(r + "ButtonClaim");
+        }
     }
     ModeScreensLayout::Wire(*modes, at, *menu, doc, problems);
     at.Add<PanelBase>("SettingPanel");
@@ -397,6 +419,7 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
         unlock->particleSystem_Effect_Buy_Hero = at.Get<engine::ParticleSystem>("PopupUnlockCharacter/BuyHero");
         unlock->particleSystem_Effect_FireWork = at.Get<engine::ParticleSystem>("PopupUnlockCharacter/FireWork");
     }
+    if (spin) spin->m_PopupUnlockCharacter = unlock;
     if (daily) {
         daily->popupClaim = reward;
         daily->popupUnlockCharacter = unlock;
