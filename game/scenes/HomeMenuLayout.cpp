@@ -25,6 +25,7 @@
 #include "game/core/DataCharacter.h"
 #include "game/core/ObjectPooling.h"
 #include "game/menus/settings/PanelQuitGame.h"
+#include "game/menus/shop/ShopUIController.h"
 #include "game/menus/settings/PopupLoadedGpCloudPanel.h"
 #include "game/menus/settings/PopupRequestLogin.h"
 #include "game/menus/settings/SavePrefLanguage.h"
@@ -106,6 +107,8 @@ const std::map<std::string, std::function<void(Refs&)>, std::less<>>& Handlers()
         {"Button_Mission_X2_Success_OK",
          [](Refs& r) { r.reward->Button_Mission_X2_Success_OK(); r.menu->BackClick(); }},
         {"Button_Shop_OK", [](Refs& r) { r.reward->Button_Shop_OK(); r.menu->BackClick(); }},
+        // The shop's tabs are wired to their pages by the shop itself.
+        {"ShopTab", [](Refs&) {}},
         {"ButtonPrice", [](Refs& r) { r.collection->ButtonPrice(); }},
         {"ClickWatchAdsOpen", [](Refs& r) { r.collection->ClickWatchAdsOpen(); }},
         // The confirmation of every screen confirms through the collection screen.
@@ -227,7 +230,24 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
     auto* menu = at.Add<MainMenuCanvas>("MainMenuCanvas");
     if (!menu) return canvas;
     refs->menu = menu;
-    menu->shopController = at.Add<PanelBase>("ShopPanel", "SHOP");
+    auto* shop = at.Add<ShopUIController>("ShopPanel", "SHOP");
+    menu->shopController = shop;
+    if (shop) {
+        const char* tabs[] = {"TabPacks", "TabCoins", "TabGems", "TabFree"};
+        const char* pages[] = {"PagePacks", "PageCoins", "PageGems", "PageFree"};
+        for (size_t i = 0; i < ShopUIController::kTabs; ++i) {
+            shop->toggleShops[i] = at.Get<engine::Toggle>(std::string("ShopPanel/") + tabs[i]);
+            shop->listNotifs[i] = at(std::string("ShopPanel/") + tabs[i] + "/Dot");
+            shop->cgShops[i] = at.Get<engine::CanvasGroup>(std::string("ShopPanel/") + pages[i]);
+            shop->cardHolders[i] = at(std::string("ShopPanel/") + pages[i] + "/Cards");
+        }
+        shop->txtTimeCountDown = at.Get<engine::Text>("ShopPanel/Countdown");
+        shop->notification_main_shop = at("MainMenuCanvas/ButtonShop/Dot");
+        // The cards bind their own buttons once wired.
+        shop->cardPrefab = Maker(doc.at("shopCard"), [](std::string_view name) -> Action {
+            return name == "ShopCardClaim" || name == "ShopCardFree" ? Action([] {}) : Action{};
+        }, {});
+    }
     auto* collectionPanel = at.Add<CollectionController>("CollectionPanel", "COLLECTION");
     menu->collectionController = collectionPanel;
     auto* collection = refs->collection = at.Add<UICanvas::Collections::ScrollController>("CollectionPanel");
@@ -432,8 +452,11 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
     if (auto* notEnough = refs->notEnough = at.Add<PopupNotEnoughMoney>("PopupNotEnoughMoney")) {
         notEnough->txtNotif = at.Get<engine::LocalizedText>("PopupNotEnoughMoney/Box/Notif");
         notEnough->txtWatchAdsBonus = at.Get<engine::Text>("PopupNotEnoughMoney/Box/ButtonAds/Bonus");
-        notEnough->shopUIController = menu->shopController;
         if (spin) spin->m_PopupNotEnoughMoney = notEnough;
+    }
+    if (shop) {
+        shop->popupReward = reward;
+        shop->popupNotEnoughMoney = refs->notEnough;
     }
     if (collection) {
         collection->m_PopupConfirm = confirm;
