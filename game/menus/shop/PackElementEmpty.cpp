@@ -10,6 +10,7 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "game/core/ObjectPooling.h"
+#include "game/menus/panels/ChildPart.h"
 
 namespace {
 constexpr engine::Color kNormal{1, 1, 1, 1};
@@ -21,36 +22,28 @@ void Interact(engine::Button* button, bool on) {
 }  // namespace
 
 void PackElementEmpty::Wire() {
-    auto find = [this](std::string_view path) -> engine::GameObject* {
-        engine::Transform* t = transform().Find(path);
-        return t ? &t->gameObject() : nullptr;
-    };
-    auto image = [&](std::string_view path) {
-        engine::GameObject* go = find(path);
-        return go ? go->GetComponent<engine::Image>() : nullptr;
-    };
-    imgPack = image("Face");
-    if (auto* go = find("Name")) lcNamePack = go->GetComponent<engine::LocalizedText>();
-    if (auto* go = find("Bonus")) txtPercent_Bonus = go->GetComponent<engine::LocalizedText>();
+    imgPack = ChildPart<engine::Image>(*this, "Face");
+    lcNamePack = ChildPart<engine::LocalizedText>(*this, "Name");
+    txtPercent_Bonus = ChildPart<engine::LocalizedText>(*this, "Bonus");
     for (int i = 0; i < kSlots; ++i) {
         RewardPackUI& slot = list_rewardPackUIs[static_cast<size_t>(i)];
         const std::string name = "Reward" + std::to_string(i);
-        slot.objSlot = find(name);
-        slot.imgIcon = image(name + "/Icon");
-        if (auto* go = find(name + "/Value")) slot.txtValueReward = go->GetComponent<engine::Text>();
+        slot.objSlot = ChildObject(*this, name);
+        slot.imgIcon = ChildPart<engine::Image>(*this, name + "/Icon");
+        slot.txtValueReward = ChildPart<engine::Text>(*this, name + "/Value");
     }
-    imgIcon_Ads = image("IconAds");
-    imgIcon_Number = image("IconNumber");
-    imgIcon_Next = image("IconNext");
-    if (auto* go = find("Claim")) {
+    imgIcon_Ads = ChildPart<engine::Image>(*this, "IconAds");
+    imgIcon_Number = ChildPart<engine::Image>(*this, "IconNumber");
+    imgIcon_Next = ChildPart<engine::Image>(*this, "IconNext");
+    if (auto* go = ChildObject(*this, "Claim")) {
         btnClaim = go->GetComponent<engine::Button>();
         imgRaycastClaimFree = go->GetComponent<engine::Image>();
     }
-    if (auto* go = find("Claim/Label")) txtClaimLabel = go->GetComponent<engine::LocalizedText>();
-    if (auto* go = find("Claim/Price")) txtClaimPrice = go->GetComponent<engine::Text>();
-    if (auto* go = find("Free")) btnFree = go->GetComponent<engine::Button>();
-    obj_TimeToFree = find("TimeToFree");
-    if (auto* go = find("TimeToFree/Countdown")) txtTimeCountDown = go->GetComponent<engine::Text>();
+    txtClaimLabel = ChildPart<engine::LocalizedText>(*this, "Claim/Label");
+    txtClaimPrice = ChildPart<engine::Text>(*this, "Claim/Price");
+    btnFree = ChildPart<engine::Button>(*this, "Free");
+    obj_TimeToFree = ChildObject(*this, "TimeToFree");
+    txtTimeCountDown = ChildPart<engine::Text>(*this, "TimeToFree/Countdown");
 }
 
 void PackElementEmpty::SetGray(engine::Image* image, bool gray) {

@@ -174,7 +174,7 @@ void ShopUIController::NewDeal(const DateTime& day) {
     Notification_Shop();
     engine::Prefs::DeleteKey("DAILY_DEAL_0_FREE");
     engine::Prefs::DeleteKey("DAILY_DEAL_2_BUY_GEM");
-    ENGINE_TRACE("shop_new_deal", {"day", day.ToString()});
+    ENGINE_TRACE("shop_new_deal");
 }
 
 void ShopUIController::SaveTime_Shop_Free_Daily(const DateTime& day) {
@@ -350,6 +350,6 @@ engine::Routine ShopUIController::SetTime_NewDeal() {
         }
         if (Target() <= DateTime::Now()) SaveTime_Shop_Free_Daily(DateTime::Now());
         Notification_Shop();
-        ENGINE_TRACE("shop_free_renewed", {"target", Target().ToString()});
+        ENGINE_TRACE("shop_free_renewed");
     }
 }

@@ -52,10 +52,7 @@ protected:
         Step();
         FighterCell* cell = grid->CellOf(id);
         ASSERT_NE(cell, nullptr);
-        std::string path;
-        for (engine::Transform* t = &cell->transform(); t && t->gameObject().name() != "HomeCanvas"; t = t->parent())
-            path = t->gameObject().name() + (path.empty() ? "" : "/" + path);
-        ASSERT_EQ(Click(path), engine::ClickResult::Clicked);
+        ASSERT_EQ(Click(PathOf(*cell)), engine::ClickResult::Clicked);
         ASSERT_EQ(screen->indexPlayerCheck, id);
     }
     static std::string Price(const char* name) { return "CollectionPanel/Detail/Prices/" + std::string(name); }

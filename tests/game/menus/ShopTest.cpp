@@ -36,12 +36,7 @@ protected:
                 if (c->packageEmpty.m_Type_Pack == type) return c;
         return nullptr;
     }
-    static std::string PathOf(const PackElementEmpty* card) {
-        std::string path;
-        for (const engine::Transform* t = &card->transform(); t && t->gameObject().name() != "HomeCanvas"; t = t->parent())
-            path = t->gameObject().name() + (path.empty() ? "" : "/" + path);
-        return path;
-    }
+    static std::string PathOf(const PackElementEmpty* card) { return HomeFixture::PathOf(*card); }
     bool ClaimOpen(TYPE_PACK type) { return Card(type)->btnClaim->interactable(); }
     // A card's claim by click, then the advertisement's reward on the reward popup.
     void WatchFor(TYPE_PACK type) {
