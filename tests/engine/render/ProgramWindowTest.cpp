@@ -284,6 +284,50 @@ TEST_F(ProgramWindowTest, AFightPlayedWithMousePressesOnTheOnScreenControls) {
     EXPECT_NE(t.find("\"side\":\"player\",\"state\":\"Attack1\""), std::string::npos) << "the clicks struck nothing";
 }
 
+TEST_F(ProgramWindowTest, AGiftCodeIsTypedOnTheKeyboardIntoItsField) {
+    XvfbDisplay& x = XvfbDisplay::Shared();
+    if (!x.ok()) GTEST_SKIP() << "no X server: " << x.reason();
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    fs::create_directories(dir_ / "data");
+    std::ofstream(dir_ / "data" / "prefs.json")
+        << R"({"format":"ombrelux-prefs","version":1,"entries":{"FirstOpenGame":{"int":1},"Tutorial":{"int":1}}})";
+    const fs::path trace = dir_ / "code.jsonl", pidFile = dir_ / "pid", ready = dir_ / "ready.bmp";
+    const std::string start = Env(x) + " " + OMBRELUX_BINARY + " --frames 900 --data-dir " + (dir_ / "data").string() +
+                              " --trace " + trace.string() + " --screenshot 100:" + ready.string() + " >/dev/null 2>" +
+                              (dir_ / "err.txt").string() + " & echo $! >" + pidFile.string();
+    ASSERT_EQ(std::system(start.c_str()), 0);
+    const pid_t pid = static_cast<pid_t>(std::stol(Slurp(pidFile)));
+    auto waitFor = [&](const std::function<bool()>& done, int tenths) {
+        for (int i = 0; i < tenths && !done(); ++i) usleep(100000);
+        return done();
+    };
+    const std::string xdo = "DISPLAY=" + x.name() + " xdotool ";
+    std::string window;
+    ASSERT_TRUE(waitFor([&] {
+        std::string out = dir_ / "win.txt";
+        std::system((xdo + "search --name '^Ombrelux$' >" + out + " 2>/dev/null").c_str());
+        window = Slurp(out);
+        return !window.empty();
+    }, 100)) << Slurp(dir_ / "err.txt");
+    window = window.substr(0, window.find('\n'));
+    ASSERT_TRUE(waitFor([&] { return fs::exists(ready); }, 300)) << Slurp(dir_ / "err.txt");
+    auto click = [&](int cx, int cy) {
+        return "mousemove --window " + window + " " + std::to_string(cx * 2 / 3) + " " + std::to_string(720 - cy * 2 / 3) +
+               " click 1 sleep 0.5 ";
+    };
+    // Settings, its gift-code button, the field; typed keys, then Redeem.
+    // (xdotool's type takes the rest of its command line as text: one call each.)
+    EXPECT_EQ(std::system((xdo + click(1800, 80) + click(960, 135) + click(960, 600)).c_str()), 0);
+    for (const char* keys : {"type --delay 80 nopf", "key BackSpace", "type e"})
+        EXPECT_EQ(std::system((xdo + keys + " && sleep 0.3").c_str()), 0);
+    EXPECT_EQ(std::system((xdo + click(960, 430)).c_str()), 0);
+    ASSERT_TRUE(waitFor([&] { return kill(pid, 0) != 0; }, 400)) << "the run did not end";
+    const std::string t = Slurp(trace);
+    EXPECT_NE(t.find("\"panel\":\"GiftCodePanel\""), std::string::npos) << "the gift-code panel did not open";
+    // "nope" is no code: refused, which needs text in the field (an empty one says so instead).
+    EXPECT_NE(t.find("\"ev\":\"gift_code_refused\""), std::string::npos) << "nothing was typed";
+}
+
 TEST_F(ProgramWindowTest, TheHomeScreenIsDrawnAndClicksAndTheBackKeyFindTheirWayBack) {
     XvfbDisplay& x = XvfbDisplay::Shared();
     if (!x.ok()) GTEST_SKIP() << "no X server: " << x.reason();
