@@ -117,7 +117,15 @@ void AttachTripleBurst(GameObject& part, BaseController&) {
 }
 
 // Anchors and extra colliders are found by name by the classes that read them.
-void AttachAnchor(GameObject&, BaseController&) {}
+// An anchor group holds N child anchors side by side, 0.5 apart (parking
+// points, ball anchors), found as the group's children in order.
+template <int N>
+void AttachAnchors(GameObject& part, BaseController&) {
+    for (int k = 0; k < N; ++k)
+        Child(part, "Anchor", {0.5f * (static_cast<float>(k) - 0.5f * static_cast<float>(N - 1)), 0, 0});
+}
+// A second charge effect of a move, shown and hidden by its class.
+void AttachHiddenEffect(GameObject& part, BaseController&) { part.SetActive(false); }
 void AttachUltimateCollider(GameObject& part, BaseController&) {
     auto* c = part.AddComponent<engine::CircleCollider2D>();
     c->SetIsTrigger(true);
@@ -136,8 +144,10 @@ constexpr PartRow kParts[] = {
     {"particleLandingGround", {0, -0.9f, 0}, &AttachParticle<&BaseController::particleLandingGround>},
     {"parAwakening", {0, 0, 0}, &AttachParticle<&BaseController::parAwakening>},
     {"arrow", {0, 1.6f, 0}, &AttachHidden<&BaseController::arrow>},
-    {"pointSkill2", {-0.6f, 1.4f, 0}, &AttachAnchor},
-    {"pointSkill3", {0.6f, 1.4f, 0}, &AttachAnchor},
+    {"pointSkill2", {-0.6f, 1.4f, 0}, &AttachAnchors<2>},
+    {"pointSkill3", {0.6f, 1.4f, 0}, &AttachAnchors<4>},
+    {"trnBalls", {0, 1.8f, 0}, &AttachAnchors<5>},
+    {"parTuLucAnother2", {0.8f, 1.0f, 0}, &AttachHiddenEffect},
     {"colliderUltimate", {0, 0, 0}, &AttachUltimateCollider},
     {"skillParticle2", {1.0f, 0.3f, 0}, &AttachTripleBurst},
 };

@@ -43,6 +43,8 @@
 #include "game/fighters/computer/NPCGogetto.h"
 #include "game/fighters/computer/NPCReveta.h"
 #include "game/fighters/computer/NpcRevetaSSj4God.h"
+#include "game/fighters/computer/NPCGotek.h"
+#include "game/fighters/computer/NPCRasashi.h"
 
 std::vector<FighterClass> ComputerFighters() {
     return {NpcGoki::Class(),
@@ -87,5 +89,7 @@ std::vector<FighterClass> ComputerFighters() {
             NpcMekaruba::Class(),
             NpcChampo::Class(),
             NpcHeat::Class(),
-            NpcAndread18::Class()};
+            NpcAndread18::Class(),
+            NPCGotek::Class(),
+            NPCRasashi::Class()};
 }

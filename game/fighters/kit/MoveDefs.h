@@ -57,10 +57,12 @@ enum class ReleaseKind {
     Beam,        // SkillKame
     Burst,       // SkillParticle (or a subtype)
     Bullet,      // AnotherBulletTaruno
+    OneHitBeam,  // UlitmateAndread21
 };
 
-// Where a released object is placed, and where its aim starts.
-enum class Spot { UltimatePoint, OtherPoint, Own, Target, ShootPoint };
+// Where a released object is placed, and where its aim starts; Point: the
+// point the Release call passes (its aimFrom).
+enum class Spot { UltimatePoint, OtherPoint, Own, Target, ShootPoint, Point };
 // FromPoint: from a point the class stored (the Release call's aimFrom).
 enum class Aim { FromOwn, FromOrigin, FromShootPoint, FromPoint, None };
 // When the move's charge effect goes off: after placing, before, or never.
@@ -77,6 +79,7 @@ struct ReleaseDef {
     bool record = false;  // recorded as the live skill object (objSkillKame)
     float hold = 0;       // seconds of scaled time the state machine stays off (held release)
     bool recordHeld = true;  // a held release is recorded too, unless false
+    bool holdStill = true;   // the state machine is off during the hold (false: it runs on)
     EffectOff effectOff = EffectOff::After;
     bool rotate = true;   // projectiles: velocity and facing from the aim
 };
@@ -126,6 +129,7 @@ struct StrikeDef {
     float lockTime = 0;
     bool combo = true;
     bool endsInvulnerability = false;
+    bool comboDamage = false;  // the combo hit's damage (CaculatorDmgAtk) instead of the index's
 };
 
 // What a dash does to the opponent's motion.
@@ -173,11 +177,23 @@ struct ParkDef {
     float factor = 1;
 };
 
+// A ball parked on an anchor (it rides with the fighter) and launched from
+// it: its speed and push are set before the fire.
+struct LaunchDef {
+    float speed = 25;
+    bool push = false;
+    int dmgIndex = 6;
+    float factor = 1;
+};
+
 // A time scale that starts at `from` and climbs linearly back to 1 over
-// `duration` real seconds (hit-stop, the knock-out's ramp).
+// `duration` real seconds (hit-stop, the knock-out's ramp). With a `speed`
+// it climbs instead from 0 by each frame's scaled time x speed, the first
+// step at once, and never above 1.
 struct RampDef {
     float from = 0;
     float duration = 0.3f;
+    float speed = 0;
 };
 
 // A slow motion held until it is ended (or the fighter is hit): the scale,

@@ -25,6 +25,8 @@
 #include "game/fight/skills/ShootController.h"
 #include "game/fight/skills/SkillKame.h"
 #include "game/fight/skills/SkillShoot.h"
+#include "game/fight/skills/UlitmateAndread21.h"
+#include "game/core/ObjectPooling.h"
 #include "game/fight/manager/TimeScaleOwner.h"
 
 using engine::GameObject;
@@ -54,6 +56,7 @@ const char* KindName(ReleaseKind kind) {
     case ReleaseKind::Beam: return "beam";
     case ReleaseKind::Burst: return "burst";
     case ReleaseKind::Bullet: return "bullet";
+    case ReleaseKind::OneHitBeam: return "beam";
     }
     return "?";
 }
@@ -202,7 +205,7 @@ void MoveKit::EndCharge(BaseController& f, const ChargeDef& def) {
 // ---- Releases -------------------------------------------------------------------------------
 
 namespace {
-Vector3 SpotOf(BaseController& f, Spot spot) {
+Vector3 SpotOf(BaseController& f, Spot spot, Vector3 point) {
     const Vector3 own = f.transform().position();
     switch (spot) {
     case Spot::UltimatePoint: return PositionOf(f.parTuluc.Get(), own);
@@ -210,6 +213,7 @@ Vector3 SpotOf(BaseController& f, Spot spot) {
     case Spot::Own: return own;
     case Spot::Target: return f.savePosTarget;
     case Spot::ShootPoint: return PositionOf(f.shootPoint.Get(), own);
+    case Spot::Point: return point;
     }
     return own;
 }
@@ -218,7 +222,7 @@ Vector3 AimOf(BaseController& f, const ReleaseDef& def, Vector3 origin, Vector3 
     switch (def.aim) {
     case Aim::FromOwn: return (f.savePosTarget - f.transform().position()).Normalized();
     case Aim::FromOrigin: return (f.savePosTarget - origin).Normalized();
-    case Aim::FromShootPoint: return (f.savePosTarget - SpotOf(f, Spot::ShootPoint)).Normalized();
+    case Aim::FromShootPoint: return (f.savePosTarget - SpotOf(f, Spot::ShootPoint, {})).Normalized();
     case Aim::FromPoint: return (f.savePosTarget - aimFrom).Normalized();
     case Aim::None: return {};
     }
@@ -242,6 +246,7 @@ bool Fire(BaseController& f, GameObject& go, ReleaseKind kind, Vector3 dir, floa
     case ReleaseKind::Beam: return FireAs<SkillKame>(go, dir, dmg, side.tag);
     case ReleaseKind::Burst: return FireAs<ParticleBurstSkill>(go, dir, dmg, side.burstMask, f.targetBase.Get());
     case ReleaseKind::Bullet: return FireAs<AnotherBulletTaruno>(go, dir, dmg, side.tag);
+    case ReleaseKind::OneHitBeam: return FireAs<UlitmateAndread21>(go, dir, dmg, side.tag);
     }
     return false;
 }
@@ -260,7 +265,7 @@ GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::stri
         return nullptr;
     }
     if (effect && def.effectOff == EffectOff::Before) effect->SetActive(false);
-    const Vector3 origin = SpotOf(f, def.origin);
+    const Vector3 origin = SpotOf(f, def.origin, aimFrom);
     const Vector3 dir = AimOf(f, def, origin, aimFrom);
     go->transform().SetPosition(origin);
     if (effect && def.effectOff == EffectOff::After) effect->SetActive(false);
@@ -272,7 +277,7 @@ GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::stri
     ENGINE_TRACE("skill", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()},
                  {"kind", KindName(def.kind)}, {"key", key}, {"damage", dmg});
     if (def.hold > 0) {
-        f.SetAnimatorEnabled(false);
+        if (def.holdStill) f.SetAnimatorEnabled(false);
         f.StartCoroutine(Hold(f, def.hold));
     }
     return go;
@@ -366,12 +371,18 @@ void MoveKit::Strike(BaseController& f, const StrikeDef& def, std::string_view e
         go->SetActive(true);
     };
     if (!def.effectAfterHit) showEffect();
-    const float dmg = Damage(f, def.dmgIndex, def.factor);
+    const float dmg = def.comboDamage ? f.CaculatorDmgAtk() : Damage(f, def.dmgIndex, def.factor);
     if (BaseController* target = f.targetBase.Get())
         target->GetHit(dmg, def.knockBack, def.push, def.lock, def.ignoreDef, def.lockTime, def.combo);
     if (def.endsInvulnerability) f.canNotTakeDmg = false;
     if (def.effectAfterHit) showEffect();
     ENGINE_TRACE("strike", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()}, {"damage", dmg});
+}
+
+void MoveKit::UnlockTarget(BaseController& f) {
+    if (BaseController* target = f.targetBase.Get();
+        target && !target->isHitting && !target->isUsingSkill && !target->isDead)
+        target->isLockMove = false;
 }
 
 void MoveKit::HoldTarget(BaseController& f) {
@@ -391,10 +402,7 @@ void MoveKit::Dash(BaseController& f, const DashDef& def) {
         if (def.stop == TargetStop::TargetVelocity) target->targetVelocity = {};
         else if (def.stop == TargetStop::Smoothing) target->ZeroVelocity();
     }
-    if (def.enableCollider)
-        for (engine::Transform* child : f.transform().children())
-            if (child->gameObject().name() == "colliderUltimate")
-                if (auto* c = child->gameObject().GetComponent<engine::Collider2D>()) c->SetEnabled(true);
+    if (def.enableCollider) SetUltimateCollider(f, true);
     std::function<void()> done;
     if (def.endsMove)
         done = [fighter = engine::Weak<BaseController>(&f), slot = def.slot] {
@@ -408,6 +416,22 @@ void MoveKit::Dash(BaseController& f, const DashDef& def) {
             f.objSkillKame = effect;
         }
     ENGINE_TRACE("dash_move", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()});
+}
+
+void MoveKit::SetUltimateCollider(BaseController& f, bool on) {
+    for (engine::Transform* child : f.transform().children())
+        if (child->gameObject().name() == "colliderUltimate")
+            if (auto* c = child->gameObject().GetComponent<engine::Collider2D>()) c->SetEnabled(on);
+}
+
+int MoveKit::Anchors(BaseController& f, std::string_view part, std::span<engine::Transform*> out) {
+    engine::Transform* group = f.transform().Find(part);
+    int n = 0;
+    for (size_t k = 0; k < out.size(); ++k) {
+        out[k] = group ? group->GetChild(static_cast<int>(k)) : nullptr;
+        n += out[k] != nullptr;
+    }
+    return n;
 }
 
 void MoveKit::Blink(BaseController& f, const BlinkDef& def) {
@@ -468,11 +492,86 @@ void MoveKit::FireParked(BaseController& f, const ParkDef& def, std::span<engine
     }
 }
 
+int MoveKit::ParkOnAnchors(BaseController& f, std::string_view key, std::span<engine::Transform* const> anchors,
+                           std::span<engine::Weak<GameObject>> parked) {
+    int n = 0;
+    for (size_t k = 0; k < anchors.size() && k < parked.size(); ++k) {
+        engine::Transform* anchor = anchors[k];
+        if (!anchor) continue;
+        if (anchor->childCount() > 0) continue;  // a ball from before still rides there
+        GameObject* go = FightLinks::GetPooledObject(key);
+        if (!go) continue;
+        // A small pool may hand out a ball parked on another anchor: not twice.
+        if (engine::Transform* at = go->transform().parent();
+            at && std::find(anchors.begin(), anchors.end(), at) != anchors.end())
+            continue;
+        go->transform().SetParent(anchor, false);
+        go->transform().SetLocalPosition({});
+        go->SetActive(true);
+        parked[k] = go;
+        if (auto* ball = go->GetComponent<SkillShoot>()) {
+            ball->speed = 0;
+            ball->Shoot({}, 0, Side(f).tag, true);
+        }
+        ++n;
+    }
+    return n;
+}
+
+void MoveKit::LaunchParked(BaseController& f, const LaunchDef& def, engine::Weak<GameObject>& parked,
+                           const engine::Transform* anchor, std::string_view key) {
+    GameObject* go = parked.Get();
+    parked.Reset();
+    if (!go || !anchor || go->transform().parent() != anchor) return;  // gone, or handed out since
+    auto* ball = go->GetComponent<SkillShoot>();
+    if (!ball) return;
+    const float dmg = Damage(f, def.dmgIndex, def.factor);
+    ball->speed = def.speed;
+    ball->isPush = def.push;
+    ball->Shoot((f.savePosTarget - anchor->position()).Normalized(), dmg, Side(f).tag, true);
+    if (ObjectPooling* pool = ObjectPooling::THIS.Get()) go->transform().SetParent(&pool->transform(), true);
+    ENGINE_TRACE("skill", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()},
+                 {"kind", "projectile"}, {"key", key}, {"damage", dmg});
+}
+
+void MoveKit::Unpark(std::span<engine::Weak<GameObject>> parked) {
+    ObjectPooling* pool = ObjectPooling::THIS.Get();
+    for (auto& slot : parked) {
+        GameObject* go = slot.Get();
+        slot.Reset();
+        if (!go) continue;
+        go->SetActive(false);
+        if (pool) go->transform().SetParent(&pool->transform(), true);
+    }
+}
+
 // ---- Time ---------------------------------------------------------------------------------------------
 
-void MoveKit::HitStop(BaseController& f, const RampDef& def) {
+engine::RoutineHandle MoveKit::HitStop(BaseController& f, const RampDef& def) {
+    if (def.speed > 0) {
+        // The first step at once, on this frame's time at the scale before.
+        const float t = std::min(1.0f, engine::Time::deltaTime() * def.speed);
+        TimeScaleOwner::Set(TimeScaleWriter::HitStop, t);
+        return f.StartCoroutine(Climb(t, def.speed));
+    }
     TimeScaleOwner::Set(TimeScaleWriter::HitStop, def.from);
-    f.StartCoroutine(Ramp(f, def));
+    return f.StartCoroutine(Ramp(f, def));
+}
+
+void MoveKit::StopHitStop(BaseController& f, engine::RoutineHandle& ramp) {
+    if (ramp) f.StopCoroutine(ramp);
+    ramp = {};
+    TimeScaleOwner::Release(TimeScaleWriter::HitStop);
+}
+
+engine::Routine MoveKit::Climb(float t, float speed) {
+    // A pause wins over the claim, and its zero frame time holds the climb.
+    while (t < 1) {
+        co_await engine::NextFrame();
+        t = std::min(1.0f, t + engine::Time::deltaTime() * speed);
+        TimeScaleOwner::Set(TimeScaleWriter::HitStop, t);
+    }
+    TimeScaleOwner::Release(TimeScaleWriter::HitStop);
 }
 
 engine::Routine MoveKit::Ramp(BaseController&, RampDef def) {

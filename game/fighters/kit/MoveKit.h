@@ -26,6 +26,7 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 
 class BaseController;
@@ -89,7 +90,15 @@ public:
     // Stands the opponent still for a release: its move locked (until its own
     // hooks clear it) and its body stopped.
     static void HoldTarget(BaseController& f);
+    // Frees the opponent's move locked by a release that missed: unless it is
+    // being hit (its reaction takes the lock over), in a move of its own or dead.
+    static void UnlockTarget(BaseController& f);
     static void Dash(BaseController& f, const DashDef& def);
+    // The template's colliderUltimate part on or off (none: nothing).
+    static void SetUltimateCollider(BaseController& f, bool on);
+    // The child anchors of an anchor-group part (pointSkill2, pointSkill3,
+    // trnBalls) in order, null past its last; how many were found.
+    static int Anchors(BaseController& f, std::string_view part, std::span<engine::Transform*> out);
     static void Blink(BaseController& f, const BlinkDef& def);
     static void Jump(BaseController& f, const JumpDef& def);
     // `fieldKey` as for Release.
@@ -101,8 +110,25 @@ public:
     // Fires what was parked at the opponent, each aimed from where it stands.
     static void FireParked(BaseController& f, const ParkDef& def, std::span<engine::Weak<engine::GameObject>> parked);
 
+    // Balls parked as children of the anchors, still and armed with no
+    // damage: an anchor that still holds one keeps it, and a ball parked on
+    // another anchor is not taken twice. How many were parked.
+    static int ParkOnAnchors(BaseController& f, std::string_view key, std::span<engine::Transform* const> anchors,
+                             std::span<engine::Weak<engine::GameObject>> parked);
+    // Launches the ball parked on `anchor` at the opponent, aimed from the
+    // anchor, and frees it to the pool root; nothing when it has gone.
+    static void LaunchParked(BaseController& f, const LaunchDef& def, engine::Weak<engine::GameObject>& parked,
+                             const engine::Transform* anchor, std::string_view key);
+    // Parked objects back under the pool root, switched off (their fighter
+    // is going away, and the pool must not hand out a destroyed object).
+    static void Unpark(std::span<engine::Weak<engine::GameObject>> parked);
+
     // ---- Time ---------------------------------------------------------------------
-    static void HitStop(BaseController& f, const RampDef& def);
+    // The ramp runs as a routine of the fighter; its handle stops it early.
+    static engine::RoutineHandle HitStop(BaseController& f, const RampDef& def);
+    // Stops a ramp (a null handle: none ran) and drops its claim: scale 1
+    // unless another writer holds one.
+    static void StopHitStop(BaseController& f, engine::RoutineHandle& ramp);
     static void BeginSlowMotion(BaseController& f, const SlowMotionDef& def);
     static void EndSlowMotion(BaseController& f);
     static bool InSlowMotion(const BaseController& f);
@@ -118,4 +144,5 @@ private:
     static engine::Routine Teleport(BaseController& f, TeleportDef def);
     static engine::Routine VolleyRun(BaseController& f, VolleyDef def, std::string key);
     static engine::Routine Ramp(BaseController& f, RampDef def);
+    static engine::Routine Climb(float t, float speed);
 };
