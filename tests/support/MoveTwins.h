@@ -129,6 +129,8 @@ protected:
         EXPECT_EQ(npc->currentNpcState, NPCState::None);
         EXPECT_FALSE(ultimate ? npc->flagUltimate : npc->flagOtherSKill);
         EXPECT_FALSE(npc->isLockMove || npc->isFreezeeControll || npc->canNotTakeDmg);
+        EXPECT_TRUE(npc->animator->enabled());
+        npc->currentMana = 0;  // no further move while the player recovers
         ASSERT_EQ(seen.size(), steps.size()) << Seen();
         for (size_t i = 0; i < steps.size(); ++i) {
             EXPECT_EQ(seen[i].what, steps[i].what) << "step " << i << Seen();
@@ -141,7 +143,6 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return !player->isHitting; }, 600));
         EXPECT_FALSE(player->isFreezeeControll || player->isLockMove);
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
-        EXPECT_TRUE(npc->animator->enabled());
     }
 
     std::string Seen() const {

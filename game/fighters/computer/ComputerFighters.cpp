@@ -45,6 +45,8 @@
 #include "game/fighters/computer/NpcRevetaSSj4God.h"
 #include "game/fighters/computer/NPCGotek.h"
 #include "game/fighters/computer/NPCRasashi.h"
+#include "game/fighters/computer/NpcAndread16.h"
+#include "game/fighters/computer/NpcAndread17.h"
 
 std::vector<FighterClass> ComputerFighters() {
     return {NpcGoki::Class(),
@@ -91,5 +93,7 @@ std::vector<FighterClass> ComputerFighters() {
             NpcHeat::Class(),
             NpcAndread18::Class(),
             NPCGotek::Class(),
-            NPCRasashi::Class()};
+            NPCRasashi::Class(),
+            NpcAndread16::Class(),
+            NpcAndread17::Class()};
 }

@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "engine/camera/CameraCinematic.h"
+#include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "game/fight/manager/TimeScaleOwner.h"
+#include "game/fighters/computer/NpcAndread17.h"
 #include "tests/support/MoveTwins.h"
 #include "tests/support/PilotFight.h"
 
@@ -42,6 +45,12 @@ const Move kMoves[] = {
     {86, "NPCRasashi", true, {0.5f, 0.5f, 2.5f, kIn, true}, {{"dash"}}},
     {86, "NPCRasashi", false, {0.7f, 1, 1.5f, kIn, true, 1, false},
      {{"stationary:RashaShiAnother", 7, 1}}},
+    {30, "NpcAndread16", true, {0.5f, 0.5f, 1.5f, kIn, false, 0.7f, false},
+     {{"dash"}, {"strike", 6, 1.0f / 3}, {"strike", 6, 1.0f / 3}}},
+    {30, "NpcAndread16", false, {0.5f, 0.5f, 2.5f, kIn, true}, {{"beam:Andread16AnotherSkill", 7, 1}}},
+    {32, "NpcAndread17", true, {0.5f, 0.5f, 1.5f, kIn, false, 1, false}, {{"strike"}, {"strike", 6, 1}}},
+    {32, "NpcAndread17", false, {0.5f, 0.5f, 1.5f, kIn, false, 1, false},
+     {{"strike", 6, 0.25f}, {"strike", 6, 0.25f}, {"strike", 6, 0.25f}, {"strike", 6, 0.25f}}},
 };
 // clang-format on
 
@@ -56,6 +65,47 @@ TEST_F(MoveTwinsTest, EachMoveChargesRunsItsStepsAndHandsBack) {
     }
 }
 
+// Andread17's hit-stop: the scale drops at once to 10 x the frame's time and
+// climbs back by its own scaled time, never above 1; a pause taken during it
+// wins and holds the climb; the kick ends it, and a kick with no ramp (or
+// one already over) only leaves the scale at 1.
+TEST_F(MoveTwinsTest, Andread17HitStopYieldsToAPauseAndNeverPassesOne) {
+    ASSERT_NO_FATAL_FAILURE(Begin(32, "NpcAndread17"));
+    auto* twin = static_cast<NpcAndread17*>(npc);
+    twin->isFreezeeControll = true;  // the decision engine stays still
+    twin->KickDownTarget();          // no ramp ever started
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    const float dt = engine::Time::deltaTime();
+    twin->Skill2();
+    EXPECT_NEAR(engine::Time::timeScale(), 10 * dt, 1e-4f);
+    float last = engine::Time::timeScale();
+    fight->Step();
+    EXPECT_GT(engine::Time::timeScale(), last);
+    TimeScaleOwner::Set(TimeScaleWriter::Pause, 0);
+    for (int i = 0; i < 5; ++i) fight->Step();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    TimeScaleOwner::Release(TimeScaleWriter::Pause);
+    last = engine::Time::timeScale();
+    EXPECT_GT(last, 0);
+    EXPECT_LT(last, 1);
+    for (int i = 0; i < 120 && engine::Time::timeScale() < 1; ++i) {
+        fight->Step();
+        EXPECT_LE(engine::Time::timeScale(), 1);
+    }
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(TimeScaleOwner::Holds(TimeScaleWriter::HitStop));
+    // The kick cuts a running ramp short.
+    twin->Skill2();
+    fight->Step();
+    EXPECT_LT(engine::Time::timeScale(), 1);
+    twin->KickDownTarget();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    fight->Step();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    twin->KickDownTarget();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+}
+
 // The random pilot against each twin on every difficulty (to the knock-out
 // or 90 s): over the four fights each of the twin's own moves runs, as the
 // trace names it, and is followed within 2 s by a hit of the twin on the player.
@@ -67,6 +117,8 @@ TEST(MoveTwinsFights, EachTwinsOwnMovesRunAndHitOnEveryDifficulty) {
     const Twin twins[] = {
         {77, {"dash", "projectile:GotekUltimate", "projectile:GotekAnotherSkill"}},
         {85, {"dash", "stationary:RashaShiAnother"}},
+        {29, {"dash", "strike", "beam:Andread16AnotherSkill"}},
+        {31, {"strike"}},
     };
     for (const Twin& twin : twins) {
         std::map<std::string, int> fired, hit;
