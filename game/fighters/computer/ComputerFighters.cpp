@@ -47,6 +47,9 @@
 #include "game/fighters/computer/NPCRasashi.h"
 #include "game/fighters/computer/NpcAndread16.h"
 #include "game/fighters/computer/NpcAndread17.h"
+#include "game/fighters/computer/NpcSherin.h"
+#include "game/fighters/computer/NpcToraForm1.h"
+#include "game/fighters/computer/NpcTorroController.h"
 
 std::vector<FighterClass> ComputerFighters() {
     return {NpcGoki::Class(),
@@ -95,5 +98,8 @@ std::vector<FighterClass> ComputerFighters() {
             NPCGotek::Class(),
             NPCRasashi::Class(),
             NpcAndread16::Class(),
-            NpcAndread17::Class()};
+            NpcAndread17::Class(),
+            NpcSherin::Class(),
+            NpcToraForm1::Class(),
+            NpcTorroController::Class()};
 }

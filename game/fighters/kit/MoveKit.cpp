@@ -385,6 +385,18 @@ void MoveKit::UnlockTarget(BaseController& f) {
         target->isLockMove = false;
 }
 
+GameObject* MoveKit::ReplaceChargeEffect(BaseController& f, MoveSlot slot, std::string_view key) {
+    GameObject* fx = FightLinks::GetPooledObject(key);
+    if (!fx) return nullptr;
+    if (GameObject* charge = ChargeEffectOf(f, slot)) {
+        fx->transform().SetPosition(charge->transform().position());
+        charge->SetActive(false);
+    }
+    fx->SetActive(true);
+    f.objSkillKame = fx;
+    return fx;
+}
+
 void MoveKit::HoldTarget(BaseController& f) {
     if (BaseController* target = f.targetBase.Get()) {
         target->isLockMove = true;

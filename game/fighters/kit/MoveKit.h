@@ -87,6 +87,10 @@ public:
     static void StopTele(BaseController& f, const TeleportDef& def);
     // `effectKey` replaces the row's effect when set (a template field's key).
     static void Strike(BaseController& f, const StrikeDef& def, std::string_view effectKey = {});
+    // A pooled effect shown where the move's charge effect stands, in its
+    // place (the charge effect off), as the live skill object; null when the
+    // pool had none (the charge effect stays).
+    static engine::GameObject* ReplaceChargeEffect(BaseController& f, MoveSlot slot, std::string_view key);
     // Stands the opponent still for a release: its move locked (until its own
     // hooks clear it) and its body stopped.
     static void HoldTarget(BaseController& f);

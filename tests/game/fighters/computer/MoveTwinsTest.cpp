@@ -7,6 +7,8 @@
 // invulnerable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -16,7 +18,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "game/fight/manager/TimeScaleOwner.h"
+#include "game/fighters/computer/NPCRasashi.h"
 #include "game/fighters/computer/NpcAndread17.h"
+#include "game/fighters/computer/NpcSherin.h"
+#include "game/fighters/computer/NpcToraForm1.h"
+#include "game/fighters/computer/NpcTorroController.h"
 #include "tests/support/MoveTwins.h"
 #include "tests/support/PilotFight.h"
 
@@ -51,6 +57,16 @@ const Move kMoves[] = {
     {32, "NpcAndread17", true, {0.5f, 0.5f, 1.5f, kIn, false, 1, false}, {{"strike"}, {"strike", 6, 1}}},
     {32, "NpcAndread17", false, {0.5f, 0.5f, 1.5f, kIn, false, 1, false},
      {{"strike", 6, 0.25f}, {"strike", 6, 0.25f}, {"strike", 6, 0.25f}, {"strike", 6, 0.25f}}},
+    {1012, "NpcSherin", true, {0.5f, 0.5f, 2.5f, kIn, true}, {{"projectile:SherinForm2Skill2", 6, 1}}},
+    {1012, "NpcSherin", false, {0.5f, 0.5f, 0.9f, kIn, false},
+     {{"teleport"}, {"strike", 7, 0.5f}, {"strike", 7, 0.5f}, {"strike", 7, 0.5f}, {"strike", 7, 0.5f}}},
+    {1013, "NpcToraForm1", true, {0.5f, 0.5f, 1.5f, kIn, true}, {{"stationary:ToraSkill2", 6, 1}}},
+    {1013, "NpcToraForm1", false, {0.5f, 0.5f, 0.9f, kIn, false},
+     {{"teleport"}, {"strike", 7, 0.25f}, {"strike", 7, 0.25f}, {"strike", 7, 0.25f}, {"strike", 7, 0.25f}}},
+    {1018, "NpcTorroController", true, {0.5f, 0.5f, 1.5f, kIn, true},
+     {{"teleport"}, {"strike", 6, 1.0f / 7}, {"strike", 6, 1.0f / 7}, {"strike", 6, 1.0f / 7}, {"strike", 6, 1.0f / 7}}},
+    {1018, "NpcTorroController", false, {0.5f, 0.5f, 0.9f, kIn, false},
+     {{"teleport"}, {"strike", 7, 1.0f / 7}, {"strike", 7, 1.0f / 7}, {"strike", 7, 1.0f / 7}, {"strike", 7, 1.0f / 7}}},
 };
 // clang-format on
 
@@ -63,6 +79,67 @@ TEST_F(MoveTwinsTest, EachMoveChargesRunsItsStepsAndHandsBack) {
         ASSERT_NO_FATAL_FAILURE(CheckMove(m.ultimate, m.charge, m.steps));
         End();
     }
+}
+
+// Where each twin's teleport, dash, blink or jump sets it down, from the
+// twin at x 0 with the player 5 to its right or left (the player's saved
+// position T and the twin's P, isRight its facing). A teleport that waits
+// real time lands while time stands still; one on scaled time only after.
+// A dash stops at the arena's bounds.
+TEST_F(MoveTwinsTest, EachMoveLandsByItsRule) {
+    using engine::Vector3;
+    using Land = std::function<Vector3(Vector3 t, Vector3 p, bool isRight)>;
+    struct Case {
+        int id;
+        const char* cls;
+        std::function<void(NPCController*)> move;
+        float seconds;  // scaled seconds the move takes
+        bool realtime;  // it lands with the time scale at 0
+        Land landing;
+    };
+    auto beside = [](float d) -> Land { return [d](Vector3 t, Vector3 p, bool) { return t + (p - t).Normalized() * d; }; };
+    auto facing = [](float d) -> Land {
+        return [d](Vector3 t, Vector3, bool right) { return t + Vector3{right ? -d : d, 0, 0}; };
+    };
+    auto beyond = [](float d) -> Land { return [d](Vector3 t, Vector3 p, bool) { return t + (t - p).Normalized() * d; }; };
+    const Case cases[] = {
+        {1011, "NpcSherin", [](NPCController* n) { static_cast<NpcSherin*>(n)->StartTele(); }, 0.2f, true, beside(2)},
+        {1013, "NpcToraForm1", [](NPCController* n) { static_cast<NpcToraForm1*>(n)->StartTele(); }, 0.2f, true,
+         beside(2)},
+        {1017, "NpcTorroController", [](NPCController* n) { static_cast<NpcTorroController*>(n)->StartTele(); },
+         0.2f, true, beside(1)},
+        {77, "NPCGotek", [](NPCController* n) { n->EnterUltimate(); }, 0.3f, false, facing(1)},
+        {85, "NPCRasashi", [](NPCController* n) { static_cast<NPCRasashi*>(n)->TeleEffect(); }, 0.677f, false,
+         beyond(10)},
+        {30, "NpcAndread16", [](NPCController* n) { n->EnterUltimate(); }, 0.4f, false, facing(0.5f)},
+        {32, "NpcAndread17", [](NPCController* n) { static_cast<NpcAndread17*>(n)->TeleEffect(); }, 0, false,
+         facing(-1)},
+        {32, "NpcAndread17", [](NPCController* n) { n->EnterOtherSkill(); }, 0, false, facing(3)},
+    };
+    for (const Case& c : cases)
+        for (float side : {5.0f, -5.0f}) {
+            SCOPED_TRACE(std::string(c.cls) + " with the player at " + std::to_string(side));
+            ASSERT_NO_FATAL_FAILURE(Begin(c.id, c.cls));
+            npc->isFreezeeControll = player->isFreezeeControll = true;
+            const Vector3 p{0, npc->transform().position().y, 0};
+            npc->transform().SetPosition(p);
+            player->transform().SetPosition({side, p.y, 0});
+            fight->Step();
+            npc->transform().SetPosition(p);
+            const Vector3 t = npc->savePosTarget;
+            const bool right = npc->isRight;
+            ASSERT_NEAR(t.x, side, 1e-3f);
+            Vector3 expected = c.landing(t, p, right);  // inside the arena's bounds
+            expected.x = std::clamp(expected.x, npc->generalData.leftBound, npc->generalData.rightBound);
+            if (c.realtime) TimeScaleOwner::Set(TimeScaleWriter::Charge, 0);
+            c.move(npc);
+            const int frames = static_cast<int>(c.seconds * 60) + 3;
+            for (int i = 0; i < frames; ++i) fight->Step();
+            if (c.realtime) TimeScaleOwner::Release(TimeScaleWriter::Charge);
+            EXPECT_NEAR(npc->transform().position().x, expected.x, 1e-2f);
+            EXPECT_NEAR(npc->transform().position().y, expected.y, 1e-2f);
+            End();
+        }
 }
 
 // Andread17's hit-stop: the scale drops at once to 10 x the frame's time and
@@ -119,6 +196,9 @@ TEST(MoveTwinsFights, EachTwinsOwnMovesRunAndHitOnEveryDifficulty) {
         {85, {"dash", "stationary:RashaShiAnother"}},
         {29, {"dash", "strike", "beam:Andread16AnotherSkill"}},
         {31, {"strike"}},
+        {1011, {"projectile:SherinForm1Skill2", "teleport", "strike"}},
+        {1013, {"stationary:ToraSkill2", "teleport", "strike"}},
+        {1017, {"teleport", "strike"}},
     };
     for (const Twin& twin : twins) {
         std::map<std::string, int> fired, hit;
