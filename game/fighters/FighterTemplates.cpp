@@ -145,9 +145,10 @@ constexpr PartRow kParts[] = {
     {"particleLandingGround", {0, -0.9f, 0}, &AttachParticle<&BaseController::particleLandingGround>},
     {"parAwakening", {0, 0, 0}, &AttachParticle<&BaseController::parAwakening>},
     {"arrow", {0, 1.6f, 0}, &AttachHidden<&BaseController::arrow>},
-    {"pointSkill2", {-0.6f, 1.4f, 0}, &AttachAnchors<2>},
-    {"pointSkill3", {0.6f, 1.4f, 0}, &AttachAnchors<4>},
-    {"trnBalls", {0, 1.8f, 0}, &AttachAnchors<5>},
+    // Near the fighter's middle: a fighter facing left is flipped upside down.
+    {"pointSkill2", {-0.6f, 0.4f, 0}, &AttachAnchors<2>},
+    {"pointSkill3", {0.6f, 0.4f, 0}, &AttachAnchors<4>},
+    {"trnBalls", {0, 0.4f, 0}, &AttachAnchors<5>},
     {"parTuLucAnother2", {0.8f, 1.0f, 0}, &AttachHiddenEffect},
     {"colliderUltimate", {0, 0, 0}, &AttachUltimateCollider},
     {"skillParticle2", {1.0f, 0.3f, 0}, &AttachTripleBurst},

@@ -50,6 +50,10 @@
 #include "game/fighters/computer/NpcSherin.h"
 #include "game/fighters/computer/NpcToraForm1.h"
 #include "game/fighters/computer/NpcTorroController.h"
+#include "game/fighters/computer/NpcHaret.h"
+#include "game/fighters/computer/NpcKelfalaLegend.h"
+#include "game/fighters/computer/NpcBeeras.h"
+#include "game/fighters/computer/NpcAndread21.h"
 
 std::vector<FighterClass> ComputerFighters() {
     return {NpcGoki::Class(),
@@ -101,5 +105,9 @@ std::vector<FighterClass> ComputerFighters() {
             NpcAndread17::Class(),
             NpcSherin::Class(),
             NpcToraForm1::Class(),
-            NpcTorroController::Class()};
+            NpcTorroController::Class(),
+            NpcHaret::Class(),
+            NpcKelfalaLegend::Class(),
+            NpcBeeras::Class(),
+            NpcAndread21::Class()};
 }

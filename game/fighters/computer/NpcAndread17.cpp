@@ -1,7 +1,6 @@
 #include "game/fighters/computer/NpcAndread17.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "game/core/ObjTag.h"
 
 void NpcAndread17::EnterInitUltimate() {
@@ -37,10 +36,9 @@ void NpcAndread17::TeleEffect() {
     MoveKit::Play(*this, {"teleport", SoundWay::Own});
     MoveKit::ShowEffect(ObjTag::BlinkEffect, transform().position());
     ++indexSkill2;
-    if (indexSkill2 < Blinks)
-        transform().SetPosition(MoveKit::LandingPoint(Beyond, savePosTarget, transform().position(), isRight));
-    else if (indexSkill2 == Blinks)
-        transform().SetPosition(savePosTarget + engine::Vector3{engine::Random::Range(-AsideBy, AsideBy), AboveBy, 0});
+    if (indexSkill2 > Blinks) return;
+    const LandingDef& rule = indexSkill2 < Blinks ? Beyond : Above;
+    transform().SetPosition(MoveKit::LandingPoint(rule, savePosTarget, transform().position(), isRight));
 }
 
 void NpcAndread17::Skill2() {

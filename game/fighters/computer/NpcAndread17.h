@@ -17,8 +17,7 @@ public:
                         .effectOffAtEnd = true}};
     // Blinks 1 and 2 beyond the player, 3 above it (a random half unit aside).
     static constexpr LandingDef Beyond{.rule = Landing::Facing, .d = -1};
-    static constexpr float AboveBy = 1;
-    static constexpr float AsideBy = 0.5f;
+    static constexpr LandingDef Above{.rule = Landing::Above, .d = 0.5f, .h = 1};
     static constexpr int Blinks = 3;
     static constexpr LandingDef JumpIn{.rule = Landing::Facing, .d = 3};
     // The hit-stop: from the first frame's time x 10 back up to 1.

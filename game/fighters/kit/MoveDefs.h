@@ -91,6 +91,7 @@ enum class Landing {
     FarSide,   // T + d * n(T - P) + (0, h)
     Facing,    // T + (-d, 0) while isRight, else T + (d, 0)
     Offset,    // T + (d, h)
+    Above,     // T + (r, h), r uniformly random in [-d, d]
 };
 
 struct LandingDef {

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/physics/Collider2D.h"
@@ -82,6 +83,7 @@ Vector3 MoveKit::LandingPoint(const LandingDef& rule, Vector3 target, Vector3 ow
     case Landing::FarSide: return target + (target - own).Normalized() * rule.d + Vector3{0, rule.h, 0};
     case Landing::Facing: return target + Vector3{isRight ? -rule.d : rule.d, 0, 0};
     case Landing::Offset: return target + Vector3{rule.d, rule.h, 0};
+    case Landing::Above: return target + Vector3{engine::Random::Range(-rule.d, rule.d), rule.h, 0};
     }
     return target;
 }
@@ -501,6 +503,8 @@ void MoveKit::FireParked(BaseController& f, const ParkDef& def, std::span<engine
         slot.Reset();
         if (!go || !go->activeSelf()) continue;
         Fire(f, *go, ReleaseKind::Projectile, (f.savePosTarget - go->transform().position()).Normalized(), dmg, true);
+        ENGINE_TRACE("skill", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()},
+                     {"kind", "projectile"}, {"key", def.key ? def.key : ""}, {"damage", dmg});
     }
 }
 
@@ -544,17 +548,6 @@ void MoveKit::LaunchParked(BaseController& f, const LaunchDef& def, engine::Weak
     if (ObjectPooling* pool = ObjectPooling::THIS.Get()) go->transform().SetParent(&pool->transform(), true);
     ENGINE_TRACE("skill", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()},
                  {"kind", "projectile"}, {"key", key}, {"damage", dmg});
-}
-
-void MoveKit::Unpark(std::span<engine::Weak<GameObject>> parked) {
-    ObjectPooling* pool = ObjectPooling::THIS.Get();
-    for (auto& slot : parked) {
-        GameObject* go = slot.Get();
-        slot.Reset();
-        if (!go) continue;
-        go->SetActive(false);
-        if (pool) go->transform().SetParent(&pool->transform(), true);
-    }
 }
 
 // ---- Time ---------------------------------------------------------------------------------------------

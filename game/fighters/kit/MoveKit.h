@@ -116,16 +116,15 @@ public:
 
     // Balls parked as children of the anchors, still and armed with no
     // damage: an anchor that still holds one keeps it, and a ball parked on
-    // another anchor is not taken twice. How many were parked.
+    // another anchor is not taken twice. How many were parked. Balls still
+    // parked when the fighter is destroyed go with it (the engine does not
+    // move objects out of a tree being destroyed); the pool drops them.
     static int ParkOnAnchors(BaseController& f, std::string_view key, std::span<engine::Transform* const> anchors,
                              std::span<engine::Weak<engine::GameObject>> parked);
     // Launches the ball parked on `anchor` at the opponent, aimed from the
     // anchor, and frees it to the pool root; nothing when it has gone.
     static void LaunchParked(BaseController& f, const LaunchDef& def, engine::Weak<engine::GameObject>& parked,
                              const engine::Transform* anchor, std::string_view key);
-    // Parked objects back under the pool root, switched off (their fighter
-    // is going away, and the pool must not hand out a destroyed object).
-    static void Unpark(std::span<engine::Weak<engine::GameObject>> parked);
 
     // ---- Time ---------------------------------------------------------------------
     // The ramp runs as a routine of the fighter; its handle stops it early.

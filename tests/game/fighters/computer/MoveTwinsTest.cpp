@@ -8,18 +8,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/camera/CameraCinematic.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/core/ObjectPooling.h"
 #include "engine/core/Trace.h"
 #include "game/fight/manager/TimeScaleOwner.h"
 #include "game/fighters/computer/NPCRasashi.h"
 #include "game/fighters/computer/NpcAndread17.h"
+#include "game/fighters/computer/NpcHaret.h"
 #include "game/fighters/computer/NpcSherin.h"
 #include "game/fighters/computer/NpcToraForm1.h"
 #include "game/fighters/computer/NpcTorroController.h"
@@ -67,6 +72,19 @@ const Move kMoves[] = {
      {{"teleport"}, {"strike", 6, 1.0f / 7}, {"strike", 6, 1.0f / 7}, {"strike", 6, 1.0f / 7}, {"strike", 6, 1.0f / 7}}},
     {1018, "NpcTorroController", false, {0.5f, 0.5f, 0.9f, kIn, false},
      {{"teleport"}, {"strike", 7, 1.0f / 7}, {"strike", 7, 1.0f / 7}, {"strike", 7, 1.0f / 7}, {"strike", 7, 1.0f / 7}}},
+    {93, "NpcHaret", true, {0.5f, 0.5f, 2, kIn, false},
+     {{"projectile:HaretSkill2", 6, 0.2f}, {"projectile:HaretSkill2", 6, 0.2f}, {"projectile:HaretSkill2", 6, 0.2f},
+      {"projectile:HaretSkill2", 6, 0.2f}, {"projectile:HaretSkill2", 6, 0.2f}}},
+    {93, "NpcHaret", false, {0.5f, 0.5f, 0.9f, kIn, true}, {{"projectile:HaretSkill3", 7, 1}}},
+    {91, "NpcKelfalaLegend", true, {0.5f, 0.5f, 1.8f, kIn, false},
+     {{"projectile:KelfalaLegendSkill2", 6, 0.5f}, {"projectile:KelfalaLegendSkill2", 6, 0.5f}}},
+    {91, "NpcKelfalaLegend", false, {0.5f, 0.5f, 1.5f, kIn, true}, {{"beam:KelfalaLegendSkill3", 7, 1}}},
+    {61, "NpcBeeras", true, {0.5f, 0.5f, 2, kIn, false},
+     {{"projectile:BeerasUltimate", 6, 0.5f}, {"projectile:BeerasUltimate", 6, 0.5f}}},
+    {61, "NpcBeeras", false, {0.5f, 0.5f, 1.5f, kIn, false}, {{"projectile:BeerasAnotherSkill", 7, 1}}},
+    {36, "NpcAndread21", true, {0.5f, 0.5f, 2.5f, kIn, true}, {{"beam:Andread21Ultimate", 6, 1}}},
+    {36, "NpcAndread21", false, {0.5f, 0.5f, 1.5f, kIn, true, 1, false},
+     {{"dash"}, {"strike"}, {"strike"}, {"strike"}, {"strike"}, {"beam:Andread21AnotherSkill", 6, 1}}},
 };
 // clang-format on
 
@@ -142,6 +160,44 @@ TEST_F(MoveTwinsTest, EachMoveLandsByItsRule) {
         }
 }
 
+// Haret's balls ride their anchors until launched: an ultimate cut short
+// after Ball2 leaves three parked, and the next charge keeps those and parks
+// new balls on the two free anchors only; a pool too small for every anchor
+// never parks one ball on two anchors.
+TEST_F(MoveTwinsTest, HaretKeepsParkedBallsAndNeverParksOneTwice) {
+    ASSERT_NO_FATAL_FAILURE(Begin(93, "NpcHaret"));
+    auto* haret = static_cast<NpcHaret*>(npc);
+    haret->isFreezeeControll = true;
+    haret->EnterInitUltimate();
+    haret->ExitInitUltimate();
+    std::array<engine::GameObject*, NpcHaret::Balls> first{};
+    for (int k = 0; k < NpcHaret::Balls; ++k) first[k] = haret->listSkillShoot[k].Get();
+    for (engine::GameObject* ball : first) ASSERT_NE(ball, nullptr);
+    haret->Ball1();
+    haret->Ball2();
+    fight->Step();
+    haret->EnterInitUltimate();
+    haret->ExitInitUltimate();
+    for (int k = 2; k < NpcHaret::Balls; ++k) EXPECT_EQ(haret->listSkillShoot[k].Get(), first[k]) << k;
+    for (int k = 0; k < 2; ++k) {
+        engine::GameObject* ball = haret->listSkillShoot[k].Get();
+        ASSERT_NE(ball, nullptr) << k;
+        EXPECT_EQ(ball->transform().localPosition().Magnitude(), 0) << k;
+    }
+    // A pool of two: the second charge finds both out, one still parked.
+    for (int k = 0; k < NpcHaret::Balls; ++k) haret->listSkillShoot[k].Get()->transform().SetParent(nullptr, true);
+    auto& pool = ObjectPooling::THIS->objPools["HaretSkill2"];
+    while (pool.size() > 2) pool.pop_back();
+    for (auto& ball : haret->listSkillShoot) ball.Reset();
+    haret->EnterInitUltimate();
+    haret->ExitInitUltimate();
+    std::set<engine::GameObject*> parked;
+    int n = 0;
+    for (auto& ball : haret->listSkillShoot)
+        if (ball.Get()) ++n, parked.insert(ball.Get());
+    EXPECT_EQ(static_cast<int>(parked.size()), n);
+}
+
 // Andread17's hit-stop: the scale drops at once to 10 x the frame's time and
 // climbs back by its own scaled time, never above 1; a pause taken during it
 // wins and holds the climb; the kick ends it, and a kick with no ramp (or
@@ -199,6 +255,10 @@ TEST(MoveTwinsFights, EachTwinsOwnMovesRunAndHitOnEveryDifficulty) {
         {1011, {"projectile:SherinForm1Skill2", "teleport", "strike"}},
         {1013, {"stationary:ToraSkill2", "teleport", "strike"}},
         {1017, {"teleport", "strike"}},
+        {92, {"projectile:HaretSkill2", "projectile:HaretSkill3"}},
+        {91, {"projectile:KelfalaLegendSkill2", "beam:KelfalaLegendSkill3"}},
+        {60, {"projectile:BeerasUltimate", "projectile:BeerasAnotherSkill"}},
+        {35, {"beam:Andread21Ultimate", "dash", "strike", "beam:Andread21AnotherSkill"}},
     };
     for (const Twin& twin : twins) {
         std::map<std::string, int> fired, hit;
