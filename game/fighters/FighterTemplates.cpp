@@ -107,7 +107,12 @@ void AttachShotChargeEffect(GameObject& part, BaseController& f) {
 // Three switched-off bursts that restart at each shot (skillParticle2), side
 // by side in front of the fighter; the class finds them by the part's name.
 void AttachTripleBurst(GameObject& part, BaseController&) {
-    static const std::optional<EffectTemplateRow> burstRow = FirstRow("Burst", "SkillParMigra", "Burst");
+    // Built like the authored restarting bursts, or like the plain ones.
+    static const std::optional<EffectTemplateRow> burstRow = [] {
+        auto row = FirstRow("Burst", "SkillParMigra", "Burst");
+        if (!row && (row = FirstRow("Burst", "SkillParticle", "Burst"))) row->component = "SkillParMigra";
+        return row;
+    }();
     if (!burstRow) return;
     for (int k = 0; k < 3; ++k) {
         GameObject* burst = EffectTemplates::Build(*burstRow);

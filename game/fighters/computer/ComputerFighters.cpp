@@ -54,6 +54,13 @@
 #include "game/fighters/computer/NpcKelfalaLegend.h"
 #include "game/fighters/computer/NpcBeeras.h"
 #include "game/fighters/computer/NpcAndread21.h"
+#include "game/fighters/computer/NpcDaruba.h"
+#include "game/fighters/computer/NpcEvilGoki.h"
+#include "game/fighters/computer/NpcFyu.h"
+#include "game/fighters/computer/NpcJanambe.h"
+#include "game/fighters/computer/NpcCuller.h"
+#include "game/fighters/computer/NpcCullerGolden.h"
+#include "game/fighters/computer/NpcMigra.h"
 
 std::vector<FighterClass> ComputerFighters() {
     return {NpcGoki::Class(),
@@ -109,5 +116,12 @@ std::vector<FighterClass> ComputerFighters() {
             NpcHaret::Class(),
             NpcKelfalaLegend::Class(),
             NpcBeeras::Class(),
-            NpcAndread21::Class()};
+            NpcAndread21::Class(),
+            NpcDaruba::Class(),
+            NpcEvilGoki::Class(),
+            NpcFyu::Class(),
+            NpcJanambe::Class(),
+            NpcCuller::Class(),
+            NpcCullerGolden::Class(),
+            NpcMigra::Class()};
 }

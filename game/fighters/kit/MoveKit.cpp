@@ -295,6 +295,25 @@ void MoveKit::FireInPlace(BaseController& f, GameObject& go, const ReleaseDef& d
                  {"kind", KindName(def.kind)}, {"key", key}, {"damage", dmg});
 }
 
+int MoveKit::FireCarried(BaseController& f, std::string_view part, int count, const ReleaseDef& def, float offAfter) {
+    engine::Transform* group = f.transform().Find(part);
+    int fired = 0;
+    for (int k = 0; group && k < count; ++k)
+        if (engine::Transform* child = group->GetChild(k)) {
+            FireInPlace(f, child->gameObject(), def, part);
+            ++fired;
+        }
+    f.StartCoroutine(CarriedOff(f, std::string(part), def.slot, offAfter));
+    return fired;
+}
+
+engine::Routine MoveKit::CarriedOff(BaseController& f, std::string part, MoveSlot slot, float seconds) {
+    co_await engine::WaitSeconds(seconds);
+    if (GameObject* effect = ChargeEffectOf(f, slot)) effect->SetActive(false);
+    if (engine::Transform* group = f.transform().Find(part))
+        for (int k = 0; k < group->childCount(); ++k) group->GetChild(k)->gameObject().SetActive(false);
+}
+
 void MoveKit::MidMoveCharge(BaseController& f, const SoundDef& sound) {
     Play(f, sound);
     f.canNotTakeDmg = false;

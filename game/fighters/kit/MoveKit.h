@@ -70,6 +70,11 @@ public:
     // from there at the opponent, by the row's kind, damage and side; `key`
     // names it in the trace.
     static void FireInPlace(BaseController& f, engine::GameObject& go, const ReleaseDef& def, std::string_view key);
+    // Fires the first `count` objects the fighter carries under a part (the
+    // skillParticle2 bursts) where they stand, a missing one skipped; after
+    // `offAfter` scaled seconds they and the move's charge effect go off.
+    // How many were fired.
+    static int FireCarried(BaseController& f, std::string_view part, int count, const ReleaseDef& def, float offAfter);
     // A second charge inside a move (before its closing beam): the sound, the
     // invulnerability ended, the opponent frozen, the other skill's charge
     // effect shown and the fighter's cinematic cleared when it has targets.
@@ -148,4 +153,5 @@ private:
     static engine::Routine VolleyRun(BaseController& f, VolleyDef def, std::string key);
     static engine::Routine Ramp(BaseController& f, RampDef def);
     static engine::Routine Climb(float t, float speed);
+    static engine::Routine CarriedOff(BaseController& f, std::string part, MoveSlot slot, float seconds);
 };

@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,14 @@
 #include "game/fight/manager/TimeScaleOwner.h"
 #include "game/fighters/computer/NPCRasashi.h"
 #include "game/fighters/computer/NpcAndread17.h"
+#include "game/fighters/computer/NpcAndread21.h"
+#include "game/fighters/computer/NpcCuller.h"
+#include "game/fighters/computer/NpcCullerGolden.h"
+#include "game/fighters/computer/NpcDaruba.h"
+#include "game/fighters/computer/NpcEvilGoki.h"
+#include "game/fighters/computer/NpcFyu.h"
+#include "game/fighters/computer/NpcJanambe.h"
+#include "game/fighters/computer/NpcMigra.h"
 #include "game/fighters/computer/NpcHaret.h"
 #include "game/fighters/computer/NpcSherin.h"
 #include "game/fighters/computer/NpcToraForm1.h"
@@ -85,6 +95,30 @@ const Move kMoves[] = {
     {36, "NpcAndread21", true, {0.5f, 0.5f, 2.5f, kIn, true}, {{"beam:Andread21Ultimate", 6, 1}}},
     {36, "NpcAndread21", false, {0.5f, 0.5f, 1.5f, kIn, true, 1, false},
      {{"dash"}, {"strike"}, {"strike"}, {"strike"}, {"strike"}, {"beam:Andread21AnotherSkill", 6, 1}}},
+    {1010, "NpcDaruba", true, {0.5f, 0.5f, 2.5f, kIn, true, 1.4f}, {{"stationary:DarubaSkill2", 6, 1}}},
+    {1010, "NpcDaruba", false, {0.5f, 0.5f, 0.9f, kIn, false},
+     {{"teleport"}, {"strike", 7, 0.5f}, {"strike", 7, 0.5f}, {"strike", 7, 0.5f}, {"strike", 7, 0.5f}}},
+    {68, "NpcEvilGoki", true, {0.5f, 0.2f, 3.5f, kIn, false, 0.7f}, {{"projectile:EvilGokiUltimate", 6, 1}}},
+    {68, "NpcEvilGoki", false, {0.5f, 0.2f, 1.6f, kIn, false, 0.7f},
+     {{"teleport"}, {"strike", 7, 1.0f / 14}, {"strike", 7, 1.0f / 14}, {"strike", 7, 1.0f / 14},
+      {"strike", 7, 1.0f / 14}, {"strike", 7, 0.5f}}},
+    {1016, "NpcFyu", true, {0.5f, 0.5f, 2.5f, kIn, true},
+     {{"teleport"}, {"strike", 6, 0.25f}, {"strike", 6, 0.25f}, {"strike", 6, 0.25f}, {"strike", 6, 0.25f}}},
+    {1016, "NpcFyu", false, {0.5f, 0.5f, 0.9f, kIn, false},
+     {{"stationary:FyuSkill3A", 7, 0.5f}, {"projectile:FyuSkill3B", 7, 0.5f}}},
+    {1003, "NpcJanambe", true, {0.5f, 0.5f, 2, kIn, false}, {{"strike", 6, 0.5f}, {"strike", 6, 0.5f}}},
+    {1003, "NpcJanambe", false, {0.5f, 0.5f, 1.5f, kIn, false, 0.7f, false},
+     {{"teleport"}, {"strike", 7, 0.2f}, {"strike", 7, 0.2f}, {"strike", 7, 0.2f}, {"strike", 7, 0.4f}}},
+    {1005, "NpcCuller", true, {0.5f, 0.5f, 2.5f, kIn, true}, {{"dash"}}},
+    {1005, "NpcCuller", false, {0.2f, 1, 1.5f, kIn, true, 0.3f},
+     {{"teleport"}, {"strike", 7, 0.1f}, {"strike", 7, 0.1f}, {"strike", 7, 0.1f}, {"projectile:CullerSkill3", 7, 0.5f}}},
+    {1006, "NpcCullerGolden", true, {0.5f, 0.5f, 2.5f, kIn, true},
+     {{"teleport"}, {"strike", 6, 0.5f}, {"strike", 6, 0.5f}, {"strike", 6, 0.5f}, {"strike", 6, 0.5f}}},
+    {1006, "NpcCullerGolden", false, {0.7f, 1, 1.5f, kIn, true}, {{"beam:CullerGoldenSkill3", 7, 1}}},
+    {1022, "NpcMigra", true, {0.5f, 0.5f, 1.5f, kIn, false},
+     {{"burst:skillParticle2", 6, 1.0f / 3}, {"burst:skillParticle2", 6, 1.0f / 3}, {"burst:skillParticle2", 6, 1.0f / 3}}},
+    {1022, "NpcMigra", false, {0.5f, 0.5f, 0.7f, kIn, false},
+     {{"teleport"}, {"strike", 7, 0.5f}, {"strike", 7, 0.5f}, {"strike", 7, 0.5f}}},
 };
 // clang-format on
 
@@ -114,6 +148,7 @@ TEST_F(MoveTwinsTest, EachMoveLandsByItsRule) {
         float seconds;  // scaled seconds the move takes
         bool realtime;  // it lands with the time scale at 0
         Land landing;
+        bool waitsOnScaledTime = false;  // it does not land while time stands still
     };
     auto beside = [](float d) -> Land { return [d](Vector3 t, Vector3 p, bool) { return t + (p - t).Normalized() * d; }; };
     auto facing = [](float d) -> Land {
@@ -133,6 +168,22 @@ TEST_F(MoveTwinsTest, EachMoveLandsByItsRule) {
         {32, "NpcAndread17", [](NPCController* n) { static_cast<NpcAndread17*>(n)->TeleEffect(); }, 0, false,
          facing(-1)},
         {32, "NpcAndread17", [](NPCController* n) { n->EnterOtherSkill(); }, 0, false, facing(3)},
+        {36, "NpcAndread21", [](NPCController* n) { n->EnterOtherSkill(); }, 0.55f, false,
+         [](Vector3 t, Vector3, bool) { return t; }},
+        {1010, "NpcDaruba", [](NPCController* n) { static_cast<NpcDaruba*>(n)->StartTele(); }, 0.2f, true, beside(2)},
+        {1016, "NpcFyu", [](NPCController* n) { static_cast<NpcFyu*>(n)->StartTele(); }, 0.2f, true, beside(2)},
+        {68, "NpcEvilGoki", [](NPCController* n) { static_cast<NpcEvilGoki*>(n)->StartTele(); }, 0.2f, false,
+         facing(1.5f), true},
+        {1003, "NpcJanambe", [](NPCController* n) { static_cast<NpcJanambe*>(n)->StartTele(); }, 0.2f, false,
+         beside(2), true},
+        {1005, "NpcCuller", [](NPCController* n) { static_cast<NpcCuller*>(n)->StartTele(); }, 0.2f, false,
+         beyond(1), true},
+        {1005, "NpcCuller", [](NPCController* n) { static_cast<NpcCuller*>(n)->TeleEffect(); }, 0.677f, false,
+         beyond(10)},
+        {1006, "NpcCullerGolden", [](NPCController* n) { static_cast<NpcCullerGolden*>(n)->StartTele(); }, 0.2f,
+         false, [](Vector3 t, Vector3 p, bool) { return t + (t - p).Normalized() + Vector3{0, 1, 0}; }, true},
+        {1022, "NpcMigra", [](NPCController* n) { static_cast<NpcMigra*>(n)->StartTele(); }, 0.2f, false,
+         facing(0.5f), true},
     };
     for (const Case& c : cases)
         for (float side : {5.0f, -5.0f}) {
@@ -149,8 +200,13 @@ TEST_F(MoveTwinsTest, EachMoveLandsByItsRule) {
             ASSERT_NEAR(t.x, side, 1e-3f);
             Vector3 expected = c.landing(t, p, right);  // inside the arena's bounds
             expected.x = std::clamp(expected.x, npc->generalData.leftBound, npc->generalData.rightBound);
-            if (c.realtime) TimeScaleOwner::Set(TimeScaleWriter::Charge, 0);
+            if (c.realtime || c.waitsOnScaledTime) TimeScaleOwner::Set(TimeScaleWriter::Charge, 0);
             c.move(npc);
+            if (c.waitsOnScaledTime) {
+                for (int i = 0; i < 30; ++i) fight->Step();
+                EXPECT_NEAR(npc->transform().position().x, p.x, 1e-3f) << "landed while time stood still";
+                TimeScaleOwner::Release(TimeScaleWriter::Charge);
+            }
             const int frames = static_cast<int>(c.seconds * 60) + 3;
             for (int i = 0; i < frames; ++i) fight->Step();
             if (c.realtime) TimeScaleOwner::Release(TimeScaleWriter::Charge);
@@ -196,6 +252,91 @@ TEST_F(MoveTwinsTest, HaretKeepsParkedBallsAndNeverParksOneTwice) {
     for (auto& ball : haret->listSkillShoot)
         if (ball.Get()) ++n, parked.insert(ball.Get());
     EXPECT_EQ(static_cast<int>(parked.size()), n);
+}
+
+// A release that misses (its pool empty) leaves nobody stuck: the twin that
+// froze, locked or stopped the player frees it at its exit, and the twin
+// itself is open to damage again.
+TEST_F(MoveTwinsTest, MissedReleasesLeaveThePlayerFreeAfterTheExit) {
+    for (auto [id, cls, key] : {std::tuple{85, "NPCRasashi", "RashaShiAnother"},
+                                std::tuple{1005, "NpcCuller", "CullerSkill3"},
+                                std::tuple{1006, "NpcCullerGolden", "CullerGoldenSkill3"},
+                                std::tuple{36, "NpcAndread21", "Andread21AnotherSkill"}}) {
+        SCOPED_TRACE(cls);
+        ASSERT_NO_FATAL_FAILURE(Begin(id, cls));
+        player->isDefending = true;  // the strikes before the release are guarded: no reaction
+        std::deque<engine::Weak<engine::GameObject>> stash;
+        stash.swap(ObjectPooling::THIS->objPools[key]);
+        ASSERT_TRUE(Request(false));
+        npc->currentMana = 0;  // no next move once this one is over
+        ASSERT_TRUE(StepUntil([&] {
+            player->isDefending = true;
+            return !npc->animator->IsInState("InitAnotherSkill") && !npc->animator->IsInState("AnotherSkill");
+        }, 600));
+        fight->Step();
+        EXPECT_FALSE(player->isHitting);
+        EXPECT_FALSE(player->isFreezeeControll);
+        EXPECT_FALSE(player->isLockMove);
+        EXPECT_FALSE(npc->canNotTakeDmg);
+        stash.swap(ObjectPooling::THIS->objPools[key]);
+        End();
+    }
+}
+
+// A strike whose effect pool is empty still lands and still ends the
+// twin's invulnerability where it is the strike that ends it.
+TEST_F(MoveTwinsTest, StrikesLandWithoutTheirEffects) {
+    struct Case {
+        int id;
+        const char* cls;
+        const char* effect;
+        std::function<void(NPCController*)> strike;
+        bool endsInvulnerability;
+    };
+    const Case cases[] = {
+        {1010, "NpcDaruba", "HitAtkFx", [](NPCController* n) { static_cast<NpcDaruba*>(n)->DmgToTarget(); }, false},
+        {68, "NpcEvilGoki", "EvilGokiAnotherSkillExplosion",
+         [](NPCController* n) { static_cast<NpcEvilGoki*>(n)->DmgToTarget(); }, true},
+        {1003, "NpcJanambe", "JanambeSkill2", [](NPCController* n) { n->Skill2(); }, true},
+        {1003, "NpcJanambe", "HitAtkFx", [](NPCController* n) { static_cast<NpcJanambe*>(n)->DmgToTargetPush(); },
+         true},
+        {1005, "NpcCuller", "HitAtkFx", [](NPCController* n) { static_cast<NpcCuller*>(n)->DmgToTargetPush(); }, true},
+        {1022, "NpcMigra", "HitAtkFx", [](NPCController* n) { static_cast<NpcMigra*>(n)->DmgToTarget(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cls) + " without " + c.effect);
+        ASSERT_NO_FATAL_FAILURE(Begin(c.id, c.cls));
+        npc->isFreezeeControll = true;
+        std::deque<engine::Weak<engine::GameObject>> stash;
+        stash.swap(ObjectPooling::THIS->objPools[c.effect]);
+        npc->canNotTakeDmg = true;
+        const float health = player->currentHealth;
+        c.strike(npc);
+        EXPECT_LT(player->currentHealth, health);
+        EXPECT_EQ(npc->canNotTakeDmg, !c.endsInvulnerability);
+        stash.swap(ObjectPooling::THIS->objPools[c.effect]);
+        End();
+    }
+}
+
+// Migra's ultimate fires the bursts its template carries, skipping missing
+// ones, and switches them and its charge effect off 0.7 s later.
+TEST_F(MoveTwinsTest, MigraFiresTheBurstsItCarries) {
+    ASSERT_NO_FATAL_FAILURE(Begin(1022, "NpcMigra"));
+    npc->isFreezeeControll = true;
+    engine::Transform* bursts = npc->transform().Find("skillParticle2");
+    ASSERT_NE(bursts, nullptr);
+    ASSERT_EQ(bursts->childCount(), 3);
+    fight->runtime().DestroyNow(&bursts->GetChild(2)->gameObject());
+    int fired = 0;
+    engine::Trace::OpenSink([&](std::string_view line) { fired += movetwins::Field(line, "key") == "skillParticle2"; });
+    npc->parTuluc->SetActive(true);
+    npc->Skill2();
+    EXPECT_EQ(fired, 2);
+    EXPECT_TRUE(bursts->GetChild(0)->gameObject().activeSelf());
+    for (int i = 0; i < 45; ++i) fight->Step();
+    EXPECT_FALSE(bursts->GetChild(0)->gameObject().activeSelf());
+    EXPECT_FALSE(npc->parTuluc->activeSelf());
 }
 
 // Andread17's hit-stop: the scale drops at once to 10 x the frame's time and
@@ -259,6 +400,13 @@ TEST(MoveTwinsFights, EachTwinsOwnMovesRunAndHitOnEveryDifficulty) {
         {91, {"projectile:KelfalaLegendSkill2", "beam:KelfalaLegendSkill3"}},
         {60, {"projectile:BeerasUltimate", "projectile:BeerasAnotherSkill"}},
         {35, {"beam:Andread21Ultimate", "dash", "strike", "beam:Andread21AnotherSkill"}},
+        {1009, {"stationary:DarubaSkill2", "teleport", "strike"}},
+        {67, {"projectile:EvilGokiUltimate", "teleport", "strike"}},
+        {1015, {"teleport", "strike", "stationary:FyuSkill3A", "projectile:FyuSkill3B"}},
+        {1002, {"strike", "teleport"}},
+        {1004, {"dash", "teleport", "strike", "projectile:CullerSkill3"}},
+        {1006, {"teleport", "strike", "beam:CullerGoldenSkill3"}},
+        {1021, {"burst:skillParticle2", "teleport", "strike"}},
     };
     for (const Twin& twin : twins) {
         std::map<std::string, int> fired, hit;
