@@ -24,6 +24,15 @@ void NPCGotek::EnterUltimate() {
     MoveKit::Dash(*this, Dash);
 }
 
+// A hit during the dash cuts the move before IESkill2: the twin is not left
+// untouchable by projectiles (its body collider off) for the rest of the fight.
+void NPCGotek::ExitUltimate() {
+    NPCController::ExitUltimate();
+    if (capsultCollider) capsultCollider->SetEnabled(true);
+    SetBody(*this, true);
+    Exit(MoveSlot::Ultimate);
+}
+
 void NPCGotek::EnterInitOtherSkill() {
     KitFighter::EnterInitOtherSkill();
     std::array<engine::Transform*, ParkedCount> points{};

@@ -37,6 +37,7 @@ public:
     engine::Vector3 cachePos{};  // the player's position at the other skill's charge
 
     void EnterUltimate() override;
+    void ExitUltimate() override;
     void EnterInitOtherSkill() override;
     void Skill2() override;
     void Skill3() override;

@@ -6,21 +6,18 @@
 #include "game/core/EffectEnum.h"
 #include "game/fighters/kit/FighterClass.h"
 #include "game/fighters/kit/StrikeFighter.h"
+#include "game/fighters/player/CullerGoldenController.h"
 
 class NpcCullerGolden : public StrikeFighter<NpcCullerGolden, NPCController> {
 public:
     static constexpr FighterRows Rows{
         .ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 2.5f, .kame = true, .effect = ChargeEffect::None},
         .otherCharge = {.slot = MoveSlot::OtherSkill, .easeIn = 0.7f, .hold = 1, .zoom = 1.5f, .kame = true}};
-    static constexpr ReleaseDef OtherRelease{.slot = MoveSlot::OtherSkill, .kind = ReleaseKind::Beam,
-                                             .origin = Spot::OtherPoint, .aim = Aim::FromOwn, .dmgIndex = 7};
-    static constexpr TeleportDef Teleport{.realtimeWait = false,
-                                          .landing = {.rule = Landing::FarSide, .d = 1, .h = 1},
-                                          .vulnerableAt = Vulnerable::Strike};
-    static constexpr StrikeDef Strike{.effectAfterHit = true, .dmgIndex = 6, .factor = 0.5f, .knockBack = true,
-                                      .lock = true};
-    static constexpr StrikeDef Push{.effect = nullptr, .effectAfterHit = true, .dmgIndex = 6, .factor = 0.5f,
-                                    .push = true, .lock = true, .lockTime = 0.4f, .endsInvulnerability = true};
+    // The mirrored fighter's release, teleport and strikes.
+    static constexpr ReleaseDef OtherRelease = CullerGoldenController::OtherRelease;
+    static constexpr TeleportDef Teleport = CullerGoldenController::Teleport;
+    static constexpr StrikeDef Strike = CullerGoldenController::Strike;
+    static constexpr StrikeDef Push = CullerGoldenController::Push;
 
     EffectEnum skill2Tag = EffectEnum::CullerSkill2Explosion;  // template: the push's effect
     EffectEnum skill3Tag = EffectEnum::CullerGoldenSkill3;     // template: the other skill's beam

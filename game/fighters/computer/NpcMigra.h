@@ -6,27 +6,22 @@
 #include "game/core/EffectEnum.h"
 #include "game/fighters/kit/FighterClass.h"
 #include "game/fighters/kit/StrikeFighter.h"
+#include "game/fighters/player/MigraController.h"
 
 class NpcMigra : public StrikeFighter<NpcMigra, NPCController> {
 public:
     static constexpr FighterRows Rows{.ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 1.5f},
                                       .otherCharge = {.slot = MoveSlot::OtherSkill, .zoom = 0.7f,
                                                       .effectOffAtEnd = true}};
-    static constexpr int Bursts = 3;
-    static constexpr ReleaseDef Burst{.kind = ReleaseKind::Burst, .factor = 1.0f / Bursts};
-    static constexpr float BurstsOn = 0.7f;  // scaled seconds until the bursts and charge effect go off
-    static constexpr TeleportDef Teleport{.sound = {"teleport", SoundWay::Own},
-                                          .returnSound = {"teleport", SoundWay::Own},
-                                          .realtimeWait = false,
-                                          .landing = {.rule = Landing::Facing, .d = 0.5f},
-                                          .vulnerableAt = Vulnerable::Strike};
-    static constexpr StrikeDef Strike{.factor = 0.5f, .lock = true, .lockTime = 1, .combo = false,
-                                      .endsInvulnerability = true};
-    static constexpr StrikeDef Push = Strike;  // its clips call no push strike
-    // Skill3: the closing push; its effect is the template's skill3Tag.
-    static constexpr StrikeDef Close{.effect = nullptr, .effectTurned = true, .effectAfterHit = true,
-                                     .factor = 0.5f, .push = true, .lock = true, .ignoreDef = true,
-                                     .lockTime = 1, .combo = false};
+    // MigraController's bursts, teleport and strikes (Close: Skill3, under
+    // the template's skill3Tag).
+    static constexpr int Bursts = MigraController::Bursts;
+    static constexpr ReleaseDef Burst = MigraController::Burst;
+    static constexpr float BurstsOn = MigraController::BurstsOn;
+    static constexpr TeleportDef Teleport = MigraController::Teleport;
+    static constexpr StrikeDef Strike = MigraController::Strike;
+    static constexpr StrikeDef Push = MigraController::Push;
+    static constexpr StrikeDef Close = MigraController::Close;
 
     EffectEnum skill3Tag = EffectEnum::MigraForm1Skill3Exp;  // template: the closing push's effect
 

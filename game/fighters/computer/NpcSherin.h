@@ -6,19 +6,17 @@
 #include "game/core/EffectEnum.h"
 #include "game/fighters/kit/FighterClass.h"
 #include "game/fighters/kit/StrikeFighter.h"
+#include "game/fighters/player/SherinController.h"
 
 class NpcSherin : public StrikeFighter<NpcSherin, NPCController> {
 public:
     static constexpr FighterRows Rows{.ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 2.5f, .kame = true}};
-    static constexpr ReleaseDef UltimateRelease{.kind = ReleaseKind::Projectile, .origin = Spot::UltimatePoint,
-                                                .aim = Aim::FromOwn, .dmgIndex = 6};
-    // Beside the player by 2, after 0.2 s of real time, vulnerable at StopTele.
-    static constexpr TeleportDef Teleport{};
-    static constexpr StrikeDef Strike{.sound = {"skillHit", SoundWay::Manager}, .effectAfterHit = true,
-                                      .dmgIndex = 7, .factor = 0.5f, .knockBack = true, .lock = true};
-    // Skill3: the finisher.
-    static constexpr StrikeDef Push{.sound = {"skillHit", SoundWay::Manager}, .effect = nullptr, .dmgIndex = 7,
-                                    .factor = 0.5f, .push = true, .lock = true, .lockTime = 1};
+    // SherinController's release, teleport (beside the player by 2, after
+    // 0.2 s of real time, vulnerable at StopTele) and strikes (Push: Skill3).
+    static constexpr ReleaseDef UltimateRelease = SherinController::UltimateRelease;
+    static constexpr TeleportDef Teleport = SherinController::Teleport;
+    static constexpr StrikeDef Strike = SherinController::Strike;
+    static constexpr StrikeDef Push = SherinController::Push;
 
     EffectEnum skill2Tag = EffectEnum::SherinForm1Skill2;        // template: the ultimate's projectile
     EffectEnum skill3ExpTag = EffectEnum::SherinForm1Skill3Exp;  // template: the finisher's effect

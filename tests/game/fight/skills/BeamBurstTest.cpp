@@ -145,7 +145,17 @@ TEST_F(Bursts, ABurstOf90DealsThirtyThirtyAndAPushingThirtyThenZeroPushes) {
 
 TEST_F(Bursts, MigraBeyondItsLimitKeepsGivingZeroDamageComboHits) {
     auto* target = MakeTarget("Enemy", {5, 0, 0});
-    auto* burst = Take<SkillParMigra>("FyuSkill3A", {0, 0, 0});
+    // Built as a fighter's carried restarting burst (skillParticle2) is.
+    auto rows = EffectTemplates::LoadAuthored();
+    ASSERT_TRUE(rows.Ok());
+    EffectTemplateRow row;
+    for (const EffectTemplateRow& r : rows.Value())
+        if (r.key == "Demon1Skill3") row = r;
+    row.component = "SkillParMigra";
+    engine::GameObject* go = EffectTemplates::Build(row);
+    ASSERT_NE(go, nullptr);
+    auto* burst = go->GetComponent<SkillParMigra>();
+    ASSERT_NE(burst, nullptr);
     burst->Shoot({1, 0, 0}, 60, FightLayers::Mask(FightLayers::Enemy), target);
     auto* touched = MakeDummy("Enemy", {0, 0, 0});
     for (int i = 0; i < 5; ++i) burst->OnParticleCollision(*touched);

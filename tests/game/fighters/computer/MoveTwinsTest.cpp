@@ -21,6 +21,7 @@
 #include "engine/camera/CameraCinematic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "game/core/ObjectPooling.h"
 #include "engine/core/Trace.h"
 #include "game/fight/manager/TimeScaleOwner.h"
@@ -337,6 +338,20 @@ TEST_F(MoveTwinsTest, MigraFiresTheBurstsItCarries) {
     for (int i = 0; i < 45; ++i) fight->Step();
     EXPECT_FALSE(bursts->GetChild(0)->gameObject().activeSelf());
     EXPECT_FALSE(npc->parTuluc->activeSelf());
+}
+
+// Gotek's dash switches its body collider off until it reappears; a hit
+// during the dash cuts the move short, and its exit switches it back on.
+TEST_F(MoveTwinsTest, GotekHitDuringItsDashIsTouchableAgainAfterTheExit) {
+    ASSERT_NO_FATAL_FAILURE(Begin(77, "NPCGotek"));
+    ASSERT_TRUE(Request(true));
+    npc->currentMana = 0;
+    ASSERT_TRUE(StepUntil([&] { return npc->animator->IsInState("Ultimate"); }, 200));
+    ASSERT_NE(npc->capsultCollider, nullptr);
+    EXPECT_FALSE(npc->capsultCollider->enabled());
+    npc->GetHit(10, true, false, false, false, 0, false);
+    ASSERT_TRUE(StepUntil([&] { return !npc->animator->IsInState("Ultimate"); }, 60));
+    EXPECT_TRUE(npc->capsultCollider->enabled());
 }
 
 // Andread17's hit-stop: the scale drops at once to 10 x the frame's time and
