@@ -21,8 +21,14 @@ void NpcAndread17::EnterUltimate() {
 // A ramp cut short by a hit on the twin ends here with the move.
 void NpcAndread17::ExitUltimate() {
     NPCController::ExitUltimate();
-    if (delayTimeHandle) MoveKit::StopHitStop(*this, delayTimeHandle);
+    MoveKit::StopHitStop(*this, delayTimeHandle);
     Exit(MoveSlot::Ultimate);
+}
+
+// Destroyed mid-ramp (a replayed story fight): the slowed time goes with it.
+void NpcAndread17::OnDestroy() {
+    MoveKit::StopHitStop(*this, delayTimeHandle);
+    NPCController::OnDestroy();
 }
 
 void NpcAndread17::EnterOtherSkill() {
@@ -42,12 +48,12 @@ void NpcAndread17::TeleEffect() {
 }
 
 void NpcAndread17::Skill2() {
-    if (delayTimeHandle) MoveKit::StopHitStop(*this, delayTimeHandle);
-    delayTimeHandle = MoveKit::HitStop(*this, HitStop);
+    MoveKit::StopHitStop(*this, delayTimeHandle);
+    MoveKit::HitStop(*this, HitStop, &delayTimeHandle);
     MoveKit::Strike(*this, Strike);
 }
 
-// No ramp started (or it has ended): stopping it changes nothing.
+// No ramp started (or it has ended by itself): stopping it changes nothing.
 void NpcAndread17::KickDownTarget() {
     MoveKit::StopHitStop(*this, delayTimeHandle);
     MoveKit::Strike(*this, Kick);

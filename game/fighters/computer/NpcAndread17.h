@@ -36,13 +36,14 @@ public:
 
     int indexSkill2 = 0;  // blinks since the ultimate's charge
     int indexSkill3 = 0;  // strikes since the other skill's charge
-    engine::RoutineHandle delayTimeHandle{};
+    engine::RoutineHandle delayTimeHandle{};  // the running hit-stop (null: none)
 
     void EnterInitUltimate() override;
     void EnterInitOtherSkill() override;
     void EnterUltimate() override;
     void ExitUltimate() override;
     void EnterOtherSkill() override;
+    void OnDestroy() override;
     void Skill2() override;
     void Skill3() override;
 

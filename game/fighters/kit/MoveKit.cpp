@@ -536,19 +536,21 @@ int MoveKit::ParkOnAnchors(BaseController& f, std::string_view key, std::span<en
         if (anchor->childCount() > 0) continue;  // a ball from before still rides there
         GameObject* go = FightLinks::GetPooledObject(key);
         if (!go) continue;
-        // A small pool may hand out a ball parked on another anchor: not twice.
-        if (engine::Transform* at = go->transform().parent();
-            at && std::find(anchors.begin(), anchors.end(), at) != anchors.end())
-            continue;
-        go->transform().SetParent(anchor, false);
-        go->transform().SetLocalPosition({});
+        // A small pool may hand out a ball parked on another anchor: it
+        // stays there (on again), not parked twice.
+        engine::Transform* at = go->transform().parent();
+        const bool elsewhere = at && std::find(anchors.begin(), anchors.end(), at) != anchors.end();
+        if (!elsewhere) {
+            go->transform().SetParent(anchor, false);
+            go->transform().SetLocalPosition({});
+            parked[k] = go;
+            ++n;
+        }
         go->SetActive(true);
-        parked[k] = go;
         if (auto* ball = go->GetComponent<SkillShoot>()) {
             ball->speed = 0;
             ball->Shoot({}, 0, Side(f).tag, true);
         }
-        ++n;
     }
     return n;
 }
@@ -557,7 +559,8 @@ void MoveKit::LaunchParked(BaseController& f, const LaunchDef& def, engine::Weak
                            const engine::Transform* anchor, std::string_view key) {
     GameObject* go = parked.Get();
     parked.Reset();
-    if (!go || !anchor || go->transform().parent() != anchor) return;  // gone, or handed out since
+    // Gone, ended by a contact, or handed out since.
+    if (!go || !go->activeSelf() || !anchor || go->transform().parent() != anchor) return;
     auto* ball = go->GetComponent<SkillShoot>();
     if (!ball) return;
     const float dmg = Damage(f, def.dmgIndex, def.factor);
@@ -571,34 +574,39 @@ void MoveKit::LaunchParked(BaseController& f, const LaunchDef& def, engine::Weak
 
 // ---- Time ---------------------------------------------------------------------------------------------
 
-engine::RoutineHandle MoveKit::HitStop(BaseController& f, const RampDef& def) {
+void MoveKit::HitStop(BaseController& f, const RampDef& def, engine::RoutineHandle* handle) {
+    engine::RoutineHandle started;
     if (def.speed > 0) {
         // The first step at once, on this frame's time at the scale before.
         const float t = std::min(1.0f, engine::Time::deltaTime() * def.speed);
         TimeScaleOwner::Set(TimeScaleWriter::HitStop, t);
-        return f.StartCoroutine(Climb(t, def.speed));
+        started = f.StartCoroutine(Climb(t, def.speed, handle));
+    } else {
+        TimeScaleOwner::Set(TimeScaleWriter::HitStop, def.from);
+        started = f.StartCoroutine(Ramp(f, def, handle));
     }
-    TimeScaleOwner::Set(TimeScaleWriter::HitStop, def.from);
-    return f.StartCoroutine(Ramp(f, def));
+    if (handle) *handle = started;
 }
 
 void MoveKit::StopHitStop(BaseController& f, engine::RoutineHandle& ramp) {
-    if (ramp) f.StopCoroutine(ramp);
+    if (!ramp) return;  // none running: another fighter's claim stays
+    f.StopCoroutine(ramp);
     ramp = {};
     TimeScaleOwner::Release(TimeScaleWriter::HitStop);
 }
 
-engine::Routine MoveKit::Climb(float t, float speed) {
+engine::Routine MoveKit::Climb(float t, float speed, engine::RoutineHandle* handle) {
     // A pause wins over the claim, and its zero frame time holds the climb.
     while (t < 1) {
         co_await engine::NextFrame();
         t = std::min(1.0f, t + engine::Time::deltaTime() * speed);
         TimeScaleOwner::Set(TimeScaleWriter::HitStop, t);
     }
+    if (handle) *handle = {};
     TimeScaleOwner::Release(TimeScaleWriter::HitStop);
 }
 
-engine::Routine MoveKit::Ramp(BaseController&, RampDef def) {
+engine::Routine MoveKit::Ramp(BaseController&, RampDef def, engine::RoutineHandle* handle) {
     float t = 0;
     while (t < def.duration) {
         co_await engine::NextFrame();
@@ -606,6 +614,7 @@ engine::Routine MoveKit::Ramp(BaseController&, RampDef def) {
         const float k = def.duration > 0 ? std::min(1.0f, t / def.duration) : 1.0f;
         TimeScaleOwner::Set(TimeScaleWriter::HitStop, def.from + (1 - def.from) * k);
     }
+    if (handle) *handle = {};
     TimeScaleOwner::Release(TimeScaleWriter::HitStop);
 }
 

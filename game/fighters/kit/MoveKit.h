@@ -132,10 +132,11 @@ public:
                              const engine::Transform* anchor, std::string_view key);
 
     // ---- Time ---------------------------------------------------------------------
-    // The ramp runs as a routine of the fighter; its handle stops it early.
-    static engine::RoutineHandle HitStop(BaseController& f, const RampDef& def);
-    // Stops a ramp (a null handle: none ran) and drops its claim: scale 1
-    // unless another writer holds one.
+    // The ramp runs as a routine of the fighter; `handle`, when given, holds
+    // it while it runs (null once it has ended by itself).
+    static void HitStop(BaseController& f, const RampDef& def, engine::RoutineHandle* handle = nullptr);
+    // Stops a running ramp and drops its claim (scale 1 unless another writer
+    // holds one); a null handle does nothing.
     static void StopHitStop(BaseController& f, engine::RoutineHandle& ramp);
     static void BeginSlowMotion(BaseController& f, const SlowMotionDef& def);
     static void EndSlowMotion(BaseController& f);
@@ -151,7 +152,7 @@ private:
     static engine::Routine Hold(BaseController& f, float seconds);
     static engine::Routine Teleport(BaseController& f, TeleportDef def);
     static engine::Routine VolleyRun(BaseController& f, VolleyDef def, std::string key);
-    static engine::Routine Ramp(BaseController& f, RampDef def);
-    static engine::Routine Climb(float t, float speed);
+    static engine::Routine Ramp(BaseController& f, RampDef def, engine::RoutineHandle* handle);
+    static engine::Routine Climb(float t, float speed, engine::RoutineHandle* handle);
     static engine::Routine CarriedOff(BaseController& f, std::string part, MoveSlot slot, float seconds);
 };
