@@ -5,7 +5,7 @@
 
 void NPCRasashi::EnterInitUltimate() {
     KitFighter::EnterInitUltimate();
-    MoveKit::SetUltimateCollider(*this, false);
+    MoveKit::EnableCollider(*this, "colliderUltimate", false);
 }
 
 void NPCRasashi::ExitUltimate() {

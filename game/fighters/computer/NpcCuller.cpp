@@ -5,7 +5,7 @@
 
 void NpcCuller::EnterInitUltimate() {
     KitFighter::EnterInitUltimate();
-    MoveKit::SetUltimateCollider(*this, false);
+    MoveKit::EnableCollider(*this, "colliderUltimate", false);
 }
 
 void NpcCuller::ExitUltimate() {

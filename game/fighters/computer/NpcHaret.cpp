@@ -1,6 +1,7 @@
 #include "game/fighters/computer/NpcHaret.h"
 
 #include "engine/core/GameObject.h"
+#include "game/fight/skills/SkillShoot.h"
 #include "game/core/ObjTag.h"
 
 void NpcHaret::EnterInitUltimate() {
@@ -8,13 +9,12 @@ void NpcHaret::EnterInitUltimate() {
     objSkillKame = parTuluc;
     std::array<engine::Transform*, Balls> anchors{};
     MoveKit::Anchors(*this, "trnBalls", anchors);
-    MoveKit::ParkOnAnchors(*this, EffectEnumName(skill2Tag), anchors, listSkillShoot);
+    for (int k = 0; k < Balls; ++k)
+        if (anchors[k]) MoveKit::ParkBall(*this, EffectEnumName(skill2Tag), *anchors[k], listSkillShoot[k]);
 }
 
 void NpcHaret::Launch(int k) {
-    std::array<engine::Transform*, Balls> anchors{};
-    MoveKit::Anchors(*this, "trnBalls", anchors);
-    MoveKit::LaunchParked(*this, Ball, listSkillShoot[k], anchors[k], EffectEnumName(skill2Tag));
+    MoveKit::LaunchBall(*this, Ball, listSkillShoot[k], EffectEnumName(skill2Tag));
     if (k == Balls - 1 && parTuluc) parTuluc->SetActive(false);
 }
 

@@ -9,19 +9,21 @@
 #include "game/fighters/kit/FighterClass.h"
 #include "game/fighters/kit/KitFighter.h"
 
+class SkillShoot;
+
 class NpcHaret : public KitFighter<NpcHaret, NPCController> {
 public:
     static constexpr FighterRows Rows{.ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 2},
                                       .otherCharge = {.slot = MoveSlot::OtherSkill, .zoom = 0.9f, .kame = true}};
     static constexpr int Balls = 5;
     // Each ball: a fifth of the ultimate's damage at speed 30.
-    static constexpr LaunchDef Ball{.speed = 30, .dmgIndex = 6, .factor = 1.0f / Balls};
+    static constexpr BallDef Ball{.speed = 30, .dmgIndex = 6, .factor = 1.0f / Balls};
     static constexpr ReleaseDef OtherRelease{.slot = MoveSlot::OtherSkill, .kind = ReleaseKind::Projectile,
                                              .origin = Spot::OtherPoint, .dmgIndex = 7};
 
     EffectEnum skill2Tag = EffectEnum::HaretSkill2;  // template: the balls
     EffectEnum skill3Tag = EffectEnum::HaretSkill3;  // template: the other skill's projectile
-    std::array<engine::Weak<engine::GameObject>, Balls> listSkillShoot{};
+    std::array<engine::Weak<SkillShoot>, Balls> listSkillShoot{};  // the ball parked on each anchor
 
     void EnterInitUltimate() override;
     void Skill3() override;

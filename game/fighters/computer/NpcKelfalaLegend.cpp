@@ -2,29 +2,21 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/ObjTag.h"
+#include "game/fight/skills/SkillShoot.h"
+#include "game/fighters/player/KelfalaController.h"
 
 void NpcKelfalaLegend::EnterInitUltimate() {
     KitFighter::EnterInitUltimate();
     objSkillKame = parTuluc;
-    std::array<engine::Transform*, Balls> anchors{};
-    MoveKit::Anchors(*this, "trnBalls", anchors);
-    MoveKit::ParkOnAnchors(*this, EffectEnumName(skill2Tag), anchors, listSkillShoot);
+    for (int k = 0; k < 2; ++k)
+        if (engine::Transform* anchor = KelfalaController::BallAnchor(*this, k))
+            MoveKit::ParkBall(*this, EffectEnumName(skill2Tag), *anchor, listSkillShoot[static_cast<size_t>(k)]);
 }
 
-void NpcKelfalaLegend::Launch(int k, const LaunchDef& def) {
-    std::array<engine::Transform*, Balls> anchors{};
-    MoveKit::Anchors(*this, "trnBalls", anchors);
-    MoveKit::LaunchParked(*this, def, listSkillShoot[k], anchors[k], EffectEnumName(skill2Tag));
+void NpcKelfalaLegend::Launch(int k) {
+    MoveKit::LaunchBall(*this, Balls[k], listSkillShoot[static_cast<size_t>(k)], EffectEnumName(skill2Tag));
+    if (k == 1 && parTuluc) parTuluc->SetActive(false);
 }
-
-void NpcKelfalaLegend::Skill2_2() { Launch(0, Ball); }
-
-void NpcKelfalaLegend::Skill2_1() {
-    Launch(1, PushBall);
-    if (parTuluc) parTuluc->SetActive(false);
-}
-
-void NpcKelfalaLegend::Skill3() { MoveKit::Release(*this, OtherRelease, EffectEnumName(skill3Tag)); }
 
 FighterClass NpcKelfalaLegend::Class() {
     using C = NpcKelfalaLegend;

@@ -8,33 +8,30 @@
 #include "game/core/EffectEnum.h"
 #include "game/fighters/kit/FighterClass.h"
 #include "game/fighters/kit/KitFighter.h"
+#include "game/fighters/player/KelfalaLegendController.h"
+
+class SkillShoot;
 
 class NpcKelfalaLegend : public KitFighter<NpcKelfalaLegend, NPCController> {
 public:
-    static constexpr FighterRows Rows{
-        .ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 1.8f},
-        .otherCharge = {.slot = MoveSlot::OtherSkill, .zoom = 1.5f, .kame = true}};
-    static constexpr int Balls = 2;
-    static constexpr LaunchDef Ball{.speed = 25, .dmgIndex = 6, .factor = 0.5f};
-    static constexpr LaunchDef PushBall{.speed = 25, .push = true, .dmgIndex = 6, .factor = 0.5f};
-    // Recorded, and a 1 s wait in which the state machine runs on.
-    static constexpr ReleaseDef OtherRelease{.slot = MoveSlot::OtherSkill, .kind = ReleaseKind::Beam,
-                                             .origin = Spot::OtherPoint, .dmgIndex = 7, .record = true,
-                                             .hold = 1, .holdStill = false};
+    // The mirrored fighter's charges, balls and beam.
+    static constexpr FighterRows Rows = KelfalaLegendController::Rows;
+    static constexpr auto& Balls = KelfalaLegendController::Balls;
+    static constexpr ReleaseDef OtherRelease = KelfalaLegendController::OtherRelease;
 
     EffectEnum skill2Tag = EffectEnum::KelfalaLegendSkill2;  // template: the balls
     EffectEnum skill3Tag = EffectEnum::KelfalaLegendSkill3;  // template: the other skill's beam
-    std::array<engine::Weak<engine::GameObject>, Balls> listSkillShoot{};
+    std::array<engine::Weak<SkillShoot>, 2> listSkillShoot{};  // the ball parked on each anchor
 
     void EnterInitUltimate() override;
-    void Skill3() override;
+    void Skill3() override { MoveKit::Release(*this, OtherRelease, EffectEnumName(skill3Tag)); }
 
     // Animation events of the ultimate.
-    void Skill2_2();
-    void Skill2_1();
+    void Skill2_2() { Launch(0); }
+    void Skill2_1() { Launch(1); }
 
     static FighterClass Class();
 
 private:
-    void Launch(int k, const LaunchDef& def);
+    void Launch(int k);
 };

@@ -145,16 +145,16 @@ TEST_F(Bursts, ABurstOf90DealsThirtyThirtyAndAPushingThirtyThenZeroPushes) {
 
 TEST_F(Bursts, MigraBeyondItsLimitKeepsGivingZeroDamageComboHits) {
     auto* target = MakeTarget("Enemy", {5, 0, 0});
-    // Built as a fighter's carried restarting burst (skillParticle2) is.
+    // No pool carries this kind (the fighters carry theirs): an authored
+    // burst's row built with it.
     auto rows = EffectTemplates::LoadAuthored();
-    ASSERT_TRUE(rows.Ok());
-    EffectTemplateRow row;
-    for (const EffectTemplateRow& r : rows.Value())
-        if (r.key == "Demon1Skill3") row = r;
-    row.component = "SkillParMigra";
-    engine::GameObject* go = EffectTemplates::Build(row);
-    ASSERT_NE(go, nullptr);
-    auto* burst = go->GetComponent<SkillParMigra>();
+    ASSERT_TRUE(rows);
+    SkillParMigra* burst = nullptr;
+    for (EffectTemplateRow row : rows.Value())
+        if (row.key == "Demon1Skill3") {
+            row.component = "SkillParMigra";
+            burst = EffectTemplates::Build(row)->GetComponent<SkillParMigra>();
+        }
     ASSERT_NE(burst, nullptr);
     burst->Shoot({1, 0, 0}, 60, FightLayers::Mask(FightLayers::Enemy), target);
     auto* touched = MakeDummy("Enemy", {0, 0, 0});

@@ -35,6 +35,7 @@
 #include "game/fighters/computer/NpcFyu.h"
 #include "game/fighters/computer/NpcJanambe.h"
 #include "game/fighters/computer/NpcMigra.h"
+#include "game/fight/skills/SkillShoot.h"
 #include "game/fighters/computer/NpcHaret.h"
 #include "game/fighters/computer/NpcSherin.h"
 #include "game/fighters/computer/NpcToraForm1.h"
@@ -112,7 +113,8 @@ const Move kMoves[] = {
      {{"teleport"}, {"strike", 7, 0.2f}, {"strike", 7, 0.2f}, {"strike", 7, 0.2f}, {"strike", 7, 0.4f}}},
     {1005, "NpcCuller", true, {0.5f, 0.5f, 2.5f, kIn, true}, {{"dash"}}},
     {1005, "NpcCuller", false, {0.2f, 1, 1.5f, kIn, true, 0.3f},
-     {{"teleport"}, {"strike", 7, 0.1f}, {"strike", 7, 0.1f}, {"strike", 7, 0.1f}, {"projectile:CullerSkill3", 7, 0.5f}}},
+     {{"teleport"}, {"strike", 7, 0.1f}, {"strike", 7, 0.1f}, {"strike", 7, 0.1f}, {"strike", 7, 0.1f},
+      {"projectile:CullerSkill3", 7, 0.5f}}},
     {1006, "NpcCullerGolden", true, {0.5f, 0.5f, 2.5f, kIn, true},
      {{"teleport"}, {"strike", 6, 0.5f}, {"strike", 6, 0.5f}, {"strike", 6, 0.5f}, {"strike", 6, 0.5f}}},
     {1006, "NpcCullerGolden", false, {0.7f, 1, 1.5f, kIn, true}, {{"beam:CullerGoldenSkill3", 7, 1}}},
@@ -227,9 +229,9 @@ TEST_F(MoveTwinsTest, HaretKeepsParkedBallsAndNeverParksOneTwice) {
     haret->isFreezeeControll = true;
     haret->EnterInitUltimate();
     haret->ExitInitUltimate();
-    std::array<engine::GameObject*, NpcHaret::Balls> first{};
+    std::array<SkillShoot*, NpcHaret::Balls> first{};
     for (int k = 0; k < NpcHaret::Balls; ++k) first[k] = haret->listSkillShoot[k].Get();
-    for (engine::GameObject* ball : first) ASSERT_NE(ball, nullptr);
+    for (SkillShoot* ball : first) ASSERT_NE(ball, nullptr);
     haret->Ball1();
     haret->Ball2();
     fight->Step();
@@ -237,22 +239,30 @@ TEST_F(MoveTwinsTest, HaretKeepsParkedBallsAndNeverParksOneTwice) {
     haret->ExitInitUltimate();
     for (int k = 2; k < NpcHaret::Balls; ++k) EXPECT_EQ(haret->listSkillShoot[k].Get(), first[k]) << k;
     for (int k = 0; k < 2; ++k) {
-        engine::GameObject* ball = haret->listSkillShoot[k].Get();
+        SkillShoot* ball = haret->listSkillShoot[k].Get();
         ASSERT_NE(ball, nullptr) << k;
         EXPECT_EQ(ball->transform().localPosition().Magnitude(), 0) << k;
     }
-    // A pool of two: the second charge finds both out, one still parked.
-    for (int k = 0; k < NpcHaret::Balls; ++k) haret->listSkillShoot[k].Get()->transform().SetParent(nullptr, true);
+    // A pool of two, both balls parked: a new anchor gets neither of them.
+    haret->Ball3();
+    haret->Ball4();
+    haret->Ball5();
     auto& pool = ObjectPooling::THIS->objPools["HaretSkill2"];
-    while (pool.size() > 2) pool.pop_back();
-    for (auto& ball : haret->listSkillShoot) ball.Reset();
+    std::deque<engine::Weak<engine::GameObject>> two;
+    for (int k = 0; k < 2; ++k) two.push_back(&haret->listSkillShoot[k]->gameObject());
+    std::deque<engine::Weak<engine::GameObject>> stash;
+    stash.swap(pool);
+    pool = two;
     haret->EnterInitUltimate();
     haret->ExitInitUltimate();
-    std::set<engine::GameObject*> parked;
+    std::set<SkillShoot*> parked;
     int n = 0;
     for (auto& ball : haret->listSkillShoot)
         if (ball.Get()) ++n, parked.insert(ball.Get());
+    EXPECT_EQ(n, 2);
     EXPECT_EQ(static_cast<int>(parked.size()), n);
+    for (int k = 0; k < 2; ++k) EXPECT_TRUE(haret->listSkillShoot[k]->gameObject().activeSelf()) << k;
+    pool.swap(stash);
 }
 
 // A release that misses (its pool empty) leaves nobody stuck: the twin that
