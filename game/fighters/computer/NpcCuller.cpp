@@ -20,9 +20,7 @@ void NpcCuller::ExitOtherSkill() {
     MoveKit::UnlockTarget(*this);
 }
 
-void NpcCuller::TuLucSkill3() {
-    if (parTuLucAnotherSkill) parTuLucAnotherSkill->SetActive(true);
-}
+void NpcCuller::TuLucSkill3() { MoveKit::ShowChargeEffect(*this, MoveSlot::OtherSkill); }
 
 void NpcCuller::Skill3() {
     MoveKit::HoldTarget(*this);

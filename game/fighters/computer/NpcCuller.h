@@ -6,6 +6,7 @@
 #include "game/core/EffectEnum.h"
 #include "game/fighters/kit/FighterClass.h"
 #include "game/fighters/kit/StrikeFighter.h"
+#include "game/fighters/player/CullerController.h"
 
 class NpcCuller : public StrikeFighter<NpcCuller, NPCController> {
 public:
@@ -15,16 +16,12 @@ public:
         .ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 2.5f, .kame = true},
         .otherCharge = {.slot = MoveSlot::OtherSkill, .easeIn = 0.2f, .hold = 1, .zoom = 1.5f, .wait = 0.3f,
                         .fade = -1, .kame = true, .effect = ChargeEffect::None}};
-    static constexpr DashDef Dash{};
-    static constexpr TeleportDef Teleport{.realtimeWait = false,
-                                          .landing = {.rule = Landing::FarSide, .d = 1},
-                                          .vulnerableAt = Vulnerable::Strike};
-    static constexpr StrikeDef Strike{.effectAfterHit = true, .factor = 0.1f, .knockBack = true, .lock = true};
-    static constexpr StrikeDef Push{.effectAfterHit = true, .factor = 0.1f, .push = true, .lock = true,
-                                    .lockTime = 1, .endsInvulnerability = true};
-    static constexpr ReleaseDef OtherRelease{.slot = MoveSlot::OtherSkill, .kind = ReleaseKind::Projectile,
-                                             .origin = Spot::OtherPoint, .aim = Aim::FromOwn, .dmgIndex = 7,
-                                             .factor = 0.5f};
+    // CullerController's dash, teleport, strikes and projectile.
+    static constexpr DashDef Dash = CullerController::Dash;
+    static constexpr TeleportDef Teleport = CullerController::Teleport;
+    static constexpr StrikeDef Strike = CullerController::Strike;
+    static constexpr StrikeDef Push = CullerController::Push;
+    static constexpr ReleaseDef OtherRelease = CullerController::OtherRelease;
 
     EffectEnum skill3Tag = EffectEnum::CullerSkill3;  // template: the other skill's projectile
 
