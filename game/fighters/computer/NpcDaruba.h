@@ -6,19 +6,17 @@
 #include "game/core/EffectEnum.h"
 #include "game/fighters/kit/FighterClass.h"
 #include "game/fighters/kit/StrikeFighter.h"
+#include "game/fighters/player/DarubaController.h"
 
 class NpcDaruba : public StrikeFighter<NpcDaruba, NPCController> {
 public:
     static constexpr FighterRows Rows{.ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 2.5f, .wait = 1.4f,
                                                          .kame = true, .effect = ChargeEffect::None}};
-    static constexpr ReleaseDef UltimateRelease{.kind = ReleaseKind::Stationary, .origin = Spot::UltimatePoint,
-                                                .dmgIndex = 6, .record = true};
-    static constexpr TeleportDef Teleport{};
-    static constexpr StrikeDef Strike{.sound = {"slash", SoundWay::Manager}, .shake = "ShakeHit", .factor = 0.5f,
-                                      .lock = true, .ignoreDef = true, .lockTime = 1};
-    static constexpr StrikeDef Push{.sound = {"hardPunch", SoundWay::Own}, .shake = "ShakeKnock", .effect = nullptr,
-                                    .effectAfterHit = true, .factor = 0.5f, .push = true, .lock = true,
-                                    .ignoreDef = true, .lockTime = 1};
+    // DarubaController's release, teleport and strikes.
+    static constexpr ReleaseDef UltimateRelease = DarubaController::UltimateRelease;
+    static constexpr TeleportDef Teleport = DarubaController::Teleport;
+    static constexpr StrikeDef Strike = DarubaController::Strike;
+    static constexpr StrikeDef Push = DarubaController::Push;
 
     EffectEnum skill2Tag = EffectEnum::DarubaSkill2;           // template: the ultimate's projectile
     EffectEnum skill3EffectTag = EffectEnum::DarubaSkill3Exp;  // template: the push's effect

@@ -6,6 +6,7 @@
 #include "game/core/EffectEnum.h"
 #include "game/fighters/kit/FighterClass.h"
 #include "game/fighters/kit/StrikeFighter.h"
+#include "game/fighters/player/FyuController.h"
 
 class NpcFyu : public StrikeFighter<NpcFyu, NPCController> {
 public:
@@ -13,11 +14,9 @@ public:
         .ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 2.5f, .kame = true, .effectOffAtEnd = true},
         .otherCharge = {.slot = MoveSlot::OtherSkill, .zoom = 0.9f, .effectOffAtEnd = true}};
     static constexpr TeleportDef Teleport{.vulnerableAt = Vulnerable::Exit};
-    static constexpr StrikeDef Strike{.sound = {"skillHit", SoundWay::Manager}, .effectAfterHit = true,
-                                      .dmgIndex = 6, .factor = 0.25f, .knockBack = true, .lock = true};
-    static constexpr StrikeDef Push{.sound = {"skillHit", SoundWay::Manager}, .effect = nullptr,
-                                    .effectAfterHit = true, .dmgIndex = 6, .factor = 0.25f, .push = true,
-                                    .lock = true, .lockTime = 1};
+    // FyuController's strikes.
+    static constexpr StrikeDef Strike = FyuController::Strike;
+    static constexpr StrikeDef Push = FyuController::Push;
     static constexpr ReleaseDef OnPlayer{.slot = MoveSlot::OtherSkill, .kind = ReleaseKind::Stationary,
                                          .origin = Spot::Target, .dmgIndex = 7, .factor = 0.5f,
                                          .effectOff = EffectOff::Keep};
