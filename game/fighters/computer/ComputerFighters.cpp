@@ -43,6 +43,10 @@
 #include "game/fighters/computer/NPCGogetto.h"
 #include "game/fighters/computer/NPCReveta.h"
 #include "game/fighters/computer/NpcRevetaSSj4God.h"
+#include "game/fighters/computer/NPCGokiSSJ2.h"
+#include "game/fighters/computer/NPCGokan.h"
+#include "game/fighters/computer/NPCRilin.h"
+#include "game/fighters/computer/NPCTrank.h"
 
 std::vector<FighterClass> ComputerFighters() {
     return {NpcGoki::Class(),
@@ -87,5 +91,9 @@ std::vector<FighterClass> ComputerFighters() {
             NpcMekaruba::Class(),
             NpcChampo::Class(),
             NpcHeat::Class(),
-            NpcAndread18::Class()};
+            NpcAndread18::Class(),
+            NPCGokiSSJ2::Class(),
+            NPCGokan::Class(),
+            NPCRilin::Class(),
+            NPCTrank::Class()};
 }

@@ -9,6 +9,7 @@
 //
 // MoveKit runs them on either side; the side decides the tag, the shot's
 // name, the burst's layers and whether the control-lock overlay is used.
+#include "engine/core/Math.h"
 
 // Which special move: its animator integer ("Ultimate" / "AnotherSkill"),
 // its charge effect (parTuluc / parTuLucAnotherSkill) and its computer flag.
@@ -23,12 +24,14 @@ struct SoundDef {
     SoundWay way = SoundWay::None;
 };
 
-// Which charge effect a charge shows, and how its first child is turned.
-enum class ChargeEffect { Own, None };
+// Which charge effect a charge shows (its move's, none, or the ultimate's
+// whichever the move), and how it is turned: its first child to the facing,
+// or the effect itself toward the opponent.
+enum class ChargeEffect { Own, None, Ultimate };
 // What the charge end does with the opponent it froze: frees it unless it is
 // being hit, frees it always, or leaves it frozen.
 enum class FreeAtEnd { UnlessHit, Always, Never };
-enum class EffectTurn { None, Facing };
+enum class EffectTurn { None, Facing, Target };
 
 struct ChargeDef {
     MoveSlot slot = MoveSlot::Ultimate;
@@ -59,8 +62,9 @@ enum class ReleaseKind {
     Bullet,      // AnotherBulletTaruno
 };
 
-// Where a released object is placed, and where its aim starts.
-enum class Spot { UltimatePoint, OtherPoint, Own, Target, ShootPoint };
+// Where a released object is placed, and where its aim starts; Point: the
+// point the Release call passes (its aimFrom).
+enum class Spot { UltimatePoint, OtherPoint, Own, Target, ShootPoint, Point };
 // FromPoint: from a point the class stored (the Release call's aimFrom).
 enum class Aim { FromOwn, FromOrigin, FromShootPoint, FromPoint, None };
 // When the move's charge effect goes off: after placing, before, or never.
@@ -77,8 +81,11 @@ struct ReleaseDef {
     bool record = false;  // recorded as the live skill object (objSkillKame)
     float hold = 0;       // seconds of scaled time the state machine stays off (held release)
     bool recordHeld = true;  // a held release is recorded too, unless false
+    bool holdStill = true;   // the state machine is off during the hold (false: it runs on)
     EffectOff effectOff = EffectOff::After;
     bool rotate = true;   // projectiles: velocity and facing from the aim
+    engine::Vector3 direction{};  // when not zero, the aim as it stands (not normalised)
+    float lift = 0;               // added to the origin's height
 };
 
 // Landing rules of a teleport, a blink or a dash's end point; T is the
@@ -158,11 +165,13 @@ struct JumpDef {
     float duration = 0.3f;
 };
 
-// Several releases of one kind, one every `interval` scaled seconds.
+// Several releases of one kind, one every `interval` scaled seconds, the
+// first `delay` scaled seconds after the start.
 struct VolleyDef {
     ReleaseDef shot{};
     int count = 3;
     float interval = 0.15f;
+    float delay = 0;
 };
 
 // Projectiles parked on the template's anchors (pointSkill2, pointSkill3...)

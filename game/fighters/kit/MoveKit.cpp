@@ -59,6 +59,16 @@ const char* KindName(ReleaseKind kind) {
 }
 
 Vector3 PositionOf(const GameObject* go, Vector3 fallback) { return go ? go->transform().position() : fallback; }
+
+// The charge effect a charge shows (null: none).
+GameObject* ShownEffectOf(BaseController& f, const ChargeDef& def) {
+    switch (def.effect) {
+    case ChargeEffect::Own: return MoveKit::ChargeEffectOf(f, def.slot);
+    case ChargeEffect::Ultimate: return f.parTuluc.Get();
+    case ChargeEffect::None: return nullptr;
+    }
+    return nullptr;
+}
 }  // namespace
 
 // ---- Side and geometry -----------------------------------------------------------------
@@ -136,8 +146,12 @@ void MoveKit::Charge(BaseController& f, const ChargeDef& def) {
     if (def.lockSelf) f.isLockMove = true;
     f.isUsingSkill = true;
     f.SetInt(Parameter(def.slot), 0);
-    if (def.effect == ChargeEffect::Own) {
-        if (GameObject* effect = ChargeEffectOf(f, def.slot)) {
+    if (def.effect != ChargeEffect::None) {
+        if (GameObject* effect = ShownEffectOf(f, def)) {
+            if (def.turn == EffectTurn::Target) {
+                const Vector3 d = f.savePosTarget - effect->transform().position();
+                effect->transform().SetEulerAngles({0, 0, std::atan2(d.y, d.x) * kRad2Deg});
+            }
             if (def.turn == EffectTurn::Facing)
                 if (engine::Transform* child = effect->transform().GetChild(0)) {
                     const bool up = f.transform().localScale().y > 0;
@@ -163,6 +177,15 @@ void MoveKit::Charge(BaseController& f, const ChargeDef& def) {
 }
 
 engine::Routine MoveKit::ChargeWait(BaseController& f, ChargeDef def) {
+    FadeOverlay(f, def.fade < 0 ? def.wait : def.fade);
+    co_await engine::WaitRealtime(def.wait);
+    // A hit that cut the charge short leaves the integer alone: a stale 2
+    // would start the release from the next request's charge.
+    if (f.animator && !f.animator->IsInState(ChargeStateOf(def.slot))) co_return;
+    f.SetInt(Parameter(def.slot), 2);
+}
+
+void MoveKit::FadeOverlay(BaseController& f, float seconds) {
     FightLinks::ParticlePlay(f.parCinematicCamera.Get());
     engine::Image* overlay = f.renderCinematicCamera.Get();
     if (overlay) {
@@ -170,7 +193,7 @@ engine::Routine MoveKit::ChargeWait(BaseController& f, ChargeDef def) {
         engine::Tweens::Kill(OverlayTweenId);
         engine::Weak<engine::Image> image = overlay;
         engine::Weak<engine::ParticleSystem> particles = f.parCinematicCamera;
-        engine::Tweens::Fade(overlay, 1, def.fade < 0 ? def.wait : def.fade)
+        engine::Tweens::Fade(overlay, 1, seconds)
             .SetUpdate(true)
             .SetId(OverlayTweenId)
             .OnComplete([image, particles] {
@@ -178,11 +201,6 @@ engine::Routine MoveKit::ChargeWait(BaseController& f, ChargeDef def) {
                 FightLinks::ParticleStop(particles.Get());
             });
     }
-    co_await engine::WaitRealtime(def.wait);
-    // A hit that cut the charge short leaves the integer alone: a stale 2
-    // would start the release from the next request's charge.
-    if (f.animator && !f.animator->IsInState(ChargeStateOf(def.slot))) co_return;
-    f.SetInt(Parameter(def.slot), 2);
 }
 
 void MoveKit::EndCharge(BaseController& f, const ChargeDef& def) {
@@ -195,14 +213,14 @@ void MoveKit::EndCharge(BaseController& f, const ChargeDef& def) {
         if (BaseController* target = f.targetBase.Get();
             target && (def.freeAtEnd == FreeAtEnd::Always || !target->isHitting))
             target->isFreezeeControll = false;
-    if (def.effectOffAtEnd && def.effect == ChargeEffect::Own)
-        if (GameObject* effect = ChargeEffectOf(f, def.slot)) effect->SetActive(false);
+    if (def.effectOffAtEnd)
+        if (GameObject* effect = ShownEffectOf(f, def)) effect->SetActive(false);
 }
 
 // ---- Releases -------------------------------------------------------------------------------
 
 namespace {
-Vector3 SpotOf(BaseController& f, Spot spot) {
+Vector3 SpotOf(BaseController& f, Spot spot, Vector3 point) {
     const Vector3 own = f.transform().position();
     switch (spot) {
     case Spot::UltimatePoint: return PositionOf(f.parTuluc.Get(), own);
@@ -210,15 +228,17 @@ Vector3 SpotOf(BaseController& f, Spot spot) {
     case Spot::Own: return own;
     case Spot::Target: return f.savePosTarget;
     case Spot::ShootPoint: return PositionOf(f.shootPoint.Get(), own);
+    case Spot::Point: return point;
     }
     return own;
 }
 
 Vector3 AimOf(BaseController& f, const ReleaseDef& def, Vector3 origin, Vector3 aimFrom) {
+    if (def.direction.x != 0 || def.direction.y != 0 || def.direction.z != 0) return def.direction;
     switch (def.aim) {
     case Aim::FromOwn: return (f.savePosTarget - f.transform().position()).Normalized();
     case Aim::FromOrigin: return (f.savePosTarget - origin).Normalized();
-    case Aim::FromShootPoint: return (f.savePosTarget - SpotOf(f, Spot::ShootPoint)).Normalized();
+    case Aim::FromShootPoint: return (f.savePosTarget - SpotOf(f, Spot::ShootPoint, {})).Normalized();
     case Aim::FromPoint: return (f.savePosTarget - aimFrom).Normalized();
     case Aim::None: return {};
     }
@@ -260,7 +280,7 @@ GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::stri
         return nullptr;
     }
     if (effect && def.effectOff == EffectOff::Before) effect->SetActive(false);
-    const Vector3 origin = SpotOf(f, def.origin);
+    const Vector3 origin = SpotOf(f, def.origin, aimFrom) + Vector3{0, def.lift, 0};
     const Vector3 dir = AimOf(f, def, origin, aimFrom);
     go->transform().SetPosition(origin);
     if (effect && def.effectOff == EffectOff::After) effect->SetActive(false);
@@ -272,7 +292,7 @@ GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::stri
     ENGINE_TRACE("skill", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()},
                  {"kind", KindName(def.kind)}, {"key", key}, {"damage", dmg});
     if (def.hold > 0) {
-        f.SetAnimatorEnabled(false);
+        if (def.holdStill) f.SetAnimatorEnabled(false);
         f.StartCoroutine(Hold(f, def.hold));
     }
     return go;
@@ -316,8 +336,8 @@ void MoveKit::ExitSafetyNet(BaseController& f, bool freeOpponent) {
     if (InSlowMotion(f)) EndSlowMotion(f);
 }
 
-void MoveKit::NpcExit(NPCController& f, MoveSlot slot) {
-    f.SetInt(Parameter(slot), 0);
+void MoveKit::NpcExit(NPCController& f, MoveSlot slot, bool resetInteger) {
+    if (resetInteger) f.SetInt(Parameter(slot), 0);
     f.SetNpcState(NPCState::None);
     if (slot == MoveSlot::Ultimate) f.flagUltimate = false;
     else f.flagOtherSKill = false;
@@ -431,6 +451,7 @@ engine::Routine MoveKit::VolleyRun(BaseController& f, VolleyDef def, std::string
     ReleaseDef shot = def.shot;
     shot.key = nullptr;
     shot.hold = 0;
+    if (def.delay > 0) co_await engine::WaitSeconds(def.delay);
     for (int i = 0; i < def.count; ++i) {
         // The charge effect stays until the last one leaves.
         shot.effectOff = i + 1 < def.count ? EffectOff::Keep : def.shot.effectOff;

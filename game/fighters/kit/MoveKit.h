@@ -58,6 +58,9 @@ public:
     static void Shot(BaseController& f, std::string_view key);
     // The charge cinematic; starts the charge wait.
     static void Charge(BaseController& f, const ChargeDef& def);
+    // The cinematic overlay's fade to opaque over real seconds (then cleared)
+    // and its particle, as a charge wait starts them.
+    static void FadeOverlay(BaseController& f, float seconds);
     // The charge end: time back, camera back, opponent freed unless hit.
     static void EndCharge(BaseController& f, const ChargeDef& def);
     // A release; `fieldKey` is the pool key when the row names none, `aimFrom`
@@ -74,8 +77,9 @@ public:
     // effect shown and the fighter's cinematic cleared when it has targets.
     static void MidMoveCharge(BaseController& f, const SoundDef& sound);
     // The computer's exit of a move (after the base exit the class runs):
-    // integer 0, state None, request flag cleared; plus the safety net.
-    static void NpcExit(NPCController& f, MoveSlot slot);
+    // integer 0 (unless resetInteger is false), state None, request flag
+    // cleared; plus the safety net.
+    static void NpcExit(NPCController& f, MoveSlot slot, bool resetInteger = true);
     // The exit safety net of both sides: invulnerability cleared, a slow
     // motion of this fighter ended, and (the computer's) the opponent freed
     // unless it is being hit.

@@ -258,6 +258,8 @@ TEST(AllFighters, EachComputerTwinFiresItsOwnReleasesOnEveryDifficulty) {
         {1001, "KasindaiSkill2", "KasindaiSkill3"},       {1008, "MekarubaForm1Skill2", "MekarubaForm2Skill3"},
         {63, "strike", "ChampoAnotherSkill"},             {82, "HeatUltimate", "HeatSkill3"},
         {34, "parTuluc", "Andread18AnotherSkillExplosion"},
+        {17, "GokiUltimate", "GokiSSJ2AnotherSkill"},     {47, "strike", "GokanAnotherSkill"},
+        {27, "RilinUltimate", "strike"},                  {43, "TrankUltimate", "TrankAnotherSkill"},
     };
     constexpr ModeNpc kLevels[] = {ModeNpc::Easy, ModeNpc::Medium, ModeNpc::Hard, ModeNpc::Extreme};
     for (const Twin& twin : twins) {
