@@ -91,6 +91,16 @@ void AttachBurstChargeEffect(GameObject& part, BaseController& f) {
     f.parTuluc = &part;
 }
 
+// Two ball anchors side by side above the fighter (children 0 and 1),
+// switched off until a charge shows them; their class finds them by name.
+void AttachBallAnchors(GameObject& part, BaseController&) {
+    for (int k = 0; k < 2; ++k) {
+        GameObject* anchor = GameObject::Create(k == 0 ? "Ball0" : "Ball1", &part.transform());
+        anchor->transform().SetLocalPosition({0.6f * static_cast<float>(2 * k - 1), 1.2f, 0});
+        anchor->SetActive(false);
+    }
+}
+
 // An ultimate's charge effect that is itself a projectile, fired in place by
 // its class: a projectile built like the authored ones, under the part.
 void AttachShotChargeEffect(GameObject& part, BaseController& f) {
@@ -139,6 +149,7 @@ constexpr PartRow kParts[] = {
     {"arrow", {0, 1.6f, 0}, &AttachHidden<&BaseController::arrow>},
     {"pointSkill2", {-0.6f, 1.4f, 0}, &AttachAnchor},
     {"pointSkill3", {0.6f, 1.4f, 0}, &AttachAnchor},
+    {"trnBalls", {0, 0, 0}, &AttachBallAnchors},
     {"colliderUltimate", {0, 0, 0}, &AttachUltimateCollider},
     {"skillParticle2", {1.0f, 0.3f, 0}, &AttachTripleBurst},
 };

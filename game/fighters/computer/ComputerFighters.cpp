@@ -47,6 +47,11 @@
 #include "game/fighters/computer/NPCGokan.h"
 #include "game/fighters/computer/NPCRilin.h"
 #include "game/fighters/computer/NPCTrank.h"
+#include "game/fighters/computer/NpcRyjenController.h"
+#include "game/fighters/computer/NPCSamazu.h"
+#include "game/fighters/computer/NPCSappa.h"
+#include "game/fighters/computer/NPCKelfala.h"
+#include "game/fighters/computer/NPCFatBoo.h"
 
 std::vector<FighterClass> ComputerFighters() {
     return {NpcGoki::Class(),
@@ -95,5 +100,10 @@ std::vector<FighterClass> ComputerFighters() {
             NPCGokiSSJ2::Class(),
             NPCGokan::Class(),
             NPCRilin::Class(),
-            NPCTrank::Class()};
+            NPCTrank::Class(),
+            NpcRyjenController::Class(),
+            NPCSamazu::Class(),
+            NPCSappa::Class(),
+            NPCKelfala::Class(),
+            NPCFatBoo::Class()};
 }

@@ -69,6 +69,8 @@ enum class Spot { UltimatePoint, OtherPoint, Own, Target, ShootPoint, Point };
 enum class Aim { FromOwn, FromOrigin, FromShootPoint, FromPoint, None };
 // When the move's charge effect goes off: after placing, before, or never.
 enum class EffectOff { After, Before, Keep };
+// A projectile's push on its hit: the template's, or set on or off before the fire.
+enum class PushRule { Template, On, Off };
 
 struct ReleaseDef {
     MoveSlot slot = MoveSlot::Ultimate;  // whose charge effect is switched off
@@ -86,6 +88,7 @@ struct ReleaseDef {
     bool rotate = true;   // projectiles: velocity and facing from the aim
     engine::Vector3 direction{};  // when not zero, the aim as it stands (not normalised)
     float lift = 0;               // added to the origin's height
+    PushRule push = PushRule::Template;
 };
 
 // Landing rules of a teleport, a blink or a dash's end point; T is the

@@ -286,6 +286,8 @@ GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::stri
     if (effect && def.effectOff == EffectOff::After) effect->SetActive(false);
     go->SetActive(true);
     const float dmg = Damage(f, def.dmgIndex, def.factor);
+    if (def.push != PushRule::Template)
+        if (auto* shot = go->GetComponent<SkillShoot>()) shot->isPush = def.push == PushRule::On;
     if (!Fire(f, *go, def.kind, dir, dmg, def.rotate))
         engine::Log::Error("{}: \"{}\" carries no {} component", f.gameObject().name(), key, KindName(def.kind));
     if (def.record || (def.hold > 0 && def.recordHeld)) f.objSkillKame = go;

@@ -260,6 +260,9 @@ TEST(AllFighters, EachComputerTwinFiresItsOwnReleasesOnEveryDifficulty) {
         {34, "parTuluc", "Andread18AnotherSkillExplosion"},
         {17, "GokiUltimate", "GokiSSJ2AnotherSkill"},     {47, "strike", "GokanAnotherSkill"},
         {27, "RilinUltimate", "strike"},                  {43, "TrankUltimate", "TrankAnotherSkill"},
+        {72, "RyjenUltimate", "RyjenAnotherSkill"},       {70, "SamazuUltimate", "strike"},
+        {42, "SappaUltimate", "SappaAnotherSkill"},       {89, "KelfalaSkill2", "KelfalaSkill3"},
+        {59, "strike", "FatBooAnotherSkill"},
     };
     constexpr ModeNpc kLevels[] = {ModeNpc::Easy, ModeNpc::Medium, ModeNpc::Hard, ModeNpc::Extreme};
     for (const Twin& twin : twins) {

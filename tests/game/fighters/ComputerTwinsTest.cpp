@@ -33,6 +33,11 @@
 #include "game/fighters/computer/NPCGokiSSJ2.h"
 #include "game/fighters/computer/NPCRilin.h"
 #include "game/fighters/computer/NPCTrank.h"
+#include "game/fighters/computer/NPCFatBoo.h"
+#include "game/fighters/computer/NPCKelfala.h"
+#include "game/fighters/computer/NPCSamazu.h"
+#include "game/fighters/computer/NPCSappa.h"
+#include "game/fighters/computer/NpcRyjenController.h"
 #include "tests/support/FightProbe.h"
 #include "tests/support/TraceField.h"
 
@@ -45,6 +50,7 @@ struct Charge {
     float wait = 1;         // real seconds until the move's integer is 2
     bool powerUp = true;    // the base hook's power-up sound
     bool freesPlayer = true;  // the player is free again at the charge end
+    bool stopsTime = true;    // time scale 0 through the charge
 };
 struct Release {
     const char* kind;  // as traced ("strike" for a strike)
@@ -103,6 +109,18 @@ const Twin kTwins[] = {
      {"projectile", "RilinUltimate", 6, 1, 0, false}, {"strike", "", 7, 1.0f / 12, 0, false}},
     {43, Is<NPCTrank>, {0.5f, 0.5f, 2.5f, kIn, false}, {0.5f, 0.5f, 2.5f, kIn, true, 0.3f, true, false},
      {"projectile", "TrankUltimate", 6, 1, 0, false}, {"strike", "", 7, 0.125f, 0, false}},
+    // Rush and volley twins; Fat Boo's ultimate charge leaves time running
+    // and its dash (0.1 s into the charge, 0.3 s long) ends it.
+    {72, Is<NpcRyjenController>, {0.5f, 0.5f, 2.5f, kIn, false}, {0.5f, 0.5f, 2.5f, kIn, false, 1, true, false},
+     {"projectile", "RyjenUltimate", 6, 1, 0, false}, {"strike", "", 7, 0.25f, 0, false}},
+    {70, Is<NPCSamazu>, {0.5f, 0.5f, 2, kIn, false}, {0.5f, 0.5f, 0.7f, kIn, false},
+     {"projectile", "SamazuUltimate", 6, 1, 0, false}, {"strike", "", 7, 0.25f, 0, true}},
+    {42, Is<NPCSappa>, {0.5f, 0.5f, 2.5f, kIn, false}, {0.5f, 0.5f, 2.5f, kIn, true, 1, true, false},
+     {"stationary", "SappaUltimate", 6, 1, 0, false}, {"strike", "", 7, 0.5f, 0, false}},
+    {89, Is<NPCKelfala>, {0.5f, 0.5f, 1.8f, kIn, false}, {0.5f, 0.5f, 1.5f, kIn, true},
+     {"projectile", "KelfalaSkill2", 6, 0.5f, 0, true}, {"projectile", "KelfalaSkill3", 7, 1, 0, true}},
+    {59, Is<NPCFatBoo>, {0.5f, 0.5f, 2.5f, kIn, false, 0.4f, true, true, false}, {0.5f, 0.5f, 2.5f, kIn, false},
+     {"strike", "", 6, 0.1f, 0, false}, {"projectile", "FatBooAnotherSkill", 7, 1, 1, true}, true},
 };
 
 using tracefield::Field;
@@ -150,7 +168,9 @@ protected:
             if (npc->currentNpcState != state) npc->SetNpcState(state);
             return false;
         }, 300)) << at;
-        lastSkill.clear();  // a move the decision engine chose itself meanwhile
+        // Nothing of a move the decision engine chose itself meanwhile.
+        lastSkill.clear();
+        npc->objSkillKame = nullptr;
         const auto& targets = npc->cameraCinematic->targets();
         ASSERT_EQ(targets.size(), 1u) << at;
         EXPECT_FLOAT_EQ(targets[0].easeInDuration, c.easeIn) << at;
@@ -159,7 +179,7 @@ protected:
         EXPECT_EQ(targets[0].ease, c.ease) << at;
         EXPECT_EQ(kameSounds > 0, c.kame) << at;
         EXPECT_EQ(powerUpSounds > 0, c.powerUp) << at;
-        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0) << at;
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.stopsTime ? 0 : 1) << at;
         const float real = engine::Time::unscaledTime();
         ASSERT_TRUE(StepUntil([&] { return npc->GetInt(move) == 2; }, 200)) << at;
         EXPECT_NEAR(engine::Time::unscaledTime() - real, c.wait, 0.04f) << at;

@@ -6,12 +6,20 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/camera/CameraCinematic.h"
+#include "engine/camera/CameraController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "game/fight/fighter/NPCController.h"
 #include "game/fight/fighter/PlayerController.h"
+#include "game/fight/skills/SkillShoot.h"
+#include "game/fighters/computer/NPCFatBoo.h"
+#include "game/fighters/computer/NPCKelfala.h"
+#include "game/fighters/computer/NPCSamazu.h"
+#include "game/fighters/computer/NpcRyjenController.h"
 #include "tests/support/FightProbe.h"
 #include "tests/support/TraceField.h"
 
@@ -44,7 +52,16 @@ protected:
         }, 300);
     }
 
+    // Collects this fight's trace lines of one event on the computer's side.
+    void Collect(const char* event) {
+        lines.clear();
+        engine::Trace::OpenSink([this, event](std::string_view line) {
+            if (Field(line, "ev") == event && Field(line, "side") == "npc") lines.emplace_back(line);
+        });
+    }
+
     std::unique_ptr<pilotfight::PilotFight> fight;
+    std::vector<std::string> lines;
     PlayerController* player = nullptr;
     NPCController* npc = nullptr;
 };
@@ -58,7 +75,7 @@ TEST_F(CloseTwins, ASecondFreezeCutShortByAHitGivesTimeBack) {
         float scale;  // while the second freeze holds
         const char* beam;
     };
-    for (const Case& c : {Case{17, 0.5f, "GokiSSJ2AnotherSkill"}}) {
+    for (const Case& c : {Case{17, 0.5f, "GokiSSJ2AnotherSkill"}, Case{42, 0, "SappaAnotherSkill"}}) {
         const std::string at = "NPC/" + std::to_string(c.id);
         Start(c.id);
         int beams = 0;
@@ -79,6 +96,128 @@ TEST_F(CloseTwins, ASecondFreezeCutShortByAHitGivesTimeBack) {
         engine::Trace::Close();
         fight.reset();
     }
+}
+
+// A dash ends d units beside the player's position as the dash began, on
+// the twin's side; a player that moves meanwhile is not followed.
+TEST_F(CloseTwins, DashesEndBesideWhereThePlayerStoodAtTheirStart) {
+    struct Case {
+        int id;
+        std::function<void(NPCController*)> dash;
+        float d, seconds;
+    };
+    const Case cases[] = {
+        {72, [](NPCController* n) { static_cast<NpcRyjenController*>(n)->TeleEffect(); }, 0.5f, 0.4f},
+        {42, [](NPCController* n) { n->EnterOtherSkill(); }, 1, 0.2f},
+        {59, [](NPCController* n) { static_cast<NPCFatBoo*>(n)->TeleEffect(); }, 1, 0.3f},
+    };
+    for (const Case& c : cases)
+        for (float side : {-5.0f, 5.0f}) {
+            const std::string at = "NPC/" + std::to_string(c.id) + (side < 0 ? " right of" : " left of");
+            Start(c.id);
+            npc->isFreezeeControll = player->isFreezeeControll = true;  // both stand still
+            player->transform().SetPosition({0, 0, 0});
+            npc->transform().SetPosition({side, 0, 0});
+            fight->Step();
+            const engine::Vector3 target = npc->savePosTarget;
+            const bool right = npc->isRight;
+            EXPECT_EQ(right, side < 0) << at;
+            c.dash(npc);
+            player->transform().SetPosition({2, 0, 0});  // moves off at once
+            const double t0 = engine::Time::timeAsDouble();
+            ASSERT_TRUE(StepUntil([&] {
+                return (npc->transform().position() - (target + engine::Vector3{right ? -c.d : c.d, 0, 0})).Magnitude() < 1e-3f;
+            }, 120)) << at;
+            EXPECT_NEAR(engine::Time::timeAsDouble() - t0, c.seconds, 0.04) << at;
+            EXPECT_FALSE(npc->canNotTakeDmg) << at;  // no dash here makes the twin invulnerable
+            engine::Trace::Close();
+            fight.reset();
+        }
+}
+
+// The lightning strikes four times, after waits of 0, 0.13, 0.26 and 0.39 s
+// (each rounded up to a frame), a quarter of the other skill's damage each;
+// once the lightning is hidden the strikes stop while the series runs on.
+TEST_F(CloseTwins, SamazuLightningStrikesOnAGrowingIntervalWhileShown) {
+    for (int hideAfter : {4, 2}) {
+        const std::string at = "hidden after " + std::to_string(hideAfter);
+        Start(70);
+        npc->isFreezeeControll = true;  // the decision engine stays still
+        Collect("strike");
+        const double t0 = engine::Time::timeAsDouble();
+        npc->Skill3();
+        engine::GameObject* lightning = npc->objSkillKame.Get();
+        ASSERT_NE(lightning, nullptr) << at;
+        EXPECT_NEAR((lightning->transform().position() - npc->savePosTarget).Magnitude(), 0, 1e-3f) << at;
+        std::vector<double> times;
+        for (int i = 0; i < 90; ++i) {
+            if (times.size() < lines.size()) times.push_back(engine::Time::timeAsDouble() - t0);
+            if (static_cast<int>(lines.size()) == hideAfter) lightning->SetActive(false);
+            fight->Step();
+        }
+        ASSERT_EQ(static_cast<int>(lines.size()), hideAfter) << at;
+        const double expected[] = {0, 0.13, 0.39, 0.78};
+        for (size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], expected[i], 0.05) << at << " strike " << i;
+        for (const std::string& l : lines)
+            EXPECT_NEAR(std::stof(Field(l, "damage")), npc->CaculatorDmgSkill(7) * 0.25f, 1e-2f) << at;
+        EXPECT_FALSE(npc->animator->enabled()) << at;  // held 1.2 s after the last
+        engine::Trace::Close();
+        fight.reset();
+    }
+}
+
+// Each ball leaves from its own anchor, the second anchor's pushing, and
+// takes its anchor away; an anchor whose event never fires stays shown.
+TEST_F(CloseTwins, KelfalaBallsLeaveFromTheirAnchors) {
+    Start(89);
+    ASSERT_TRUE(Request(true));
+    engine::GameObject* anchors = nullptr;
+    for (engine::Transform* t : npc->transform().children())
+        if (t->gameObject().name() == "trnBalls") anchors = &t->gameObject();
+    ASSERT_NE(anchors, nullptr);
+    ASSERT_EQ(anchors->transform().childCount(), 2);
+    engine::GameObject& first = anchors->transform().GetChild(0)->gameObject();
+    engine::GameObject& second = anchors->transform().GetChild(1)->gameObject();
+    EXPECT_TRUE(first.activeSelf() && second.activeSelf());
+    EXPECT_EQ(npc->objSkillKame.Get(), npc->parTuluc.Get());
+    ASSERT_TRUE(StepUntil([&] { return npc->animator->IsInState("Ultimate"); }, 120));
+    npc->isFreezeeControll = true;
+    const engine::Vector3 from = second.transform().position();
+    npc->animator->SetEnabled(false);  // the clip's own events wait
+    static_cast<NPCKelfala*>(npc)->Skill2_1();
+    engine::GameObject* ball = npc->objSkillKame.Get();
+    ASSERT_NE(ball, nullptr);
+    EXPECT_TRUE(ball->GetComponent<SkillShoot>()->isPush);
+    EXPECT_NEAR((ball->transform().position() - from).Magnitude(), 0, 1e-3f);
+    EXPECT_FALSE(second.activeSelf());
+    EXPECT_TRUE(first.activeSelf());
+    static_cast<NPCKelfala*>(npc)->Skill2_2();
+    ASSERT_NE(npc->objSkillKame.Get(), ball);
+    EXPECT_FALSE(npc->objSkillKame->GetComponent<SkillShoot>()->isPush);
+    EXPECT_FALSE(first.activeSelf());
+}
+
+// Sappa's second cinematic holds the camera on it with no timed end: the
+// target stays after the move, until the next charge clears it.
+TEST_F(CloseTwins, SappaSecondCinematicHoldsTheCameraUntilTheNextCharge) {
+    Start(42);
+    ASSERT_TRUE(Request(false));
+    ASSERT_TRUE(StepUntil([&] { return npc->parTuLucAnotherSkill->activeSelf(); }, 200));
+    const auto& targets = npc->cameraCinematic->targets();
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_FLOAT_EQ(targets[0].easeInDuration, 0.2f);
+    EXPECT_LT(targets[0].holdDuration, 0);
+    EXPECT_FLOAT_EQ(targets[0].zoom, 2.5f);
+    EXPECT_EQ(targets[0].ease, engine::CinematicEase::EaseOut);
+    ASSERT_TRUE(StepUntil([&] { return !npc->isUsingSkill; }, 400));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    ASSERT_EQ(npc->cameraCinematic->targets().size(), 1u);
+    EXPECT_LT(npc->cameraCinematic->targets()[0].holdDuration, 0);
+    player->isHitting = false;
+    player->isFreezeeControll = false;
+    ASSERT_TRUE(Request(true));
+    ASSERT_EQ(npc->cameraCinematic->targets().size(), 1u);
+    EXPECT_FLOAT_EQ(npc->cameraCinematic->targets()[0].holdDuration, 0.5f);
 }
 
 }  // namespace
