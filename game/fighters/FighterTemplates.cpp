@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "game/core/CharacterName.h"
 #include "game/core/DataAssets.h"
@@ -25,6 +26,7 @@
 #include "game/fight/effects/EffectTemplates.h"
 #include "game/fight/fighter/BaseController.h"
 #include "game/fight/fighter/BaseFighterTemplates.h"
+#include "game/fight/manager/FightLayers.h"
 #include "game/fight/manager/FightRegistry.h"
 #include "game/fighters/computer/ComputerFighters.h"
 #include "game/fighters/player/PlayerFighters.h"
@@ -114,6 +116,20 @@ void AttachShotChargeEffect(GameObject& part, BaseController& f) {
     f.parTuluc = effect;
 }
 
+// An other skill's charge effect whose first child is a switched-off
+// projectile that its class arms where it stands (a sword carried through
+// the release).
+void AttachCarriedShotChargeEffect(GameObject& part, BaseController& f) {
+    static const std::optional<EffectTemplateRow> shotRow = FirstRow("Projectile", "SkillShoot", "CarriedShot");
+    if (shotRow) {
+        GameObject* shot = EffectTemplates::Build(*shotRow);
+        shot->transform().SetParent(&part.transform(), false);
+        shot->SetActive(false);
+    }
+    part.SetActive(false);
+    f.parTuLucAnotherSkill = &part;
+}
+
 // Three switched-off bursts that restart at each shot (skillParticle2), side
 // by side in front of the fighter; the class finds them by the part's name.
 void AttachTripleBurst(GameObject& part, BaseController&) {
@@ -134,6 +150,14 @@ void AttachUltimateCollider(GameObject& part, BaseController&) {
     c->SetIsTrigger(true);
     c->SetEnabled(false);
 }
+void AttachSwordCollider(GameObject& part, BaseController& f) {
+    part.SetLayer(f.isPlayer ? FightLayers::AtkBoxPlayer : FightLayers::AtkBoxEnemy);
+    auto* c = part.AddComponent<engine::BoxCollider2D>();
+    c->SetIsTrigger(true);
+    c->SetSize({1.6f, 1.2f});
+    c->SetOffset({0.8f, 0});
+    c->SetEnabled(false);
+}
 
 constexpr PartRow kParts[] = {
     {"shootPoint", {0.8f, 0.4f, 0}, &AttachObject<&BaseController::shootPoint>},
@@ -152,6 +176,8 @@ constexpr PartRow kParts[] = {
     {"trnBalls", {0, 0, 0}, &AttachBallAnchors},
     {"colliderUltimate", {0, 0, 0}, &AttachUltimateCollider},
     {"skillParticle2", {1.0f, 0.3f, 0}, &AttachTripleBurst},
+    {"parTuLucAnotherSkillShot", {0.8f, 0.6f, 0}, &AttachCarriedShotChargeEffect},
+    {"colliderSword", {0, 0, 0}, &AttachSwordCollider},
 };
 
 const PartRow* PartOf(std::string_view name) {

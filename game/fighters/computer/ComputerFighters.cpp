@@ -52,6 +52,9 @@
 #include "game/fighters/computer/NPCSappa.h"
 #include "game/fighters/computer/NPCKelfala.h"
 #include "game/fighters/computer/NPCFatBoo.h"
+#include "game/fighters/computer/NpcTasukeSusanoo.h"
+#include "game/fighters/computer/NpcVigitto.h"
+#include "game/fighters/computer/NPCEvilBoo.h"
 
 std::vector<FighterClass> ComputerFighters() {
     return {NpcGoki::Class(),
@@ -105,5 +108,8 @@ std::vector<FighterClass> ComputerFighters() {
             NPCSamazu::Class(),
             NPCSappa::Class(),
             NPCKelfala::Class(),
-            NPCFatBoo::Class()};
+            NPCFatBoo::Class(),
+            NpcTasukeSusanoo::Class(),
+            NpcVigitto::Class(),
+            NPCEvilBoo::Class()};
 }

@@ -263,6 +263,8 @@ TEST(AllFighters, EachComputerTwinFiresItsOwnReleasesOnEveryDifficulty) {
         {72, "RyjenUltimate", "RyjenAnotherSkill"},       {70, "SamazuUltimate", "strike"},
         {42, "SappaUltimate", "SappaAnotherSkill"},       {89, "KelfalaSkill2", "KelfalaSkill3"},
         {59, "strike", "FatBooAnotherSkill"},
+        {26, "TasukeSusanoUltimate", "strike"},           {73, "VigittoUltimate", "parTuLucAnotherSkill"},
+        {56, "EvilBooUltimate", "EvilBooAnotherSkill"},
     };
     constexpr ModeNpc kLevels[] = {ModeNpc::Easy, ModeNpc::Medium, ModeNpc::Hard, ModeNpc::Extreme};
     for (const Twin& twin : twins) {

@@ -33,7 +33,10 @@
 #include "game/fighters/computer/NPCGokiSSJ2.h"
 #include "game/fighters/computer/NPCRilin.h"
 #include "game/fighters/computer/NPCTrank.h"
+#include "game/fighters/computer/NPCEvilBoo.h"
 #include "game/fighters/computer/NPCFatBoo.h"
+#include "game/fighters/computer/NpcTasukeSusanoo.h"
+#include "game/fighters/computer/NpcVigitto.h"
 #include "game/fighters/computer/NPCKelfala.h"
 #include "game/fighters/computer/NPCSamazu.h"
 #include "game/fighters/computer/NPCSappa.h"
@@ -121,6 +124,14 @@ const Twin kTwins[] = {
      {"projectile", "KelfalaSkill2", 6, 0.5f, 0, true}, {"projectile", "KelfalaSkill3", 7, 1, 0, true}},
     {59, Is<NPCFatBoo>, {0.5f, 0.5f, 2.5f, kIn, false, 0.4f, true, true, false}, {0.5f, 0.5f, 2.5f, kIn, false},
      {"strike", "", 6, 0.1f, 0, false}, {"projectile", "FatBooAnotherSkill", 7, 1, 1, true}, true},
+    // Teleport-and-release twins that close in: Evil Boo's first ultimate
+    // projectile is a riser, its other skill's first hit the shout.
+    {26, Is<NpcTasukeSusanoo>, {0.5f, 0.5f, 2.5f, kIn, false}, {0.5f, 0.5f, 2.5f, kIn, false},
+     {"projectile", "TasukeSusanoUltimate", 6, 1, 0, false}, {"strike", "", 7, 1, 0, false}},
+    {74, Is<NpcVigitto>, {0.5f, 0.5f, 2.5f, kIn, false}, {0.7f, 1, 0.9f, kIn, false},
+     {"projectile", "VigittoUltimate", 6, 1, 0, false}, {"stationary", "parTuLucAnotherSkill", 7, 1, 0, true}},
+    {57, Is<NPCEvilBoo>, {0.5f, 0.2f, 1.5f, kIn, false, 0.7f}, {0.5f, 0.5f, 2.5f, kIn, false, 0.5f, true, false},
+     {"projectile", "EvilBooUltimate", 6, 1.0f / 3, 0, false}, {"strike", "", 7, 0.5f, 0, false}, true},
 };
 
 using tracefield::Field;
@@ -330,6 +341,16 @@ TEST_F(ComputerTwinsTest, TeleportsLandByRuleAndTheirEventEndsInvulnerability) {
         {28, "RilinKick", StartTeleOf<NPCRilin>, StopTeleOf<NPCRilin>, PushOf<NPCRilin>, byFacing(0.5f), false},
         {43, "TrankAnotherSkill", StartTeleOf<NPCTrank>, StopTeleOf<NPCTrank>, [](NPCController* n) { n->Skill3(); },
          byFacing(1), false},
+        {26, "TasukeSusanoSlash", StartTeleOf<NpcTasukeSusanoo>, StopTeleOf<NpcTasukeSusanoo>,
+         [](NPCController* n) { n->Skill3(); }, byFacing(1)},
+        {74, "VigittoUltimate", StartTeleOf<NpcVigitto>, StopTeleOf<NpcVigitto>, PushOf<NpcVigitto>, byFacing(0.5f)},
+        // The window ends with the ball's 0.5 s hold.
+        {57, "EvilBooAnotherSkill", StartTeleOf<NPCEvilBoo>, StopTeleOf<NPCEvilBoo>,
+         [this](NPCController* n) {
+             static_cast<NPCEvilBoo*>(n)->Skill31();
+             for (int i = 0; i < 40; ++i) fight->Step();
+         },
+         byFacing(1)},
     };
     for (const Case& c : cases)
         for (bool emptyPool : {false, true}) {

@@ -16,10 +16,12 @@
 #include "game/fight/fighter/NPCController.h"
 #include "game/fight/fighter/PlayerController.h"
 #include "game/fight/skills/SkillShoot.h"
+#include "game/fighters/computer/NPCEvilBoo.h"
 #include "game/fighters/computer/NPCFatBoo.h"
 #include "game/fighters/computer/NPCKelfala.h"
 #include "game/fighters/computer/NPCSamazu.h"
 #include "game/fighters/computer/NpcRyjenController.h"
+#include "game/fighters/computer/NpcVigitto.h"
 #include "tests/support/FightProbe.h"
 #include "tests/support/TraceField.h"
 
@@ -218,6 +220,54 @@ TEST_F(CloseTwins, SappaSecondCinematicHoldsTheCameraUntilTheNextCharge) {
     ASSERT_TRUE(Request(true));
     ASSERT_EQ(npc->cameraCinematic->targets().size(), 1u);
     EXPECT_FLOAT_EQ(npc->cameraCinematic->targets()[0].holdDuration, 0.5f);
+}
+
+// Evil Boo's ultimate: three risers started with the charge fire 0.3, 0.6
+// and 0.9 s of game time after its end; Skill2 (0.3 s into the move) starts
+// three fallers on the same steps: six projectiles of a third each.
+TEST_F(CloseTwins, EvilBooRisersWaitForTimeAndFallersFollowTheRelease) {
+    Start(57);
+    Collect("skill");
+    ASSERT_TRUE(Request(true));
+    npc->currentMana = 0;  // no second move afterwards
+    EXPECT_TRUE(npc->parTuluc->activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return !npc->animator->IsInState("InitUltimate"); }, 120));
+    EXPECT_TRUE(lines.empty());  // nothing while time stood still
+    const double end = engine::Time::timeAsDouble();
+    std::vector<double> times;
+    for (int i = 0; i < 120; ++i) {
+        while (times.size() < lines.size()) times.push_back(engine::Time::timeAsDouble() - end);
+        fight->Step();
+    }
+    ASSERT_EQ(lines.size(), 6u);
+    const double expected[] = {0.3, 0.6, 0.6, 0.9, 0.9, 1.2};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(Field(lines[i], "key"), "EvilBooUltimate") << i;
+        EXPECT_NEAR(std::stof(Field(lines[i], "damage")), npc->CaculatorDmgSkill(6) / 3, 1e-2f) << i;
+        EXPECT_NEAR(times[i], expected[i], 0.05) << i;
+    }
+    EXPECT_FALSE(npc->parTuluc->activeSelf());
+}
+
+// Vigitto's other skill shows the ultimate's effect at its charge, sweeps
+// with the sword collider on and puts sword and sweep away at its exit.
+TEST_F(CloseTwins, VigittoSweepsWithItsSwordOnUntilTheExit) {
+    Start(74);
+    engine::Collider2D* sword = nullptr;
+    for (engine::Transform* t : npc->transform().children())
+        if (t->gameObject().name() == NpcVigitto::SwordPart) sword = t->gameObject().GetComponent<engine::Collider2D>();
+    ASSERT_NE(sword, nullptr);
+    EXPECT_FALSE(sword->enabled());
+    ASSERT_TRUE(Request(false));
+    EXPECT_TRUE(npc->parTuluc->activeSelf());
+    EXPECT_FALSE(npc->parTuLucAnotherSkill->activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return npc->parTuLucAnotherSkill->activeSelf(); }, 200));
+    EXPECT_FALSE(npc->parTuluc->activeSelf());
+    EXPECT_TRUE(sword->enabled());
+    EXPECT_EQ(npc->objSkillKame.Get(), npc->parTuLucAnotherSkill.Get());
+    ASSERT_TRUE(StepUntil([&] { return !npc->animator->IsInState("AnotherSkill"); }, 200));
+    EXPECT_FALSE(sword->enabled());
+    EXPECT_FALSE(npc->parTuLucAnotherSkill->activeSelf());
 }
 
 }  // namespace
