@@ -133,7 +133,12 @@ void AttachCarriedShotChargeEffect(GameObject& part, BaseController& f) {
 // Three switched-off bursts that restart at each shot (skillParticle2), side
 // by side in front of the fighter; the class finds them by the part's name.
 void AttachTripleBurst(GameObject& part, BaseController&) {
-    static const std::optional<EffectTemplateRow> burstRow = FirstRow("Burst", "SkillParMigra", "Burst");
+    // An authored burst's look, restarting at each shot.
+    static const std::optional<EffectTemplateRow> burstRow = [] {
+        std::optional<EffectTemplateRow> r = FirstRow("Burst", "SkillParticle", "Burst");
+        if (r) r->component = "SkillParMigra";
+        return r;
+    }();
     if (!burstRow) return;
     for (int k = 0; k < 3; ++k) {
         GameObject* burst = EffectTemplates::Build(*burstRow);
@@ -143,8 +148,10 @@ void AttachTripleBurst(GameObject& part, BaseController&) {
     }
 }
 
-// Anchors and extra colliders are found by name by the classes that read them.
+// Anchors, extra charge effects and colliders are found by name by the
+// classes that read them.
 void AttachAnchor(GameObject&, BaseController&) {}
+void AttachHiddenAnchor(GameObject& part, BaseController&) { part.SetActive(false); }
 void AttachUltimateCollider(GameObject& part, BaseController&) {
     auto* c = part.AddComponent<engine::CircleCollider2D>();
     c->SetIsTrigger(true);
@@ -176,6 +183,7 @@ constexpr PartRow kParts[] = {
     {"trnBalls", {0, 0, 0}, &AttachBallAnchors},
     {"colliderUltimate", {0, 0, 0}, &AttachUltimateCollider},
     {"skillParticle2", {1.0f, 0.3f, 0}, &AttachTripleBurst},
+    {"parTuLucAnother2", {0.6f, 1.0f, 0}, &AttachHiddenAnchor},
     {"parTuLucAnotherSkillShot", {0.8f, 0.6f, 0}, &AttachCarriedShotChargeEffect},
     {"colliderSword", {0, 0, 0}, &AttachSwordCollider},
 };

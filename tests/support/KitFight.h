@@ -8,7 +8,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/animation/AnimationEvents.h"
+#include "engine/animation/Animator.h"
+#include "engine/camera/CameraCinematic.h"
+#include "engine/camera/CameraController.h"
 #include "game/core/EffectEnum.h"
 #include "tests/support/FightProbe.h"
 #include "tests/support/PilotFight.h"
@@ -45,6 +50,44 @@ protected:
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) fight->Step();
+    }
+    // An animation event on the player, by its name, as a clip fires it.
+    void Fire(const char* name) {
+        engine::AnimationEvent e;
+        e.functionName = name;
+        ASSERT_GT(engine::AnimationEvents::Dispatch(player->gameObject(), e), 0) << name;
+    }
+    // Requests a special move ("Ultimate", "AnotherSkill") with the mana it
+    // costs and steps until its charge state is entered.
+    void Request(const char* param) {
+        player->currentMana = 400;
+        player->isUsingSkill = true;
+        player->SetInt(param, 1);
+        const char* charge = param[0] == 'U' ? "InitUltimate" : "InitAnotherSkill";
+        ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState(charge); }, 10)) << param;
+    }
+    // A fight against fighter 16 held still and without mana: only the
+    // player's moves run.
+    void StartHeld(int playerId) {
+        Start(playerId, 16);
+        HoldComputer();
+        npc->currentMana = 0;
+    }
+    // The charge's camera cinematic: the fighter alone, with the ease-in curve.
+    void ExpectCinematic(float easeIn, float hold, float zoom) {
+        const auto& targets = player->cameraCinematic->targets();
+        ASSERT_EQ(targets.size(), 1u);
+        EXPECT_FLOAT_EQ(targets[0].easeInDuration, easeIn);
+        EXPECT_FLOAT_EQ(targets[0].holdDuration, hold);
+        EXPECT_FLOAT_EQ(targets[0].zoom, zoom);
+        EXPECT_EQ(targets[0].ease, engine::CinematicEase::EaseIn);
+    }
+    // The switched-on objects of a pool.
+    std::vector<engine::GameObject*> Live(const std::string& key) {
+        std::vector<engine::GameObject*> out;
+        for (const auto& w : ObjectPooling::THIS->objPools[key])
+            if (w.Get() && w.Get()->activeSelf()) out.push_back(w.Get());
+        return out;
     }
     // Keeps the computer still: its decision engine does nothing while frozen.
     void HoldComputer() { npc->isFreezeeControll = true; }

@@ -5,18 +5,13 @@
 // Hittable again whether or not the pool had a beam.
 void NPCTrank::Skill3() {
     canNotTakeDmg = false;
-    MoveKit::Release(*this, OtherRelease);
+    MoveKit::Release(*this, HeldBeam);
 }
 
 FighterClass NPCTrank::Class() {
     return FighterClass::Of<NPCTrank>(
-        "NPCTrank", false,
-        [] {
-            RegisterTeleportEvents();
-            engine::AnimationEvents::Register<NPCTrank>("DmgToTarget", &NPCTrank::DmgToTarget);
-        },
-        {},
-        {{ObjTag::ShootKiBlast, "Shot"}, {UltimateRelease.key, "Projectile"}, {OtherRelease.key, "Beam"},
-         {ObjTag::BlinkEffect, ""}, {Slash.effect, ""}},
+        "NPCTrank", false, &RegisterStrikeEvents, {},
+        {{ObjTag::ShootKiBlast, "Shot"}, {UltimateRelease.key, "Projectile"}, {HeldBeam.key, "Beam"},
+         {ObjTag::BlinkEffect, ""}, {Strike.effect, "Effect"}},
         {"shootPoint", "parTuluc", "parTuLucAnotherSkill"}, {"Skill3"});
 }

@@ -1,38 +1,24 @@
 #pragma once
-// An ultimate that vanishes beside the frozen player and fires point-blank,
-// and an other skill that sweeps a sword where the fighter stands (its
-// charge shows the ultimate's effect and plays the sweep's sound at its end).
-#include "engine/physics/Collider2D.h"
-#include "game/fighters/kit/FighterClass.h"
-#include "game/fighters/kit/TeleportFighter.h"
+// The computer twin of VigittoController: its rows and steps, but for the
+// other skill's slower cinematic (0.7/1) and the sweep's sound after its
+// charge end.
+#include "game/fighters/player/VigittoController.h"
 
 class NpcVigitto : public TeleportFighter<NpcVigitto, NPCController> {
 public:
-    // Both charge ends hide the ultimate's effect.
-    static constexpr FighterRows Rows{
-        .ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 2.5f, .turn = EffectTurn::Facing,
-                           .effectOffAtEnd = true},
-        .otherCharge = {.slot = MoveSlot::OtherSkill, .easeIn = 0.7f, .hold = 1, .zoom = 0.9f,
-                        .effect = ChargeEffect::Ultimate, .turn = EffectTurn::Facing, .effectOffAtEnd = true}};
-    static constexpr TeleportDef Teleport{.sound = {"teleport", SoundWay::Own},
-                                          .returnSound = {"teleport", SoundWay::Own},
-                                          .realtimeWait = false,
-                                          .landing = {.rule = Landing::Facing, .d = 0.5f},
-                                          .vulnerableAt = Vulnerable::Event};
-    static constexpr ReleaseDef UltimateRelease{.key = "VigittoUltimate", .origin = Spot::Target, .aim = Aim::FromOwn,
-                                                .dmgIndex = 6, .effectOff = EffectOff::Keep};
-    // The sword the other skill's effect carries (its first child), fired in place.
-    static constexpr ReleaseDef Sweep{.slot = MoveSlot::OtherSkill, .kind = ReleaseKind::Stationary, .dmgIndex = 7,
-                                      .rotate = false};
-    static constexpr const char* SwordPart = "colliderSword";
+    static constexpr FighterRows Rows{.ultimateCharge = VigittoController::Rows.ultimateCharge,
+                                      .otherCharge = [] {
+                                          ChargeDef c = VigittoController::Rows.otherCharge;
+                                          c.easeIn = 0.7f;
+                                          c.hold = 1;
+                                          return c;
+                                      }()};
+    static constexpr TeleportDef Teleport = VigittoController::Teleport;
 
     void ExitInitOtherSkill() override;
     void ExitOtherSkill() override;
-    void Skill3() override;
-    void DmgToTargetPush();
+    void Skill3() override { VigittoController::Swing(*this); }
+    void DmgToTargetPush() { VigittoController::PointBlank(*this); }
 
     static FighterClass Class();
-
-private:
-    engine::Collider2D* Sword();
 };

@@ -25,13 +25,13 @@ struct SoundDef {
 };
 
 // Which charge effect a charge shows (its move's, none, or the ultimate's
-// whichever the move), and how it is turned: its first child to the facing,
+// whatever the move), and how it is turned: its first child to the facing,
 // or the effect itself toward the opponent.
 enum class ChargeEffect { Own, None, Ultimate };
 // What the charge end does with the opponent it froze: frees it unless it is
 // being hit, frees it always, or leaves it frozen.
 enum class FreeAtEnd { UnlessHit, Always, Never };
-enum class EffectTurn { None, Facing, Target };
+enum class EffectTurn { None, Facing, TowardTarget };
 
 struct ChargeDef {
     MoveSlot slot = MoveSlot::Ultimate;
@@ -62,11 +62,12 @@ enum class ReleaseKind {
     Bullet,      // AnotherBulletTaruno
 };
 
-// Where a released object is placed, and where its aim starts; Point: the
-// point the Release call passes (its aimFrom).
+// Where a released object is placed, and where its aim starts. Point: a
+// point the class passes (the Release call's aimFrom).
 enum class Spot { UltimatePoint, OtherPoint, Own, Target, ShootPoint, Point };
-// FromPoint: from a point the class stored (the Release call's aimFrom).
-enum class Aim { FromOwn, FromOrigin, FromShootPoint, FromPoint, None };
+// FromPoint: from a point the class stored (the Release call's aimFrom);
+// Fixed: the row's direction as it stands (its length scales the speed).
+enum class Aim { FromOwn, FromOrigin, FromShootPoint, FromPoint, None, Fixed };
 // When the move's charge effect goes off: after placing, before, or never.
 enum class EffectOff { After, Before, Keep };
 // A projectile's push on its hit: the template's, or set on or off before the fire.
@@ -86,8 +87,9 @@ struct ReleaseDef {
     bool holdStill = true;   // the state machine is off during the hold (false: it runs on)
     EffectOff effectOff = EffectOff::After;
     bool rotate = true;   // projectiles: velocity and facing from the aim
-    engine::Vector3 direction{};  // when not zero, the aim as it stands (not normalised)
-    float lift = 0;               // added to the origin's height
+    engine::Vector3 offset{};     // added to the origin
+    engine::Vector3 direction{};  // the aim of Aim::Fixed
+    bool holdEndsInvulnerability = false;  // the end of the hold clears canNotTakeDmg
     PushRule push = PushRule::Template;
 };
 
@@ -169,7 +171,7 @@ struct JumpDef {
 };
 
 // Several releases of one kind, one every `interval` scaled seconds, the
-// first `delay` scaled seconds after the start.
+// first after `delay` scaled seconds.
 struct VolleyDef {
     ReleaseDef shot{};
     int count = 3;

@@ -59,16 +59,6 @@ const char* KindName(ReleaseKind kind) {
 }
 
 Vector3 PositionOf(const GameObject* go, Vector3 fallback) { return go ? go->transform().position() : fallback; }
-
-// The charge effect a charge shows (null: none).
-GameObject* ShownEffectOf(BaseController& f, const ChargeDef& def) {
-    switch (def.effect) {
-    case ChargeEffect::Own: return MoveKit::ChargeEffectOf(f, def.slot);
-    case ChargeEffect::Ultimate: return f.parTuluc.Get();
-    case ChargeEffect::None: return nullptr;
-    }
-    return nullptr;
-}
 }  // namespace
 
 // ---- Side and geometry -----------------------------------------------------------------
@@ -81,6 +71,24 @@ SideRules MoveKit::Side(const BaseController& f) {
 
 GameObject* MoveKit::ChargeEffectOf(BaseController& f, MoveSlot slot) {
     return slot == MoveSlot::Ultimate ? f.parTuluc.Get() : f.parTuLucAnotherSkill.Get();
+}
+
+GameObject* MoveKit::ChargeEffectOf(BaseController& f, const ChargeDef& def) {
+    switch (def.effect) {
+    case ChargeEffect::Own: return ChargeEffectOf(f, def.slot);
+    case ChargeEffect::Ultimate: return f.parTuluc.Get();
+    case ChargeEffect::None: return nullptr;
+    }
+    return nullptr;
+}
+
+void MoveKit::ShowChargeEffect(BaseController& f, MoveSlot slot) {
+    if (GameObject* effect = ChargeEffectOf(f, slot)) effect->SetActive(true);
+}
+
+void MoveKit::EnableCollider(BaseController& f, std::string_view part, bool on) {
+    if (engine::Transform* t = f.transform().Find(part))
+        if (auto* c = t->gameObject().GetComponent<engine::Collider2D>()) c->SetEnabled(on);
 }
 
 Vector3 MoveKit::LandingPoint(const LandingDef& rule, Vector3 target, Vector3 own, bool isRight) {
@@ -146,22 +154,20 @@ void MoveKit::Charge(BaseController& f, const ChargeDef& def) {
     if (def.lockSelf) f.isLockMove = true;
     f.isUsingSkill = true;
     f.SetInt(Parameter(def.slot), 0);
-    if (def.effect != ChargeEffect::None) {
-        if (GameObject* effect = ShownEffectOf(f, def)) {
-            if (def.turn == EffectTurn::Target) {
-                const Vector3 d = f.savePosTarget - effect->transform().position();
-                effect->transform().SetEulerAngles({0, 0, std::atan2(d.y, d.x) * kRad2Deg});
+    if (GameObject* effect = ChargeEffectOf(f, def)) {
+        if (def.turn == EffectTurn::Facing) {
+            if (engine::Transform* child = effect->transform().GetChild(0)) {
+                const bool up = f.transform().localScale().y > 0;
+                Vector3 s = child->localScale();
+                s.y = up ? 1.0f : -1.0f;
+                child->SetLocalScale(s);
+                child->SetLocalEulerAngles(up ? f.rotationLeft : f.rotationRight);
             }
-            if (def.turn == EffectTurn::Facing)
-                if (engine::Transform* child = effect->transform().GetChild(0)) {
-                    const bool up = f.transform().localScale().y > 0;
-                    Vector3 s = child->localScale();
-                    s.y = up ? 1.0f : -1.0f;
-                    child->SetLocalScale(s);
-                    child->SetLocalEulerAngles(up ? f.rotationLeft : f.rotationRight);
-                }
-            effect->SetActive(true);
+        } else if (def.turn == EffectTurn::TowardTarget) {
+            const Vector3 d = f.savePosTarget - effect->transform().position();
+            effect->transform().SetEulerAngles({0, 0, std::atan2(d.y, d.x) * kRad2Deg});
         }
+        effect->SetActive(true);
     }
     if (def.lockOverlay && Side(f).lockOverlay)
         if (GameManager* gm = GameManager::THIS.Get(); gm && gm->objLockController) gm->objLockController->SetActive(true);
@@ -214,13 +220,13 @@ void MoveKit::EndCharge(BaseController& f, const ChargeDef& def) {
             target && (def.freeAtEnd == FreeAtEnd::Always || !target->isHitting))
             target->isFreezeeControll = false;
     if (def.effectOffAtEnd)
-        if (GameObject* effect = ShownEffectOf(f, def)) effect->SetActive(false);
+        if (GameObject* effect = ChargeEffectOf(f, def)) effect->SetActive(false);
 }
 
 // ---- Releases -------------------------------------------------------------------------------
 
 namespace {
-Vector3 SpotOf(BaseController& f, Spot spot, Vector3 point) {
+Vector3 SpotOf(BaseController& f, Spot spot, Vector3 point = {}) {
     const Vector3 own = f.transform().position();
     switch (spot) {
     case Spot::UltimatePoint: return PositionOf(f.parTuluc.Get(), own);
@@ -234,13 +240,13 @@ Vector3 SpotOf(BaseController& f, Spot spot, Vector3 point) {
 }
 
 Vector3 AimOf(BaseController& f, const ReleaseDef& def, Vector3 origin, Vector3 aimFrom) {
-    if (def.direction.x != 0 || def.direction.y != 0 || def.direction.z != 0) return def.direction;
     switch (def.aim) {
     case Aim::FromOwn: return (f.savePosTarget - f.transform().position()).Normalized();
     case Aim::FromOrigin: return (f.savePosTarget - origin).Normalized();
-    case Aim::FromShootPoint: return (f.savePosTarget - SpotOf(f, Spot::ShootPoint, {})).Normalized();
+    case Aim::FromShootPoint: return (f.savePosTarget - SpotOf(f, Spot::ShootPoint)).Normalized();
     case Aim::FromPoint: return (f.savePosTarget - aimFrom).Normalized();
     case Aim::None: return {};
+    case Aim::Fixed: return def.direction;
     }
     return {};
 }
@@ -280,7 +286,7 @@ GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::stri
         return nullptr;
     }
     if (effect && def.effectOff == EffectOff::Before) effect->SetActive(false);
-    const Vector3 origin = SpotOf(f, def.origin, aimFrom) + Vector3{0, def.lift, 0};
+    const Vector3 origin = SpotOf(f, def.origin, aimFrom) + def.offset;
     const Vector3 dir = AimOf(f, def, origin, aimFrom);
     go->transform().SetPosition(origin);
     if (effect && def.effectOff == EffectOff::After) effect->SetActive(false);
@@ -295,7 +301,7 @@ GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::stri
                  {"kind", KindName(def.kind)}, {"key", key}, {"damage", dmg});
     if (def.hold > 0) {
         if (def.holdStill) f.SetAnimatorEnabled(false);
-        f.StartCoroutine(Hold(f, def.hold));
+        f.StartCoroutine(Hold(f, def.hold, def.holdEndsInvulnerability));
     }
     return go;
 }
@@ -322,9 +328,10 @@ void MoveKit::MidMoveCharge(BaseController& f, const SoundDef& sound) {
     }
 }
 
-engine::Routine MoveKit::Hold(BaseController& f, float seconds) {
+engine::Routine MoveKit::Hold(BaseController& f, float seconds, bool endsInvulnerability) {
     co_await engine::WaitSeconds(seconds);
     f.SetAnimatorEnabled(true);
+    if (endsInvulnerability) f.canNotTakeDmg = false;
     f.SetGhost(false);
 }
 
@@ -413,10 +420,7 @@ void MoveKit::Dash(BaseController& f, const DashDef& def) {
         if (def.stop == TargetStop::TargetVelocity) target->targetVelocity = {};
         else if (def.stop == TargetStop::Smoothing) target->ZeroVelocity();
     }
-    if (def.enableCollider)
-        for (engine::Transform* child : f.transform().children())
-            if (child->gameObject().name() == "colliderUltimate")
-                if (auto* c = child->gameObject().GetComponent<engine::Collider2D>()) c->SetEnabled(true);
+    if (def.enableCollider) EnableCollider(f, "colliderUltimate", true);
     std::function<void()> done;
     if (def.endsMove)
         done = [fighter = engine::Weak<BaseController>(&f), slot = def.slot] {

@@ -46,6 +46,13 @@ public:
     static SideRules Side(const BaseController& f);
     static const char* Parameter(MoveSlot slot) { return slot == MoveSlot::Ultimate ? "Ultimate" : "AnotherSkill"; }
     static engine::GameObject* ChargeEffectOf(BaseController& f, MoveSlot slot);
+    // The charge effect a charge row shows (null: none).
+    static engine::GameObject* ChargeEffectOf(BaseController& f, const ChargeDef& def);
+    // Shows a move's charge effect mid-release (the clip's charge-effect events).
+    static void ShowChargeEffect(BaseController& f, MoveSlot slot);
+    // Switches the collider of a part found by name (colliderUltimate,
+    // colliderSword); a part without one is left alone.
+    static void EnableCollider(BaseController& f, std::string_view part, bool on);
 
     // The landing point of a rule for a fighter at `own` facing right or not.
     static engine::Vector3 LandingPoint(const LandingDef& rule, engine::Vector3 target, engine::Vector3 own,
@@ -64,8 +71,8 @@ public:
     // The charge end: time back, camera back, opponent freed unless hit.
     static void EndCharge(BaseController& f, const ChargeDef& def);
     // A release; `fieldKey` is the pool key when the row names none, `aimFrom`
-    // the start of an Aim::FromPoint aim. The object fired, or null when the
-    // pool had none.
+    // the start of an Aim::FromPoint aim and the origin of a Spot::Point. The
+    // object fired, or null when the pool had none.
     static engine::GameObject* Release(BaseController& f, const ReleaseDef& def, std::string_view fieldKey = {},
                                        engine::Vector3 aimFrom = {});
     // Fires an object the fighter carries (not pooled) where it stands, aimed
@@ -118,7 +125,7 @@ public:
 
 private:
     static engine::Routine ChargeWait(BaseController& f, ChargeDef def);
-    static engine::Routine Hold(BaseController& f, float seconds);
+    static engine::Routine Hold(BaseController& f, float seconds, bool endsInvulnerability);
     static engine::Routine Teleport(BaseController& f, TeleportDef def);
     static engine::Routine VolleyRun(BaseController& f, VolleyDef def, std::string key);
     static engine::Routine Ramp(BaseController& f, RampDef def);

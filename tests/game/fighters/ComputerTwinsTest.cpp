@@ -129,7 +129,7 @@ const Twin kTwins[] = {
     {26, Is<NpcTasukeSusanoo>, {0.5f, 0.5f, 2.5f, kIn, false}, {0.5f, 0.5f, 2.5f, kIn, false},
      {"projectile", "TasukeSusanoUltimate", 6, 1, 0, false}, {"strike", "", 7, 1, 0, false}},
     {74, Is<NpcVigitto>, {0.5f, 0.5f, 2.5f, kIn, false}, {0.7f, 1, 0.9f, kIn, false},
-     {"projectile", "VigittoUltimate", 6, 1, 0, false}, {"stationary", "parTuLucAnotherSkill", 7, 1, 0, true}},
+     {"projectile", "VigittoUltimate", 6, 1, 0, false}, {"stationary", "VigittoSword", 7, 1, 0, true}},
     {57, Is<NPCEvilBoo>, {0.5f, 0.2f, 1.5f, kIn, false, 0.7f}, {0.5f, 0.5f, 2.5f, kIn, false, 0.5f, true, false},
      {"projectile", "EvilBooUltimate", 6, 1.0f / 3, 0, false}, {"strike", "", 7, 0.5f, 0, false}, true},
 };

@@ -255,7 +255,7 @@ TEST_F(CloseTwins, VigittoSweepsWithItsSwordOnUntilTheExit) {
     Start(74);
     engine::Collider2D* sword = nullptr;
     for (engine::Transform* t : npc->transform().children())
-        if (t->gameObject().name() == NpcVigitto::SwordPart) sword = t->gameObject().GetComponent<engine::Collider2D>();
+        if (t->gameObject().name() == VigittoController::SwordCollider) sword = t->gameObject().GetComponent<engine::Collider2D>();
     ASSERT_NE(sword, nullptr);
     EXPECT_FALSE(sword->enabled());
     ASSERT_TRUE(Request(false));
