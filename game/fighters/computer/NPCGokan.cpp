@@ -2,11 +2,6 @@
 
 #include "game/core/ObjTag.h"
 
-void NPCGokan::Skill3() {
-    canNotTakeDmg = false;
-    MoveKit::Release(*this, OtherRelease);
-}
-
 FighterClass NPCGokan::Class() {
     return FighterClass::Of<NPCGokan>(
         "NPCGokan", false, &RegisterStrikeEvents, {},

@@ -7,25 +7,15 @@ class NPCGokan : public StrikeFighter<NPCGokan, NPCController> {
 public:
     static constexpr FighterRows Rows = GokanController::Rows;
     static constexpr ReleaseDef OtherRelease = GokanController::OtherRelease;
-    static constexpr TeleportDef Teleport = [] {
-        TeleportDef t = GokanController::Teleport;
-        t.sound.way = SoundWay::Own;
-        t.returnSound.way = SoundWay::Own;
-        return t;
-    }();
-    static constexpr StrikeDef Strike = [] {
-        StrikeDef s = GokanController::Strike;
-        s.sound.way = SoundWay::Own;
-        return s;
-    }();
+    static constexpr TeleportDef Teleport = OnOwnSource(GokanController::Teleport);
+    static constexpr StrikeDef Strike = OnOwnSource(GokanController::Strike);
     static constexpr StrikeDef Push = [] {
-        StrikeDef s = GokanController::Push;
-        s.sound.way = SoundWay::Own;
+        StrikeDef s = OnOwnSource(GokanController::Push);
         s.ignoreDef = true;
         return s;
     }();
 
-    void Skill3() override;
+    void Skill3() override { GokanController::LeaveAtFeet(*this); }
 
     static FighterClass Class();
 };

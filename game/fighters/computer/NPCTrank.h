@@ -12,17 +12,8 @@ public:
         r.record = true;
         return r;
     }();
-    static constexpr TeleportDef Teleport = [] {
-        TeleportDef t = TrankController::Teleport;
-        t.sound.way = SoundWay::Own;
-        t.returnSound.way = SoundWay::Own;
-        return t;
-    }();
-    static constexpr StrikeDef Strike = [] {
-        StrikeDef s = TrankController::Strike;
-        s.sound.way = SoundWay::Own;
-        return s;
-    }();
+    static constexpr TeleportDef Teleport = OnOwnSource(TrankController::Teleport);
+    static constexpr StrikeDef Strike = OnOwnSource(TrankController::Strike);
 
     void Skill2() override { MoveKit::Release(*this, UltimateRelease); }
     void Skill3() override;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,26 +21,21 @@
 #include "game/fighters/computer/NPCSamazu.h"
 #include "game/fighters/computer/NpcRyjenController.h"
 #include "game/fighters/computer/NpcVigitto.h"
-#include "tests/support/FightProbe.h"
+#include "tests/support/KitFight.h"
 #include "tests/support/TraceField.h"
 
 namespace {
 
-using tracefield::Field;
+using kitfight::Field;
 
-class CloseTwins : public ::testing::Test {
+class CloseTwins : public kitfight::KitFight {
 protected:
     void TearDown() override { engine::Trace::Close(); }
+    // A quiet fight of the player's Goki against NPC/<id>, its player
+    // unbeatable (no knock-out mid-move).
     void Start(int npcId) {
-        fight = pilotfight::QuietVersus(15, npcId);
-        ASSERT_TRUE(fight->problem().empty()) << fight->problem();
-        player = PlayerController::THIS.Get();
-        npc = NPCController::THIS.Get();
-        ASSERT_TRUE(player && npc && player->targetBase && npc->targetBase);
-        player->currentHealth = player->maxHealth = 1e6f;  // no knock-out mid-move
-    }
-    bool StepUntil(const std::function<bool()>& done, int frames) {
-        return pilotfight::StepUntil(*fight, done, frames);
+        KitFight::Start(15, npcId);
+        player->currentHealth = player->maxHealth = 1e6f;
     }
     // The decision engine asks for a move until its charge begins.
     bool Request(bool ultimate) {
@@ -62,10 +56,7 @@ protected:
         });
     }
 
-    std::unique_ptr<pilotfight::PilotFight> fight;
     std::vector<std::string> lines;
-    PlayerController* player = nullptr;
-    NPCController* npc = nullptr;
 };
 
 // A hit between a move's second freeze and the beam that should end it (a
