@@ -67,6 +67,14 @@ void AttachHidden(GameObject& part, BaseController& f) {
     f.*Field = &part;
 }
 
+// A plain charge effect: switched off, with a glow child that a charge turns
+// to the fighter's facing.
+template <engine::Weak<GameObject> BaseController::*Field>
+void AttachChargeEffect(GameObject& part, BaseController& f) {
+    GameObject::Create("Glow", &part.transform());
+    AttachHidden<Field>(part, f);
+}
+
 // The first authored effect row of a kind and component, renamed.
 std::optional<EffectTemplateRow> FirstRow(std::string_view kind, std::string_view component, const char* name) {
     auto rows = EffectTemplates::LoadAuthored();
@@ -91,16 +99,6 @@ void AttachBurstChargeEffect(GameObject& part, BaseController& f) {
     }
     part.SetActive(false);
     f.parTuluc = &part;
-}
-
-// Two ball anchors side by side above the fighter (children 0 and 1),
-// switched off until a charge shows them; their class finds them by name.
-void AttachBallAnchors(GameObject& part, BaseController&) {
-    for (int k = 0; k < 2; ++k) {
-        GameObject* anchor = GameObject::Create(k == 0 ? "Ball0" : "Ball1", &part.transform());
-        anchor->transform().SetLocalPosition({0.6f * static_cast<float>(2 * k - 1), 1.2f, 0});
-        anchor->SetActive(false);
-    }
 }
 
 // An ultimate's charge effect that is itself a projectile, fired in place by
@@ -152,6 +150,13 @@ void AttachTripleBurst(GameObject& part, BaseController&) {
 // classes that read them.
 void AttachAnchor(GameObject&, BaseController&) {}
 void AttachHiddenAnchor(GameObject& part, BaseController&) { part.SetActive(false); }
+
+// Two empty ball anchors under the fighter, on either side above it
+// (trnBalls/Ball0 and trnBalls/Ball1).
+void AttachBallAnchors(GameObject& part, BaseController&) {
+    Child(part, "Ball0", {-0.5f, 1.3f, 0});
+    Child(part, "Ball1", {0.5f, 1.3f, 0});
+}
 void AttachUltimateCollider(GameObject& part, BaseController&) {
     auto* c = part.AddComponent<engine::CircleCollider2D>();
     c->SetIsTrigger(true);
@@ -168,10 +173,10 @@ void AttachSwordCollider(GameObject& part, BaseController& f) {
 
 constexpr PartRow kParts[] = {
     {"shootPoint", {0.8f, 0.4f, 0}, &AttachObject<&BaseController::shootPoint>},
-    {"parTuluc", {1.0f, 0.3f, 0}, &AttachHidden<&BaseController::parTuluc>},
+    {"parTuluc", {1.0f, 0.3f, 0}, &AttachChargeEffect<&BaseController::parTuluc>},
     {"parTulucBurst", {1.0f, 0.3f, 0}, &AttachBurstChargeEffect},
     {"parTulucShot", {1.0f, 0.3f, 0}, &AttachShotChargeEffect},
-    {"parTuLucAnotherSkill", {0.8f, 0.6f, 0}, &AttachHidden<&BaseController::parTuLucAnotherSkill>},
+    {"parTuLucAnotherSkill", {0.8f, 0.6f, 0}, &AttachChargeEffect<&BaseController::parTuLucAnotherSkill>},
     {"parDefense", {0.5f, 0, 0}, &AttachParticle<&BaseController::parDefense>},
     {"particlePowerUp", {0, 0, 0}, &AttachParticle<&BaseController::particlePowerUp>},
     {"parDash", {0, -0.5f, 0}, &AttachParticle<&BaseController::parDash>},
@@ -180,12 +185,12 @@ constexpr PartRow kParts[] = {
     {"arrow", {0, 1.6f, 0}, &AttachHidden<&BaseController::arrow>},
     {"pointSkill2", {-0.6f, 1.4f, 0}, &AttachAnchor},
     {"pointSkill3", {0.6f, 1.4f, 0}, &AttachAnchor},
-    {"trnBalls", {0, 0, 0}, &AttachBallAnchors},
     {"colliderUltimate", {0, 0, 0}, &AttachUltimateCollider},
     {"skillParticle2", {1.0f, 0.3f, 0}, &AttachTripleBurst},
     {"parTuLucAnother2", {0.6f, 1.0f, 0}, &AttachHiddenAnchor},
     {"parTuLucAnotherSkillShot", {0.8f, 0.6f, 0}, &AttachCarriedShotChargeEffect},
     {"colliderSword", {0, 0, 0}, &AttachSwordCollider},
+    {"trnBalls", {0, 0, 0}, &AttachBallAnchors},
 };
 
 const PartRow* PartOf(std::string_view name) {
@@ -226,6 +231,14 @@ std::string RowFrom(const Json& j, FighterTemplateRow& row) {
         for (auto f = it->begin(); f != it->end(); ++f) {
             if (!f.value().is_string()) return fmt::format("field \"{}\" must name an effect key", f.key());
             row.fields.emplace_back(f.key(), f.value().get<std::string>());
+        }
+    }
+    row.flags.clear();
+    if (auto it = j.find("flags"); it != j.end()) {
+        if (!it->is_object()) return "\"flags\" must be an object";
+        for (auto f = it->begin(); f != it->end(); ++f) {
+            if (!f.value().is_boolean()) return fmt::format("flag \"{}\" must be true or false", f.key());
+            row.flags.emplace_back(f.key(), f.value().get<bool>());
         }
     }
     if (row.cls.empty()) return "no \"class\"";
@@ -365,6 +378,8 @@ GameObject* FighterTemplates::Build(const FighterTemplateRow& row) {
         const auto key = EffectEnumFromName(value);
         if (f && key) *f->of(*fighter) = *key;
     }
+    for (const auto& [flag, value] : row.flags)
+        if (const FlagField* f = cls->Flag(flag)) *f->of(*fighter) = value;
     return go;
 }
 
@@ -450,11 +465,24 @@ std::vector<std::string> FighterTemplates::Validate(const FighterTemplateRow& ro
         if (!r->hitEffect.empty() && !Contains(effectList, r->hitEffect))
             problem(fmt::format("the hit effect \"{}\" of \"{}\" is not in the effect list", r->hitEffect, key));
     };
+    for (const auto& [flag, value] : row.flags)
+        if (!cls->Flag(flag)) problem(fmt::format("{} has no flag \"{}\"", row.cls, flag));
+    // The kind a key field's release needs, which a flag may choose.
+    auto kindOf = [&](const KeyField& f) -> std::string {
+        for (const FlagField& flag : cls->flagFields) {
+            if (!flag.keyField || std::string_view(flag.keyField) != f.name) continue;
+            bool on = flag.byDefault;
+            for (const auto& [name, value] : row.flags)
+                if (name == flag.name) on = value;
+            return on ? flag.kindOn : flag.kindOff;
+        }
+        return f.kind;
+    };
     for (const auto& [field, value] : row.fields) {
         const KeyField* f = cls->Field(field);
         if (!f) problem(fmt::format("{} has no effect-key field \"{}\"", row.cls, field));
         else if (!EffectEnumFromName(value)) problem(fmt::format("field {} names no effect key (\"{}\")", field, value));
-        else checkKey(value, f->kind, field);
+        else checkKey(value, kindOf(*f), field);
     }
     for (const KeyField& f : cls->keyFields) {
         const bool set = std::any_of(row.fields.begin(), row.fields.end(), [&](const auto& p) { return p.first == f.name; });

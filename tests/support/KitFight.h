@@ -4,11 +4,18 @@
 // fighter class's moves by hand. Header only, like PilotFight.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/camera/CameraCinematic.h"
+#include "engine/camera/CameraController.h"
+#include "engine/core/Trace.h"
 
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
@@ -82,13 +89,6 @@ protected:
         EXPECT_FLOAT_EQ(targets[0].zoom, zoom);
         EXPECT_EQ(targets[0].ease, engine::CinematicEase::EaseIn);
     }
-    // The switched-on objects of a pool.
-    std::vector<engine::GameObject*> Live(const std::string& key) {
-        std::vector<engine::GameObject*> out;
-        for (const auto& w : ObjectPooling::THIS->objPools[key])
-            if (w.Get() && w.Get()->activeSelf()) out.push_back(w.Get());
-        return out;
-    }
     // Keeps the computer still: its decision engine does nothing while frozen.
     void HoldComputer() { npc->isFreezeeControll = true; }
     // Adds pools for keys the two fighters' effect lists do not hold.
@@ -100,10 +100,58 @@ protected:
         go->SetActive(false);
         queue.push_back(go);
     }
+    // The active pooled objects of a key.
+    static std::vector<engine::GameObject*> Live(const std::string& key) {
+        std::vector<engine::GameObject*> out;
+        for (const auto& weak : ObjectPooling::THIS->objPools[key])
+            if (engine::GameObject* go = weak.Get(); go && go->activeSelf()) out.push_back(go);
+        return out;
+    }
 
     std::unique_ptr<pilotfight::PilotFight> fight;
     PlayerController* player = nullptr;
     NPCController* npc = nullptr;
 };
+
+// What a player fighter did over pilot fights against fighter 15: its traced
+// moves (release keys, and the events "strike" and "dash_move") and its hits.
+struct OwnMoves {
+    std::map<std::string, int> seen;
+    int hits = 0;
+};
+
+// Seeded pilot fights of a player id until each of `own` has run and a hit
+// has landed (at most 24 fights of 240 s).
+inline OwnMoves PilotOwnMoves(int playerId, const std::vector<std::string>& own) {
+    OwnMoves m;
+    engine::Trace::OpenSink([&](std::string_view l) {
+        const std::string ev = Field(l, "ev");
+        if (Field(l, "side") == "player") {
+            if (ev == "skill") ++m.seen[Field(l, "key")];
+            else if (ev == "strike" || ev == "dash_move") ++m.seen[ev];
+        } else if (ev == "hit" && Field(l, "side") == "npc" && Field(l, "attacker") != "0") {
+            ++m.hits;
+        }
+    });
+    auto done = [&] {
+        for (const std::string& k : own)
+            if (!m.seen[k]) return false;
+        return m.hits > 0;
+    };
+    for (uint64_t seed = 1; seed <= 24 && !done(); ++seed) {
+        pilotfight::Options o;
+        o.seed = seed * 1000 + static_cast<uint64_t>(playerId);
+        o.soakFighters = false;
+        o.playerId = playerId;
+        o.npcId = 15;
+        pilotfight::PilotFight fight(o);
+        EXPECT_TRUE(fight.problem().empty()) << fight.problem();
+        if (!fight.problem().empty()) break;
+        fight.Run(240);
+        EXPECT_TRUE(fight.problem().empty()) << fight.problem();
+    }
+    engine::Trace::Close();
+    return m;
+}
 
 }  // namespace kitfight

@@ -22,16 +22,16 @@ public:
                                      .record = true, .effectOff = EffectOff::Keep};
     static constexpr ReleaseDef PushingBall = [] {
         ReleaseDef r = Ball;
-        r.push = PushRule::On;
+        r.push = PushFlag::On;
         return r;
     }();
     static constexpr ReleaseDef PlainBall = [] {
         ReleaseDef r = Ball;
-        r.push = PushRule::Off;
+        r.push = PushFlag::Off;
         return r;
     }();
     static constexpr ReleaseDef OtherRelease{.slot = MoveSlot::OtherSkill, .origin = Spot::OtherPoint, .dmgIndex = 7,
-                                             .record = true, .hold = 1, .holdStill = false};
+                                             .record = true, .hold = 1, .holdPauses = false};
     // The anchors' part: its first two children are trnBalls 0 and 1.
     static constexpr const char* BallsPart = "trnBalls";
 

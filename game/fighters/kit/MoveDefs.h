@@ -50,7 +50,7 @@ struct ChargeDef {
     EffectTurn turn = EffectTurn::None;
     bool lockOverlay = false;  // the control-lock overlay (player side only)
     FreeAtEnd freeAtEnd = FreeAtEnd::UnlessHit;
-    bool effectOffAtEnd = false;  // the charge end switches the charge effect off
+    bool effectOffAtEnd = false;  // the charge end switches the shown charge effect off
     bool baseHook = true;  // the base charge hook (power-up sound) runs first
 };
 
@@ -70,8 +70,8 @@ enum class Spot { UltimatePoint, OtherPoint, Own, Target, ShootPoint, Point };
 enum class Aim { FromOwn, FromOrigin, FromShootPoint, FromPoint, None, Fixed };
 // When the move's charge effect goes off: after placing, before, or never.
 enum class EffectOff { After, Before, Keep };
-// A projectile's push on its hit: the template's, or set on or off before the fire.
-enum class PushRule { Template, On, Off };
+// A projectile's closing push: as its template has it, or set by the row.
+enum class PushFlag { Template, Off, On };
 
 struct ReleaseDef {
     MoveSlot slot = MoveSlot::Ultimate;  // whose charge effect is switched off
@@ -84,13 +84,13 @@ struct ReleaseDef {
     bool record = false;  // recorded as the live skill object (objSkillKame)
     float hold = 0;       // seconds of scaled time the state machine stays off (held release)
     bool recordHeld = true;  // a held release is recorded too, unless false
-    bool holdStill = true;   // the state machine is off during the hold (false: it runs on)
+    bool holdPauses = true;  // the hold switches the state machine off (false: it keeps running)
     EffectOff effectOff = EffectOff::After;
     bool rotate = true;   // projectiles: velocity and facing from the aim
     engine::Vector3 offset{};     // added to the origin
     engine::Vector3 direction{};  // the aim of Aim::Fixed
     bool holdEndsInvulnerability = false;  // the end of the hold clears canNotTakeDmg
-    PushRule push = PushRule::Template;
+    PushFlag push = PushFlag::Template;  // projectiles: isPush set before the fire
 };
 
 // Landing rules of a teleport, a blink or a dash's end point; T is the
@@ -185,6 +185,16 @@ struct ParkDef {
     const char* key = nullptr;
     int dmgIndex = 6;
     float factor = 1;
+};
+
+// A projectile parked on an anchor as its child during a charge (still, with
+// no damage) and launched from there by an event, then handed back to the
+// pools so that it flies free of the fighter.
+struct BallDef {
+    float speed = 25;  // the launch speed
+    int dmgIndex = 6;
+    float factor = 1;
+    bool push = false;  // the launched ball ends its hits with a push
 };
 
 // A time scale that starts at `from` and climbs linearly back to 1 over

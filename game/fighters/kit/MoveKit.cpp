@@ -21,6 +21,7 @@
 #include "game/fight/manager/GameManager.h"
 #include "game/fight/fighter/NPCController.h"
 #include "game/core/ObjTag.h"
+#include "game/core/ObjectPooling.h"
 #include "game/fight/skills/ParticleBurstSkill.h"
 #include "game/fight/skills/ShootController.h"
 #include "game/fight/skills/SkillKame.h"
@@ -182,6 +183,37 @@ void MoveKit::Charge(BaseController& f, const ChargeDef& def) {
     f.StartCoroutine(ChargeWait(f, def));
 }
 
+void MoveKit::FadeOverlay(BaseController& f, float seconds) {
+    FightLinks::ParticlePlay(f.parCinematicCamera.Get());
+    engine::Image* overlay = f.renderCinematicCamera.Get();
+    if (!overlay) return;
+    // One overlay for both fighters: the newest fade replaces the one before.
+    engine::Tweens::Kill(OverlayTweenId);
+    engine::Weak<engine::Image> image = overlay;
+    engine::Weak<engine::ParticleSystem> particles = f.parCinematicCamera;
+    engine::Tweens::Fade(overlay, 1, seconds)
+        .SetUpdate(true)
+        .SetId(OverlayTweenId)
+        .OnComplete([image, particles] {
+            FightLinks::SetImageColor(image.Get(), {1, 1, 1, 0});
+            FightLinks::ParticleStop(particles.Get());
+        });
+}
+
+void MoveKit::FreezeTime(BaseController& f) {
+    FightLinks::CameraOnPhysicsStep(false);
+    TimeScaleOwner::Set(TimeScaleWriter::Charge, 0);
+    f.SetSkeletonRealtime(true);
+    f.SetAnimatorUnscaled(true);
+}
+
+void MoveKit::GiveTimeBack(BaseController& f) {
+    f.SetAnimatorUnscaled(false);
+    FightLinks::CameraOnPhysicsStep(true);
+    f.SetSkeletonRealtime(false);
+    TimeScaleOwner::Release(TimeScaleWriter::Charge);
+}
+
 engine::Routine MoveKit::ChargeWait(BaseController& f, ChargeDef def) {
     FadeOverlay(f, def.fade < 0 ? def.wait : def.fade);
     co_await engine::WaitRealtime(def.wait);
@@ -189,24 +221,6 @@ engine::Routine MoveKit::ChargeWait(BaseController& f, ChargeDef def) {
     // would start the release from the next request's charge.
     if (f.animator && !f.animator->IsInState(ChargeStateOf(def.slot))) co_return;
     f.SetInt(Parameter(def.slot), 2);
-}
-
-void MoveKit::FadeOverlay(BaseController& f, float seconds) {
-    FightLinks::ParticlePlay(f.parCinematicCamera.Get());
-    engine::Image* overlay = f.renderCinematicCamera.Get();
-    if (overlay) {
-        // One overlay for both fighters: the newest fade replaces the one before.
-        engine::Tweens::Kill(OverlayTweenId);
-        engine::Weak<engine::Image> image = overlay;
-        engine::Weak<engine::ParticleSystem> particles = f.parCinematicCamera;
-        engine::Tweens::Fade(overlay, 1, seconds)
-            .SetUpdate(true)
-            .SetId(OverlayTweenId)
-            .OnComplete([image, particles] {
-                FightLinks::SetImageColor(image.Get(), {1, 1, 1, 0});
-                FightLinks::ParticleStop(particles.Get());
-            });
-    }
 }
 
 void MoveKit::EndCharge(BaseController& f, const ChargeDef& def) {
@@ -291,16 +305,16 @@ GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::stri
     go->transform().SetPosition(origin);
     if (effect && def.effectOff == EffectOff::After) effect->SetActive(false);
     go->SetActive(true);
+    if (def.push != PushFlag::Template)
+        if (auto* shot = go->GetComponent<SkillShoot>()) shot->isPush = def.push == PushFlag::On;
     const float dmg = Damage(f, def.dmgIndex, def.factor);
-    if (def.push != PushRule::Template)
-        if (auto* shot = go->GetComponent<SkillShoot>()) shot->isPush = def.push == PushRule::On;
     if (!Fire(f, *go, def.kind, dir, dmg, def.rotate))
         engine::Log::Error("{}: \"{}\" carries no {} component", f.gameObject().name(), key, KindName(def.kind));
     if (def.record || (def.hold > 0 && def.recordHeld)) f.objSkillKame = go;
     ENGINE_TRACE("skill", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()},
                  {"kind", KindName(def.kind)}, {"key", key}, {"damage", dmg});
     if (def.hold > 0) {
-        if (def.holdStill) f.SetAnimatorEnabled(false);
+        if (def.holdPauses) f.SetAnimatorEnabled(false);
         f.StartCoroutine(Hold(f, def.hold, def.holdEndsInvulnerability));
     }
     return go;
@@ -483,6 +497,51 @@ int MoveKit::Park(BaseController& f, const ParkDef& def, std::span<GameObject* c
         ++n;
     }
     return n;
+}
+
+SkillShoot* MoveKit::ParkBall(BaseController& f, std::string_view key, engine::Transform& anchor,
+                             engine::Weak<SkillShoot>& slot) {
+    if (engine::Transform* held = anchor.GetChild(0)) {
+        // A live ball stays for the next launch; one that ended while parked
+        // goes back to the pools (which may hand it out again) and is replaced.
+        if (held->gameObject().activeSelf()) return slot.Get();
+        ReturnToPools(held->gameObject());
+    }
+    GameObject* go = FightLinks::GetPooledObject(key);
+    auto* ball = go ? go->GetComponent<SkillShoot>() : nullptr;
+    if (!ball) {
+        slot.Reset();
+        return nullptr;
+    }
+    go->transform().SetParent(&anchor, false);
+    slot = ball;
+    go->transform().SetLocalPosition({});
+    go->SetActive(true);
+    ball->speed = 0;
+    ball->Shoot({}, 0, Side(f).tag, true);
+    ENGINE_TRACE("ball_parked", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()}, {"key", key});
+    return ball;
+}
+
+void MoveKit::LaunchBall(BaseController& f, const BallDef& def, engine::Weak<SkillShoot>& slot, std::string_view key) {
+    SkillShoot* ball = slot.Get();
+    if (!ball) return;
+    slot.Reset();  // launched once: a later event fires nothing
+    GameObject& go = ball->gameObject();
+    if (go.activeSelf()) {
+        ball->speed = def.speed;
+        ball->isPush = def.push;
+        const float dmg = Damage(f, def.dmgIndex, def.factor);
+        ball->Shoot((f.savePosTarget - go.transform().position()).Normalized(), dmg, Side(f).tag, true);
+        ENGINE_TRACE("skill", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()},
+                     {"kind", "projectile"}, {"key", key}, {"damage", dmg});
+    }
+    // An ended ball fires nothing; either way it leaves the anchor.
+    ReturnToPools(go);
+}
+
+void MoveKit::ReturnToPools(GameObject& go) {
+    if (ObjectPooling* pools = ObjectPooling::THIS.Get()) go.transform().SetParent(&pools->transform(), true);
 }
 
 void MoveKit::FireParked(BaseController& f, const ParkDef& def, std::span<engine::Weak<GameObject>> parked) {

@@ -9,6 +9,7 @@
 #include "game/fighters/player/DarubaController.h"
 #include "game/fighters/player/EvilBooController.h"
 #include "game/fighters/player/EvilGokiController.h"
+#include "game/fighters/player/FatbooController.h"
 #include "game/fighters/player/FizeaController.h"
 #include "game/fighters/player/FyuController.h"
 #include "game/fighters/player/GogettoController.h"
@@ -21,10 +22,17 @@
 #include "game/fighters/player/KabaController.h"
 #include "game/fighters/player/KarienController.h"
 #include "game/fighters/player/KasindaiController.h"
+#include "game/fighters/player/KelfalaController.h"
+#include "game/fighters/player/KelfalaLegendController.h"
 #include "game/fighters/player/MekarubaController.h"
 #include "game/fighters/player/MigraController.h"
 #include "game/fighters/player/PisoloController.h"
 #include "game/fighters/player/RilinController.h"
+#include "game/fighters/player/RevetaController.h"
+#include "game/fighters/player/RevetaSSj4GodController.h"
+#include "game/fighters/player/RyjenController.h"
+#include "game/fighters/player/SamazuController.h"
+#include "game/fighters/player/SappaController.h"
 #include "game/fighters/player/SaruteController.h"
 #include "game/fighters/player/SherinController.h"
 #include "game/fighters/player/TarunoController.h"
@@ -77,5 +85,13 @@ std::vector<FighterClass> PlayerFighters() {
         TrankController::Class(),
         RilinController::Class(),
         ToraForm1Controller::Class(),
+        SamazuController::Class(),
+        KelfalaController::Class(),
+        KelfalaLegendController::Class(),
+        RevetaController::Class(),
+        RevetaSSj4GodController::Class(),
+        FatbooController::Class(),
+        RyjenController::Class(),
+        SappaController::Class(),
     };
 }

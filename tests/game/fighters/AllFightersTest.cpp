@@ -297,7 +297,11 @@ TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
                              "ChampoController",      "HeatController",
                              "DarubaController",      "FyuController",    "CullerController",
                              "VigittoController",     "TasukeSusanooController", "EvilBooController",
-                             "TrankController",       "RilinController",  "ToraForm1Controller"};
+                             "TrankController",       "RilinController",  "ToraForm1Controller",
+
+                             "SamazuController",      "KelfalaController", "KelfalaLegendController",
+                             "RevetaController",      "RevetaSSj4GodController",
+                             "FatbooController",      "RyjenController",   "SappaController"};
     auto rows = FighterTemplates::LoadAuthored();
     ASSERT_TRUE(rows) << rows.Error();
     for (const char* name : classes) {
