@@ -13,10 +13,10 @@ void NPCSappa::Skill3Tuluc() {
         FightLinks::CinematicRemoveAll(cin);
         FightLinks::CinematicStop(cin);
     }
-    FightLinks::CinematicAdd(cin, &gameObject(), SecondCinematic.easeIn, SecondCinematic.hold, SecondCinematic.zoom,
-                             FightLinks::Ease::EaseOut);
+    using P = SappaController;
+    FightLinks::CinematicAdd(cin, &gameObject(), P::SecondEaseIn, P::SecondHold, P::SecondZoom, FightLinks::Ease::EaseOut);
     FightLinks::CinematicPlay(cin);
-    MoveKit::FadeOverlay(*this, SecondCinematic.fade);
+    MoveKit::FadeOverlay(*this, P::SecondFade);
 }
 
 void NPCSappa::Skill3() {
