@@ -61,6 +61,18 @@
 #include "game/fighters/computer/NpcCuller.h"
 #include "game/fighters/computer/NpcCullerGolden.h"
 #include "game/fighters/computer/NpcMigra.h"
+#include "game/fighters/computer/NPCGokiSSJ2.h"
+#include "game/fighters/computer/NPCGokan.h"
+#include "game/fighters/computer/NPCRilin.h"
+#include "game/fighters/computer/NPCTrank.h"
+#include "game/fighters/computer/NpcRyjenController.h"
+#include "game/fighters/computer/NPCSamazu.h"
+#include "game/fighters/computer/NPCSappa.h"
+#include "game/fighters/computer/NPCKelfala.h"
+#include "game/fighters/computer/NPCFatBoo.h"
+#include "game/fighters/computer/NpcTasukeSusanoo.h"
+#include "game/fighters/computer/NpcVigitto.h"
+#include "game/fighters/computer/NPCEvilBoo.h"
 
 std::vector<FighterClass> ComputerFighters() {
     return {NpcGoki::Class(),
@@ -123,5 +135,17 @@ std::vector<FighterClass> ComputerFighters() {
             NpcJanambe::Class(),
             NpcCuller::Class(),
             NpcCullerGolden::Class(),
-            NpcMigra::Class()};
+            NpcMigra::Class(),
+            NPCGokiSSJ2::Class(),
+            NPCGokan::Class(),
+            NPCRilin::Class(),
+            NPCTrank::Class(),
+            NpcRyjenController::Class(),
+            NPCSamazu::Class(),
+            NPCSappa::Class(),
+            NPCKelfala::Class(),
+            NPCFatBoo::Class(),
+            NpcTasukeSusanoo::Class(),
+            NpcVigitto::Class(),
+            NPCEvilBoo::Class()};
 }

@@ -16,6 +16,7 @@ struct FighterRows {
     ChargeDef ultimateCharge{.slot = MoveSlot::Ultimate};
     ChargeDef otherCharge{.slot = MoveSlot::OtherSkill, .zoom = 0.9f};
     const char* shot = "ShootKiBlast";  // "ShootKiBlast" or "ShootSkillShuriken"
+    bool exitKeepsIntegers = false;      // the computer's exits leave "Ultimate"/"AnotherSkill" as they are
 };
 
 template <class Derived, class Base>
@@ -48,7 +49,7 @@ public:
 protected:
     // What follows the base exit of a release state.
     void Exit(MoveSlot slot) {
-        if constexpr (kComputer) MoveKit::NpcExit(*this, slot);
+        if constexpr (kComputer) MoveKit::NpcExit(*this, slot, !Derived::Rows.exitKeepsIntegers);
         else MoveKit::ExitSafetyNet(*this, false);
     }
 };

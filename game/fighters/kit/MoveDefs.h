@@ -218,3 +218,15 @@ struct SlowMotionDef {
     bool skeletonRealtime = true;
     bool cameraLate = true;
 };
+
+// A computer twin's row whose sounds play on the fighter's own source where
+// its player fighter's play through the sound manager.
+constexpr TeleportDef OnOwnSource(TeleportDef t) {
+    t.sound.way = SoundWay::Own;
+    t.returnSound.way = SoundWay::Own;
+    return t;
+}
+constexpr StrikeDef OnOwnSource(StrikeDef s) {
+    s.sound.way = SoundWay::Own;
+    return s;
+}

@@ -384,8 +384,8 @@ void MoveKit::ExitSafetyNet(BaseController& f, bool freeOpponent) {
     if (InSlowMotion(f)) EndSlowMotion(f);
 }
 
-void MoveKit::NpcExit(NPCController& f, MoveSlot slot) {
-    f.SetInt(Parameter(slot), 0);
+void MoveKit::NpcExit(NPCController& f, MoveSlot slot, bool resetInteger) {
+    if (resetInteger) f.SetInt(Parameter(slot), 0);
     f.SetNpcState(NPCState::None);
     if (slot == MoveSlot::Ultimate) f.flagUltimate = false;
     else f.flagOtherSKill = false;

@@ -97,8 +97,9 @@ public:
     // effect shown and the fighter's cinematic cleared when it has targets.
     static void MidMoveCharge(BaseController& f, const SoundDef& sound);
     // The computer's exit of a move (after the base exit the class runs):
-    // integer 0, state None, request flag cleared; plus the safety net.
-    static void NpcExit(NPCController& f, MoveSlot slot);
+    // integer 0 (unless resetInteger is false), state None, request flag
+    // cleared; plus the safety net.
+    static void NpcExit(NPCController& f, MoveSlot slot, bool resetInteger = true);
     // The exit safety net of both sides: invulnerability cleared, a slow
     // motion of this fighter ended, and (the computer's) the opponent freed
     // unless it is being hit.
