@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/LocalizedText.h"
+#include "game/menus/collection/PriceButtons.h"
 #include "game/menus/panels/PanelBase.h"
 
 class LayoutFinder {
@@ -30,6 +32,21 @@ public:
         T* c = go->AddComponent<T>();
         if constexpr (std::is_base_of_v<PanelBase, T>) c->strTitle = title;
         return c;
+    }
+
+    // The unlock buttons below `prefix`, one per unlock type ("PriceCoin", ...).
+    void WirePrices(PriceButtons& prices, const std::string& prefix) const {
+        const std::pair<UnlockType, const char*> buttons[] = {
+            {UnlockType::None, "PriceNone"},          {UnlockType::UnlockCoin, "PriceCoin"},
+            {UnlockType::UnlockGems, "PriceGems"},    {UnlockType::UnlockAds, "PriceAds"},
+            {UnlockType::UnlockBySpin, "PriceSpin"},  {UnlockType::UnlockByDailyReward, "PriceDaily"},
+            {UnlockType::CommingSoon, "PriceComingSoon"}, {UnlockType::Gift, "PriceGift"},
+        };
+        for (const auto& [type, name] : buttons) {
+            ButtonPrice& b = prices.buttonPrice[static_cast<size_t>(type)];
+            b.objParent = (*this)(prefix + name);
+            b.txtPrice = Get<engine::LocalizedText>(prefix + name);
+        }
     }
 
 private:

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/animation/ParticleSystem.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/locale/Localization.h"
@@ -12,17 +13,25 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/CreepId.h"
 #include "game/core/ObjectPooling.h"
 #include "game/menus/panels/MainMenuCanvas.h"
+#include "engine/ui/ScrollListView.h"
+#include "game/menus/grid/FighterGrid.h"
+#include "game/modes/chooser/ScrollController.h"
 #include "game/modes/select/PopupWarningChangeDifficult.h"
 #include "game/modes/select/SelectModeController.h"
 #include "game/modes/story/BossStoryClickPopup.h"
 #include "game/modes/story/ElementStory.h"
 #include "game/modes/story/PanelStoryInforElement.h"
 #include "game/modes/story/StoryController.h"
+#include "game/modes/tournament/Effect_Tourament.h"
+#include "game/modes/tournament/PopupNewTournament.h"
+#include "game/modes/tournament/PopupRewardTourament.h"
+#include "game/modes/tournament/TouramentController.h"
 #include "game/scenes/LayoutFinder.h"
 
 struct ModeScreensLayout::Refs {
@@ -30,6 +39,10 @@ struct ModeScreensLayout::Refs {
     PopupWarningChangeDifficult* warning = nullptr;
     StoryController* map = nullptr;
     PanelStoryInforElement* info = nullptr;
+    TouramentController* bracket = nullptr;
+    PopupNewTournament* newTournament = nullptr;
+    PopupRewardTourament* champion = nullptr;
+    UICanvas::ChooseFighter::ScrollController* chooser = nullptr;
 };
 
 namespace {
@@ -49,6 +62,16 @@ const std::map<std::string, std::function<void(Refs&)>, std::less<>>& Handlers()
         {"ChangeCharacterStory", [](Refs& r) { r.map->ChangeCharacterStory(); }},
         {"TabToEndTut", [](Refs& r) { r.map->TabToEndTut(); }},
         {"FightStory", [](Refs& r) { r.info->FightStory(); }},
+        {"ChooserButtonGo", [](Refs& r) { r.chooser->ButtonGo(); }},
+        {"ChooserClickNotFight", [](Refs& r) { r.chooser->ClickNotFight(); }},
+        {"ChooserButtonPrice", [](Refs& r) { r.chooser->ButtonPrice(); }},
+        {"ChooserClickWatchAdsOpen", [](Refs& r) { r.chooser->ClickWatchAdsOpen(); }},
+        {"TournamentButtonPlay", [](Refs& r) { r.bracket->ButtonPlay(); }},
+        {"ClickNewTourament", [](Refs& r) { r.bracket->ClickNewTourament(); }},
+        {"ClickYesNewTournament", [](Refs& r) { r.newTournament->ClickYes(); }},
+        {"ClickNoNewTournament", [](Refs& r) { r.newTournament->ClickNo(); }},
+        {"TournamentShowAds", [](Refs& r) { r.champion->ShowAds(); }},
+        {"TournamentClosePanel", [](Refs& r) { r.champion->ClosePanel(); }},
     };
     return table;
 }
@@ -62,7 +85,8 @@ const std::map<std::string, std::function<void(Refs&, int)>, std::less<>>& Numbe
     return table;
 }
 
-bool Ready(const Refs& r) { return r.select && r.warning && r.map && r.info; }
+bool Ready(const Refs& r) { return r.select && r.warning && r.map && r.info && r.bracket && r.newTournament && r.champion && r.chooser;
+}
 
 // The avatar of a level's opponent: a playable fighter's avatar, or the creep's picture.
 std::string OpponentAvatar(const ObjectPooling& state, int level) {
@@ -72,6 +96,74 @@ std::string OpponentAvatar(const ObjectPooling& state, int level) {
     if (!IsCreepId(id)) return state.GetAvatarById(id);
     const CreepInfor* creep = state.creepData.GetInforCreep(id);
     return creep && !creep->sprCreep.empty() ? creep->sprCreep : state.sprBlack;
+}
+
+// The fighter chooser with its grid.
+UICanvas::ChooseFighter::ScrollController* WireChooser(Refs& refs, const LayoutFinder& at, const engine::Json& doc) {
+    auto* chooser = refs.chooser = at.Add<UICanvas::ChooseFighter::ScrollController>("ChooseFighterPanel", "CHOOSEFIGHTER");
+    if (!chooser) return nullptr;
+    const std::string p = "ChooseFighterPanel/";
+    if (auto* grid = chooser->grid = at.Add<FighterGrid>(p + "Grid")) {
+        grid->cellPrefab = FighterGrid::CellMaker(doc.at("fighterCell"));
+        grid->SetList(at.Get<engine::ScrollListView>(p + "Grid"));
+    }
+    const std::string d = p + "Detail/";
+    chooser->lcPlayerName = at.Get<engine::LocalizedText>(d + "Name");
+    chooser->lcPlayerHp = at.Get<engine::LocalizedText>(d + "HP");
+    chooser->lcPlayerMp = at.Get<engine::LocalizedText>(d + "MP");
+    chooser->lcPlayerAtk = at.Get<engine::LocalizedText>(d + "ATK");
+    chooser->lcPlayerCrit = at.Get<engine::LocalizedText>(d + "CRIT");
+    chooser->skeletonGraphics = at.Get<engine::SkeletonGraphic>(d + "Skeleton");
+    at.WirePrices(chooser->prices, p + "Prices/");
+    chooser->btnFight = at.Get<engine::Button>(p + "Go");
+    chooser->objBtnNotFight = at(p + "NotFight");
+    chooser->txtNotUnlock = at.Get<engine::Text>(p + "NotUnlock");
+    return chooser;
+}
+
+// The bracket with its popups and header.
+TouramentController* WireTournament(Refs& refs, const LayoutFinder& at, PanelBase* chooser) {
+    const std::string b = std::string(MainMenuCanvas::kTouramentPanelName) + "/";
+    auto* bracket = refs.bracket = at.Add<TouramentController>(MainMenuCanvas::kTouramentPanelName, "TOURNAMENT");
+    auto* popup = refs.newTournament = at.Add<PopupNewTournament>("PopupNewTournament");
+    auto* champion = refs.champion = at.Add<PopupRewardTourament>("PopupRewardTourament");
+    if (champion) {
+        const std::string c = "PopupRewardTourament/";
+        champion->cgThis = at.Get<engine::CanvasGroup>("PopupRewardTourament");
+        champion->txtRewards = {at.Get<engine::Text>(c + "Gold/Value"), at.Get<engine::Text>(c + "Gem/Value")};
+        champion->objNothanks = at(c + "NoThanks");
+        champion->objClaim = at(c + "Claim");
+        champion->objWatchAd = at(c + "WatchAd");
+        champion->imgSlider = at.Get<engine::Image>(c + "Bar");
+    }
+    if (!bracket) return nullptr;
+    for (size_t level = 0; level < TouramentController::LevelSlots.size(); ++level)
+        for (int i = 0; i < TouramentController::LevelSlots[level]; ++i) {
+            const std::string n = std::to_string(level) + "/";
+            bracket->imgLevels[level].push_back(at.Get<engine::Image>(b + "Level" + n + "Slot" + std::to_string(i)));
+            bracket->objLines[level].push_back(at.Get<engine::Image>(b + "Lines" + n + "Line" + std::to_string(i)));
+        }
+    bracket->sprAnonymousLeft = "Avatar/0";
+    bracket->sprAnonymousRight = "Avatar/0";
+    bracket->sprWinLose = {"TournamentWin", "TournamentLose"};
+    bracket->objWinLoseHeader = at(b + "WinLoseHeader");
+    bracket->imgWinLose = at.Get<engine::Image>(b + "WinLoseHeader");
+    bracket->lcWinLose = at.Get<engine::LocalizedText>(b + "WinLoseHeader/Text");
+    bracket->objTxtRound = at(b + "Round");
+    bracket->lcRound = at.Get<engine::LocalizedText>(b + "Round");
+    bracket->objBtnnewTournament = at(b + "NewTournament");
+    bracket->imgChampionWin = at.Get<engine::Image>(b + "Champion");
+    bracket->popUpReward = champion;
+    bracket->chooseFightCharacter = chooser;
+    bracket->skeletonGraphicsBtnPlay = at.Get<engine::SkeletonGraphic>(b + "Play/Skin");
+    bracket->lcBtnPlay = at.Get<engine::LocalizedText>(b + "Play/Label");
+    bracket->cgWarningNewTournament = popup;
+    if (engine::GameObject* header = at(b + "Effect")) {
+        auto* effect = bracket->effect_Tourament = header->AddComponent<Effect_Tourament>();
+        effect->skeletonGraphic = at.Get<engine::SkeletonGraphic>(b + "Effect");
+        effect->particleSystem_Win = at.Get<engine::ParticleSystem>(b + "Effect/Particles");
+    }
+    return bracket;
 }
 
 }  // namespace
@@ -102,8 +194,8 @@ Action ModeScreensLayout::Bind(const std::shared_ptr<Refs>& refs, std::string_vi
 void ModeScreensLayout::Wire(Refs& refs, const LayoutFinder& at, MainMenuCanvas& menu, const engine::Json& doc,
                              std::vector<std::string>& problems) {
     const ObjectPooling* state = ObjectPooling::THIS.Get();
-    auto* chooser = at.Add<PanelBase>("ChooseFighterPanel", "CHOOSEFIGHTER");
-    menu.touramentController = at.Add<PanelBase>("TouramentUIPanel", "TOURNAMENT");
+    auto* chooser = WireChooser(refs, at, doc);
+    menu.touramentController = WireTournament(refs, at, chooser);
 
     // The story map.
     auto* map = refs.map = at.Add<StoryController>(PanelBase::kStoryPanelName, "STORYMAP");
@@ -186,6 +278,11 @@ void ModeScreensLayout::Wire(Refs& refs, const LayoutFinder& at, MainMenuCanvas&
         boss->txtRewardGem = at.Get<engine::Text>("BossStoryClickPopup/Reward/Gem/Value");
     }
 
+    if (chooser) {
+        chooser->touramentPanel = refs.bracket;
+        chooser->panelStoryMap = map;
+    }
+
     // The mode selection.
     auto* select = refs.select = at.Add<SelectModeController>("SelectModePanel", "SELECTMODE");
     auto* warning = refs.warning = at.Add<PopupWarningChangeDifficult>("PopupWarningChangeDifficult");
@@ -217,7 +314,17 @@ void ModeScreensLayout::Wire(Refs& refs, const LayoutFinder& at, MainMenuCanvas&
     select->popupChangeDifficult = warning;
     if (warning) {
         warning->dropDownDifficult = select->dropDownDifficult;
-        warning->touramentController = menu.touramentController;
+        warning->touramentController = refs.bracket;
         warning->selectmode = select;
+    }
+}
+
+void ModeScreensLayout::WireUnlockPopups(Refs& refs, PopupConfirm* confirm, PopupNotEnoughMoney* notEnough,
+                                         PopupUnlockCharacter* reveal, PanelBase* gift) {
+    if (auto* chooser = refs.chooser) {
+        chooser->m_PopupConfirm = confirm;
+        chooser->m_PopupNotEnoughMoney = notEnough;
+        chooser->popupUnlockCharacter = reveal;
+        chooser->panelGift = gift;
     }
 }

@@ -115,7 +115,8 @@ TEST_F(StoryWindowTest, AStoryLevelPlayedWithTheMouseIsStoredAndTheMapReopensAtH
     Start(x);
     ASSERT_TRUE(WaitForPanel("MainMenuCanvas", 60));
     ASSERT_TRUE(ClickUntil(960, 600, Panel("SelectModePanel")));    // Play
-    ASSERT_TRUE(ClickUntil(1380, 210, Panel("StoryUpdate")));       // Go
+    ASSERT_TRUE(ClickUntil(1380, 210, Panel("ChooseFighterPanel")));  // Go: no story fighter yet
+    ASSERT_TRUE(ClickUntil(1380, 210, Panel("StoryUpdate")));       // Go with the random fighter
     ASSERT_TRUE(ClickUntil(210, 780, Panel("PanelStoryInfor")));    // level 1
     ASSERT_TRUE(ClickUntil(960, 240, Event("story_dialogue")));     // Fight
     ASSERT_TRUE(ClickUntil(1720, 870, Event("story_dialogue_closed")));  // Skip

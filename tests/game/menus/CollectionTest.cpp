@@ -44,18 +44,7 @@ protected:
     }
     // Selects a fighter by clicking its cell (scrolling its row into view first).
     void Select(int id) {
-        FighterGrid* grid = screen->grid;
-        const auto& ids = grid->ids();
-        const int at = static_cast<int>(std::find(ids.begin(), ids.end(), id) - ids.begin());
-        ASSERT_LT(at, static_cast<int>(ids.size())) << id;
-        grid->JumpToRow(grid->RowOf(at));
-        Step();
-        FighterCell* cell = grid->CellOf(id);
-        ASSERT_NE(cell, nullptr);
-        std::string path;
-        for (engine::Transform* t = &cell->transform(); t && t->gameObject().name() != "HomeCanvas"; t = t->parent())
-            path = t->gameObject().name() + (path.empty() ? "" : "/" + path);
-        ASSERT_EQ(Click(path), engine::ClickResult::Clicked);
+        ClickFighter(*screen->grid, id);
         ASSERT_EQ(screen->indexPlayerCheck, id);
     }
     static std::string Price(const char* name) { return "CollectionPanel/Detail/Prices/" + std::string(name); }

@@ -1,5 +1,5 @@
 // A whole story level played headless from the home screen by scripted
-// clicks: the mode selection, the map, a level, its dialogue skipped, the
+// clicks: the mode selection, the fighter chooser, the map, a level, its dialogue skipped, the
 // fight played by the random pilot, the result screen and back home, with
 // the records stored.
 #include <gtest/gtest.h>
@@ -21,13 +21,14 @@ namespace fs = std::filesystem;
 std::string StoryScript() {
     std::string s = R"(
 60  click 960 600    # Play: the mode selection (story is the mode of a first start)
-100 click 1380 210   # Go: the story map
-130 click 210 780    # level 1
-150 click 960 240    # Fight
-200 click 1720 870   # Skip the opening dialogue
+100 click 1380 210   # Go: the fighter chooser (no story fighter yet)
+130 click 1380 210   # Go with the random fighter: the story map
+160 click 210 780    # level 1
+180 click 960 240    # Fight
+230 click 1720 870   # Skip the opening dialogue
 )";
     // Once the fight is over: the decline control, then Home; tapped until they show.
-    for (int frame = 400; frame < 3000; frame += 40)
+    for (int frame = 430; frame < 3000; frame += 40)
         s += std::to_string(frame) + " click 960 240\n" + std::to_string(frame + 20) + " click 560 210\n";
     return s;
 }

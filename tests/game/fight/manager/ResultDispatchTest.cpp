@@ -7,7 +7,7 @@
 #include "game/modes/dialogue/StoryConversation.h"
 #include "game/modes/TutorialController.h"
 #include "game/modes/storyresult/WinLoseStory.h"
-#include "game/modes/WinLoseTourament.h"
+#include "game/modes/tournament/WinLoseTourament.h"
 #include "game/modes/WinLoseTutorial.h"
 #include "game/modes/WinLoseVersusController.h"
 
@@ -114,16 +114,20 @@ TEST_F(ResultDispatchTest, TournamentWinRecordsTheRoundAndGoesHome) {
     EXPECT_TRUE(pooling->touramentData.isWaveWin[1]);
     EXPECT_FALSE(pooling->touramentData.isWaveWin[0]);
     EXPECT_TRUE(engine::Prefs::HasKey("TouramentData"));
-    EXPECT_TRUE(Screen<WinLoseTourament>(GameManager::WinLoseTourament)->calls.empty());
+    EXPECT_EQ(TraceCount("tournament_first_die"), 0);
     Frames(1);
     EXPECT_EQ(rt->scenes().GetActiveScene()->name(), "HomeScene");
 }
 
-TEST_F(ResultDispatchTest, TournamentLoseOffersTheFirstDeath) {
+TEST_F(ResultDispatchTest, TournamentLoseWithoutAnAdvertisementRecordsTheLossAndGoesHome) {
     StartAndRelease(FightMode::Tourament);
+    ASSERT_NE(dynamic_cast<WinLoseTourament*>(GameManager::WinLoseTourament.Get()), nullptr);
     gm->GameLose();
-    EXPECT_EQ(Screen<WinLoseTourament>(GameManager::WinLoseTourament)->calls, std::vector<std::string>{"ShowFirstDie"});
-    EXPECT_EQ(pooling->touramentData.wave, 0);
+    EXPECT_EQ(TraceCount("tournament_first_die"), 1);
+    EXPECT_EQ(pooling->touramentData.wave, 1);
+    EXPECT_FALSE(pooling->touramentData.isWaveWin[0]);
+    Frames(1);
+    EXPECT_EQ(rt->scenes().GetActiveScene()->name(), "HomeScene");
 }
 
 TEST_F(ResultDispatchTest, TrainingRefillsInsteadOfDying) {
