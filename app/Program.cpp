@@ -30,10 +30,12 @@
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/StoredFile.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UISystem.h"
 #include "engine/window/WindowModule.h"
 #include "game/core/CharacterName.h"
+#include "game/core/DataAssets.h"
 #include "game/core/DataCharacter.h"
 #include "game/core/ObjectPooling.h"
 #include "game/fight/input/RandomPilot.h"
@@ -84,6 +86,15 @@ bool CheckAssets(std::string& error) {
         if (fs::is_directory(path, ec) || !in) {
             error = "cannot read the asset '" + path.string() + "'";
             return false;
+        }
+        // Data files are parsed once here for the loaders that read them next.
+        const std::string_view name(relative);
+        if (name.starts_with("data/")) {
+            if (!DataAssets::Document(name.substr(5, name.size() - 10))) {
+                error = "the asset '" + path.string() + "' is not valid JSON";
+                return false;
+            }
+            continue;
         }
         std::stringstream text;
         text << in.rdbuf();
@@ -257,6 +268,7 @@ int RunProgram(const Options& opt, const FrameObserver& afterFrame) {
     int rc = 0;
     {
         engine::Runtime rt;
+        rt.Get<engine::TweenSystem>();  // made before the first frame, not at a fight's first tween
         std::optional<RandomPilot> pilot;
         if (opt.pilot == "random") pilot.emplace(opt.seed);
         rt.AddHook(engine::Phase::Input, [&] {
