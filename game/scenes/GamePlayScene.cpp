@@ -44,7 +44,6 @@
 #include "game/scenes/ModeFightLayout.h"
 #include "game/scenes/StoryFightLayout.h"
 #include "game/modes/WinLoseTutorial.h"
-#include "game/modes/WinLoseVersusController.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -338,7 +337,6 @@ void GamePlayScene::BuildObjects() {
     std::vector<std::string> problems;
     StoryFightLayout::Build(canvasObject, problems);
     ModeFightLayout::Build(canvasObject, problems);
-    GameObject::Create("WinLoseVersus")->AddComponent<WinLoseVersusController>();
     GameObject::Create("WinLoseTutorial")->AddComponent<WinLoseTutorial>();
     GameObject::Create("TutorialController")->AddComponent<TutorialController>();
 

@@ -21,7 +21,10 @@
 #include "game/menus/panels/MainMenuCanvas.h"
 #include "engine/ui/ScrollListView.h"
 #include "game/menus/grid/FighterGrid.h"
+#include "game/fight/hud/PowerBoostUI.h"
 #include "game/modes/chooser/ScrollController.h"
+#include "game/modes/versus/PopupTrialUnlockVersus.h"
+#include "game/modes/versus/ScrollController.h"
 #include "game/modes/select/PopupWarningChangeDifficult.h"
 #include "game/modes/select/SelectModeController.h"
 #include "game/modes/story/BossStoryClickPopup.h"
@@ -43,6 +46,9 @@ struct ModeScreensLayout::Refs {
     PopupNewTournament* newTournament = nullptr;
     PopupRewardTourament* champion = nullptr;
     UICanvas::ChooseFighter::ScrollController* chooser = nullptr;
+    UICanvas::ScrollVesus::ScrollController* versus = nullptr;
+    PopupTrialUnlockVersus* trial = nullptr;
+    PowerBoostUI* boost = nullptr;
 };
 
 namespace {
@@ -62,6 +68,12 @@ const std::map<std::string, std::function<void(Refs&)>, std::less<>>& Handlers()
         {"ChangeCharacterStory", [](Refs& r) { r.map->ChangeCharacterStory(); }},
         {"TabToEndTut", [](Refs& r) { r.map->TabToEndTut(); }},
         {"FightStory", [](Refs& r) { r.info->FightStory(); }},
+        {"VersusClickPick", [](Refs& r) { r.versus->ClickPick(); }},
+        {"VersusButtonFight", [](Refs& r) { r.versus->ButtonFight(); }},
+        {"TrialButtonPrice", [](Refs& r) { r.trial->ButtonPrice(); }},
+        {"TrialClickWatchAdsOpen", [](Refs& r) { r.trial->ClickWatchAdsOpen(); }},
+        {"TrialClickTrialBtn", [](Refs& r) { r.trial->ClickTrialBtn(); }},
+        {"PowerBoostFight", [](Refs& r) { r.boost->Fight(); }},
         {"ChooserButtonGo", [](Refs& r) { r.chooser->ButtonGo(); }},
         {"ChooserClickNotFight", [](Refs& r) { r.chooser->ClickNotFight(); }},
         {"ChooserButtonPrice", [](Refs& r) { r.chooser->ButtonPrice(); }},
@@ -81,11 +93,13 @@ const std::map<std::string, std::function<void(Refs&, int)>, std::less<>>& Numbe
     static const std::map<std::string, std::function<void(Refs&, int)>, std::less<>> table = {
         {"SelectDifficulty", [](Refs& r, int i) { if (r.select->dropDownDifficult) r.select->dropDownDifficult->Select(i); }},
         {"ClickBigMap", [](Refs& r, int k) { r.map->ClickBigMap(k); }},
+        {"ShowAdPowerBoost", [](Refs& r, int i) { r.boost->ShowAdPowerBoost(i); }},
     };
     return table;
 }
 
-bool Ready(const Refs& r) { return r.select && r.warning && r.map && r.info && r.bracket && r.newTournament && r.champion && r.chooser;
+bool Ready(const Refs& r) { return r.select && r.warning && r.map && r.info && r.bracket && r.newTournament && r.champion && r.chooser &&
+           r.versus && r.trial && r.boost;
 }
 
 // The avatar of a level's opponent: a playable fighter's avatar, or the creep's picture.
@@ -119,6 +133,59 @@ UICanvas::ChooseFighter::ScrollController* WireChooser(Refs& refs, const LayoutF
     chooser->objBtnNotFight = at(p + "NotFight");
     chooser->txtNotUnlock = at.Get<engine::Text>(p + "NotUnlock");
     return chooser;
+}
+
+// The versus chooser with its lock popup and the pre-fight boost popup.
+UICanvas::ScrollVesus::ScrollController* WireVersus(Refs& refs, const LayoutFinder& at, const engine::Json& doc) {
+    if (auto* boost = refs.boost = at.Add<PowerBoostUI>("PowerBoostPopup")) {
+        for (size_t i = 0; i < PowerBoostUI::BoostCount; ++i) {
+            const std::string b = "PowerBoostPopup/Boost" + std::to_string(i) + "/";
+            boost->objWatchs[i] = at(b + "Watch");
+            boost->objUseds[i] = at(b + "Used");
+        }
+    }
+    auto* trial = refs.trial = at.Add<PopupTrialUnlockVersus>("PopupTrialUnlockVersus");
+    if (trial) {
+        const std::string t = "PopupTrialUnlockVersus/";
+        trial->skeleton = at.Get<engine::SkeletonGraphic>(t + "Skeleton");
+        trial->txtName = at.Get<engine::Text>(t + "Name");
+        trial->lcHp = at.Get<engine::LocalizedText>(t + "HP");
+        trial->lcMp = at.Get<engine::LocalizedText>(t + "MP");
+        trial->lcAtk = at.Get<engine::LocalizedText>(t + "ATK");
+        trial->lcCrit = at.Get<engine::LocalizedText>(t + "CRIT");
+        for (size_t n = 1; n < trial->btnPrices.size(); ++n) {
+            const std::string b = t + "Prices/Price" + std::to_string(n);
+            trial->btnPrices[n] = at(b);
+            if (n != PopupTrialUnlockVersus::TrialButton) trial->txtPrices[n] = at.Get<engine::Text>(b);
+        }
+    }
+    auto* versus = refs.versus = at.Add<UICanvas::ScrollVesus::ScrollController>("VersusPanel", "VERSUS");
+    if (!versus) return nullptr;
+    const std::string p = "VersusPanel/";
+    if (auto* grid = versus->grid = at.Add<FighterGrid>(p + "Grid")) {
+        grid->cellPrefab = FighterGrid::CellMaker(doc.at("fighterCell"));
+        grid->SetList(at.Get<engine::ScrollListView>(p + "Grid"));
+    }
+    for (const bool player : {true, false}) {
+        const std::string i = p + (player ? "PlayerInfo/" : "NpcInfo/");
+        (player ? versus->skeletonPlayer : versus->skeletonNpc) = at.Get<engine::SkeletonGraphic>(i + "Skeleton");
+        (player ? versus->txtPlayerName : versus->txtNpcName) = at.Get<engine::LocalizedText>(i + "Name");
+        (player ? versus->txtPlayerHp : versus->txtNpcHp) = at.Get<engine::LocalizedText>(i + "HP");
+        (player ? versus->txtPlayerMp : versus->txtNpcMp) = at.Get<engine::LocalizedText>(i + "MP");
+        (player ? versus->txtPlayerAtk : versus->txtNpcAtk) = at.Get<engine::LocalizedText>(i + "ATK");
+        (player ? versus->txtPlayerCrit : versus->txtNpcCrit) = at.Get<engine::LocalizedText>(i + "CRIT");
+    }
+    versus->popupTrialUnlockVersus = trial;
+    versus->lcInfor = at.Get<engine::LocalizedText>("PopupTrialUnlockVersus/Infor");
+    versus->objTrial = at(p + "Trial");
+    versus->txtTrialInfor = at.Get<engine::Text>(p + "Trial/Time");
+    versus->objFight = at(p + "Fight");
+    versus->skeletonPick_Repick = at.Get<engine::SkeletonGraphic>(p + "Pick/Skin");
+    versus->lcPick_Repick = at.Get<engine::LocalizedText>(p + "Pick/Label");
+    versus->cgPowerBoost = at.Get<engine::CanvasGroup>("PowerBoostPopup");
+    versus->objChoosePlayer = at(p + "ChoosePlayer");
+    versus->objChooseNpc = at(p + "ChooseNpc");
+    return versus;
 }
 
 // The bracket with its popups and header.
@@ -304,7 +371,7 @@ void ModeScreensLayout::Wire(Refs& refs, const LayoutFinder& at, MainMenuCanvas&
     }
     select->storyMapPanel = map;
     select->chooseFightCharacterPanel = chooser;
-    select->versusModeController = at.Add<PanelBase>("VersusPanel", "VERSUS");
+    select->versusModeController = WireVersus(refs, at, doc);
     select->touramentPanel = menu.touramentController;
     select->objReward = at(s + "Reward");
     select->objGemReward = at(s + "Reward/Gem");
@@ -321,6 +388,14 @@ void ModeScreensLayout::Wire(Refs& refs, const LayoutFinder& at, MainMenuCanvas&
 
 void ModeScreensLayout::WireUnlockPopups(Refs& refs, PopupConfirm* confirm, PopupNotEnoughMoney* notEnough,
                                          PopupUnlockCharacter* reveal, PanelBase* gift) {
+    if (auto* versus = refs.versus) {
+        versus->popupUnlockCharacter = reveal;
+        versus->panelGift = gift;
+    }
+    if (auto* trial = refs.trial) {
+        trial->m_PopupConfirm = confirm;
+        trial->m_PopupNotEnoughMoney = notEnough;
+    }
     if (auto* chooser = refs.chooser) {
         chooser->m_PopupConfirm = confirm;
         chooser->m_PopupNotEnoughMoney = notEnough;

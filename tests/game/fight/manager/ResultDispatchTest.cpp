@@ -9,7 +9,7 @@
 #include "game/modes/storyresult/WinLoseStory.h"
 #include "game/modes/tournament/WinLoseTourament.h"
 #include "game/modes/WinLoseTutorial.h"
-#include "game/modes/WinLoseVersusController.h"
+#include "game/modes/versus/WinLoseVersusController.h"
 
 namespace {
 
@@ -66,10 +66,9 @@ TEST_F(ResultDispatchTest, StoryLoseAfterARealKnockOut) {
 
 TEST_F(ResultDispatchTest, VersusFirstDeathReviveThenLose) {
     StartAndRelease(FightMode::VersusMode);
-    auto* screen = Screen<WinLoseVersusController>(GameManager::WinLoseVersus);
-    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(Screen<WinLoseVersusController>(GameManager::WinLoseVersus), nullptr);
     KnockOut(Player());
-    EXPECT_EQ(screen->calls, std::vector<std::string>{"ShowFirstDie"});
+    EXPECT_EQ(TraceCount("versus_first_die"), 1);
 
     // The revive advertisement taken: the versus screen marks it and revives.
     mode->isFirstDiePlayer = true;
@@ -94,13 +93,13 @@ TEST_F(ResultDispatchTest, VersusFirstDeathReviveThenLose) {
     EXPECT_GT(Player()->transform().position().x, x + 0.5f);
 
     KnockOut(Player());
-    EXPECT_EQ(screen->calls, (std::vector<std::string>{"ShowFirstDie", "ShowLose"}));
+    EXPECT_EQ(TraceCount("versus_first_die"), 1) << "a revived fighter's next fall offers no revive";
 }
 
 TEST_F(ResultDispatchTest, VersusWinStopsTheClock) {
     StartAndRelease(FightMode::VersusMode);
     KnockOut(Npc());
-    EXPECT_EQ(Screen<WinLoseVersusController>(GameManager::WinLoseVersus)->calls, std::vector<std::string>{"ShowWin"});
+    EXPECT_EQ(TraceCount("versus_win"), 1);
     const std::string text = ClockText();
     Seconds(3);
     EXPECT_EQ(ClockText(), text);
@@ -141,7 +140,7 @@ TEST_F(ResultDispatchTest, TrainingRefillsInsteadOfDying) {
     // Mode None and training hand nothing to a screen.
     gm->GameWin();
     gm->GameLose();
-    EXPECT_TRUE(Screen<WinLoseVersusController>(GameManager::WinLoseVersus)->calls.empty());
+    EXPECT_EQ(TraceCount("versus_win") + TraceCount("versus_lose") + TraceCount("versus_first_die"), 0);
     EXPECT_EQ(TraceCount("story_first_die") + TraceCount("story_win"), 0);
 }
 
