@@ -24,8 +24,8 @@ struct Refs {
     WinLoseVersusController* versus = nullptr;
 };
 
-const std::map<std::string, std::function<void(Refs&)>, std::less<>>& Handlers() {
-    static const std::map<std::string, std::function<void(Refs&)>, std::less<>> table = {
+const HandlerTable<Refs>& Handlers() {
+    static const HandlerTable<Refs> table = {
         {"TournamentShowAdRevive", [](Refs& r) { r.tournament->ShowAdRevive(); }},
         {"TournamentClickBtnNoRevive", [](Refs& r) { r.tournament->ClickBtnNoRevive(); }},
         {"VersusShowAdRevive", [](Refs& r) { r.versus->ShowAdRevive(); }},
@@ -45,14 +45,7 @@ std::string ModeFightLayout::LayoutPath() { return (DataAssets::Root() / "layout
 void ModeFightLayout::Build(engine::GameObject* canvas, std::vector<std::string>& problems) {
     const size_t known = problems.size();
     auto refs = std::make_shared<Refs>();
-    auto binder = [refs](std::string_view name) -> engine::UILayout::Action {
-        auto it = Handlers().find(name);
-        if (it == Handlers().end()) return {};
-        auto fn = it->second;
-        return [refs, fn] {
-            if (refs->tournament && refs->versus) fn(*refs);
-        };
-    };
+    auto binder = TableBinder(refs, Handlers(), [](const Refs& r) { return r.tournament && r.versus; });
     auto layout = engine::UILayout::ReadFile(LayoutPath());
     if (!layout) {
         problems.push_back(layout.Error());

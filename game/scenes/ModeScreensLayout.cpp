@@ -112,6 +112,13 @@ std::string OpponentAvatar(const ObjectPooling& state, int level) {
     return creep && !creep->sprCreep.empty() ? creep->sprCreep : state.sprBlack;
 }
 
+// A fighter's info block below `at_` ("Name", "HP", "MP", "ATK", "CRIT", "Skeleton").
+FighterInfoBlock InfoBlock(const LayoutFinder& at, const std::string& at_) {
+    return {at.Get<engine::LocalizedText>(at_ + "Name"), at.Get<engine::LocalizedText>(at_ + "HP"),
+            at.Get<engine::LocalizedText>(at_ + "MP"),   at.Get<engine::LocalizedText>(at_ + "ATK"),
+            at.Get<engine::LocalizedText>(at_ + "CRIT"), at.Get<engine::SkeletonGraphic>(at_ + "Skeleton")};
+}
+
 // The fighter chooser with its grid.
 UICanvas::ChooseFighter::ScrollController* WireChooser(Refs& refs, const LayoutFinder& at, const engine::Json& doc) {
     auto* chooser = refs.chooser = at.Add<UICanvas::ChooseFighter::ScrollController>("ChooseFighterPanel", "CHOOSEFIGHTER");
@@ -122,12 +129,7 @@ UICanvas::ChooseFighter::ScrollController* WireChooser(Refs& refs, const LayoutF
         grid->SetList(at.Get<engine::ScrollListView>(p + "Grid"));
     }
     const std::string d = p + "Detail/";
-    chooser->lcPlayerName = at.Get<engine::LocalizedText>(d + "Name");
-    chooser->lcPlayerHp = at.Get<engine::LocalizedText>(d + "HP");
-    chooser->lcPlayerMp = at.Get<engine::LocalizedText>(d + "MP");
-    chooser->lcPlayerAtk = at.Get<engine::LocalizedText>(d + "ATK");
-    chooser->lcPlayerCrit = at.Get<engine::LocalizedText>(d + "CRIT");
-    chooser->skeletonGraphics = at.Get<engine::SkeletonGraphic>(d + "Skeleton");
+    chooser->info = InfoBlock(at, d);
     at.WirePrices(chooser->prices, p + "Prices/");
     chooser->btnFight = at.Get<engine::Button>(p + "Go");
     chooser->objBtnNotFight = at(p + "NotFight");
@@ -166,15 +168,8 @@ UICanvas::ScrollVesus::ScrollController* WireVersus(Refs& refs, const LayoutFind
         grid->cellPrefab = FighterGrid::CellMaker(doc.at("fighterCell"));
         grid->SetList(at.Get<engine::ScrollListView>(p + "Grid"));
     }
-    for (const bool player : {true, false}) {
-        const std::string i = p + (player ? "PlayerInfo/" : "NpcInfo/");
-        (player ? versus->skeletonPlayer : versus->skeletonNpc) = at.Get<engine::SkeletonGraphic>(i + "Skeleton");
-        (player ? versus->txtPlayerName : versus->txtNpcName) = at.Get<engine::LocalizedText>(i + "Name");
-        (player ? versus->txtPlayerHp : versus->txtNpcHp) = at.Get<engine::LocalizedText>(i + "HP");
-        (player ? versus->txtPlayerMp : versus->txtNpcMp) = at.Get<engine::LocalizedText>(i + "MP");
-        (player ? versus->txtPlayerAtk : versus->txtNpcAtk) = at.Get<engine::LocalizedText>(i + "ATK");
-        (player ? versus->txtPlayerCrit : versus->txtNpcCrit) = at.Get<engine::LocalizedText>(i + "CRIT");
-    }
+    versus->playerInfo = InfoBlock(at, p + "PlayerInfo/");
+    versus->npcInfo = InfoBlock(at, p + "NpcInfo/");
     versus->popupTrialUnlockVersus = trial;
     versus->lcInfor = at.Get<engine::LocalizedText>("PopupTrialUnlockVersus/Infor");
     versus->objTrial = at(p + "Trial");

@@ -37,11 +37,6 @@ void ClickSound() {
 void Event(const std::string& name) {
     if (auto* analytics = ObjectPooling::FirebaseLogEvent.Get()) analytics->LogEventWithString(name);
 }
-void Stat(engine::LocalizedText* text, const char* param, const std::string& value, const char* term) {
-    if (!text) return;
-    text->SetParameter(param, value);
-    text->SetTerm(term);
-}
 
 }  // namespace
 
@@ -136,21 +131,7 @@ void ScrollController::OnButtonClick(int id) {
     if (grid) grid->Announce(id);
 }
 
-void ScrollController::SetupInforChar(int id) {
-    ObjectPooling* state = ObjectPooling::THIS.Get();
-    if (!state) return;
-    const CharacterPrivateData* d = state->dataCharacter.GetPrivateData(id);
-    if (d && skeletonGraphics) state->LoadSkeletonIdle(&skeletonGraphics->skeleton(), d->assetReferenceIdle);
-    const bool random = id == 0 || !d;
-    if (lcPlayerName) {
-        if (!random) lcPlayerName->SetParameter("VALUE", d->strName);
-        lcPlayerName->SetTerm(random ? "RANDOM" : "VALUE");
-    }
-    Stat(lcPlayerHp, "HPVALUE", random ? "?" : engine::FloatText(d->maxHp), "HP");
-    Stat(lcPlayerMp, "MPVALUE", random ? "?" : engine::FloatText(d->maxPower), "MP");
-    Stat(lcPlayerAtk, "ATKVALUE", random ? "?" : engine::FloatText(d->atk), "ATK");
-    Stat(lcPlayerCrit, "CRITVALUE", (random ? std::string("?") : engine::FloatText(d->crit)) + "%", "CRIT");
-}
+void ScrollController::SetupInforChar(int id) { info.Show(id); }
 
 void ScrollController::ShowFight_NotFightBtn(const ElementDataCharacter* record) {
     // No selection yet reads as the random entry, which is owned.
@@ -237,24 +218,9 @@ void ScrollController::ClickWatchAdsOpen() {
 }
 
 void ScrollController::WatchAdsUnlock() {
-    ObjectPooling* state = ObjectPooling::THIS.Get();
-    ElementDataCharacter* entry = cacheElement();
-    // Counted only while this screen is fully shown, for a fighter still locked behind advertisements.
-    if (!state || !cgThis || cgThis->alpha() != 1 || !entry || entry->unlockType != UnlockType::UnlockAds) return;
-    entry->numberWatchedAds += 1;
-    ENGINE_TRACE("unlock_ad_counted", {"id", entry->Id()}, {"watched", entry->numberWatchedAds});
-    if (entry->numberWatchedAds >= entry->valueUnlock) {
-        const int id = entry->Id();
-        if (auto* menu = MainMenuCanvas::Current()) menu->BackClick();
-        entry->unlockType = UnlockType::None;
-        if (popupUnlockCharacter) {
-            popupUnlockCharacter->SetData(id);
-            popupUnlockCharacter->OpenPanel(ClassStack::kFullPanel);
-        }
-    } else {
-        Load_Button();
-    }
-    state->SaveCollectionData();
+    // Counted only while this screen is fully shown.
+    if (!cgThis || cgThis->alpha() != 1 || cacheId_ < 0) return;
+    if (!PriceButtons::CountUnlockAd(cacheId_, popupUnlockCharacter)) Load_Button();
 }
 
 void ScrollController::ButtonGo() {

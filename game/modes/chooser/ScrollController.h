@@ -12,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "game/core/FightMode.h"
 #include "game/menus/collection/PriceButtons.h"
+#include "game/modes/chooser/FighterInfoBlock.h"
 #include "game/menus/panels/PanelBase.h"
 
 namespace engine {
@@ -39,12 +40,7 @@ public:
 
     int numberOfCellsPerRow = 9;
     FighterGrid* grid = nullptr;
-    engine::LocalizedText* lcPlayerName = nullptr;
-    engine::LocalizedText* lcPlayerHp = nullptr;
-    engine::LocalizedText* lcPlayerMp = nullptr;
-    engine::LocalizedText* lcPlayerAtk = nullptr;
-    engine::LocalizedText* lcPlayerCrit = nullptr;
-    engine::SkeletonGraphic* skeletonGraphics = nullptr;
+    FighterInfoBlock info;
     PriceButtons prices;
     PopupUnlockCharacter* popupUnlockCharacter = nullptr;
     PanelBase* touramentPanel = nullptr;

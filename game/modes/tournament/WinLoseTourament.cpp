@@ -9,6 +9,7 @@
 #include "game/fight/fighter/PlayerController.h"
 #include "game/fight/manager/GameManager.h"
 #include "game/menus/panels/ClassStack.h"
+#include "game/modes/ReviveCountdown.h"
 
 void WinLoseTourament::Start() {
     if (!ResultScreenSlots::WinLoseTourament) ResultScreenSlots::WinLoseTourament = this;
@@ -38,23 +39,9 @@ void WinLoseTourament::ShowFirstDie() {
     isClickAdsOrNot = false;
     isShowFirstDie = true;
     ClassStack::SetShown(cgRevive, true);
-    StartCoroutine(WaitTimeReviveAds());
+    StartCoroutine(ReviveCountdown(isClickAdsOrNot, imgSliderRevive, ReviveTime, [this] { ClickBtnNoRevive(); }));
 }
 
-engine::Routine WinLoseTourament::WaitTimeReviveAds() {
-    float t = 0;
-    if (imgSliderRevive) imgSliderRevive->SetFillAmount(0);
-    for (;;) {
-        if (isClickAdsOrNot) co_return;
-        if (t > ReviveTime) {
-            ClickBtnNoRevive();
-            co_return;
-        }
-        t += engine::Time::deltaTime();
-        if (imgSliderRevive) imgSliderRevive->SetFillAmount(t * 0.25f);
-        co_await engine::NextFrame();
-    }
-}
 
 void WinLoseTourament::ShowAdRevive() {
     if (isClickAdsOrNot) return;

@@ -33,7 +33,6 @@ public:
     void OnDestroy() override;
 
 private:
-    engine::Routine WaitTimeReviveAds();
     // The loss on the record (once per fight) and back home.
     void Lose();
 

@@ -16,6 +16,7 @@
 #include "game/core/GoogleMobileAdsController.h"
 #include "game/core/ObjectPooling.h"
 #include "game/core/SoundManager.h"
+#include "game/menus/collection/PriceButtons.h"
 #include "game/menus/grid/FighterCell.h"
 #include "game/menus/grid/FighterGrid.h"
 #include "game/menus/grid/FighterLists.h"
@@ -33,11 +34,6 @@ void Sound(const char* clip) {
 }
 void SetActive(engine::GameObject* go, bool on) {
     if (go && go->activeSelf() != on) go->SetActive(on);
-}
-void Stat(engine::LocalizedText* text, const char* param, const std::string& value, const char* term) {
-    if (!text) return;
-    text->SetParameter(param, value);
-    text->SetTerm(term);
 }
 ObjectPooling* State() { return ObjectPooling::THIS.Get(); }
 // The lock-popup information term of a fighter's unlock type; empty to leave it as it was.
@@ -205,20 +201,7 @@ void ScrollController::OnSelectChar(int id) {
 void ScrollController::SetupInforChar(bool isPlayer) {
     ObjectPooling* state = State();
     if (!state) return;
-    const int id = isPlayer ? state->idPlayerChoose : state->idNpcChoose;
-    const CharacterPrivateData* d = state->dataCharacter.GetPrivateData(id);
-    engine::SkeletonGraphic* skeleton = isPlayer ? skeletonPlayer : skeletonNpc;
-    if (d && skeleton) state->LoadSkeletonIdle(&skeleton->skeleton(), d->assetReferenceIdle);
-    const bool random = id == 0 || !d;
-    if (engine::LocalizedText* name = isPlayer ? txtPlayerName : txtNpcName) {
-        if (!random) name->SetParameter("VALUE", d->strName);
-        name->SetTerm(random ? "RANDOM" : "VALUE");
-    }
-    Stat(isPlayer ? txtPlayerHp : txtNpcHp, "HPVALUE", random ? "?" : engine::FloatText(d->maxHp), "HP");
-    Stat(isPlayer ? txtPlayerMp : txtNpcMp, "MPVALUE", random ? "?" : engine::FloatText(d->maxPower), "MP");
-    Stat(isPlayer ? txtPlayerAtk : txtNpcAtk, "ATKVALUE", random ? "?" : engine::FloatText(d->atk), "ATK");
-    Stat(isPlayer ? txtPlayerCrit : txtNpcCrit, "CRITVALUE", (random ? std::string("?") : engine::FloatText(d->crit)) + "%",
-         "CRIT");
+    (isPlayer ? playerInfo : npcInfo).Show(isPlayer ? state->idPlayerChoose : state->idNpcChoose);
     if (isPlayer && isFirstClickNPC)
         SetActive(objFight, !(state->idPlayerChoose == state->idNpcChoose && state->idPlayerChoose != 0));
 }
@@ -389,23 +372,10 @@ void ScrollController::WatchAdsTrialCharacter() {
 }
 
 void ScrollController::WatchAdsUnlock() {
-    ObjectPooling* state = State();
-    ElementDataCharacter* e = cacheElement();
-    if (!state || !cgThis || cgThis->alpha() != 1 || !e || e->unlockType != UnlockType::UnlockAds) return;
-    e->numberWatchedAds += 1;
-    ENGINE_TRACE("unlock_ad_counted", {"id", e->Id()}, {"watched", e->numberWatchedAds});
-    if (e->numberWatchedAds >= e->valueUnlock) {
-        const int id = e->Id();
-        if (auto* menu = MainMenuCanvas::Current()) menu->BackClick();
-        e->unlockType = UnlockType::None;
-        if (popupUnlockCharacter) {
-            popupUnlockCharacter->SetData(id);
-            popupUnlockCharacter->OpenPanel(ClassStack::kFullPanel);
-        }
-    } else if (popupTrialUnlockVersus) {
+    // Counted only while this screen is fully shown.
+    if (!cgThis || cgThis->alpha() != 1 || cacheId_ < 0) return;
+    if (!PriceButtons::CountUnlockAd(cacheId_, popupUnlockCharacter) && popupTrialUnlockVersus)
         popupTrialUnlockVersus->SetupInforBtnGreen(true);
-    }
-    state->SaveCollectionData();
 }
 
 }  // namespace UICanvas::ScrollVesus

@@ -16,6 +16,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/menus/panels/PanelBase.h"
+#include "game/modes/chooser/FighterInfoBlock.h"
 
 namespace engine {
 class CanvasGroup;
@@ -41,19 +42,9 @@ public:
     int numberOfCellsPerRow = 9;
     bool isChoosePlayer = true;
     FighterGrid* grid = nullptr;
-    engine::SkeletonGraphic* skeletonPlayer = nullptr;
-    engine::SkeletonGraphic* skeletonNpc = nullptr;
-    // Name, attack, health, mana, critical chance of each side.
-    engine::LocalizedText* txtPlayerName = nullptr;
-    engine::LocalizedText* txtPlayerAtk = nullptr;
-    engine::LocalizedText* txtPlayerHp = nullptr;
-    engine::LocalizedText* txtPlayerMp = nullptr;
-    engine::LocalizedText* txtPlayerCrit = nullptr;
-    engine::LocalizedText* txtNpcName = nullptr;
-    engine::LocalizedText* txtNpcAtk = nullptr;
-    engine::LocalizedText* txtNpcHp = nullptr;
-    engine::LocalizedText* txtNpcMp = nullptr;
-    engine::LocalizedText* txtNpcCrit = nullptr;
+    // The info blocks of the player's and the opponent's side.
+    FighterInfoBlock playerInfo;
+    FighterInfoBlock npcInfo;
     PopupTrialUnlockVersus* popupTrialUnlockVersus = nullptr;
     engine::LocalizedText* lcInfor = nullptr;
     PopupUnlockCharacter* popupUnlockCharacter = nullptr;

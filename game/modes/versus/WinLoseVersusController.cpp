@@ -22,6 +22,7 @@
 #include "game/fight/fighter/PlayerController.h"
 #include "game/fight/manager/GameManager.h"
 #include "game/menus/panels/ClassStack.h"
+#include "game/modes/ReviveCountdown.h"
 
 namespace {
 
@@ -90,23 +91,9 @@ void WinLoseVersusController::ShowFirstDie() {
     isClickAdsOrNot = false;
     Show(cgRevive, true);
     if (reviveWait_) StopCoroutine(reviveWait_);
-    reviveWait_ = StartCoroutine(WaitTimeReviveAds());
+    reviveWait_ = StartCoroutine(ReviveCountdown(isClickAdsOrNot, imgSliderRevive, ReviveTime, [this] { ClickBtnNoRevive(); }));
 }
 
-engine::Routine WinLoseVersusController::WaitTimeReviveAds() {
-    float t = 0;
-    if (imgSliderRevive) imgSliderRevive->SetFillAmount(0);
-    for (;;) {
-        if (isClickAdsOrNot) co_return;
-        if (t > ReviveTime) {
-            ClickBtnNoRevive();
-            co_return;
-        }
-        t += engine::Time::deltaTime();
-        if (imgSliderRevive) imgSliderRevive->SetFillAmount(t * 0.25f);
-        co_await engine::NextFrame();
-    }
-}
 
 void WinLoseVersusController::ShowAdRevive() {
     Sound("clickButtonPopup");

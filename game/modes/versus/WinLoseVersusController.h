@@ -66,7 +66,6 @@ public:
     void OnDestroy() override;
 
 private:
-    engine::Routine WaitTimeReviveAds();
     engine::Routine IEWaitAds();
     // The reward row of the versus difficulty, or null when the table has none.
     static const RewardMode* Reward();

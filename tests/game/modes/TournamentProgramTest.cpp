@@ -3,19 +3,13 @@
 // fight played by the random pilot and back to the bracket, until the
 // bracket shows the end (and the champion's reward is claimed on a win).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "ProgramRun.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kFrames = 56000;  // four fights of at most 210 s each, with loading and result screens
 
@@ -34,26 +28,14 @@ std::string TournamentScript() {
 }
 
 TEST(TournamentProgram, ATournamentPlayedFromTheHomeScreenEndsOnTheBracketOnce) {
-    const fs::path dir = fs::temp_directory_path() / ("ombrelux_tournament_program_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "data");
-    std::ofstream(dir / "data" / "prefs.json")
-        << R"({"format":"ombrelux-prefs","version":1,"entries":{"FirstOpenGame":{"int":1},"Tutorial":{"int":1}}})";
-    std::ofstream(dir / "input.txt") << TournamentScript();
-    const std::string command = std::string(OMBRELUX_BINARY) + " --headless --frames " + std::to_string(kFrames) +
-                                " --pilot random --data-dir " + (dir / "data").string() + " --input " +
-                                (dir / "input.txt").string() + " --trace " + (dir / "trace.jsonl").string() + " 2> " +
-                                (dir / "err.txt").string();
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const ProgramRun run("tournament_program", TournamentScript(), kFrames);
+    ASSERT_EQ(run.status, 0);
 
     // The rounds: each match starts a fight; a won fight's round is recorded and the bracket shown again.
     std::vector<int> matchWaves;
     int fights = 0, ends = 0, rewards = 0, losses = 0;
     bool won = false;
-    std::ifstream in(dir / "trace.jsonl");
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty()) continue;
-        const auto j = nlohmann::json::parse(line);
+    for (const auto& j : run.Trace()) {
         const std::string ev = j.value("ev", "");
         if (ev == "tournament_match") matchWaves.push_back(j["wave"]);
         if (ev == "fight_start") ++fights;
@@ -73,15 +55,10 @@ TEST(TournamentProgram, ATournamentPlayedFromTheHomeScreenEndsOnTheBracketOnce) 
     EXPECT_EQ(losses, won ? 0 : 1);
     EXPECT_EQ(rewards, won ? 1 : 0);
 
-    std::ifstream prefs(dir / "data" / "prefs.json");
-    const auto entries = nlohmann::json::parse(prefs)["entries"];
-    const auto record = nlohmann::json::parse(entries["TouramentData"]["string"].get<std::string>());
+    const auto record = run.Stored("TouramentData");
     EXPECT_NE(record["characterSelect"], 0) << "the fighter drawn for the player is kept";
-    const auto achievement = nlohmann::json::parse(entries["Achievement2"]["string"].get<std::string>());
-    EXPECT_EQ(achievement["progress"], 1.0);
-    const auto wallet = nlohmann::json::parse(entries["UserEmpty"]["string"].get<std::string>());
-    EXPECT_EQ(wallet["golds"], 1000.0 + (won ? 1000.0 : 0.0));  // the first start's coins and the Easy champion's
-    fs::remove_all(dir);
+    EXPECT_EQ(run.Stored("Achievement2")["progress"], 1.0);
+    EXPECT_EQ(run.Stored("UserEmpty")["golds"], 1000.0 + (won ? 1000.0 : 0.0));  // the first start's coins and the Easy champion's
 }
 
 }  // namespace

@@ -3,19 +3,13 @@
 // popup, the fight played by the random pilot, and the result screen back
 // home: the claim to the versus screen, or quit from the lose panel.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "ProgramRun.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kFrames = 15000;  // one fight of at most 210 s with its result screen
 
@@ -36,25 +30,13 @@ std::string VersusScript() {
 }
 
 TEST(VersusProgram, AVersusMatchPlayedFromTheHomeScreenPaysOnceAndReturnsHome) {
-    const fs::path dir = fs::temp_directory_path() / ("ombrelux_versus_program_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "data");
-    std::ofstream(dir / "data" / "prefs.json")
-        << R"({"format":"ombrelux-prefs","version":1,"entries":{"FirstOpenGame":{"int":1},"Tutorial":{"int":1}}})";
-    std::ofstream(dir / "input.txt") << VersusScript();
-    const std::string command = std::string(OMBRELUX_BINARY) + " --headless --frames " + std::to_string(kFrames) +
-                                " --pilot random --data-dir " + (dir / "data").string() + " --input " +
-                                (dir / "input.txt").string() + " --trace " + (dir / "trace.jsonl").string() + " 2> " +
-                                (dir / "err.txt").string();
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const ProgramRun run("versus_program", VersusScript(), kFrames);
+    ASSERT_EQ(run.status, 0);
 
     std::vector<std::string> events;
     int homes = 0;
     bool versusReopened = false;
-    std::ifstream in(dir / "trace.jsonl");
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty()) continue;
-        const auto j = nlohmann::json::parse(line);
+    for (const auto& j : run.Trace()) {
         const std::string ev = j.value("ev", "");
         if (ev == "scene_loaded" && j["name"] == "HomeScene") ++homes;
         if (ev == "panel_open" && j["panel"] == "VersusPanel" && homes == 2) versusReopened = true;
@@ -67,11 +49,7 @@ TEST(VersusProgram, AVersusMatchPlayedFromTheHomeScreenPaysOnceAndReturnsHome) {
     EXPECT_EQ(homes, 2);
     EXPECT_EQ(versusReopened, won) << "the claim reopens the versus screen, quit the main menu";
 
-    std::ifstream prefs(dir / "data" / "prefs.json");
-    const auto entries = nlohmann::json::parse(prefs)["entries"];
-    const auto wallet = nlohmann::json::parse(entries["UserEmpty"]["string"].get<std::string>());
-    EXPECT_EQ(wallet["golds"], 1000.0 + (won ? 150.0 : 0.0));  // the first start's coins and the Easy win's
-    fs::remove_all(dir);
+    EXPECT_EQ(run.Stored("UserEmpty")["golds"], 1000.0 + (won ? 150.0 : 0.0));  // the first start's coins and the Easy win's
 }
 
 }  // namespace
