@@ -69,6 +69,7 @@ void ScrollController::SetModeFighter(int id) {
 
 void ScrollController::Start() {
     THIS = this;
+    numberOfCellsPerRow = std::max(numberOfCellsPerRow, 1);  // rows are counted by division
     if (grid) {
         grid->numberOfCellsPerRow = numberOfCellsPerRow;
         grid->rowHeight = kRowHeight;

@@ -23,14 +23,15 @@ protected:
 };
 
 TEST_F(TournamentFightTest, EveryWayOutOfTheReviveOfferRecordsTheLossOnce) {
-    enum class Way { TimeOut, Decline, DeclineAfterTimeOut, SecondFall };
-    for (Way way : {Way::TimeOut, Way::Decline, Way::DeclineAfterTimeOut, Way::SecondFall}) {
+    enum class Way { TimeOut, Decline, DeclineTwiceAndAFall, SecondFall };
+    for (Way way : {Way::TimeOut, Way::Decline, Way::DeclineTwiceAndAFall, Way::SecondFall}) {
         SCOPED_TRACE(static_cast<int>(way));
         ads->loaded = true;
         StartTournament();
         const int before = TraceCount("tournament_lose");
         tournament->ShowFirstDie();
         ASSERT_TRUE(Shown(tournament->cgRevive));
+        const engine::Weak<engine::CanvasGroup> revive(tournament->cgRevive);
         switch (way) {
             case Way::TimeOut:
                 Seconds(3.9f);
@@ -39,9 +40,11 @@ TEST_F(TournamentFightTest, EveryWayOutOfTheReviveOfferRecordsTheLossOnce) {
                 Seconds(0.3f);
                 break;
             case Way::Decline: tournament->ClickBtnNoRevive(); break;
-            case Way::DeclineAfterTimeOut:
-                Seconds(4.2f);
+            case Way::DeclineTwiceAndAFall:
+                // All in one frame, before the home scene replaces this one.
                 tournament->ClickBtnNoRevive();
+                tournament->ClickBtnNoRevive();
+                tournament->ShowFirstDie();
                 break;
             case Way::SecondFall:
                 tournament->ShowAdRevive();
@@ -55,7 +58,8 @@ TEST_F(TournamentFightTest, EveryWayOutOfTheReviveOfferRecordsTheLossOnce) {
                 tournament->ShowFirstDie();
                 break;
         }
-        EXPECT_FALSE(Shown(tournament->cgRevive));
+        // The loss loads the home scene at once here (the fixture has no loading screen): the panel may be gone.
+        EXPECT_FALSE(revive && Shown(revive.Get()));
         EXPECT_EQ(TraceCount("tournament_lose"), before + 1);
         EXPECT_EQ(pooling->touramentData.wave, 1);
         EXPECT_FALSE(pooling->touramentData.isWaveWin[0]);
@@ -69,8 +73,9 @@ TEST_F(TournamentFightTest, NoReviveWithoutAnAdvertisementOrAfterTheTimeOutHit) 
         ads->loaded = timeOut;  // the time-out hit offers nothing even with an advertisement
         StartTournament();
         gm->isEndgame = timeOut;
+        const engine::Weak<engine::CanvasGroup> revive(tournament->cgRevive);
         tournament->ShowFirstDie();
-        EXPECT_FALSE(Shown(tournament->cgRevive)) << timeOut;
+        EXPECT_FALSE(revive && Shown(revive.Get())) << timeOut;
         EXPECT_EQ(pooling->touramentData.wave, 1);
     }
 }

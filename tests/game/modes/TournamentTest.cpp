@@ -247,6 +247,7 @@ TEST_F(TournamentTest, PlayStartsTheRoundsMatchOrAfterTheEndANewTournament) {
     for (int i = 0; i < 300 && rt->scenes().GetActiveScene()->name() != LoadingScene::GamePlay; ++i) Step();
     EXPECT_EQ(rt->scenes().GetActiveScene()->name(), LoadingScene::GamePlay);
 
+    menu = nullptr;  // went with the home scene
     ReloadHome();
     PlayTo(0);
     const int fighter = Player();
