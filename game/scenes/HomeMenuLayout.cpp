@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollListView.h"
@@ -25,6 +26,7 @@
 #include "game/core/DataCharacter.h"
 #include "game/core/ObjectPooling.h"
 #include "game/menus/settings/PanelQuitGame.h"
+#include "game/menus/shop/ShopUIController.h"
 #include "game/menus/settings/PopupLoadedGpCloudPanel.h"
 #include "game/menus/settings/PopupRequestLogin.h"
 #include "game/menus/settings/SavePrefLanguage.h"
@@ -38,6 +40,8 @@
 #include "game/menus/spin/SpinController.h"
 #include "game/menus/missions/AchievementManager.h"
 #include "game/menus/missions/AchievementQuestController.h"
+#include "game/menus/gift/GiftCodeController.h"
+#include "game/menus/gift/PanelGift.h"
 #include "game/menus/grid/FighterGrid.h"
 #include "game/menus/missions/MissionElement.h"
 #include "game/menus/panels/ClassStack.h"
@@ -72,6 +76,8 @@ struct Refs {
     SpinController* spin = nullptr;
     PopupRewardSpinController* spinReward = nullptr;
     UICanvas::Collections::ScrollController* collection = nullptr;
+    PanelGift* gift = nullptr;
+    GiftCodeController* giftCode = nullptr;
 };
 
 // What every handler name of the layout does.
@@ -106,6 +112,13 @@ const std::map<std::string, std::function<void(Refs&)>, std::less<>>& Handlers()
         {"Button_Mission_X2_Success_OK",
          [](Refs& r) { r.reward->Button_Mission_X2_Success_OK(); r.menu->BackClick(); }},
         {"Button_Shop_OK", [](Refs& r) { r.reward->Button_Shop_OK(); r.menu->BackClick(); }},
+        // The shop's tabs are wired to their pages by the shop itself.
+        {"ShopTab", [](Refs&) {}},
+        {"ClickWatchAdsGift", [](Refs& r) { r.gift->ClickWatchAds(); }},
+        {"OpenGiftCodePanel", [](Refs& r) { r.setting->OpenGiftCodePanel(); }},
+        {"ConfirmGift", [](Refs& r) { r.giftCode->ConfirmGift(); }},
+        {"ClosePanelGiftCode", [](Refs& r) { r.giftCode->ClosePanel(); }},
+        {"GetRewardGiftGoldGem", [](Refs& r) { r.giftCode->GetRewardGiftGoldGem(); r.menu->BackClick(); }},
         {"ButtonPrice", [](Refs& r) { r.collection->ButtonPrice(); }},
         {"ClickWatchAdsOpen", [](Refs& r) { r.collection->ClickWatchAdsOpen(); }},
         // The confirmation of every screen confirms through the collection screen.
@@ -227,7 +240,24 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
     auto* menu = at.Add<MainMenuCanvas>("MainMenuCanvas");
     if (!menu) return canvas;
     refs->menu = menu;
-    menu->shopController = at.Add<PanelBase>("ShopPanel", "SHOP");
+    auto* shop = at.Add<ShopUIController>("ShopPanel", "SHOP");
+    menu->shopController = shop;
+    if (shop) {
+        const char* tabs[] = {"TabPacks", "TabCoins", "TabGems", "TabFree"};
+        const char* pages[] = {"PagePacks", "PageCoins", "PageGems", "PageFree"};
+        for (size_t i = 0; i < ShopUIController::kTabs; ++i) {
+            shop->toggleShops[i] = at.Get<engine::Toggle>(std::string("ShopPanel/") + tabs[i]);
+            shop->listNotifs[i] = at(std::string("ShopPanel/") + tabs[i] + "/Dot");
+            shop->cgShops[i] = at.Get<engine::CanvasGroup>(std::string("ShopPanel/") + pages[i]);
+            shop->cardHolders[i] = at(std::string("ShopPanel/") + pages[i] + "/Cards");
+        }
+        shop->txtTimeCountDown = at.Get<engine::Text>("ShopPanel/Countdown");
+        shop->notification_main_shop = at("MainMenuCanvas/ButtonShop/Dot");
+        // The cards bind their own buttons once wired.
+        shop->cardPrefab = Maker(doc.at("shopCard"), [](std::string_view name) -> Action {
+            return name == "ShopCardClaim" || name == "ShopCardFree" ? Action([] {}) : Action{};
+        }, {});
+    }
     auto* collectionPanel = at.Add<CollectionController>("CollectionPanel", "COLLECTION");
     menu->collectionController = collectionPanel;
     auto* collection = refs->collection = at.Add<UICanvas::Collections::ScrollController>("CollectionPanel");
@@ -308,7 +338,33 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
             if (toggle) toggle->SetGraphic(at.Get<engine::Image>(box + toggles[i] + "/Mark"));
         }
     }
-    menu->panelGift = at.Add<PanelBase>("PanelGift");
+    auto* gift = refs->gift = at.Add<PanelGift>("PanelGift");
+    menu->panelGift = gift;
+    if (gift) {
+        const std::string b = "PanelGift/Box/";
+        gift->btnGift = at.Get<engine::Button>(b + "ButtonWatch");
+        gift->objNotificationGift = at(b + "ButtonWatch/Dot");
+        gift->objNoGift = at(b + "NoGift");
+        gift->objPanelCharacterGift = at(b + "Character");
+        gift->txtname = at.Get<engine::Text>(b + "Character/Name");
+        gift->txtHp = at.Get<engine::Text>(b + "Character/HP");
+        gift->txtMp = at.Get<engine::Text>(b + "Character/MP");
+        gift->txtAtk = at.Get<engine::Text>(b + "Character/ATK");
+        gift->txtCrit = at.Get<engine::Text>(b + "Character/CRIT");
+        gift->skeletonCharacter = at.Get<engine::SkeletonGraphic>(b + "Character/Skeleton");
+        gift->objPanelGoldGem = at(b + "GoldGem");
+        gift->imgGoldGem = at.Get<engine::Image>(b + "GoldGem/Icon");
+        gift->txtGoldGemValue = at.Get<engine::Text>(b + "GoldGem/Value");
+    }
+    auto* giftCode = refs->giftCode = at.Add<GiftCodeController>("GiftCodePanel", "GIFTCODE");
+    if (giftCode) {
+        giftCode->TMPInputField = at.Get<engine::InputField>("GiftCodePanel/Code");
+        giftCode->txtInfor = at.Get<engine::LocalizedText>("GiftCodePanel/Infor");
+        giftCode->giftGoldGem = at.Add<PanelBase>("PopupGiftGoldGem");
+        giftCode->txtGold = at.Get<engine::Text>("PopupGiftGoldGem/Box/Gold/Value");
+        giftCode->txtGem = at.Get<engine::Text>("PopupGiftGoldGem/Box/Gem/Value");
+    }
+    if (setting) setting->panelGiftCode = giftCode;
     menu->panelQuitGame = refs->quit = at.Add<PanelQuitGame>("PanelQuitGame");
     auto* daily = refs->daily = at.Add<DailyRewardController>("DailyRewardPanel", "DAILYREWARD");
     menu->dailyRewardController = daily;
@@ -410,6 +466,8 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
         unlock->particleSystem_Effect_FireWork = at.Get<engine::ParticleSystem>("PopupUnlockCharacter/FireWork");
     }
     if (spin) spin->m_PopupUnlockCharacter = unlock;
+    if (gift) gift->panelUnlockCharacter = unlock;
+    if (giftCode) giftCode->panelUnlockCharacter = unlock;
     if (daily) {
         daily->popupClaim = reward;
         daily->popupUnlockCharacter = unlock;
@@ -422,10 +480,13 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
     if (auto* notEnough = refs->notEnough = at.Add<PopupNotEnoughMoney>("PopupNotEnoughMoney")) {
         notEnough->txtNotif = at.Get<engine::LocalizedText>("PopupNotEnoughMoney/Box/Notif");
         notEnough->txtWatchAdsBonus = at.Get<engine::Text>("PopupNotEnoughMoney/Box/ButtonAds/Bonus");
-        notEnough->shopUIController = menu->shopController;
         if (spin) spin->m_PopupNotEnoughMoney = notEnough;
     }
     ModeScreensLayout::WireUnlockPopups(*modes, confirm, refs->notEnough, unlock, menu->panelGift);
+    if (shop) {
+        shop->popupReward = reward;
+        shop->popupNotEnoughMoney = refs->notEnough;
+    }
     if (collection) {
         collection->m_PopupConfirm = confirm;
         collection->m_PopupNotEnoughMoney = refs->notEnough;

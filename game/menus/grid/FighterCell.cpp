@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/ObjectPooling.h"
 #include "game/menus/grid/FighterGrid.h"
+#include "game/menus/panels/ChildPart.h"
 
 void FighterCell::SetShown(engine::GameObject* part, bool shown) {
     if (part && part->activeSelf() != shown) part->SetActive(shown);
@@ -12,21 +13,13 @@ void FighterCell::SetShown(engine::GameObject* part, bool shown) {
 
 void FighterCell::Wire(FighterGrid& grid) {
     grid_ = engine::Weak<FighterGrid>(&grid);
-    auto find = [this](std::string_view path) -> engine::GameObject* {
-        engine::Transform* t = transform().Find(path);
-        return t ? &t->gameObject() : nullptr;
-    };
-    auto image = [&](std::string_view path) {
-        engine::GameObject* go = find(path);
-        return go ? go->GetComponent<engine::Image>() : nullptr;
-    };
-    containObject = find("Content");
-    imgAva = image("Content/Avatar");
-    imgTypeCollection = image("Content/Badge");
-    objLock = find("Content/Lock");
-    objPlayerChoose = find("Content/Mark");
-    objCompsChoose = find("Content/Mark2");
-    objTrialAds = find("Content/Trial");
+    containObject = ChildObject(*this, "Content");
+    imgAva = ChildPart<engine::Image>(*this, "Content/Avatar");
+    imgTypeCollection = ChildPart<engine::Image>(*this, "Content/Badge");
+    objLock = ChildObject(*this, "Content/Lock");
+    objPlayerChoose = ChildObject(*this, "Content/Mark");
+    objCompsChoose = ChildObject(*this, "Content/Mark2");
+    objTrialAds = ChildObject(*this, "Content/Trial");
     button = GetComponentInChildren<engine::Button>(true);
     if (button) {
         engine::Weak<FighterCell> self(this);

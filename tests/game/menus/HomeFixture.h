@@ -66,6 +66,13 @@ protected:
     }
 
     static std::string Path(const std::string& p) { return "HomeCanvas/" + p; }
+    // The path of a component's object below the home canvas (for Click).
+    static std::string PathOf(const engine::Component& c) {
+        std::string path;
+        for (const engine::Transform* t = &c.transform(); t && t->gameObject().name() != "HomeCanvas"; t = t->parent())
+            path = t->gameObject().name() + (path.empty() ? "" : "/" + path);
+        return path;
+    }
     // Also an object that is switched off.
     static engine::GameObject* Object(const std::string& p) {
         auto* canvas = engine::GameObject::Find("HomeCanvas");
@@ -91,10 +98,7 @@ protected:
         Step();
         FighterCell* cell = grid.CellOf(id);
         ASSERT_NE(cell, nullptr);
-        std::string path;
-        for (engine::Transform* t = &cell->transform(); t && t->gameObject().name() != "HomeCanvas"; t = t->parent())
-            path = t->gameObject().name() + (path.empty() ? "" : "/" + path);
-        ASSERT_EQ(Click(path), engine::ClickResult::Clicked);
+        ASSERT_EQ(Click(PathOf(*cell)), engine::ClickResult::Clicked);
     }
     static bool Shown(const std::string& p) {
         auto* g = Part<engine::CanvasGroup>(p);
