@@ -276,17 +276,7 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
         collection->txtATK = at.Get<engine::LocalizedText>(d + "ATK");
         collection->txtCrit = at.Get<engine::LocalizedText>(d + "CRIT");
         collection->skeletonPlayer = at.Get<engine::SkeletonGraphic>(d + "Skeleton");
-        const std::pair<UnlockType, const char*> buttons[] = {
-            {UnlockType::None, "PriceNone"},          {UnlockType::UnlockCoin, "PriceCoin"},
-            {UnlockType::UnlockGems, "PriceGems"},    {UnlockType::UnlockAds, "PriceAds"},
-            {UnlockType::UnlockBySpin, "PriceSpin"},  {UnlockType::UnlockByDailyReward, "PriceDaily"},
-            {UnlockType::CommingSoon, "PriceComingSoon"}, {UnlockType::Gift, "PriceGift"},
-        };
-        for (const auto& [type, name] : buttons) {
-            ButtonPrice& b = collection->prices.buttonPrice[static_cast<size_t>(type)];
-            b.objParent = at(d + "Prices/" + name);
-            b.txtPrice = at.Get<engine::LocalizedText>(d + "Prices/" + name);
-        }
+        at.WirePrices(collection->prices, d + "Prices/");
     }
     auto* spin = refs->spin = at.Add<SpinController>("LuckySpinPanel", "LUCKYSPIN");
     menu->spinController = spin;
@@ -492,6 +482,7 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
         notEnough->txtWatchAdsBonus = at.Get<engine::Text>("PopupNotEnoughMoney/Box/ButtonAds/Bonus");
         if (spin) spin->m_PopupNotEnoughMoney = notEnough;
     }
+    ModeScreensLayout::WireUnlockPopups(*modes, confirm, refs->notEnough, unlock, menu->panelGift);
     if (shop) {
         shop->popupReward = reward;
         shop->popupNotEnoughMoney = refs->notEnough;

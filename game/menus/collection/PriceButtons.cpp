@@ -9,6 +9,9 @@
 #include "game/menus/panels/ClassStack.h"
 #include "game/menus/popups/PopupConfirm.h"
 #include "game/menus/popups/PopupNotEnoughMoney.h"
+#include "game/menus/popups/PopupUnlockCharacter.h"
+#include "game/menus/panels/MainMenuCanvas.h"
+#include "engine/core/Trace.h"
 
 size_t PriceButtons::IndexOf(UnlockType type) {
     const auto i = static_cast<size_t>(type);
@@ -84,4 +87,23 @@ bool PriceButtons::OfferUnlock(const ElementDataCharacter& entry, PopupConfirm* 
             return true;
         default: return false;
     }
+}
+
+bool PriceButtons::CountUnlockAd(int id, PopupUnlockCharacter* reveal) {
+    auto* state = ObjectPooling::THIS.Get();
+    ElementDataCharacter* entry = state ? state->FindCollectionEntry(id) : nullptr;
+    if (!entry || entry->unlockType != UnlockType::UnlockAds) return false;
+    entry->numberWatchedAds += 1;
+    ENGINE_TRACE("unlock_ad_counted", {"id", id}, {"watched", entry->numberWatchedAds});
+    const bool unlocked = entry->numberWatchedAds >= entry->valueUnlock;
+    if (unlocked) {
+        if (auto* menu = MainMenuCanvas::Current()) menu->BackClick();
+        entry->unlockType = UnlockType::None;
+        if (reveal) {
+            reveal->SetData(id);
+            reveal->OpenPanel(ClassStack::kFullPanel);
+        }
+    }
+    state->SaveCollectionData();  // sorts the collection: `entry` is not used after it
+    return unlocked;
 }

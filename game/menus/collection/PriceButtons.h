@@ -12,6 +12,7 @@
 struct ElementDataCharacter;
 class PopupConfirm;
 class PopupNotEnoughMoney;
+class PopupUnlockCharacter;
 
 class PriceButtons {
 public:
@@ -29,4 +30,9 @@ public:
     static bool OfferUnlock(const ElementDataCharacter& entry, PopupConfirm* confirm, PopupNotEnoughMoney* notEnough);
     // The wallet holds at least the entry's price in its currency.
     static bool CanPay(const ElementDataCharacter& entry);
+    // One unlock advertisement counted for fighter `id` (only while it is locked
+    // behind advertisements); the last one closes the top of the menu stack,
+    // unlocks it and opens the reveal. The collection is saved either way. True
+    // when the fighter was unlocked, false when it still needs more (or did not count).
+    static bool CountUnlockAd(int id, PopupUnlockCharacter* reveal);
 };

@@ -139,26 +139,9 @@ void ScrollController::OpenPanelGift() {
 }
 
 void ScrollController::WatchAdsUnlock() {
-    auto* state = ObjectPooling::THIS.Get();
-    ElementDataCharacter* entry = cacheElement();
-    // Counted only while this screen is fully shown, and only for a fighter
-    // still locked behind advertisements.
-    if (!state || !panel || !panel->cgThis || panel->cgThis->alpha() != 1) return;
-    if (!entry || entry->unlockType != UnlockType::UnlockAds) return;
-    entry->numberWatchedAds += 1;
-    ENGINE_TRACE("unlock_ad_counted", {"id", entry->Id()}, {"watched", entry->numberWatchedAds});
-    if (entry->numberWatchedAds >= entry->valueUnlock) {
-        const int id = entry->Id();
-        if (auto* menu = MainMenuCanvas::Current()) menu->BackClick();
-        entry->unlockType = UnlockType::None;
-        if (m_PopupUnlockCharacter) {
-            m_PopupUnlockCharacter->SetData(id);
-            m_PopupUnlockCharacter->OpenPanel(ClassStack::kFullPanel);
-        }
-    } else {
-        Load_Button();
-    }
-    state->SaveCollectionData();
+    // Counted only while this screen is fully shown.
+    if (!panel || !panel->cgThis || panel->cgThis->alpha() != 1) return;
+    if (!PriceButtons::CountUnlockAd(indexPlayerCheck, m_PopupUnlockCharacter)) Load_Button();
 }
 
 void ScrollController::Button_Confirm() {

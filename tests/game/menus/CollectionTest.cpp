@@ -44,15 +44,7 @@ protected:
     }
     // Selects a fighter by clicking its cell (scrolling its row into view first).
     void Select(int id) {
-        FighterGrid* grid = screen->grid;
-        const auto& ids = grid->ids();
-        const int at = static_cast<int>(std::find(ids.begin(), ids.end(), id) - ids.begin());
-        ASSERT_LT(at, static_cast<int>(ids.size())) << id;
-        grid->JumpToRow(grid->RowOf(at));
-        Step();
-        FighterCell* cell = grid->CellOf(id);
-        ASSERT_NE(cell, nullptr);
-        ASSERT_EQ(Click(PathOf(*cell)), engine::ClickResult::Clicked);
+        ClickFighter(*screen->grid, id);
         ASSERT_EQ(screen->indexPlayerCheck, id);
     }
     static std::string Price(const char* name) { return "CollectionPanel/Detail/Prices/" + std::string(name); }
