@@ -39,11 +39,10 @@
 #include "game/fight/input/VirtualJoystick.h"
 #include "game/menus/settings/PopupRate.h"
 #include "game/menus/settings/SettingController.h"
-#include "game/modes/ControllerPhaseTutorial.h"
-#include "game/modes/TutorialController.h"
+#include "game/modes/tutorial/ControllerPhaseTutorial.h"
 #include "game/scenes/StoryFightLayout.h"
+#include "game/scenes/TutorialFightLayout.h"
 #include "game/modes/WinLoseTourament.h"
-#include "game/modes/WinLoseTutorial.h"
 #include "game/modes/WinLoseVersusController.h"
 
 using engine::GameObject;
@@ -339,8 +338,8 @@ void GamePlayScene::BuildObjects() {
     StoryFightLayout::Build(canvasObject, problems);
     GameObject::Create("WinLoseTourament")->AddComponent<WinLoseTourament>();
     GameObject::Create("WinLoseVersus")->AddComponent<WinLoseVersusController>();
-    GameObject::Create("WinLoseTutorial")->AddComponent<WinLoseTutorial>();
-    GameObject::Create("TutorialController")->AddComponent<TutorialController>();
+    // Over every other screen of the fight: the taught control is lifted above the step overlay.
+    TutorialFightLayout::Build(canvasObject, controls, popup->pauseButton.Get()->GetComponent<engine::Button>(), problems);
 
     // The tutorial opponent, copied by the fight manager in a tutorial fight.
     GameObject* npcTutorial = nullptr;
