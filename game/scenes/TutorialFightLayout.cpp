@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/RenderHint.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -137,6 +138,7 @@ void TutorialFightLayout::Build(engine::GameObject* canvas, engine::GameObject* 
     box->SetSize({kZoneWidth, kZoneHeight});
     box->SetIsTrigger(true);
     zone->AddComponent<CollisionRange>();
+    zone->AddComponent<engine::RenderHint>()->shape = engine::RenderHint::Shape::Bounds;  // its outline marks it
     director->objRange = zone;
 
     LayoutFinder result(resultRoot, problems, "tutorial result");
