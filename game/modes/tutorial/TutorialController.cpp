@@ -222,91 +222,66 @@ bool TutorialController::Acts(TutorialCheck check, const bool* flag, std::string
 
 // ---- Checks ------------------------------------------------------------------------------
 
-void TutorialController::ConditionMove() {
-    if (!Acts(TutorialCheck::ConditionMove, nullptr)) return;
-    Event("TUTORIAL_STEP_MOVE_FINISH");
-    StopPlayer();
+bool TutorialController::Fires(TutorialCheck check, bool* flag, const char* event) {
+    if (!Acts(check, flag)) return false;
+    if (flag) *flag = true;
+    Event(event);
+    return true;
+}
+
+void TutorialController::FinishAndShowLine(bool stopPlayer) {
+    if (stopPlayer) StopPlayer();
     Finish();
     ShowConversation();
 }
 
+void TutorialController::ConditionMove() {
+    if (Fires(TutorialCheck::ConditionMove, nullptr, "TUTORIAL_STEP_MOVE_FINISH")) FinishAndShowLine(true);
+}
+
 void TutorialController::ConditionAttack() {
-    if (!Acts(TutorialCheck::ConditionAttack, &isConditionAttack)) return;
-    isConditionAttack = true;
-    Event("TUTORIAL_STEP_ATTACK_FINISH");
-    StopPlayer();
-    Finish();
-    ShowConversation();
+    if (Fires(TutorialCheck::ConditionAttack, &isConditionAttack, "TUTORIAL_STEP_ATTACK_FINISH")) FinishAndShowLine(true);
 }
 
 void TutorialController::ConditionBlock() {
     // The flag is tested after the wait: every guarded hit of the step stops the attack.
-    if (!Acts(TutorialCheck::ConditionBlock, nullptr)) return;
-    StartCoroutine(WaitShowDefense());
+    if (Acts(TutorialCheck::ConditionBlock, nullptr)) StartCoroutine(WaitShowDefense());
 }
 
 engine::Routine TutorialController::WaitShowDefense() {
     SetShootForever(false);
     co_await engine::WaitSeconds(DefenseWait);
-    if (isCompleteBlock || RunningCheck() != TutorialCheck::ConditionBlock) co_return;
-    isCompleteBlock = true;
-    Event("TUTORIAL_STEP_HOLD_FINISH");
-    StopPlayer();
-    Finish();
-    ShowConversation();
+    if (!Fires(TutorialCheck::ConditionBlock, &isCompleteBlock, "TUTORIAL_STEP_HOLD_FINISH")) co_return;
+    FinishAndShowLine(true);
     SetNpcTutorialFreeze(true);
 }
 
 void TutorialController::ConditionDash() {
-    if (!Acts(TutorialCheck::ConditionDash, &isCompleteDash)) return;
-    isCompleteDash = true;
-    Event("TUTORIAL_STEP_DASH_FINISH");
-    Finish();
-    ShowConversation();
+    // The dash goes on: the player is not stopped.
+    if (Fires(TutorialCheck::ConditionDash, &isCompleteDash, "TUTORIAL_STEP_DASH_FINISH")) FinishAndShowLine(false);
 }
 
 void TutorialController::ConditionPowerUp1() {
-    if (!Acts(TutorialCheck::ConditionPowerUp1, &isPowerUp1)) return;
-    isPowerUp1 = true;
-    Event("TUTORIAL_STEP_CHARGE_MANA_FINISH");
-    StopPlayer();
-    Finish();
-    ShowConversation();
+    if (Fires(TutorialCheck::ConditionPowerUp1, &isPowerUp1, "TUTORIAL_STEP_CHARGE_MANA_FINISH")) FinishAndShowLine(true);
 }
 
 void TutorialController::ConditionKiBlast() {
-    if (!Acts(TutorialCheck::ConditionKiBlast, &isKiblast)) return;
-    isKiblast = true;
-    Event("TUTORIAL_STEP_SKILL1_FINISH");
-    StartCoroutine(IeWaitSkill());
+    if (Fires(TutorialCheck::ConditionKiBlast, &isKiblast, "TUTORIAL_STEP_SKILL1_FINISH"))
+        StartCoroutine(IeWaitStep(SkillWait));
 }
 
 void TutorialController::ConditionUltimate() {
-    if (!Acts(TutorialCheck::ConditionUltimate, &isUltimate)) return;
-    isUltimate = true;
-    Event("TUTORIAL_STEP_SKILL2_FINISH");
-    StartCoroutine(IeWaitSkill());
+    if (Fires(TutorialCheck::ConditionUltimate, &isUltimate, "TUTORIAL_STEP_SKILL2_FINISH"))
+        StartCoroutine(IeWaitStep(SkillWait));
 }
 
 void TutorialController::ConditionAnotherSkill() {
-    if (!Acts(TutorialCheck::ConditionAnotherSkill, &isAnotherSkill)) return;
-    isAnotherSkill = true;
-    Event("TUTORIAL_STEP_SKILL3_FINISH");
-    StartCoroutine(IeWaitSkill());
-}
-
-engine::Routine TutorialController::IeWaitSkill() {
-    StopPlayer();
-    Finish(false);
-    co_await engine::WaitSeconds(SkillWait);
-    SetActive(objPanelStepOption, false);
-    ShowConversation();
+    if (Fires(TutorialCheck::ConditionAnotherSkill, &isAnotherSkill, "TUTORIAL_STEP_SKILL3_FINISH"))
+        StartCoroutine(IeWaitStep(SkillWait));
 }
 
 void TutorialController::ConditionPowerMax() {
-    if (!Acts(TutorialCheck::ConditionPowerMax, &isPowerUp3)) return;
-    isPowerUp3 = true;
-    Event("TUTORIAL_STEP_TRANSFORM_MANA_FINISH");
+    if (!Fires(TutorialCheck::ConditionPowerMax, &isPowerUp3, "TUTORIAL_STEP_TRANSFORM_MANA_FINISH")) return;
     StopPlayer();
     Finish();
     // The slot after the full-mana step is the transformation step.
@@ -314,21 +289,18 @@ void TutorialController::ConditionPowerMax() {
 }
 
 void TutorialController::ClickTranform() {
-    if (!Acts(TutorialCheck::ConditionTransition, &isTranform, "ClickTranform")) return;
-    SetActive(At(objStep, stepTutorial), false);
+    if (Acts(TutorialCheck::ConditionTransition, &isTranform, "ClickTranform")) SetActive(At(objStep, stepTutorial), false);
 }
 
 void TutorialController::ConditionTransition() {
-    if (!Acts(TutorialCheck::ConditionTransition, &isTranform)) return;
-    isTranform = true;
-    Event("TUTORIAL_STEP_TRANSFORM");
-    StartCoroutine(IeWaitTranform());
+    if (Fires(TutorialCheck::ConditionTransition, &isTranform, "TUTORIAL_STEP_TRANSFORM"))
+        StartCoroutine(IeWaitStep(TranformWait));
 }
 
-engine::Routine TutorialController::IeWaitTranform() {
+engine::Routine TutorialController::IeWaitStep(float wait) {
     StopPlayer();
     Finish(false);
-    co_await engine::WaitSeconds(TranformWait);
+    co_await engine::WaitSeconds(wait);
     SetActive(objPanelStepOption, false);
     ShowConversation();
 }

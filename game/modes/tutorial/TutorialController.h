@@ -111,10 +111,14 @@ private:
     void Finish(bool hideOverlay = true);
     // True (and traced) when `check` is the running step's and its flag (if any) is unset.
     bool Acts(TutorialCheck check, const bool* flag, std::string_view call = {});
+    // Acts, then sets the flag and sends the analytics event.
+    bool Fires(TutorialCheck check, bool* flag, const char* event);
+    void FinishAndShowLine(bool stopPlayer);
     void SoundStop();
     engine::Routine WaitShowDefense();
-    engine::Routine IeWaitSkill();
-    engine::Routine IeWaitTranform();
+    // After a special move or the transformation: the step is done at once,
+    // its overlay stays for the wait (scaled time), then the next line.
+    engine::Routine IeWaitStep(float wait);
 
     bool removed_ = false;
 };
