@@ -55,7 +55,7 @@ void TutorialController::Awake() {
     // Only the first run's tutorial fight has a tutorial.
     if (engine::Prefs::HasKey("Tutorial") || ManagerFightMode::CurrentFightMode() != FightMode::Tutorial) {
         removed_ = true;
-        if (objRange) engine::Destroy(objRange);
+        if (engine::GameObject* zone = objRange.Get()) engine::Destroy(zone);
         engine::Destroy(&gameObject());
         return;
     }
@@ -71,7 +71,7 @@ void TutorialController::Awake() {
     for (engine::GameObject* hint : objStep) SetActive(hint, false);
     SetActive(objPanelConversation, false);
     SetActive(objPanelStepOption, false);
-    SetActive(objRange, false);
+    SetActive(objRange.Get(), false);
     if (cgConfirmSkip) ClassStack::SetShown(cgConfirmSkip, false);
 }
 
@@ -191,9 +191,9 @@ void TutorialController::ShowOption() {
         SetShootForever(true);
         SetNpcTutorialFreeze(false);
     }
-    if (check == TutorialCheck::ConditionMove && objRange) {
-        if (NPCController* npc = NPCController::THIS.Get()) objRange->transform().SetPosition(npc->transform().position());
-        SetActive(objRange, true);
+    if (engine::GameObject* zone = objRange.Get(); zone && check == TutorialCheck::ConditionMove) {
+        if (NPCController* npc = NPCController::THIS.Get()) zone->transform().SetPosition(npc->transform().position());
+        SetActive(zone, true);
     }
     ENGINE_TRACE("tutorial_option", {"slot", stepConversation}, {"step", stepTutorial},
                  {"check", TutorialScript::NameOf(check)});
@@ -335,7 +335,7 @@ void TutorialController::SkipAllTutorial() {
     cacheBtn = nullptr;
     for (engine::GameObject* hint : objStep) SetActive(hint, false);
     SetActive(objPanelStepOption, false);
-    SetActive(objRange, false);
+    SetActive(objRange.Get(), false);
     stepConversation = DialogueOver;
     for (engine::GameObject* control : objButtonWithStep) SetActive(control, true);
     StartRealFight();

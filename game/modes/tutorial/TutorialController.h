@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/core/slots/TutorialDirector.h"
 #include "game/modes/tutorial/TutorialScript.h"
@@ -56,7 +57,8 @@ public:
     engine::Transform* cacheParent = nullptr;
     engine::GameObject* cacheBtn = nullptr;
     engine::Button* btnPause = nullptr;
-    engine::GameObject* objRange = nullptr;
+    // The zone removes itself once entered.
+    engine::Weak<engine::GameObject> objRange;
     engine::Button* btnNextState = nullptr;
     engine::GameObject* objTapToContinue = nullptr;
     std::string soundText = "soundText";  // the sound service's clip field

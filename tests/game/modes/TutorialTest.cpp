@@ -84,6 +84,12 @@ protected:
             const TutorialCheck c = t->RunningCheck();
             if (c == TutorialCheck::None) {
                 Continue();
+            } else if (c == TutorialCheck::ConditionMove) {
+                // Walked into the zone at the opponent, which then goes.
+                engine::Input::SetAxes(1, 0);
+                ASSERT_TRUE(StepUntil([&] { return t->stepConversation > TutorialScript::kMoveSlot; }, 300));
+                engine::Input::SetAxes(0, 0);
+                EXPECT_TRUE(StepUntil([] { return !engine::GameObject::Find("TutorialRange"); }, 2));
             } else {
                 Call(c);
                 Seconds(1.3f);  // the longest wait after a step
