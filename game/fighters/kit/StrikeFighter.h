@@ -1,8 +1,8 @@
 #pragma once
 // Fighters whose moves teleport beside the opponent and strike it: the class
-// names its `Teleport`, `Strike` (each DmgToTarget) and `Push` (the
-// finisher, DmgToTargetPush) rows; the four events fire them and
-// RegisterStrikeEvents registers them for the class's clips.
+// names its `Teleport`, `Strike` (each DmgToTarget) and, when its clips end a
+// series with DmgToTargetPush, `Push` (the finisher) rows; the events fire
+// them and RegisterStrikeEvents registers them for the class's clips.
 #include "engine/animation/AnimationEvents.h"
 #include "game/fighters/kit/TeleportFighter.h"
 
@@ -12,19 +12,11 @@ public:
     void DmgToTarget() { MoveKit::Strike(*this, Derived::Strike); }
     void DmgToTargetPush() { MoveKit::Strike(*this, Derived::Push); }
 
-    // A class whose move may leave the opponent frozen (its last hit missed)
-    // sets FreesOpponentAtExit: the other-skill exit then frees it unless it
-    // is being hit (the computer's exit always does).
-    static constexpr bool FreesOpponentAtExit = false;
-    void ExitOtherSkill() override {
-        KitFighter<Derived, Base>::ExitOtherSkill();
-        if constexpr (Derived::FreesOpponentAtExit) MoveKit::ExitSafetyNet(*this, true);
-    }
-
     static void RegisterStrikeEvents() {
         using engine::AnimationEvents;
         TeleportFighter<Derived, Base>::RegisterTeleportEvents();
         AnimationEvents::Register<Derived>("DmgToTarget", &Derived::DmgToTarget);
-        AnimationEvents::Register<Derived>("DmgToTargetPush", &Derived::DmgToTargetPush);
+        if constexpr (requires { Derived::Push; })
+            AnimationEvents::Register<Derived>("DmgToTargetPush", &Derived::DmgToTargetPush);
     }
 };
