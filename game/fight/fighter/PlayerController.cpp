@@ -12,11 +12,11 @@ void PlayerController::OnAwake() {
     isCompleteTutorial = engine::Prefs::HasKey("Tutorial");
     SetGhost(false);
     currentMana = 0;
-    MaxPower = isCompleteTutorial ? privateData.maxPower : 400.0f;
+    MaxPower = isCompleteTutorial ? privateData.maxPower : TutorialMaxPower;
     if (!isTransformMode) {
         isRight = true;
         maxHealth = currentHealth = privateData.maxHp;
-        currentMana = MaxPower * 0.5f;
+        currentMana = MaxPower * StartPowerShare;
     }
     TraceMana("start");
     SetUpFightSide();
@@ -53,6 +53,8 @@ void PlayerController::UpdateBuff() {
     if (currentMana >= MaxPower) {
         currentMana = MaxPower;
         SetBool("PowerUp", false);
+        // The charge state ends at once here: the full mana is reported in the frame it is reached.
+        FullChargeTutorialStep();
     }
     TraceMana("charge");
     RefreshManaUI();

@@ -252,8 +252,13 @@ void PlayerController::ChargeTutorialSteps() {
     if (isCompleteTutorial) return;
     TutorialDirector* tutorial = Tutorial();
     if (!tutorial) return;
-    if (currentMana >= 350) tutorial->ConditionPowerUp1();
+    if (currentMana >= TutorialChargeMark) tutorial->ConditionPowerUp1();
     if (currentMana >= MaxPower) tutorial->ConditionPowerMax();
+}
+
+void PlayerController::FullChargeTutorialStep() {
+    if (isCompleteTutorial) return;
+    if (TutorialDirector* tutorial = Tutorial()) tutorial->ConditionPowerMax();
 }
 
 void PlayerController::GuardTutorialStep() {
