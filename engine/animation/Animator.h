@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorParameterId.h"
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/ClipSet.h"
 #include "engine/animation/StateMachineBehaviour.h"
@@ -34,15 +35,6 @@ namespace engine {
 class AnimatorSystem;
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
-
-// A parameter found by name once (Animator::ParameterId), for callers that set
-// it every frame. It belongs to the controller it was found on: an id of an
-// unknown name or of another controller is ignored like an unknown name.
-struct AnimatorParameterId {
-    const AnimatorController* controller = nullptr;
-    int index = -1;
-    explicit operator bool() const { return index >= 0; }
-};
 
 class Animator : public Component {
 public:

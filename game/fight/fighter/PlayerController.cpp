@@ -52,7 +52,7 @@ void PlayerController::UpdateBuff() {
     currentMana += generalData.speedPowerUp * engine::Time::deltaTime() * (isCompleteTutorial ? 1.0f : 3.0f);
     if (currentMana >= MaxPower) {
         currentMana = MaxPower;
-        SetBool("PowerUp", false);
+        SetBool(FighterParam::PowerUp, false);
     }
     TraceMana("charge");
     RefreshManaUI();
