@@ -90,6 +90,11 @@ public:
     // from there at the opponent, by the row's kind, damage and side; `key`
     // names it in the trace.
     static void FireInPlace(BaseController& f, engine::GameObject& go, const ReleaseDef& def, std::string_view key);
+    // Fires the first `count` objects the fighter carries under a part (the
+    // skillParticle2 bursts) where they stand, a missing one skipped; after
+    // `offAfter` scaled seconds they and the move's charge effect go off.
+    // How many were fired.
+    static int FireCarried(BaseController& f, std::string_view part, int count, const ReleaseDef& def, float offAfter);
     // A second charge inside a move (before its closing beam): the sound, the
     // invulnerability ended, the opponent frozen, the other skill's charge
     // effect shown and the fighter's cinematic cleared when it has targets.
@@ -107,10 +112,20 @@ public:
     static void StopTele(BaseController& f, const TeleportDef& def);
     // `effectKey` replaces the row's effect when set (a template field's key).
     static void Strike(BaseController& f, const StrikeDef& def, std::string_view effectKey = {});
+    // A pooled effect shown where the move's charge effect stands, in its
+    // place (the charge effect off), as the live skill object; null when the
+    // pool had none (the charge effect stays).
+    static engine::GameObject* ReplaceChargeEffect(BaseController& f, MoveSlot slot, std::string_view key);
     // Stands the opponent still for a release: its move locked (until its own
     // hooks clear it) and its body stopped.
     static void HoldTarget(BaseController& f);
+    // Frees the opponent's move locked by a release that missed: unless it is
+    // being hit (its reaction takes the lock over), in a move of its own or dead.
+    static void UnlockTarget(BaseController& f);
     static void Dash(BaseController& f, const DashDef& def);
+    // The child anchors of an anchor-group part (pointSkill2, pointSkill3,
+    // trnBalls) in order, null past its last; how many were found.
+    static int Anchors(BaseController& f, std::string_view part, std::span<engine::Transform*> out);
     static void Blink(BaseController& f, const BlinkDef& def);
     static void Jump(BaseController& f, const JumpDef& def);
     // `fieldKey` as for Release.
@@ -121,7 +136,8 @@ public:
                     std::span<engine::Weak<engine::GameObject>> parked);
     // Parks a ball of `key` on an anchor (its child, still, no damage) unless
     // the anchor holds a live one; an ended ball there goes back to the pools
-    // first. `slot` keeps the anchor's ball; the ball, or null (pool empty).
+    // first. `slot` keeps the anchor's ball; the ball, or null (pool empty,
+    // or it handed out a ball still parked on another anchor, which stays).
     static SkillShoot* ParkBall(BaseController& f, std::string_view key, engine::Transform& anchor,
                                 engine::Weak<SkillShoot>& slot);
     // Launches the slot's ball from where it stands at the opponent, hands it
@@ -135,7 +151,12 @@ public:
     static void FireParked(BaseController& f, const ParkDef& def, std::span<engine::Weak<engine::GameObject>> parked);
 
     // ---- Time ---------------------------------------------------------------------
-    static void HitStop(BaseController& f, const RampDef& def);
+    // The ramp runs as a routine of the fighter; `handle`, when given, holds
+    // it while it runs (null once it has ended by itself).
+    static void HitStop(BaseController& f, const RampDef& def, engine::RoutineHandle* handle = nullptr);
+    // Stops a running ramp and drops its claim (scale 1 unless another writer
+    // holds one); a null handle does nothing.
+    static void StopHitStop(BaseController& f, engine::RoutineHandle& ramp);
     static void BeginSlowMotion(BaseController& f, const SlowMotionDef& def);
     static void EndSlowMotion(BaseController& f);
     static bool InSlowMotion(const BaseController& f);
@@ -150,5 +171,7 @@ private:
     static engine::Routine Hold(BaseController& f, float seconds, bool endsInvulnerability);
     static engine::Routine Teleport(BaseController& f, TeleportDef def);
     static engine::Routine VolleyRun(BaseController& f, VolleyDef def, std::string key);
-    static engine::Routine Ramp(BaseController& f, RampDef def);
+    static engine::Routine Ramp(BaseController& f, RampDef def, engine::RoutineHandle* handle);
+    static engine::Routine Climb(float t, float speed, engine::RoutineHandle* handle);
+    static engine::Routine CarriedOff(BaseController& f, std::string part, MoveSlot slot, float seconds);
 };

@@ -63,6 +63,13 @@ protected:
     }
 
     static std::string Path(const std::string& p) { return "HomeCanvas/" + p; }
+    // The path of a component's object below the home canvas (for Click).
+    static std::string PathOf(const engine::Component& c) {
+        std::string path;
+        for (const engine::Transform* t = &c.transform(); t && t->gameObject().name() != "HomeCanvas"; t = t->parent())
+            path = t->gameObject().name() + (path.empty() ? "" : "/" + path);
+        return path;
+    }
     // Also an object that is switched off.
     static engine::GameObject* Object(const std::string& p) {
         auto* canvas = engine::GameObject::Find("HomeCanvas");
