@@ -52,7 +52,7 @@ void PlayerController::UpdateBuff() {
     currentMana += generalData.speedPowerUp * engine::Time::deltaTime() * (isCompleteTutorial ? 1.0f : 3.0f);
     if (currentMana >= MaxPower) {
         currentMana = MaxPower;
-        SetBool("PowerUp", false);
+        SetBool(FighterParam::PowerUp, false);
         // The charge state ends at once here: the full mana is reported in the frame it is reached.
         FullChargeTutorialStep();
     }
