@@ -117,3 +117,7 @@ void SoundManager::PlaySoundBG(const std::string& audioClip, bool isloop) {
         me->currentTrack_ = request;
     });
 }
+
+void SoundManager::PlayPopupClick() {
+    if (SoundManager* sound = ObjectPooling::SoundManager.Get()) sound->PlaySoundFX("clickButtonPopup");
+}

@@ -41,6 +41,8 @@ public:
     // Plays a clip once on the first idle effect channel; dropped when all are busy.
     void PlaySoundFX(const engine::AudioClip* audio, bool isLoop = false);
     void PlaySoundFX(std::string_view field, bool isLoop = false) { PlaySoundFX(Clip(field), isLoop); }
+    // The popup buttons' click, on the game's sound manager when there is one.
+    static void PlayPopupClick();
     // Loads the track and plays it on the music channel; only the latest request plays.
     void PlaySoundBG(const std::string& audioClip, bool isloop);
 

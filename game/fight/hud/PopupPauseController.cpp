@@ -20,9 +20,6 @@
 
 namespace {
 
-void ClickSound() {
-    if (SoundManager* sound = ObjectPooling::SoundManager.Get()) sound->PlaySoundFX(sound->Clip("clickButtonPopup"));
-}
 
 }  // namespace
 
@@ -79,7 +76,7 @@ void PopupPauseController::SetConfirmTerm(const std::string& term) {
 }
 
 void PopupPauseController::OpenPopupPause() {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     Show(cgThis.Get());
     // The pause wins over every other writer until it is released.
     TimeScaleOwner::Set(TimeScaleWriter::Pause, 0);
@@ -87,14 +84,14 @@ void PopupPauseController::OpenPopupPause() {
 }
 
 void PopupPauseController::ResumeGame() {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     TimeScaleOwner::Release(TimeScaleWriter::Pause);
     Hide(cgThis.Get());
     ENGINE_TRACE("pause", {"action", "resume"});
 }
 
 void PopupPauseController::QuitGamePlay() {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     const FightMode mode = ManagerFightMode::CurrentFightMode();
     if (mode == FightMode::Training) {
         ClickYesQuit();
@@ -107,13 +104,13 @@ void PopupPauseController::QuitGamePlay() {
 }
 
 void PopupPauseController::ClickNoQuit() {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     Hide(cgConfirmQuit.Get());
     Show(cgThis.Get());
 }
 
 void PopupPauseController::ClickYesQuit() {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     ObjectPooling* state = ObjectPooling::THIS.Get();
     switch (ManagerFightMode::CurrentFightMode()) {
         case FightMode::VersusMode:
@@ -137,7 +134,7 @@ void PopupPauseController::ClickYesQuit() {
 }
 
 void PopupPauseController::OpenSetting() {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     engine::CanvasGroup* group = cgSetting.Get();
     Show(group);
     if (group)
@@ -145,28 +142,28 @@ void PopupPauseController::OpenSetting() {
 }
 
 void PopupPauseController::CloseSetting() {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     Hide(cgSetting.Get());
 }
 
 void PopupPauseController::OpenRate() {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     Show(cgRate.Get());
 }
 
 void PopupPauseController::CloseRate() {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     Hide(cgRate.Get());
 }
 
 void PopupPauseController::ShowControlPanel() {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     Show(cgControl.Get());
     Hide(cgThis.Get());
 }
 
 void PopupPauseController::CloseControl() {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     Hide(cgControl.Get());
     Show(cgThis.Get());
 }

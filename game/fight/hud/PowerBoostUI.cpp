@@ -10,9 +10,6 @@
 
 namespace {
 
-void ClickSound() {
-    if (SoundManager* sound = ObjectPooling::SoundManager.Get()) sound->PlaySoundFX(sound->Clip("clickButtonPopup"));
-}
 
 void SetMarker(const PowerBoostUI::Markers& markers, int index, bool on) {
     if (index < 0 || index >= PowerBoostUI::BoostCount) return;
@@ -30,7 +27,7 @@ void PowerBoostUI::Start() {
 }
 
 void PowerBoostUI::ShowAdPowerBoost(int index) {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     indexShowAds = index;
     ENGINE_TRACE("boost_ad", {"index", index});
     if (GoogleMobileAdsController* ads = ObjectPooling::GoogleMobileAdsController.Get())
@@ -51,6 +48,6 @@ void PowerBoostUI::RewardAdsComplete() {
 }
 
 void PowerBoostUI::Fight() {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     if (LoadingScene* loading = ObjectPooling::LoadingScene.Get()) loading->LoadNewScene(LoadingScene::GamePlay);
 }

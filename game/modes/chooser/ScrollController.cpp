@@ -31,9 +31,6 @@ namespace UICanvas::ChooseFighter {
 
 namespace {
 
-void ClickSound() {
-    if (auto* sound = ObjectPooling::SoundManager.Get()) sound->PlaySoundFX("clickButtonPopup");
-}
 void Event(const std::string& name) {
     if (auto* analytics = ObjectPooling::FirebaseLogEvent.Get()) analytics->LogEventWithString(name);
 }
@@ -157,7 +154,7 @@ void ScrollController::LoadDefault() {
 }
 
 void ScrollController::OnSelectChar(FighterCell& cell) {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     ObjectPooling* state = ObjectPooling::THIS.Get();
     if (!state) return;
     const int id = cell.indexData;

@@ -9,9 +9,6 @@
 #include "game/modes/tournament/TouramentController.h"
 
 namespace {
-void ClickSound() {
-    if (auto* sound = ObjectPooling::SoundManager.Get()) sound->PlaySoundFX("clickButtonPopup");
-}
 void Back() {
     if (auto* menu = MainMenuCanvas::Current()) menu->BackClick();
 }
@@ -22,7 +19,7 @@ void PopupWarningChangeDifficult::OpenPanel(int) {
 }
 
 void PopupWarningChangeDifficult::ClickYes() {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     ObjectPooling* state = ObjectPooling::THIS.Get();
     if (!state) return;
     state->touramentData.ClearTourament();
@@ -34,7 +31,7 @@ void PopupWarningChangeDifficult::ClickYes() {
 }
 
 void PopupWarningChangeDifficult::ClickNo() {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     ObjectPooling* state = ObjectPooling::THIS.Get();
     if (state && dropDownDifficult) dropDownDifficult->SetValue(static_cast<int>(state->touramentData.currentDifficult));
     Back();

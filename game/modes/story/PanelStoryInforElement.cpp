@@ -18,9 +18,6 @@
 #include "game/modes/story/StorySprite.h"
 
 namespace {
-void ClickSound() {
-    if (auto* sound = ObjectPooling::SoundManager.Get()) sound->PlaySoundFX("clickButtonPopup");
-}
 void SetStat(engine::LocalizedText* label, const char* term, const char* param, float value) {
     if (!label) return;
     label->SetParameter(param, fmt::format("{}", value));
@@ -39,7 +36,7 @@ void PanelStoryInforElement::OpenPanel(int level) {
     const StoryRecords records(*state);
     const ElementStoryData* record = records.IsPlayable(level) ? records.Level(level) : nullptr;
     if (!record) return;
-    ClickSound();
+    SoundManager::PlayPopupClick();
     const CharacterPrivateData& npc = record->characterStoryData;
     const int id = static_cast<int>(npc.name);
     state->storyData.currentMapOpen = level;
@@ -70,7 +67,7 @@ void PanelStoryInforElement::OpenPanel(int level) {
 }
 
 void PanelStoryInforElement::FightStory() {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     ObjectPooling* state = ObjectPooling::THIS.Get();
     if (auto* loading = ObjectPooling::LoadingScene.Get()) loading->LoadNewScene(LoadingScene::GamePlay);
     if (auto* analytics = ObjectPooling::FirebaseLogEvent.Get(); analytics && state)

@@ -6,9 +6,6 @@
 #include "game/menus/panels/MainMenuCanvas.h"
 
 namespace {
-void ClickSound() {
-    if (auto* sound = ObjectPooling::SoundManager.Get()) sound->PlaySoundFX("clickButtonPopup");
-}
 void Back() {
     if (auto* menu = MainMenuCanvas::Current()) menu->BackClick();
 }
@@ -19,13 +16,13 @@ void PopupNewTournament::OpenPanel(int) {
 }
 
 void PopupNewTournament::ClickYes() {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     if (ObjectPooling* state = ObjectPooling::THIS.Get()) state->touramentData.ClearTourament();
     Back();
     Back();
 }
 
 void PopupNewTournament::ClickNo() {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     Back();
 }

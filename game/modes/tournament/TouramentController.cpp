@@ -20,9 +20,6 @@
 
 namespace {
 
-void ClickSound() {
-    if (auto* sound = ObjectPooling::SoundManager.Get()) sound->PlaySoundFX("clickButtonPopup");
-}
 void SetActive(engine::GameObject* go, bool on) {
     if (go && go->activeSelf() != on) go->SetActive(on);
 }
@@ -236,7 +233,7 @@ engine::Routine TouramentController::WaitShowReplay() {
 }
 
 void TouramentController::ChangeDifficult() {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     SetActive(objWinLoseHeader, false);
     SetPlaySkin("Fight");
     if (imgChampionWin) imgChampionWin->SetSprite(sprAnonymousLeft);
@@ -251,7 +248,7 @@ void TouramentController::BackClickTourament() {
 }
 
 void TouramentController::ButtonPlay() {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     ObjectPooling* state = ObjectPooling::THIS.Get();
     if (!state) return;
     TouramentData& t = state->touramentData;

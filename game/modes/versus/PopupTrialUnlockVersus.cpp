@@ -18,9 +18,6 @@
 #include "game/modes/versus/ScrollController.h"
 
 namespace {
-void ClickSound() {
-    if (auto* sound = ObjectPooling::SoundManager.Get()) sound->PlaySoundFX("clickButtonPopup");
-}
 void Stat(engine::LocalizedText* text, const char* param, float value, const char* term) {
     if (!text) return;
     text->SetParameter(param, engine::FloatText(value));
@@ -39,7 +36,7 @@ bool PopupTrialUnlockVersus::OffersTrial() const {
 }
 
 void PopupTrialUnlockVersus::OpenPopup(int id, bool isVersusMode) {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     ObjectPooling* state = ObjectPooling::THIS.Get();
     if (!state) return;
     cacheId_ = id;
@@ -89,17 +86,17 @@ void PopupTrialUnlockVersus::SetupInforBtnGreen(bool isVersusMode) {
 }
 
 void PopupTrialUnlockVersus::ClickTrialBtn() {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     if (auto* ads = ObjectPooling::GoogleMobileAdsController.Get()) ads->ShowRewardedAd(TypeAds::Trial);
 }
 
 void PopupTrialUnlockVersus::ClickWatchAdsOpen() {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     if (auto* ads = ObjectPooling::GoogleMobileAdsController.Get()) ads->ShowRewardedAd(TypeAds::WatchAdsUnlock);
 }
 
 void PopupTrialUnlockVersus::ButtonPrice() {
-    ClickSound();
+    SoundManager::PlayPopupClick();
     const ElementDataCharacter* e = cacheElement();
     if (!e) return;
     if (auto* collection = UICanvas::Collections::ScrollController::THIS.Get()) collection->indexPlayerCheck = e->Id();
