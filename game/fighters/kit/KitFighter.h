@@ -46,9 +46,11 @@ public:
     }
 
 protected:
-    // What follows the base exit of a release state.
-    void Exit(MoveSlot slot) {
+    // What follows the base exit of a release state; a player-side move that
+    // may leave the opponent frozen (its last hit missed) passes freeOpponent
+    // (the computer's exit always frees it unless it is being hit).
+    void Exit(MoveSlot slot, bool freeOpponent = false) {
         if constexpr (kComputer) MoveKit::NpcExit(*this, slot);
-        else MoveKit::ExitSafetyNet(*this, false);
+        else MoveKit::ExitSafetyNet(*this, freeOpponent);
     }
 };

@@ -145,11 +145,13 @@ struct DashDef {
     bool endsMove = false;  // the slot's integer set to 2 when the move completes
 };
 
-// An instant relocation with a flash at both ends.
+// An instant relocation with a flash where it leaves and (unless
+// effectAtLanding is false) where it lands; a null effect flashes nothing.
 struct BlinkDef {
     LandingDef landing{};
     SoundDef sound{"teleport", SoundWay::Manager};
     const char* effect = "BlinkEffect";
+    bool effectAtLanding = true;
 };
 
 // A straight rise (or fall) of the fighter over a time, by tween.
@@ -167,17 +169,35 @@ struct VolleyDef {
 
 // Projectiles parked on the template's anchors (pointSkill2, pointSkill3...)
 // at one moment and all fired at the opponent at another.
+// A parked projectile may be armed in place (Shoot with a zero aim and no
+// damage, under `armTag` or the side's opponent tag), parented to its anchor
+// until it is fired, and have its collider off until then; `speed` sets its
+// speed when parked and `firedSpeed` when fired (negative: unchanged). With
+// keepLive an anchor whose recorded projectile still hangs there, active,
+// keeps it instead of taking a fresh one.
 struct ParkDef {
     const char* key = nullptr;
     int dmgIndex = 6;
     float factor = 1;
+    bool arm = false;
+    const char* armTag = nullptr;
+    bool child = false;
+    bool colliderOff = false;
+    float speed = -1;
+    float firedSpeed = -1;
+    bool keepLive = false;
 };
 
 // A time scale that starts at `from` and climbs linearly back to 1 over
-// `duration` real seconds (hit-stop, the knock-out's ramp).
+// `duration` real seconds (hit-stop, the knock-out's ramp). With a `speed`
+// above 0 the scale feeds itself instead: from 0, each frame adds the frame's
+// scaled time x speed (the first step in the frame it starts), until it
+// reaches 1. Either ramp yields (ends, releasing its claim) as soon as a
+// pause, a knock-out or a charge holds the time scale.
 struct RampDef {
     float from = 0;
     float duration = 0.3f;
+    float speed = 0;
 };
 
 // A slow motion held until it is ended (or the fighter is hit): the scale,

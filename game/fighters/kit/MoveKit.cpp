@@ -21,6 +21,7 @@
 #include "game/fight/manager/GameManager.h"
 #include "game/fight/fighter/NPCController.h"
 #include "game/core/ObjTag.h"
+#include "game/core/ObjectPooling.h"
 #include "game/fight/skills/ParticleBurstSkill.h"
 #include "game/fight/skills/ShootController.h"
 #include "game/fight/skills/SkillKame.h"
@@ -35,6 +36,8 @@ constexpr float kRad2Deg = 57.29578f;
 
 // The fighter that holds the kit's slow motion (one at a time).
 engine::Weak<BaseController> gSlowMotionOwner;
+// The fighter whose charge showed the control-lock overlay last.
+engine::Weak<BaseController> gOverlayOwner;
 
 FightLinks::Ease EaseOf(int number) {
     switch (number) {
@@ -102,6 +105,16 @@ bool MoveKit::ShowEffect(std::string_view key, Vector3 at) {
     return true;
 }
 
+void MoveKit::HideOverlay(BaseController& f) {
+    if (gOverlayOwner.Get() != &f) return;
+    gOverlayOwner.Reset();
+    GameManager* gm = GameManager::THIS.Get();
+    if (!gm || !gm->objLockController) return;
+    const BaseController* target = f.targetBase.Get();
+    if (gm->isEndgame || f.isDead || f.isWinGame || (target && (target->isDead || target->isWinGame))) return;
+    gm->objLockController->SetActive(false);
+}
+
 // ---- The shot ----------------------------------------------------------------------------
 
 void MoveKit::Shot(BaseController& f, std::string_view key) {
@@ -150,7 +163,10 @@ void MoveKit::Charge(BaseController& f, const ChargeDef& def) {
         }
     }
     if (def.lockOverlay && Side(f).lockOverlay)
-        if (GameManager* gm = GameManager::THIS.Get(); gm && gm->objLockController) gm->objLockController->SetActive(true);
+        if (GameManager* gm = GameManager::THIS.Get(); gm && gm->objLockController) {
+            gm->objLockController->SetActive(true);
+            gOverlayOwner = &f;
+        }
     engine::CameraCinematic* cin = f.cameraCinematic.Get();
     if (FightLinks::CinematicCount(cin) > 0) FightLinks::CinematicRemoveAll(cin);
     FightLinks::CinematicStop(cin);
@@ -414,7 +430,7 @@ void MoveKit::Blink(BaseController& f, const BlinkDef& def) {
     Play(f, def.sound);
     if (def.effect) ShowEffect(def.effect, f.transform().position());
     f.transform().SetPosition(LandingPoint(def.landing, f.savePosTarget, f.transform().position(), f.isRight));
-    if (def.effect) ShowEffect(def.effect, f.transform().position());
+    if (def.effect && def.effectAtLanding) ShowEffect(def.effect, f.transform().position());
 }
 
 void MoveKit::Jump(BaseController& f, const JumpDef& def) {
@@ -439,19 +455,62 @@ engine::Routine MoveKit::VolleyRun(BaseController& f, VolleyDef def, std::string
     }
 }
 
+namespace {
+engine::Transform* PoolRoot() { return ObjectPooling::THIS ? &ObjectPooling::THIS->transform() : nullptr; }
+
+void SetColliderOn(GameObject& go, bool on) {
+    if (auto* c = go.GetComponent<engine::Collider2D>()) c->SetEnabled(on);
+}
+
+// Still where the row parked it: active, under its anchor when parked as a
+// child, and not re-armed by another user when parked armed.
+bool StillParked(const GameObject* go, const GameObject* anchor, const ParkDef& def) {
+    if (!go || !go->activeSelf()) return false;
+    if (def.child && (!anchor || go->transform().parent() != &anchor->transform())) return false;
+    if (def.arm)
+        if (const auto* shot = go->GetComponent<SkillShoot>(); shot && shot->dmgSkill != 0) return false;
+    return true;
+}
+
+void FireOneParked(BaseController& f, const ParkDef& def, GameObject& go, Vector3 aimFrom, Vector3 aimAt) {
+    if (def.firedSpeed >= 0)
+        if (auto* shot = go.GetComponent<SkillShoot>()) shot->speed = def.firedSpeed;
+    if (def.colliderOff) SetColliderOn(go, true);
+    const float dmg = MoveKit::Damage(f, def.dmgIndex, def.factor);
+    Fire(f, go, ReleaseKind::Projectile, (aimAt - aimFrom).Normalized(), dmg, true);
+    if (def.child)
+        if (engine::Transform* root = PoolRoot()) go.transform().SetParent(root, true);
+    ENGINE_TRACE("skill", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()},
+                 {"kind", "projectile"}, {"key", def.key ? def.key : ""}, {"damage", dmg});
+}
+}  // namespace
+
 int MoveKit::Park(BaseController& f, const ParkDef& def, std::span<GameObject* const> anchors,
                   std::span<engine::Weak<GameObject>> parked) {
-    (void)f;
     int n = 0;
     for (size_t i = 0; i < anchors.size() && i < parked.size(); ++i) {
+        if (def.keepLive && StillParked(parked[i].Get(), anchors[i], def)) {
+            ++n;
+            continue;
+        }
         parked[i].Reset();
         if (!anchors[i] || !def.key) continue;
         GameObject* go = FightLinks::GetPooledObject(def.key);
         if (!go) continue;
-        go->transform().SetPosition(anchors[i]->transform().position());
+        if (def.child) {
+            go->transform().SetParent(&anchors[i]->transform(), false);
+            go->transform().SetLocalPosition({});
+        } else {
+            go->transform().SetPosition(anchors[i]->transform().position());
+        }
         // A pooled object cut short in flight keeps its speed: parked ones stand still.
         if (auto* body = go->GetComponent<engine::Rigidbody2D>()) body->SetVelocity({0, 0});
+        if (def.colliderOff) SetColliderOn(*go, false);
         go->SetActive(true);
+        if (auto* shot = go->GetComponent<SkillShoot>()) {
+            if (def.speed >= 0) shot->speed = def.speed;
+            if (def.arm) shot->Shoot({}, 0, def.armTag ? std::string(def.armTag) : Side(f).tag, true);
+        }
         parked[i] = go;
         ++n;
     }
@@ -459,29 +518,71 @@ int MoveKit::Park(BaseController& f, const ParkDef& def, std::span<GameObject* c
 }
 
 void MoveKit::FireParked(BaseController& f, const ParkDef& def, std::span<engine::Weak<GameObject>> parked) {
-    const float dmg = Damage(f, def.dmgIndex, def.factor);
     for (auto& slot : parked) {
         GameObject* go = slot.Get();
         slot.Reset();
-        if (!go || !go->activeSelf()) continue;
-        Fire(f, *go, ReleaseKind::Projectile, (f.savePosTarget - go->transform().position()).Normalized(), dmg, true);
+        if (!StillParked(go, nullptr, ParkDef{.arm = def.arm})) continue;
+        FireOneParked(f, def, *go, go->transform().position(), f.savePosTarget);
+    }
+}
+
+bool MoveKit::FireParkedAt(BaseController& f, const ParkDef& def, engine::Weak<GameObject>& slot,
+                           const GameObject& anchor, Vector3 aimAt) {
+    GameObject* go = slot.Get();
+    slot.Reset();
+    if (!StillParked(go, &anchor, def)) return false;
+    FireOneParked(f, def, *go, anchor.transform().position(), aimAt);
+    return true;
+}
+
+void MoveKit::DropParked(const ParkDef& def, std::span<GameObject* const> anchors,
+                         std::span<engine::Weak<GameObject>> parked) {
+    for (size_t i = 0; i < parked.size(); ++i) {
+        GameObject* go = parked[i].Get();
+        parked[i].Reset();
+        if (!StillParked(go, i < anchors.size() ? anchors[i] : nullptr, def)) continue;
+        if (def.child)
+            if (engine::Transform* root = PoolRoot()) go->transform().SetParent(root, true);
+        go->SetActive(false);
     }
 }
 
 // ---- Time ---------------------------------------------------------------------------------------------
 
-void MoveKit::HitStop(BaseController& f, const RampDef& def) {
-    TimeScaleOwner::Set(TimeScaleWriter::HitStop, def.from);
-    f.StartCoroutine(Ramp(f, def));
+engine::RoutineHandle MoveKit::HitStop(BaseController& f, const RampDef& def) {
+    if (def.speed <= 0) TimeScaleOwner::Set(TimeScaleWriter::HitStop, def.from);
+    return f.StartCoroutine(Ramp(f, def));
+}
+
+void MoveKit::StopHitStop(BaseController& f, engine::RoutineHandle& handle) {
+    if (!handle) return;
+    f.StopCoroutine(handle);  // a finished ramp's handle names nothing
+    handle = {};
+    TimeScaleOwner::Release(TimeScaleWriter::HitStop);
 }
 
 engine::Routine MoveKit::Ramp(BaseController&, RampDef def) {
-    float t = 0;
-    while (t < def.duration) {
+    // A pause, a knock-out or a charge takes the scale over: the ramp yields.
+    auto overtaken = [] {
+        return TimeScaleOwner::Holds(TimeScaleWriter::Pause) || TimeScaleOwner::Holds(TimeScaleWriter::KnockOut) ||
+               TimeScaleOwner::Holds(TimeScaleWriter::Charge);
+    };
+    float t = def.speed > 0 ? 0 : def.from;
+    float elapsed = 0;
+    while (!overtaken()) {
+        if (def.speed > 0) {
+            // Each step's frame time is itself scaled: the scale feeds itself.
+            if (t >= 1) break;
+            t += engine::Time::deltaTime() * def.speed;
+            TimeScaleOwner::Set(TimeScaleWriter::HitStop, t);
+            co_await engine::NextFrame();
+            continue;
+        }
+        if (elapsed >= def.duration) break;
         co_await engine::NextFrame();
-        t += engine::Time::unscaledDeltaTime();
-        const float k = def.duration > 0 ? std::min(1.0f, t / def.duration) : 1.0f;
-        TimeScaleOwner::Set(TimeScaleWriter::HitStop, def.from + (1 - def.from) * k);
+        elapsed += engine::Time::unscaledDeltaTime();
+        const float k = def.duration > 0 ? std::min(1.0f, elapsed / def.duration) : 1.0f;
+        if (!overtaken()) TimeScaleOwner::Set(TimeScaleWriter::HitStop, def.from + (1 - def.from) * k);
     }
     TimeScaleOwner::Release(TimeScaleWriter::HitStop);
 }

@@ -100,9 +100,23 @@ public:
                     std::span<engine::Weak<engine::GameObject>> parked);
     // Fires what was parked at the opponent, each aimed from where it stands.
     static void FireParked(BaseController& f, const ParkDef& def, std::span<engine::Weak<engine::GameObject>> parked);
+    // Fires one parked projectile, aimed from its anchor at `aimAt`, and
+    // clears its slot; a child goes back under the pool root where it is.
+    // False (nothing fired) when the slot holds nothing still parked there:
+    // switched off, or handed by its pool to another user.
+    static bool FireParkedAt(BaseController& f, const ParkDef& def, engine::Weak<engine::GameObject>& slot,
+                             const engine::GameObject& anchor, engine::Vector3 aimAt);
+    // Puts away what is still parked (a move cut short): back under the pool
+    // root and switched off; the slots are cleared.
+    static void DropParked(const ParkDef& def, std::span<engine::GameObject* const> anchors,
+                           std::span<engine::Weak<engine::GameObject>> parked);
 
     // ---- Time ---------------------------------------------------------------------
-    static void HitStop(BaseController& f, const RampDef& def);
+    // Starts a hit-stop ramp; its handle lets the move stop it early.
+    static engine::RoutineHandle HitStop(BaseController& f, const RampDef& def);
+    // Stops the ramp of `handle` where it stands and gives the time scale
+    // back; an empty or finished handle is harmless. The handle is cleared.
+    static void StopHitStop(BaseController& f, engine::RoutineHandle& handle);
     static void BeginSlowMotion(BaseController& f, const SlowMotionDef& def);
     static void EndSlowMotion(BaseController& f);
     static bool InSlowMotion(const BaseController& f);
@@ -111,6 +125,9 @@ public:
     static void Play(BaseController& f, const SoundDef& sound);
     // Places a pooled effect at a point and shows it; false when the pool had none.
     static bool ShowEffect(std::string_view key, engine::Vector3 at);
+    // Hides the control-lock overlay when this fighter's charge showed it
+    // last and the fight is not over (a knock-out keeps its own overlay).
+    static void HideOverlay(BaseController& f);
 
 private:
     static engine::Routine ChargeWait(BaseController& f, ChargeDef def);

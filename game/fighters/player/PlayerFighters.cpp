@@ -1,5 +1,6 @@
 #include "game/fighters/player/PlayerFighters.h"
 
+#include "game/fighters/player/Andread18Controller.h"
 #include "game/fighters/player/AsukaController.h"
 #include "game/fighters/player/BabyGetaController.h"
 #include "game/fighters/player/BrolinController.h"
@@ -56,6 +57,7 @@ std::vector<FighterClass> PlayerFighters() {
         MigraController::Class(),
         ChampoController::Class(),
         HeatController::Class(),
+        Andread18Controller::Class(),
         CullerGoldenController::Class(),
     };
 }

@@ -285,7 +285,7 @@ TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
     const char* classes[] = {"GokiController",     "AsukaController",  "BabyGetaController", "BrolinController",
                              "MekarubaController", "TarunoController", "PisoloController",   "WixController",
                              "GokiSSJBlueController", "GokiSSJ2Controller", "MigraController",
-                             "ChampoController",      "HeatController"};
+                             "ChampoController",      "HeatController",     "Andread18Controller"};
     auto rows = FighterTemplates::LoadAuthored();
     ASSERT_TRUE(rows) << rows.Error();
     for (const char* name : classes) {
