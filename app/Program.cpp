@@ -34,6 +34,7 @@
 #include "engine/ui/UISystem.h"
 #include "engine/window/WindowModule.h"
 #include "game/core/CharacterName.h"
+#include "game/core/DataAssets.h"
 #include "game/core/DataCharacter.h"
 #include "game/core/ObjectPooling.h"
 #include "game/fight/input/RandomPilot.h"
@@ -84,6 +85,15 @@ bool CheckAssets(std::string& error) {
         if (fs::is_directory(path, ec) || !in) {
             error = "cannot read the asset '" + path.string() + "'";
             return false;
+        }
+        // Data files are parsed once here for the loaders that read them next.
+        const std::string_view name(relative);
+        if (name.starts_with("data/")) {
+            if (!DataAssets::Document(name.substr(5, name.size() - 10))) {
+                error = "the asset '" + path.string() + "' is not valid JSON";
+                return false;
+            }
+            continue;
         }
         std::stringstream text;
         text << in.rdbuf();

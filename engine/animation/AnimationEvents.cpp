@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationEvents.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <utility>
@@ -15,6 +16,9 @@ struct NameNode {
     std::deque<AnimationEvents::Entry> entries;  // stable while a receiver runs
     // Dynamic type of a receiver -> index of the entry it uses (-1: none).
     std::vector<std::pair<std::type_index, int>> resolved;
+    // Class (by thrower) -> whether it has an entry: the check throws, so the
+    // validator's repeated questions are answered once.
+    std::vector<std::pair<void (*)(), bool>> classHas;
 };
 
 std::map<std::string, NameNode, std::less<>>& Table() {
@@ -51,6 +55,7 @@ void AnimationEvents::Add(std::string_view name, Entry entry) {
     if (it == t.end()) it = t.emplace(std::string(name), NameNode{}).first;
     NameNode& node = it->second;
     node.resolved.clear();
+    node.classHas.clear();
     node.resolved.reserve(16);  // room for the classes that will receive it, so dispatch does not grow it
     for (auto& e : node.entries)
         if (e.type == entry.type) {
@@ -90,9 +95,12 @@ bool AnimationEvents::Receives(const Component& component, std::string_view name
 bool AnimationEvents::ClassHas(const ClassRef& cls, std::string_view name) {
     NameNode* node = FindNode(name);
     if (!node || !cls.thrower) return false;
-    for (const auto& e : node->entries)
-        if (e.catches(cls.thrower)) return true;
-    return false;
+    for (const auto& [thrower, has] : node->classHas)
+        if (thrower == cls.thrower) return has;
+    const bool has = std::any_of(node->entries.begin(), node->entries.end(),
+                                 [&](const Entry& e) { return e.catches(cls.thrower); });
+    node->classHas.emplace_back(cls.thrower, has);
+    return has;
 }
 
 bool AnimationEvents::IsRegistered(std::string_view name) { return FindNode(name) != nullptr; }

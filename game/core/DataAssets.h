@@ -3,6 +3,7 @@
 // authored assets folder unless a test points it elsewhere. (The asset layer
 // can take this over; callers only name the asset.)
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ public:
 
     // The parsed asset, or an error naming the file and what is wrong.
     static engine::ParseResult<engine::Json> Load(std::string_view name);
+    // The same, shared: a file is parsed once while its size and time stay
+    // the same, however many loaders read it.
+    static engine::ParseResult<std::shared_ptr<const engine::Json>> Document(std::string_view name);
 
     // One message listing the problems found in an asset.
     static std::string Problems(std::string_view name, const std::vector<std::string>& problems);
@@ -25,11 +29,11 @@ public:
     // Parses and converts an asset to T; errors name the file.
     template <class T>
     static engine::ParseResult<T> LoadAs(std::string_view name) {
-        auto json = Load(name);
+        auto json = Document(name);
         if (!json) return engine::ParseResult<T>::Failure(json.Error());
         try {
             T value{};
-            engine::FromJsonValue(json.Value(), value);
+            engine::FromJsonValue(*json.Value(), value);
             return engine::ParseResult<T>(std::move(value));
         } catch (const nlohmann::json::exception& e) {
             return engine::ParseResult<T>::Failure(PathOf(name).string() + ": " + e.what());

@@ -166,13 +166,13 @@ bool ObjectPooling::LoadAuthoredContents() {
                                [](const RewardMode& r) { return std::pair{r.rewardGolds, r.rewardGems}; });
     }, report);
 
-    auto state = DataAssets::Load("ObjectPooling");
+    auto state = DataAssets::Document("ObjectPooling");
     if (!state) {
         report(state.Error());
         return false;
     }
     std::vector<std::string> errors;
-    const engine::Json& json = state.Value();
+    const engine::Json& json = *state.Value();
     ReadMember(json, "listRewardIdStory", listRewardIdStory, errors);
     ReadMember(json, "bgInGame", bgInGame, errors);
     ReadMember(json, "sprCharacterUnlocks", sprCharacterUnlocks, errors);

@@ -26,7 +26,7 @@ void SoundManager::CreateChannels() {
 }
 
 bool SoundManager::LoadAuthoredContents() {
-    auto json = DataAssets::Load("SoundManager");
+    auto json = DataAssets::Document("SoundManager");
     if (!json) {
         engine::Log::Error("{}", json.Error());
         return false;
@@ -34,7 +34,7 @@ bool SoundManager::LoadAuthoredContents() {
     std::map<std::string, std::string> named;
     std::vector<std::string> combo, missCombo;
     try {
-        const auto& j = json.Value();
+        const auto& j = *json.Value();
         engine::JsonRead(j, "fxChannels", fxChannelCount);
         engine::JsonRead(j, "mainMenuBGM", mainMenuBGM);
         engine::JsonRead(j, "worldMap", worldMap);

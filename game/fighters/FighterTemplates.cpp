@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/ParticleSystem.h"
@@ -279,9 +280,9 @@ engine::ParseResult<std::vector<FighterTemplateRow>> FighterTemplates::FromJson(
 }
 
 engine::ParseResult<std::vector<FighterTemplateRow>> FighterTemplates::LoadAuthored() {
-    auto document = DataAssets::Load("FighterTemplates");
+    auto document = DataAssets::Document("FighterTemplates");
     if (!document) return engine::ParseResult<std::vector<FighterTemplateRow>>::Failure(document.Error());
-    return FromJson(document.Value());
+    return FromJson(*document.Value());
 }
 
 // ---- Classes -------------------------------------------------------------------------------------
@@ -323,6 +324,41 @@ GameObject* FighterTemplates::Build(const FighterTemplateRow& row) {
 }
 
 // ---- Checks ------------------------------------------------------------------------------------------
+
+namespace {
+
+// Problems of a clip set under a class's state machine, without the row's key:
+// event methods the class lacks, teleports never ended or left invulnerable.
+std::vector<std::string> ClipProblems(const engine::ClipSet& clipSet, const FighterClass& fighterClass,
+                                      const FighterTemplateRow& row) {
+    std::vector<std::string> problems;
+    const FighterClass* cls = &fighterClass;
+    const engine::ClipSet* clips = &clipSet;
+    auto problem = [&](std::string text) { problems.push_back(std::move(text)); };
+    auto controller = row.player ? FightRegistry::PlayerController() : FightRegistry::NpcController();
+    if (controller)
+        for (std::string& p : FightRegistry::Validate(*controller, clips, {cls->ref}))
+            problem(fmt::format("clip set {}: {}", row.clipSet, p));
+    for (const auto& [clipName, clip] : clips->clips) {
+        auto at = [&](std::string_view fn) {
+            for (const auto& e : clip.events)
+                if (e.functionName == fn) return e.time;
+            return -1.0f;
+        };
+        const float start = at("StartTele");
+        if (start < 0) continue;
+        const float stop = at("StopTele");
+        if (stop < start) problem(fmt::format("clip {} starts a teleport and never ends it (StopTele)", clipName));
+        if (!cls->invulnerabilityEnds.empty()) {
+            const bool cleared = std::any_of(cls->invulnerabilityEnds.begin(), cls->invulnerabilityEnds.end(),
+                                             [&](const std::string& e) { return at(e) >= start; });
+            if (!cleared) problem(fmt::format("clip {} leaves the fighter invulnerable after its teleport", clipName));
+        }
+    }
+    return problems;
+}
+
+}  // namespace
 
 std::vector<std::string> FighterTemplates::Validate(const FighterTemplateRow& row,
                                                     const std::vector<std::string>& effectList,
@@ -382,35 +418,20 @@ std::vector<std::string> FighterTemplates::Validate(const FighterTemplateRow& ro
     for (const FiredKey& k : cls->fixedKeys) checkKey(k.key, k.kind, row.cls, k.component);
 
     // Clips and the state machine.
-    auto controller = row.player ? FightRegistry::PlayerController() : FightRegistry::NpcController();
-    std::shared_ptr<const engine::ClipSet> loaded;
     const engine::ClipSet* clips = clipsGiven;
     if (!clips) {
-        loaded = FightRegistry::ClipSetOf(row.clipSet);
-        clips = loaded.get();
-    }
-    if (!clips) {
-        problem(fmt::format("clip set \"{}\" does not load", row.clipSet));
-        return problems;
-    }
-    if (controller)
-        for (std::string& p : FightRegistry::Validate(*controller, clips, {cls->ref}))
-            problem(fmt::format("clip set {}: {}", row.clipSet, p));
-    for (const auto& [clipName, clip] : clips->clips) {
-        auto at = [&](std::string_view fn) {
-            for (const auto& e : clip.events)
-                if (e.functionName == fn) return e.time;
-            return -1.0f;
-        };
-        const float start = at("StartTele");
-        if (start < 0) continue;
-        const float stop = at("StopTele");
-        if (stop < start) problem(fmt::format("clip {} starts a teleport and never ends it (StopTele)", clipName));
-        if (!cls->invulnerabilityEnds.empty()) {
-            const bool cleared = std::any_of(cls->invulnerabilityEnds.begin(), cls->invulnerabilityEnds.end(),
-                                             [&](const std::string& e) { return at(e) >= start; });
-            if (!cleared) problem(fmt::format("clip {} leaves the fighter invulnerable after its teleport", clipName));
+        // Loaded sets are kept for the whole run, so their address names them.
+        static std::map<std::tuple<const engine::ClipSet*, const FighterClass*, bool>, std::vector<std::string>> known;
+        const std::shared_ptr<const engine::ClipSet> loaded = FightRegistry::ClipSetOf(row.clipSet);
+        if (!loaded) {
+            problem(fmt::format("clip set \"{}\" does not load", row.clipSet));
+            return problems;
         }
+        auto [it, fresh] = known.try_emplace({loaded.get(), cls, row.player});
+        if (fresh) it->second = ClipProblems(*loaded, *cls, row);
+        for (const std::string& p : it->second) problem(p);
+    } else {
+        for (std::string& p : ClipProblems(*clips, *cls, row)) problem(std::move(p));
     }
     return problems;
 }

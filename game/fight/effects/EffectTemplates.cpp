@@ -96,9 +96,9 @@ engine::ParseResult<std::vector<EffectTemplateRow>> EffectTemplates::FromJson(co
 }
 
 engine::ParseResult<std::vector<EffectTemplateRow>> EffectTemplates::LoadAuthored() {
-    auto document = DataAssets::Load("EffectTemplates");
+    auto document = DataAssets::Document("EffectTemplates");
     if (!document) return engine::ParseResult<std::vector<EffectTemplateRow>>::Failure(document.Error());
-    return FromJson(document.Value());
+    return FromJson(*document.Value());
 }
 
 namespace {

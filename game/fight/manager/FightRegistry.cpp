@@ -1,8 +1,9 @@
 #include "game/fight/manager/FightRegistry.h"
-#include "engine/assets/AssetFolder.h"
 
+#include <filesystem>
 #include <map>
 
+#include "engine/assets/AssetFolder.h"
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/AnimatorValidator.h"
 #include "engine/animation/StateBehaviourRegistry.h"
@@ -114,12 +115,17 @@ std::shared_ptr<const engine::AnimatorController> FightRegistry::PlayerControlle
 std::shared_ptr<const engine::AnimatorController> FightRegistry::NpcController() { return LoadController("NpcFighter"); }
 
 std::shared_ptr<const engine::ClipSet> FightRegistry::ClipSetOf(const std::string& name) {
-    auto loaded = engine::ClipSet::LoadFile(AnimationRoot() / "clips" / (name + ".json"));
+    // Read once per file: every fighter built and every template checked
+    // shares the loaded set (it is immutable).
+    static std::map<std::filesystem::path, std::shared_ptr<const engine::ClipSet>> loadedSets;
+    const std::filesystem::path file = AnimationRoot() / "clips" / (name + ".json");
+    if (auto it = loadedSets.find(file); it != loadedSets.end()) return it->second;
+    auto loaded = engine::ClipSet::LoadFile(file);
     if (!loaded) {
         engine::Log::Error("clip set {}: {}", name, loaded.Error());
         return nullptr;
     }
-    return loaded.Value();
+    return loadedSets.emplace(file, loaded.Value()).first->second;
 }
 
 std::vector<std::string> FightRegistry::Validate(const engine::AnimatorController& controller,
