@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -117,8 +118,17 @@ void AttachTripleBurst(GameObject& part, BaseController&) {
     }
 }
 
-// Anchors and extra colliders are found by name by the classes that read them.
-void AttachAnchor(GameObject&, BaseController&) {}
+// Anchors and extra colliders are found by name by the classes that read
+// them. Parking anchors: N child points in a shallow arc across the part.
+template <int N>
+void AttachPoints(GameObject& part, BaseController&) {
+    static constexpr const char* kNames[] = {"Point0", "Point1", "Point2", "Point3", "Point4"};
+    static_assert(N <= 5);
+    for (int k = 0; k < N; ++k) {
+        const float x = 0.5f * (static_cast<float>(k) - (N - 1) * 0.5f);
+        Child(part, kNames[k], {x, -0.3f * std::abs(x), 0});
+    }
+}
 void AttachUltimateCollider(GameObject& part, BaseController&) {
     auto* c = part.AddComponent<engine::CircleCollider2D>();
     c->SetIsTrigger(true);
@@ -137,8 +147,9 @@ constexpr PartRow kParts[] = {
     {"particleLandingGround", {0, -0.9f, 0}, &AttachParticle<&BaseController::particleLandingGround>},
     {"parAwakening", {0, 0, 0}, &AttachParticle<&BaseController::parAwakening>},
     {"arrow", {0, 1.6f, 0}, &AttachHidden<&BaseController::arrow>},
-    {"pointSkill2", {-0.6f, 1.4f, 0}, &AttachAnchor},
-    {"pointSkill3", {0.6f, 1.4f, 0}, &AttachAnchor},
+    {"pointSkill2", {-0.6f, 1.4f, 0}, &AttachPoints<2>},
+    {"pointSkill3", {0.6f, 1.4f, 0}, &AttachPoints<4>},
+    {"trnBalls", {0, 1.3f, 0}, &AttachPoints<5>},
     {"colliderUltimate", {0, 0, 0}, &AttachUltimateCollider},
     {"skillParticle2", {1.0f, 0.3f, 0}, &AttachTripleBurst},
 };

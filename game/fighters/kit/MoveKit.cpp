@@ -253,7 +253,11 @@ bool FireAs(GameObject& go, A&&... args) {
 bool Fire(BaseController& f, GameObject& go, ReleaseKind kind, Vector3 dir, float dmg, bool rotate) {
     const SideRules side = MoveKit::Side(f);
     switch (kind) {
-    case ReleaseKind::Projectile: return FireAs<SkillShoot>(go, dir, dmg, side.tag, rotate);
+    case ReleaseKind::Projectile:
+        // Not turned, not moved: a pooled object keeps no speed from its last use.
+        if (!rotate)
+            if (auto* body = go.GetComponent<engine::Rigidbody2D>()) body->SetVelocity({0, 0});
+        return FireAs<SkillShoot>(go, dir, dmg, side.tag, rotate);
     case ReleaseKind::Stationary: return FireAs<SkillShoot>(go, Vector3{}, dmg, side.tag, rotate);
     case ReleaseKind::Beam: return FireAs<SkillKame>(go, dir, dmg, side.tag);
     case ReleaseKind::Burst: return FireAs<ParticleBurstSkill>(go, dir, dmg, side.burstMask, f.targetBase.Get());
@@ -533,6 +537,17 @@ bool MoveKit::FireParkedAt(BaseController& f, const ParkDef& def, engine::Weak<G
     if (!StillParked(go, &anchor, def)) return false;
     FireOneParked(f, def, *go, anchor.transform().position(), aimAt);
     return true;
+}
+
+int MoveKit::Anchors(BaseController& f, std::string_view part, std::span<GameObject*> out) {
+    engine::Transform* root = f.transform().Find(part);
+    int n = 0;
+    for (size_t k = 0; k < out.size(); ++k) {
+        engine::Transform* child = root && static_cast<int>(k) < root->childCount() ? root->GetChild(static_cast<int>(k)) : nullptr;
+        out[k] = child ? &child->gameObject() : nullptr;
+        n += child != nullptr;
+    }
+    return n;
 }
 
 void MoveKit::DropParked(const ParkDef& def, std::span<GameObject* const> anchors,

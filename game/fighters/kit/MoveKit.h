@@ -106,6 +106,9 @@ public:
     // switched off, or handed by its pool to another user.
     static bool FireParkedAt(BaseController& f, const ParkDef& def, engine::Weak<engine::GameObject>& slot,
                              const engine::GameObject& anchor, engine::Vector3 aimAt);
+    // The anchors of a template part (its first children, as many as `out`
+    // holds; missing ones null); the number found.
+    static int Anchors(BaseController& f, std::string_view part, std::span<engine::GameObject*> out);
     // Puts away what is still parked (a move cut short): back under the pool
     // root and switched off; the slots are cleared.
     static void DropParked(const ParkDef& def, std::span<engine::GameObject* const> anchors,

@@ -3,6 +3,7 @@
 #include "game/fighters/player/Andread18Controller.h"
 #include "game/fighters/player/AsukaController.h"
 #include "game/fighters/player/BabyGetaController.h"
+#include "game/fighters/player/BeerasController.h"
 #include "game/fighters/player/BrolinController.h"
 #include "game/fighters/player/ChampoController.h"
 #include "game/fighters/player/CullerGoldenController.h"
@@ -12,7 +13,9 @@
 #include "game/fighters/player/GokanController.h"
 #include "game/fighters/player/GokiController.h"
 #include "game/fighters/player/GokiSSJ2Controller.h"
+#include "game/fighters/player/GotekController.h"
 #include "game/fighters/player/GokiSSJBlueController.h"
+#include "game/fighters/player/HaretController.h"
 #include "game/fighters/player/HeatController.h"
 #include "game/fighters/player/JanambeController.h"
 #include "game/fighters/player/KabaController.h"
@@ -58,6 +61,9 @@ std::vector<FighterClass> PlayerFighters() {
         ChampoController::Class(),
         HeatController::Class(),
         Andread18Controller::Class(),
+        HaretController::Class(),
+        BeerasController::Class(),
+        GotekController::Class(),
         CullerGoldenController::Class(),
     };
 }

@@ -285,7 +285,8 @@ TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
     const char* classes[] = {"GokiController",     "AsukaController",  "BabyGetaController", "BrolinController",
                              "MekarubaController", "TarunoController", "PisoloController",   "WixController",
                              "GokiSSJBlueController", "GokiSSJ2Controller", "MigraController",
-                             "ChampoController",      "HeatController",     "Andread18Controller"};
+                             "ChampoController",      "HeatController",     "Andread18Controller",
+                             "HaretController",       "BeerasController",   "GotekController"};
     auto rows = FighterTemplates::LoadAuthored();
     ASSERT_TRUE(rows) << rows.Error();
     for (const char* name : classes) {

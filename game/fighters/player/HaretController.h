@@ -1,0 +1,45 @@
+#pragma once
+// A ki-blast shot, an ultimate that parks five balls on its anchors
+// (trnBalls) during the charge and launches them one by one (Ball1..Ball5),
+// each a fifth of the damage, and an other skill's projectile aimed from its
+// charge effect.
+#include <array>
+
+#include "engine/core/Object.h"
+#include "game/core/EffectEnum.h"
+#include "game/fighters/kit/FighterClass.h"
+#include "game/fighters/kit/KitFighter.h"
+
+class HaretController : public KitFighter<HaretController, PlayerController> {
+public:
+    static constexpr FighterRows Rows{.ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 2},
+                                      .otherCharge = {.slot = MoveSlot::OtherSkill, .zoom = 0.9f, .kame = true}};
+    static constexpr int BallCount = 5;
+    // Parked still and harmless under their anchors; launched at speed 30.
+    static constexpr ParkDef Balls{.dmgIndex = 6,
+                                   .factor = 1.0f / BallCount,
+                                   .arm = true,
+                                   .child = true,
+                                   .speed = 0,
+                                   .firedSpeed = 30,
+                                   .keepLive = true};
+    static constexpr ReleaseDef OtherRelease{.slot = MoveSlot::OtherSkill, .origin = Spot::OtherPoint, .dmgIndex = 7};
+
+    EffectEnum skill2Tag = EffectEnum::HaretSkill2;  // template: the balls
+    EffectEnum skill3Tag = EffectEnum::HaretSkill3;  // template: the other skill's projectile
+
+    void EnterInitUltimate() override;
+    void ExitUltimate() override;
+    void Skill3() override;
+    // Ball1..Ball5: launches ball K.
+    template <int K>
+    void Ball();
+
+    static FighterClass Class();
+
+private:
+    ParkDef BallRow() const;
+    std::array<engine::GameObject*, BallCount> Anchors();
+
+    std::array<engine::Weak<engine::GameObject>, BallCount> listSkillShoot;
+};
