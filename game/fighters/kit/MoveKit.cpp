@@ -435,6 +435,7 @@ void MoveKit::Blink(BaseController& f, const BlinkDef& def) {
     if (def.effect) ShowEffect(def.effect, f.transform().position());
     f.transform().SetPosition(LandingPoint(def.landing, f.savePosTarget, f.transform().position(), f.isRight));
     if (def.effect && def.effectAtLanding) ShowEffect(def.effect, f.transform().position());
+    ENGINE_TRACE("blink", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()});
 }
 
 void MoveKit::Jump(BaseController& f, const JumpDef& def) {

@@ -12,15 +12,6 @@ public:
     void DmgToTarget() { MoveKit::Strike(*this, Derived::Strike); }
     void DmgToTargetPush() { MoveKit::Strike(*this, Derived::Push); }
 
-    // A class whose move may leave the opponent frozen (its last hit missed)
-    // sets FreesOpponentAtExit: the other-skill exit then frees it unless it
-    // is being hit (the computer's exit always does).
-    static constexpr bool FreesOpponentAtExit = false;
-    void ExitOtherSkill() override {
-        KitFighter<Derived, Base>::ExitOtherSkill();
-        if constexpr (Derived::FreesOpponentAtExit) MoveKit::ExitSafetyNet(*this, true);
-    }
-
     static void RegisterStrikeEvents() {
         using engine::AnimationEvents;
         TeleportFighter<Derived, Base>::RegisterTeleportEvents();

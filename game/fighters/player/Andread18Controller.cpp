@@ -16,7 +16,7 @@ void KeepCinematicInBounds(BaseController& f, bool keep) {
 void Andread18Controller::ExitOtherSkill() {
     PlayerController::ExitOtherSkill();
     KeepCinematicInBounds(*this, true);
-    Exit(MoveSlot::OtherSkill, true);
+    Exit(MoveSlot::OtherSkill);
 }
 
 void Andread18Controller::Skill2() {

@@ -8,6 +8,7 @@
 
 class Andread18Controller : public TeleportFighter<Andread18Controller, PlayerController> {
 public:
+    static constexpr bool FreesOpponentAtExit = true;
     // The other skill's charge plays no power-up sound (Skill3Tuluc does)
     // and keeps the opponent frozen into the vanish.
     static constexpr FighterRows Rows{.ultimateCharge = {.slot = MoveSlot::Ultimate, .effect = ChargeEffect::None},

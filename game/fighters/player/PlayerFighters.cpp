@@ -1,6 +1,9 @@
 #include "game/fighters/player/PlayerFighters.h"
 
+#include "game/fighters/player/Andread16Controller.h"
+#include "game/fighters/player/Andread17Controller.h"
 #include "game/fighters/player/Andread18Controller.h"
+#include "game/fighters/player/Andread21Controller.h"
 #include "game/fighters/player/AsukaController.h"
 #include "game/fighters/player/BabyGetaController.h"
 #include "game/fighters/player/BeerasController.h"
@@ -24,6 +27,7 @@
 #include "game/fighters/player/MekarubaController.h"
 #include "game/fighters/player/MigraController.h"
 #include "game/fighters/player/PisoloController.h"
+#include "game/fighters/player/RasashiController.h"
 #include "game/fighters/player/SaruteController.h"
 #include "game/fighters/player/SherinController.h"
 #include "game/fighters/player/TarunoController.h"
@@ -64,6 +68,10 @@ std::vector<FighterClass> PlayerFighters() {
         HaretController::Class(),
         BeerasController::Class(),
         GotekController::Class(),
+        Andread16Controller::Class(),
+        Andread17Controller::Class(),
+        Andread21Controller::Class(),
+        RasashiController::Class(),
         CullerGoldenController::Class(),
     };
 }
