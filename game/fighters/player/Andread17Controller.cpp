@@ -75,7 +75,7 @@ FighterClass Andread17Controller::Class() {
         {{ObjTag::ShootKiBlast, "Shot"},
          {Strike.effect, "Effect"},
          {Barrage.effect, "Effect"},
-         {OtherEffect, ""},
+         {OtherEffect, "Effect"},
          {ObjTag::BlinkEffect, ""}},
         {"shootPoint", "parTuluc", "parTuLucAnotherSkill"});
 }

@@ -191,8 +191,10 @@ TEST_F(Volley, GotekDashesVanishesAndReappearsWhereTheOpponentStood) {
         EXPECT_NEAR(player->transform().position().x, target.x + (right ? -1 : 1), 0.05f);
         EXPECT_FALSE(player->meshRenderPlayer->enabled());
         const Vector3 appear = player->savePosTarget;
-        npc->transform().SetPosition(appear + Vector3{3, 0, 0});  // it moves away meanwhile
         const float t0 = engine::Time::time();
+        Frames(2);
+        EXPECT_LT(npc->currentHealth, npc->maxHealth);  // the projectile set on it goes off
+        npc->transform().SetPosition(appear + Vector3{3, 0, 0});  // it moves away meanwhile
         ASSERT_TRUE(StepUntil([&] { return player->animator->enabled(); }, 120));
         EXPECT_NEAR(engine::Time::time() - t0, 1, 0.03f);
         EXPECT_NEAR((player->transform().position() - appear).Magnitude(), 0, 1e-3f);
