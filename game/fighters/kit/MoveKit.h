@@ -15,6 +15,7 @@
 //   pause opened during a charge keeps the game paused.
 // - The overlay fade is tagged; a new fade kills the previous one.
 // - Sequences run as routines of the fighter, ending with it.
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -109,6 +110,12 @@ public:
     // The anchors of a template part (its first children, as many as `out`
     // holds; missing ones null); the number found.
     static int Anchors(BaseController& f, std::string_view part, std::span<engine::GameObject*> out);
+    template <size_t N>
+    static std::array<engine::GameObject*, N> Anchors(BaseController& f, std::string_view part) {
+        std::array<engine::GameObject*, N> out{};
+        Anchors(f, part, out);
+        return out;
+    }
     // Puts away what is still parked (a move cut short): back under the pool
     // root and switched off; the slots are cleared.
     static void DropParked(const ParkDef& def, std::span<engine::GameObject* const> anchors,

@@ -3,12 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "game/core/ObjTag.h"
 
-std::array<engine::GameObject*, BeerasController::ParkedCount> BeerasController::Points() {
-    std::array<engine::GameObject*, ParkedCount> points{};
-    MoveKit::Anchors(*this, "pointSkill2", points);
-    return points;
-}
-
 void BeerasController::EnterInitUltimate() {
     KitFighter::EnterInitUltimate();
     MoveKit::Park(*this, Parked, Points(), listSkillKame);

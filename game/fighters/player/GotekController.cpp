@@ -5,12 +5,6 @@
 #include "game/core/ObjTag.h"
 #include "game/fight/fighter/FightLinks.h"
 
-std::array<engine::GameObject*, GotekController::VolleyCount> GotekController::Points() {
-    std::array<engine::GameObject*, VolleyCount> points{};
-    MoveKit::Anchors(*this, "pointSkill3", points);
-    return points;
-}
-
 void GotekController::EnterUltimate() {
     PlayerController::EnterUltimate();
     if (capsultCollider) capsultCollider->SetEnabled(false);

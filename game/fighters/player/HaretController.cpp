@@ -11,12 +11,6 @@ ParkDef HaretController::BallRow() const {
     return row;
 }
 
-std::array<engine::GameObject*, HaretController::BallCount> HaretController::Anchors() {
-    std::array<engine::GameObject*, BallCount> anchors{};
-    MoveKit::Anchors(*this, "trnBalls", anchors);
-    return anchors;
-}
-
 // The charge effect is recorded so a hit puts it out; the balls park after
 // the charge wait has started, an anchor still holding its ball keeping it.
 void HaretController::EnterInitUltimate() {

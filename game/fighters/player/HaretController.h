@@ -39,7 +39,7 @@ public:
 
 private:
     ParkDef BallRow() const;
-    std::array<engine::GameObject*, BallCount> Anchors();
+    std::array<engine::GameObject*, BallCount> Anchors() { return MoveKit::Anchors<BallCount>(*this, "trnBalls"); }
 
     std::array<engine::Weak<engine::GameObject>, BallCount> listSkillShoot;
 };

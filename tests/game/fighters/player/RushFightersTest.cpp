@@ -69,15 +69,11 @@ TEST_F(Rush, UltimatesChargeRushAndHitByTheirRows) {
         SCOPED_TRACE(r.cls);
         Start(r.id, 16);
         HoldComputer();
-        npc->currentMana = 0;
-        npc->currentHealth = npc->maxHealth = 1e6f;
-        npc->isFreezeeControll = false;
+        Bystander();
         std::vector<Hit> hits;
         Record(hits);
         player->transform().SetPosition({-5, 0, 0});
-        player->currentMana = 400;
-        player->isUsingSkill = true;
-        player->SetInt("Ultimate", 1);
+        Request("Ultimate");
         ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("InitUltimate"); }, 10));
         EXPECT_FLOAT_EQ(player->cameraCinematic->targets().at(0).zoom, r.zoom);
         EXPECT_EQ(Overlay()->activeSelf(), r.overlay);
@@ -245,16 +241,12 @@ TEST_F(Rush, OtherSkillsStrikeByTheirCountsAndEndTheirInvulnerability) {
         SCOPED_TRACE(r.cls);
         Start(r.id, 16);
         HoldComputer();
-        npc->currentMana = 0;
-        npc->currentHealth = npc->maxHealth = 1e6f;
-        npc->isFreezeeControll = false;
+        Bystander();
         std::vector<Hit> hits;
         std::vector<bool> invulnerableAt;  // at each hit
         bool pushed = false;
         Record(hits);
-        player->currentMana = 400;
-        player->isUsingSkill = true;
-        player->SetInt("AnotherSkill", 1);
+        Request("AnotherSkill");
         ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("InitAnotherSkill"); }, 10));
         EXPECT_TRUE(Overlay()->activeSelf());
         ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("AnotherSkill"); }, 200));
@@ -300,9 +292,7 @@ TEST_F(Rush, RasashiColliderAndTrap) {
     npc->currentMana = 0;
     npc->currentHealth = npc->maxHealth = 1e6f;
     auto* collider = player->transform().Find("colliderUltimate")->gameObject().GetComponent<engine::Collider2D>();
-    player->currentMana = 400;
-    player->isUsingSkill = true;
-    player->SetInt("Ultimate", 1);
+    Request("Ultimate");
     ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("InitUltimate"); }, 10));
     EXPECT_FALSE(collider->enabled());
     EXPECT_FALSE(player->isFreezeeControll);
@@ -319,9 +309,7 @@ TEST_F(Rush, RasashiColliderAndTrap) {
     npc->canNotTakeDmg = true;  // the trap cannot catch it
     std::vector<Hit> hits;
     Record(hits);
-    player->currentMana = 400;
-    player->isUsingSkill = true;
-    player->SetInt("AnotherSkill", 1);
+    Request("AnotherSkill");
     ASSERT_TRUE(StepUntil([&] { return !hits.empty(); }, 300));
     EXPECT_EQ(hits.front().ev, "RashaShiAnother");
     EXPECT_NEAR(hits.front().damage, player->CaculatorDmgSkill(7), 1e-2f);
@@ -342,9 +330,7 @@ TEST_F(Rush, CutShortMovesLeaveNoInvulnerabilityFrozenOpponentOrStolenOverlay) {
         HoldComputer();
         npc->currentMana = 0;
         npc->isFreezeeControll = false;
-        player->currentMana = 400;
-        player->isUsingSkill = true;
-        player->SetInt("AnotherSkill", 1);
+        Request("AnotherSkill");
         ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("AnotherSkill"); }, 200));
         ASSERT_TRUE(player->canNotTakeDmg && npc->isFreezeeControll);
         player->animator->Play("Idle");
@@ -354,9 +340,7 @@ TEST_F(Rush, CutShortMovesLeaveNoInvulnerabilityFrozenOpponentOrStolenOverlay) {
         EXPECT_FALSE(Overlay()->activeSelf());
     }
     // The knock-out's overlay outlives the exit of the move whose charge showed it.
-    player->currentMana = 400;
-    player->isUsingSkill = true;
-    player->SetInt("AnotherSkill", 1);
+    Request("AnotherSkill");
     ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("AnotherSkill"); }, 200));
     ASSERT_TRUE(Overlay()->activeSelf());
     GameManager::THIS->isEndgame = true;  // as a knock-out ends the fight

@@ -263,9 +263,7 @@ TEST_F(TeleportStrike, Andread18ArmsItsChargeEffectInPlaceAndExplodesOnTheOppone
         Start(34, 16);
         HoldComputer();
         ASSERT_NE(dynamic_cast<Andread18Controller*>(player), nullptr);
-        npc->currentMana = 0;
-        npc->currentHealth = npc->maxHealth = 1e6f;
-        npc->isFreezeeControll = false;
+        Bystander();
         std::vector<std::string> skills;
         int powerUps = 0;
         engine::Trace::OpenSink([&](std::string_view l) {
@@ -274,9 +272,7 @@ TEST_F(TeleportStrike, Andread18ArmsItsChargeEffectInPlaceAndExplodesOnTheOppone
             if (ev == "sound" && Field(l, "clip").find("skillPowerUp") != std::string::npos) ++powerUps;
         });
         player->transform().SetPosition({side, 0, 0});
-        player->currentMana = 400;
-        player->isUsingSkill = true;
-        player->SetInt("Ultimate", 1);
+        Request("Ultimate");
         ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("InitUltimate"); }, 10));
         EXPECT_FLOAT_EQ(player->cameraCinematic->targets().at(0).zoom, 2.5f);
         EXPECT_FALSE(player->parTuluc->activeSelf());
@@ -330,9 +326,7 @@ TEST_F(TeleportStrike, Andread18LeftMidMoveRestoresBoundsVulnerabilityAndTheOppo
     HoldComputer();
     npc->currentMana = 0;
     npc->isFreezeeControll = false;
-    player->currentMana = 400;
-    player->isUsingSkill = true;
-    player->SetInt("AnotherSkill", 1);
+    Request("AnotherSkill");
     ASSERT_TRUE(StepUntil([&] { return player->parTuLucAnotherSkill->activeSelf(); }, 300));
     ASSERT_TRUE(player->canNotTakeDmg && npc->isFreezeeControll);
     ASSERT_FALSE(player->cameraCinematic->useNumericBoundaries);

@@ -78,9 +78,7 @@ TEST_F(Volley, UltimatesParkDuringTheChargeAndReleaseByTheirRows) {
         std::vector<Fired> fired;
         Record(fired);
         player->transform().SetPosition({-5, 0, 0});
-        player->currentMana = 400;
-        player->isUsingSkill = true;
-        player->SetInt("Ultimate", 1);
+        Request("Ultimate");
         ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("InitUltimate"); }, 10));
         Frames(3);
         EXPECT_FLOAT_EQ(player->cameraCinematic->targets().at(0).zoom, r.zoom);
@@ -126,9 +124,7 @@ TEST_F(Volley, HaretLaunchesBallByBallAndParksOnlyOnFreeAnchors) {
     engine::Transform* balls = player->transform().Find("trnBalls");
     ASSERT_NE(balls, nullptr);
     ASSERT_EQ(balls->childCount(), 5);
-    player->currentMana = 400;
-    player->isUsingSkill = true;
-    player->SetInt("Ultimate", 1);
+    Request("Ultimate");
     ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("InitUltimate"); }, 10));
     Frames(1);
     std::vector<GameObject*> parked;
@@ -180,9 +176,7 @@ TEST_F(Volley, GotekDashesVanishesAndReappearsWhereTheOpponentStood) {
         npc->currentHealth = npc->maxHealth = 1e6f;
         player->transform().SetPosition({side, 0, 0});
         Frames(1);
-        player->currentMana = 400;
-        player->isUsingSkill = true;
-        player->SetInt("Ultimate", 1);
+        Request("Ultimate");
         ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("Ultimate"); }, 200));
         const Vector3 target = player->savePosTarget;
         const bool right = player->isRight;
@@ -203,9 +197,7 @@ TEST_F(Volley, GotekDashesVanishesAndReappearsWhereTheOpponentStood) {
     }
     // Cut short in the dash.
     ASSERT_TRUE(StepUntil([&] { return !npc->isHitting; }, 300));
-    player->currentMana = 400;
-    player->isUsingSkill = true;
-    player->SetInt("Ultimate", 1);
+    Request("Ultimate");
     ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("Ultimate"); }, 200));
     ASSERT_FALSE(player->capsultCollider->enabled());
     player->animator->Play("Idle");
@@ -221,9 +213,7 @@ TEST_F(Volley, GotekSendsItsFourParkedProjectilesAtTheChargesPosition) {
     HoldComputer();
     npc->currentMana = 0;
     npc->currentHealth = npc->maxHealth = 1e6f;
-    player->currentMana = 400;
-    player->isUsingSkill = true;
-    player->SetInt("AnotherSkill", 1);
+    Request("AnotherSkill");
     ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("InitAnotherSkill"); }, 10));
     Frames(1);
     const Vector3 cached = player->savePosTarget;
@@ -266,9 +256,7 @@ TEST_F(Volley, BeerasParkedPairTouchesNoFighterUntilSent) {
     Start(60, 16);
     HoldComputer();
     npc->currentMana = 0;
-    player->currentMana = 400;
-    player->isUsingSkill = true;
-    player->SetInt("Ultimate", 1);
+    Request("Ultimate");
     ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("InitUltimate"); }, 10));
     Frames(1);
     std::vector<GameObject*> parked = Live("BeerasUltimate");
