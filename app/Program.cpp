@@ -30,6 +30,7 @@
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/StoredFile.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UISystem.h"
 #include "engine/window/WindowModule.h"
@@ -267,6 +268,7 @@ int RunProgram(const Options& opt, const FrameObserver& afterFrame) {
     int rc = 0;
     {
         engine::Runtime rt;
+        rt.Get<engine::TweenSystem>();  // made before the first frame, not at a fight's first tween
         std::optional<RandomPilot> pilot;
         if (opt.pilot == "random") pilot.emplace(opt.seed);
         rt.AddHook(engine::Phase::Input, [&] {

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -47,8 +48,11 @@ std::map<std::string, SceneCount> Watch(std::vector<std::string> args) {
     std::string scene;
     int64_t sceneFrames = 0;
     uint64_t before = bench::AllocationCount();
+    // BENCH_ALLOC_BACKTRACES=1 prints where each counted allocation comes from.
+    const bool backtraces = std::getenv("BENCH_ALLOC_BACKTRACES") != nullptr;
     RunProgram(opt, [&](engine::Runtime& rt) {
         const uint64_t now = bench::AllocationCount();
+        bench::PrintAllocationBacktraces(false);
         std::string name = ScreenOf(rt);
         if (name != scene) {
             scene = name;
@@ -61,6 +65,7 @@ std::map<std::string, SceneCount> Watch(std::vector<std::string> args) {
             ++c.frames;
         }
         before = bench::AllocationCount();
+        bench::PrintAllocationBacktraces(backtraces && sceneFrames >= 60);
     });
     return counts;
 }

@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <new>
 
 // glibc's allocator under its own names, so the counting versions below can
@@ -15,10 +18,24 @@ void __libc_free(void*);
 
 namespace {
 std::atomic<uint64_t> g_allocations{0};
-void Count() { g_allocations.fetch_add(1, std::memory_order_relaxed); }
+std::atomic<bool> g_backtraces{false};
+thread_local bool t_inBacktrace = false;
+
+void Count() {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (!g_backtraces.load(std::memory_order_relaxed) || t_inBacktrace) return;
+    t_inBacktrace = true;  // backtrace() may allocate the first time
+    void* frames[24];
+    const int n = ::backtrace(frames, 24);
+    static const char line[] = "-- allocation\n";
+    (void)!::write(2, line, sizeof line - 1);
+    ::backtrace_symbols_fd(frames, n, 2);
+    t_inBacktrace = false;
+}
 }  // namespace
 
 uint64_t bench::AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+void bench::PrintAllocationBacktraces(bool on) { g_backtraces.store(on, std::memory_order_relaxed); }
 
 extern "C" {
 void* malloc(std::size_t n) {

@@ -5,4 +5,7 @@
 
 namespace bench {
 uint64_t AllocationCount();
+// While on, each allocation prints its call stack to stderr (to find the
+// allocations a benchmark counts; build with -rdynamic for names).
+void PrintAllocationBacktraces(bool on);
 }

@@ -87,10 +87,16 @@ template <class F> void ParticleSystem::ForTree(bool withChildren, F&& fn) {
         fn(*this);
         return;
     }
-    tree_.clear();
-    gameObject().GetComponentsInChildren<ParticleSystem>(tree_, false);
-    if (std::find(tree_.begin(), tree_.end(), this) == tree_.end()) tree_.insert(tree_.begin(), this);
-    for (size_t i = 0; i < tree_.size(); ++i) fn(*tree_[i]);
+    // One list for every system (fn never walks a tree itself), grown once.
+    static std::vector<ParticleSystem*> tree = [] {
+        std::vector<ParticleSystem*> v;
+        v.reserve(64);
+        return v;
+    }();
+    tree.clear();
+    gameObject().GetComponentsInChildren<ParticleSystem>(tree, false);
+    if (std::find(tree.begin(), tree.end(), this) == tree.end()) tree.insert(tree.begin(), this);
+    for (size_t i = 0; i < tree.size(); ++i) fn(*tree[i]);
 }
 
 float ParticleSystem::Next01() { return static_cast<float>(SplitMix(rng_) >> 40) / static_cast<float>(1u << 24); }

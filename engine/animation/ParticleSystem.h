@@ -111,7 +111,6 @@ private:
     std::vector<Particle> particles_;
     std::vector<GameObject*> hits_;
     std::vector<Weak<GameObject>> touched_;
-    std::vector<ParticleSystem*> tree_;
     State state_ = State::Stopped;
     bool emitting_ = false;
     float time_ = 0;

@@ -27,6 +27,12 @@ const char* KindName(AudioChannelKind k) {
 }  // namespace
 
 AudioSystem::AudioSystem(Runtime& rt) : rt_(rt) {
+    voices_.reserve(64);
+    log_.resize(kPlayLogLimit);
+    for (AudioPlayEvent& e : log_) {
+        e.clip.reserve(48);
+        e.source.reserve(48);
+    }
     music_ = AcquireVoice();
     SetEffectChannelCount(4);
 }
@@ -120,6 +126,15 @@ const AudioClip* AudioSystem::VoiceClip(int voice) const {
     return voices_[voice].clip;
 }
 
+std::vector<AudioPlayEvent> AudioSystem::playLog() const {
+    const size_t limit = logLimit_ && logLimit_ < log_.size() ? logLimit_ : log_.size();
+    const size_t count = std::min(logCount_, limit);
+    std::vector<AudioPlayEvent> out;
+    out.reserve(count);
+    for (size_t i = 0; i < count; ++i) out.push_back(log_[(logNext_ + log_.size() - count + i) % log_.size()]);
+    return out;
+}
+
 bool AudioSystem::StartVoice(int voice, const AudioClip& clip, float volume, bool loop, AudioChannelKind kind,
                              int channel, std::string_view source) {
     if (voice < 0 || voice >= static_cast<int>(voices_.size())) return false;
@@ -130,8 +145,10 @@ bool AudioSystem::StartVoice(int voice, const AudioClip& clip, float volume, boo
     v.loop = loop;
     v.active = true;
     v.start = Now();
-    AudioPlayEvent e;
-    e.clip = clip.name();
+    AudioPlayEvent& e = log_[logNext_];
+    logNext_ = (logNext_ + 1) % log_.size();
+    logCount_ = std::min(logCount_ + 1, log_.size());
+    e.clip.assign(clip.name());
     e.kind = kind;
     e.channel = channel;
     e.source.assign(source.data(), source.size());
@@ -140,8 +157,6 @@ bool AudioSystem::StartVoice(int voice, const AudioClip& clip, float volume, boo
     e.cut = cut;
     e.time = v.start;
     e.frame = rt_.time().frameCount;
-    if (logLimit_ && log_.size() >= logLimit_) log_.erase(log_.begin(), log_.begin() + (log_.size() - logLimit_ + 1));
-    log_.push_back(std::move(e));
     ENGINE_TRACE("sound", {"clip", clip.name()}, {"kind", KindName(kind)}, {"channel", channel}, {"source", source},
                  {"volume", v.volume}, {"loop", loop});
     if (backend_) backend_->Play(voice, clip, v.volume, loop);

@@ -54,10 +54,10 @@ public:
     const AudioClip* musicClip() const;
     void SetMusicVolume(float volume);
 
-    // Every sound started, oldest first.
-    const std::vector<AudioPlayEvent>& playLog() const { return log_; }
-    void ClearPlayLog() { log_.clear(); }
-    // Only the newest `n` entries are kept (0: all).
+    // The latest sounds started (256 unless a smaller limit is set), oldest first.
+    std::vector<AudioPlayEvent> playLog() const;
+    void ClearPlayLog() { logCount_ = 0; }
+    // Only the newest `n` entries are kept (0 or more than 256: 256).
     void SetPlayLogLimit(size_t n) { logLimit_ = n; }
 
     void SetBackend(AudioBackend* backend) { backend_ = backend; }
@@ -96,7 +96,11 @@ private:
     std::vector<int> channels_;
     int music_ = -1;
     int dropped_ = 0;
+    // A ring of entries made up front with room for their texts, so a play
+    // writes over the oldest without allocating.
+    static constexpr size_t kPlayLogLimit = 256;
     std::vector<AudioPlayEvent> log_;
+    size_t logNext_ = 0, logCount_ = 0;
     size_t logLimit_ = 0;
     AudioBackend* backend_ = nullptr;
 };

@@ -29,6 +29,8 @@ float ClampAxis(float v, float half, bool useMin, float lo, bool useMax, float h
 }  // namespace
 
 void CameraController::Awake() {
+    shakes_.reserve(16);
+    targets_.reserve(8);
     Camera& cam = camera();
     baseSize_ = cam.orthographicSize;
     size_ = baseSize_;

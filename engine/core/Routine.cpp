@@ -12,6 +12,7 @@ namespace detail {
 namespace {
 constexpr std::size_t kBucket = 64;
 constexpr std::size_t kBuckets = 64;  // frames up to 4 KiB are recycled
+constexpr std::size_t kSlab = 8;      // frames of one size taken from the heap at a time
 struct FreeNode {
     FreeNode* next;
 };
@@ -21,11 +22,19 @@ std::array<FreeNode*, kBuckets> g_free{};
 void* AllocRoutineFrame(std::size_t size) {
     std::size_t b = (size + kBucket - 1) / kBucket;
     if (b == 0 || b > kBuckets) return ::operator new(size);
-    if (FreeNode* n = g_free[b - 1]) {
-        g_free[b - 1] = n->next;
-        return n;
+    if (!g_free[b - 1]) {
+        // A new peak of live frames of this size: take a few at once, so
+        // the next peaks do not reach the heap either.
+        auto* slab = static_cast<unsigned char*>(::operator new(kSlab * b * kBucket));
+        for (std::size_t i = 0; i < kSlab; ++i) {
+            auto* n = reinterpret_cast<FreeNode*>(slab + i * b * kBucket);
+            n->next = g_free[b - 1];
+            g_free[b - 1] = n;
+        }
     }
-    return ::operator new(b * kBucket);
+    FreeNode* n = g_free[b - 1];
+    g_free[b - 1] = n->next;
+    return n;
 }
 
 void FreeRoutineFrame(void* p, std::size_t size) noexcept {

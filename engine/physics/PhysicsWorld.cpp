@@ -53,6 +53,12 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     found_.reserve(512);
     boxes_.reserve(512);
     events_.reserve(512);
+    for (auto* v : {&shapes_}) v->reserve(512);
+    near_.reserve(512);
+    pending_.reserve(64);
+    resting_.reserve(64);
+    hits_.reserve(64);
+    groups_.reserve(kGroups);
     bodySlots_.assign(64, BodySlot{nullptr, nullptr});
     hook_ = runtime_.AddHook(Phase::Physics, [this] { Step(runtime_.time().fixedDeltaTime); });
 }

@@ -51,8 +51,8 @@ Tween& Tween::SetId(int id) {
     return *this;
 }
 
-Tween& Tween::SetId(std::string id) {
-    if (auto* s = Live()) s->stringId = std::move(id);
+Tween& Tween::SetId(std::string_view id) {
+    if (auto* s = Live()) s->stringId.assign(id);  // into the record's own buffer
     return *this;
 }
 
@@ -74,7 +74,7 @@ Tween& Tween::SetAutoKill(bool autoKill) {
     return *this;
 }
 
-Tween& Tween::OnComplete(std::function<void()> fn) {
+Tween& Tween::OnComplete(InlineFunction<void()> fn) {
     if (auto* s = Live()) s->onComplete = std::move(fn);
     return *this;
 }
@@ -111,12 +111,12 @@ Tween& Tween::AppendInterval(float seconds) {
     return *this;
 }
 
-Tween& Tween::AppendCallback(std::function<void()> fn) {
+Tween& Tween::AppendCallback(InlineFunction<void()> fn) {
     if (auto* s = Live()) Sys().AddItem(*s, nullptr, std::move(fn), s->duration);
     return *this;
 }
 
-Tween& Tween::InsertCallback(float at, std::function<void()> fn) {
+Tween& Tween::InsertCallback(float at, InlineFunction<void()> fn) {
     if (auto* s = Live()) Sys().AddItem(*s, nullptr, std::move(fn), at);
     return *this;
 }

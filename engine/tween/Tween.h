@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/tween/Easing.h"
 #include "engine/tween/TweenState.h"
@@ -41,22 +42,22 @@ public:
     Tween& SetDelay(float seconds);
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     Tween& SetId(int id);
-    Tween& SetId(std::string id);
+    Tween& SetId(std::string_view id);
     // True: runs on real time, independent of the time scale.
     Tween& SetUpdate(bool ignoreTimeScale);
     // Ties the tween to an object: it stops silently once the object is destroyed.
     Tween& SetTarget(Object* target);
     // False keeps a finished tween (paused at its end) until it is killed.
     Tween& SetAutoKill(bool autoKill);
-    Tween& OnComplete(std::function<void()> fn);
+    Tween& OnComplete(InlineFunction<void()> fn);
 
     // Sequences only.
     Tween& Append(Tween t);
     Tween& Join(Tween t);
     Tween& Insert(float at, Tween t);
     Tween& AppendInterval(float seconds);
-    Tween& AppendCallback(std::function<void()> fn);
-    Tween& InsertCallback(float at, std::function<void()> fn);
+    Tween& AppendCallback(InlineFunction<void()> fn);
+    Tween& InsertCallback(float at, InlineFunction<void()> fn);
 
     // Kills the tween; with `complete` it first jumps to its end and calls OnComplete.
     void Kill(bool complete = false);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/InlineFunction.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Easing.h"
 
@@ -28,7 +29,7 @@ struct TweenState;
 
 struct SequenceItem {
     TweenState* tween = nullptr;     // null for a callback
-    std::function<void()> callback;
+    InlineFunction<void()> callback;
     float at = 0;
     bool fired = false;
 };
@@ -39,8 +40,8 @@ struct TweenState {
     TweenTarget target = TweenTarget::Custom;
     int dims = 1;
     float from[4] = {}, to[4] = {};
-    std::function<void(float*)> getter;
-    std::function<void(const float*)> setter;
+    InlineFunction<void(float*)> getter;
+    InlineFunction<void(const float*)> setter;
     Weak<Object> link;
     bool linked = false;
     std::string text;     // typewriter: the end text
@@ -69,7 +70,7 @@ struct TweenState {
     int intId = 0;
     std::string stringId;  // empty: none
 
-    std::function<void()> onComplete;
+    InlineFunction<void()> onComplete;
 
     std::vector<SequenceItem> items;  // sequences
     float lastInsertAt = 0;

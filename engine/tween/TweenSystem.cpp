@@ -16,6 +16,11 @@ using detail::TweenState;
 using detail::TweenTarget;
 
 TweenSystem::TweenSystem(Runtime& rt) : rt_(rt) {
+    // Room for a busy scene's tweens, so the lists do not grow while it plays.
+    storage_.reserve(256);
+    free_.reserve(256);
+    active_.reserve(256);
+    released_.reserve(256);
     hook_ = rt_.AddHook(Phase::Tween, [this] { Update(rt_.time().deltaTime, rt_.time().unscaledDeltaTime); });
 }
 
@@ -28,6 +33,7 @@ TweenState* TweenSystem::Acquire() {
         return t;
     }
     storage_.push_back(std::make_unique<TweenState>());
+    storage_.back()->stringId.reserve(32);  // ids are set on reuse too: keep room for one
     return storage_.back().get();
 }
 
@@ -66,8 +72,8 @@ Tween TweenSystem::CreateValue(TweenTarget target, int dims, Object* link, const
     return Tween(t);
 }
 
-Tween TweenSystem::CreateCustom(int dims, const float* to, float duration, std::function<void(float*)> getter,
-                                std::function<void(const float*)> setter) {
+Tween TweenSystem::CreateCustom(int dims, const float* to, float duration, InlineFunction<void(float*)> getter,
+                                InlineFunction<void(const float*)> setter) {
     Tween h = CreateValue(TweenTarget::Custom, dims, nullptr, to, duration);
     h.s_->getter = std::move(getter);
     h.s_->setter = std::move(setter);
@@ -99,7 +105,7 @@ float TweenSystem::FullDuration(const TweenState& t) {
     return t.delay + t.duration * static_cast<float>(loops);
 }
 
-bool TweenSystem::AddItem(TweenState& seq, TweenState* child, std::function<void()> callback, float at) {
+bool TweenSystem::AddItem(TweenState& seq, TweenState* child, InlineFunction<void()> callback, float at) {
     if (seq.kind != TweenKind::Sequence) {
         Log::Warn("tween: only a sequence takes items");
         return false;
@@ -340,7 +346,7 @@ void TweenSystem::Finish(TweenState& t) {
     if (t.completeFired) return;
     t.completeFired = true;
     t.playing = false;
-    std::function<void()> cb = std::move(t.onComplete);
+    InlineFunction<void()> cb = std::move(t.onComplete);
     t.onComplete = nullptr;
     if (t.autoKill) t.killed = true;
     if (cb) cb();

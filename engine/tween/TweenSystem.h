@@ -23,8 +23,8 @@ public:
 
     // A value tween towards `to` (dims floats). `link` may be null.
     Tween CreateValue(detail::TweenTarget target, int dims, Object* link, const float* to, float duration);
-    Tween CreateCustom(int dims, const float* to, float duration, std::function<void(float*)> getter,
-                       std::function<void(const float*)> setter);
+    Tween CreateCustom(int dims, const float* to, float duration, InlineFunction<void(float*)> getter,
+                       InlineFunction<void(const float*)> setter);
     Tween CreateTypewriter(Text* text, std::string_view endText, float duration, bool richText);
     Tween CreateSequence();
 
@@ -47,7 +47,7 @@ public:
     // For Tween handles.
     void KillState(detail::TweenState& t, bool complete);
     bool CompleteState(detail::TweenState& t);
-    bool AddItem(detail::TweenState& seq, detail::TweenState* child, std::function<void()> callback, float at);
+    bool AddItem(detail::TweenState& seq, detail::TweenState* child, InlineFunction<void()> callback, float at);
     static float FullDuration(const detail::TweenState& t);
 
 private:

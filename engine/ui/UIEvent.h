@@ -4,6 +4,7 @@
 // remove listeners while the event runs (the change applies from the next run).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,7 +19,7 @@ public:
     ListenerId AddListener(Listener fn) {
         if (!fn) return 0;
         ListenerId id = nextId_++;
-        listeners_.push_back({id, std::move(fn)});
+        listeners_.push_back({id, std::make_shared<const Listener>(std::move(fn))});
         return id;
     }
     void RemoveListener(ListenerId id) {
@@ -42,8 +43,8 @@ public:
         size_t n = listeners_.size();  // listeners added now run next time
         for (size_t i = 0; i < n; ++i) {
             if (!listeners_[i].fn) continue;
-            Listener fn = listeners_[i].fn;  // survives its own removal
-            fn(args...);
+            std::shared_ptr<const Listener> fn = listeners_[i].fn;  // survives its own removal, copied without allocating
+            (*fn)(args...);
         }
         if (--depth_ == 0) Compact();
     }
@@ -51,7 +52,7 @@ public:
 private:
     struct Entry {
         ListenerId id;
-        Listener fn;
+        std::shared_ptr<const Listener> fn;
     };
     void Compact() {
         std::erase_if(listeners_, [](const Entry& e) { return !e.fn; });

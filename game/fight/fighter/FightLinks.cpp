@@ -237,7 +237,7 @@ void FightLinks::CinematicNext(engine::CameraCinematic* c) {
     if (c) c->NextTarget();
 }
 
-void FightLinks::TweenMove(engine::Transform& t, engine::Vector3 end, float duration, std::function<void()> done) {
+void FightLinks::TweenMove(engine::Transform& t, engine::Vector3 end, float duration, engine::InlineFunction<void()> done) {
     engine::Tweens::Move(t, end, duration).OnComplete(std::move(done));
 }
 void FightLinks::FadeImage(engine::Image* image, float alpha, float duration, bool realtime) {

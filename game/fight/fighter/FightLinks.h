@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/InlineFunction.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/core/CharacterGeneralData.h"
@@ -105,7 +106,7 @@ public:
     static void CinematicNext(engine::CameraCinematic* c);
 
     // Tweens and the interface.
-    static void TweenMove(engine::Transform& t, engine::Vector3 end, float duration, std::function<void()> done);
+    static void TweenMove(engine::Transform& t, engine::Vector3 end, float duration, engine::InlineFunction<void()> done);
     static void FadeImage(engine::Image* image, float alpha, float duration, bool realtime);
     static void SetImageColor(engine::Image* image, engine::Color color);
 

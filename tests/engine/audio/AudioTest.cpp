@@ -174,3 +174,23 @@ TEST(AudioClips, TheDefaultListNamesTheGameClipsAndBadListsAreRefused) {
     EXPECT_FALSE(audio.LoadClipManifest("/nonexistent/clips.json"));
     Log::SetQuiet(false);
 }
+
+// The log is a ring of the newest plays: a long session neither grows it nor
+// loses the order; a smaller limit keeps fewer.
+TEST_F(AudioTest, PlayLogKeepsTheNewestPlaysOldestFirst) {
+    auto* src = GameObject::Create("Goki")->AddComponent<AudioSource>();
+    for (int i = 0; i < 300; ++i) src->PlayOneShot(i % 2 ? punch : teleport, i / 300.0f);
+    auto log = audio.playLog();
+    ASSERT_EQ(log.size(), 256u);
+    EXPECT_EQ(log.front().clip, "teleport");  // play 44
+    EXPECT_FLOAT_EQ(log.front().volume, 44 / 300.0f);
+    EXPECT_EQ(log.back().clip, "punch");  // play 299
+    EXPECT_FLOAT_EQ(log.back().volume, 299 / 300.0f);
+
+    audio.SetPlayLogLimit(3);
+    log = audio.playLog();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_FLOAT_EQ(log.front().volume, 297 / 300.0f);
+    audio.ClearPlayLog();
+    EXPECT_TRUE(audio.playLog().empty());
+}
