@@ -344,8 +344,9 @@ TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
         for (const auto& [key, fired] : keys) EXPECT_GT(fired, 0) << name << " never fired " << key;
         EXPECT_GT(hits, 0) << name;
         EXPECT_GT(releases + strikes, 0) << name;  // a class of strikes alone fires no skill object
-        if (auto it = ownMoves.find(name); it != ownMoves.end())
+        if (auto it = ownMoves.find(name); it != ownMoves.end()) {
             for (const std::string& move : it->second) EXPECT_GT(moves[move], 0) << name << " never ran " << move;
+        }
         if (!cls->invulnerabilityEnds.empty()) {
             EXPECT_GT(teleports, 0) << name;
         }
