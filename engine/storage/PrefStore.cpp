@@ -226,6 +226,10 @@ std::string PrefStore::Serialise() const {
 
 bool PrefStore::Save() {
     if (!dirty_) return true;
+    if (batchDepth_ > 0) {
+        batchSaveAsked_ = true;
+        return true;
+    }
     if (file_.empty()) {
         dirty_ = false;
         return true;

@@ -64,6 +64,25 @@ public:
     // reason in LastError(); the changes stay unsaved.
     bool Save();
 
+    // While a batch is open, saves wait; closing the outermost batch writes
+    // once if any save was asked for. For records written together (a first
+    // start's), so they reach the disk in one write.
+    class Batch {
+    public:
+        explicit Batch(PrefStore& store) : store_(store) { ++store_.batchDepth_; }
+        ~Batch() {
+            if (--store_.batchDepth_ == 0 && store_.batchSaveAsked_) {
+                store_.batchSaveAsked_ = false;
+                store_.Save();
+            }
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PrefStore& store_;
+    };
+
     bool IsDirty() const { return dirty_; }
     std::size_t Count() const { return entries_.size(); }
     const std::filesystem::path& File() const { return file_; }
@@ -107,6 +126,8 @@ private:
     std::vector<std::string> dropped_;
     std::optional<std::filesystem::path> keptCopy_;
     bool saveFailed_ = false;
+    int batchDepth_ = 0;
+    bool batchSaveAsked_ = false;
     SaveHook saveHook_;
 };
 

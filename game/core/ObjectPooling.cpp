@@ -84,6 +84,9 @@ void ObjectPooling::Awake() {
     initialMissionStory_ = listMissionStory;
     initialCollection_ = listElementDataCharacter;
     initialUserEmpty_ = UserEmpty;
+    // The records a start writes (all of them on a first start) and the
+    // reminder count reach the disk in one write, when Awake ends.
+    engine::PrefStore::Batch startRecords(engine::Prefs::Current());
     LoadDataFromCloud();
     // The reminders are laid out once the first-run records (and the store clear) are done.
     auto* notifications = engine::GameObject::Create("NotificationController", &transform());

@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "game/core/CharacterName.h"
 #include "game/core/DataAssets.h"
@@ -26,6 +27,7 @@
 #include "game/fight/effects/EffectTemplates.h"
 #include "game/fight/fighter/BaseController.h"
 #include "game/fight/fighter/BaseFighterTemplates.h"
+#include "game/fight/manager/FightLayers.h"
 #include "game/fight/manager/FightRegistry.h"
 #include "game/fighters/computer/ComputerFighters.h"
 #include "game/fighters/player/PlayerFighters.h"
@@ -64,6 +66,14 @@ template <engine::Weak<GameObject> BaseController::*Field>
 void AttachHidden(GameObject& part, BaseController& f) {
     part.SetActive(false);
     f.*Field = &part;
+}
+
+// A plain charge effect: switched off, with a glow child that a charge turns
+// to the fighter's facing.
+template <engine::Weak<GameObject> BaseController::*Field>
+void AttachChargeEffect(GameObject& part, BaseController& f) {
+    GameObject::Create("Glow", &part.transform());
+    AttachHidden<Field>(part, f);
 }
 
 // The first authored effect row of a kind and component, renamed.
@@ -105,10 +115,29 @@ void AttachShotChargeEffect(GameObject& part, BaseController& f) {
     f.parTuluc = effect;
 }
 
+// An other skill's charge effect whose first child is a switched-off
+// projectile that its class arms where it stands (a sword carried through
+// the release).
+void AttachCarriedShotChargeEffect(GameObject& part, BaseController& f) {
+    static const std::optional<EffectTemplateRow> shotRow = FirstRow("Projectile", "SkillShoot", "CarriedShot");
+    if (shotRow) {
+        GameObject* shot = EffectTemplates::Build(*shotRow);
+        shot->transform().SetParent(&part.transform(), false);
+        shot->SetActive(false);
+    }
+    part.SetActive(false);
+    f.parTuLucAnotherSkill = &part;
+}
+
 // Three switched-off bursts that restart at each shot (skillParticle2), side
 // by side in front of the fighter; the class finds them by the part's name.
 void AttachTripleBurst(GameObject& part, BaseController&) {
-    static const std::optional<EffectTemplateRow> burstRow = FirstRow("Burst", "SkillParMigra", "Burst");
+    // An authored burst's look, restarting at each shot.
+    static const std::optional<EffectTemplateRow> burstRow = [] {
+        std::optional<EffectTemplateRow> r = FirstRow("Burst", "SkillParticle", "Burst");
+        if (r) r->component = "SkillParMigra";
+        return r;
+    }();
     if (!burstRow) return;
     for (int k = 0; k < 3; ++k) {
         GameObject* burst = EffectTemplates::Build(*burstRow);
@@ -118,29 +147,51 @@ void AttachTripleBurst(GameObject& part, BaseController&) {
     }
 }
 
-// Anchors and extra colliders are found by name by the classes that read
-// them. Parking anchors: N child points in a shallow arc across the part.
+// Anchors, extra charge effects and colliders are found by name by the
+// classes that read them.
+void AttachHiddenAnchor(GameObject& part, BaseController&) { part.SetActive(false); }
+
+// Parking anchors: N child points in a shallow arc across the part.
 template <int N>
 void AttachPoints(GameObject& part, BaseController&) {
-    static constexpr const char* kNames[] = {"Point0", "Point1", "Point2", "Point3", "Point4"};
-    static_assert(N <= 5);
+    static constexpr const char* kNames[] = {"Point0", "Point1", "Point2", "Point3"};
+    static_assert(N <= 4);
     for (int k = 0; k < N; ++k) {
         const float x = 0.5f * (static_cast<float>(k) - (N - 1) * 0.5f);
         Child(part, kNames[k], {x, -0.3f * std::abs(x), 0});
     }
+}
+
+// Five empty ball anchors above the fighter (trnBalls/Ball0 ... Ball4): the
+// first two on either side, the others between and beyond them; a class
+// uses as many as it parks.
+void AttachBallAnchors(GameObject& part, BaseController&) {
+    Child(part, "Ball0", {-0.5f, 1.3f, 0});
+    Child(part, "Ball1", {0.5f, 1.3f, 0});
+    Child(part, "Ball2", {0, 1.5f, 0});
+    Child(part, "Ball3", {-1.0f, 1.1f, 0});
+    Child(part, "Ball4", {1.0f, 1.1f, 0});
 }
 void AttachUltimateCollider(GameObject& part, BaseController&) {
     auto* c = part.AddComponent<engine::CircleCollider2D>();
     c->SetIsTrigger(true);
     c->SetEnabled(false);
 }
+void AttachSwordCollider(GameObject& part, BaseController& f) {
+    part.SetLayer(f.isPlayer ? FightLayers::AtkBoxPlayer : FightLayers::AtkBoxEnemy);
+    auto* c = part.AddComponent<engine::BoxCollider2D>();
+    c->SetIsTrigger(true);
+    c->SetSize({1.6f, 1.2f});
+    c->SetOffset({0.8f, 0});
+    c->SetEnabled(false);
+}
 
 constexpr PartRow kParts[] = {
     {"shootPoint", {0.8f, 0.4f, 0}, &AttachObject<&BaseController::shootPoint>},
-    {"parTuluc", {1.0f, 0.3f, 0}, &AttachHidden<&BaseController::parTuluc>},
+    {"parTuluc", {1.0f, 0.3f, 0}, &AttachChargeEffect<&BaseController::parTuluc>},
     {"parTulucBurst", {1.0f, 0.3f, 0}, &AttachBurstChargeEffect},
     {"parTulucShot", {1.0f, 0.3f, 0}, &AttachShotChargeEffect},
-    {"parTuLucAnotherSkill", {0.8f, 0.6f, 0}, &AttachHidden<&BaseController::parTuLucAnotherSkill>},
+    {"parTuLucAnotherSkill", {0.8f, 0.6f, 0}, &AttachChargeEffect<&BaseController::parTuLucAnotherSkill>},
     {"parDefense", {0.5f, 0, 0}, &AttachParticle<&BaseController::parDefense>},
     {"particlePowerUp", {0, 0, 0}, &AttachParticle<&BaseController::particlePowerUp>},
     {"parDash", {0, -0.5f, 0}, &AttachParticle<&BaseController::parDash>},
@@ -149,9 +200,12 @@ constexpr PartRow kParts[] = {
     {"arrow", {0, 1.6f, 0}, &AttachHidden<&BaseController::arrow>},
     {"pointSkill2", {-0.6f, 1.4f, 0}, &AttachPoints<2>},
     {"pointSkill3", {0.6f, 1.4f, 0}, &AttachPoints<4>},
-    {"trnBalls", {0, 1.3f, 0}, &AttachPoints<5>},
     {"colliderUltimate", {0, 0, 0}, &AttachUltimateCollider},
     {"skillParticle2", {1.0f, 0.3f, 0}, &AttachTripleBurst},
+    {"parTuLucAnother2", {0.6f, 1.0f, 0}, &AttachHiddenAnchor},
+    {"parTuLucAnotherSkillShot", {0.8f, 0.6f, 0}, &AttachCarriedShotChargeEffect},
+    {"colliderSword", {0, 0, 0}, &AttachSwordCollider},
+    {"trnBalls", {0, 0, 0}, &AttachBallAnchors},
 };
 
 const PartRow* PartOf(std::string_view name) {
@@ -192,6 +246,14 @@ std::string RowFrom(const Json& j, FighterTemplateRow& row) {
         for (auto f = it->begin(); f != it->end(); ++f) {
             if (!f.value().is_string()) return fmt::format("field \"{}\" must name an effect key", f.key());
             row.fields.emplace_back(f.key(), f.value().get<std::string>());
+        }
+    }
+    row.flags.clear();
+    if (auto it = j.find("flags"); it != j.end()) {
+        if (!it->is_object()) return "\"flags\" must be an object";
+        for (auto f = it->begin(); f != it->end(); ++f) {
+            if (!f.value().is_boolean()) return fmt::format("flag \"{}\" must be true or false", f.key());
+            row.flags.emplace_back(f.key(), f.value().get<bool>());
         }
     }
     if (row.cls.empty()) return "no \"class\"";
@@ -331,6 +393,8 @@ GameObject* FighterTemplates::Build(const FighterTemplateRow& row) {
         const auto key = EffectEnumFromName(value);
         if (f && key) *f->of(*fighter) = *key;
     }
+    for (const auto& [flag, value] : row.flags)
+        if (const FlagField* f = cls->Flag(flag)) *f->of(*fighter) = value;
     return go;
 }
 
@@ -416,11 +480,24 @@ std::vector<std::string> FighterTemplates::Validate(const FighterTemplateRow& ro
         if (!r->hitEffect.empty() && !Contains(effectList, r->hitEffect))
             problem(fmt::format("the hit effect \"{}\" of \"{}\" is not in the effect list", r->hitEffect, key));
     };
+    for (const auto& [flag, value] : row.flags)
+        if (!cls->Flag(flag)) problem(fmt::format("{} has no flag \"{}\"", row.cls, flag));
+    // The kind a key field's release needs, which a flag may choose.
+    auto kindOf = [&](const KeyField& f) -> std::string {
+        for (const FlagField& flag : cls->flagFields) {
+            if (!flag.keyField || std::string_view(flag.keyField) != f.name) continue;
+            bool on = flag.byDefault;
+            for (const auto& [name, value] : row.flags)
+                if (name == flag.name) on = value;
+            return on ? flag.kindOn : flag.kindOff;
+        }
+        return f.kind;
+    };
     for (const auto& [field, value] : row.fields) {
         const KeyField* f = cls->Field(field);
         if (!f) problem(fmt::format("{} has no effect-key field \"{}\"", row.cls, field));
         else if (!EffectEnumFromName(value)) problem(fmt::format("field {} names no effect key (\"{}\")", field, value));
-        else checkKey(value, f->kind, field);
+        else checkKey(value, kindOf(*f), field);
     }
     for (const KeyField& f : cls->keyFields) {
         const bool set = std::any_of(row.fields.begin(), row.fields.end(), [&](const auto& p) { return p.first == f.name; });

@@ -29,6 +29,7 @@ struct FighterTemplateRow {
     std::string cls;
     std::string clipSet;
     std::vector<std::pair<std::string, std::string>> fields;  // effect-key field -> EffectEnum name
+    std::vector<std::pair<std::string, bool>> flags;           // boolean field -> value
     std::vector<std::string> parts;
     std::vector<std::string> effects;  // story opponents: the keys their pools need
 };

@@ -4,11 +4,23 @@
 // fighter class's moves by hand. Header only, like PilotFight.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/camera/CameraCinematic.h"
+#include "engine/camera/CameraController.h"
+#include "engine/core/Trace.h"
+
+#include "engine/animation/AnimationEvents.h"
+#include "engine/animation/Animator.h"
+#include "engine/camera/CameraCinematic.h"
+#include "engine/camera/CameraController.h"
 #include "game/core/EffectEnum.h"
 #include "tests/support/FightProbe.h"
 #include "tests/support/PilotFight.h"
@@ -46,6 +58,37 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) fight->Step();
     }
+    // An animation event on the player, by its name, as a clip fires it.
+    void Fire(const char* name) {
+        engine::AnimationEvent e;
+        e.functionName = name;
+        ASSERT_GT(engine::AnimationEvents::Dispatch(player->gameObject(), e), 0) << name;
+    }
+    // Requests a special move ("Ultimate", "AnotherSkill") with the mana it
+    // costs and steps until its charge state is entered.
+    void Request(const char* param) {
+        player->currentMana = 400;
+        player->isUsingSkill = true;
+        player->SetInt(param, 1);
+        const char* charge = param[0] == 'U' ? "InitUltimate" : "InitAnotherSkill";
+        ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState(charge); }, 10)) << param;
+    }
+    // A fight against fighter 16 held still and without mana: only the
+    // player's moves run.
+    void StartHeld(int playerId) {
+        Start(playerId, 16);
+        HoldComputer();
+        npc->currentMana = 0;
+    }
+    // The charge's camera cinematic: the fighter alone, with the ease-in curve.
+    void ExpectCinematic(float easeIn, float hold, float zoom) {
+        const auto& targets = player->cameraCinematic->targets();
+        ASSERT_EQ(targets.size(), 1u);
+        EXPECT_FLOAT_EQ(targets[0].easeInDuration, easeIn);
+        EXPECT_FLOAT_EQ(targets[0].holdDuration, hold);
+        EXPECT_FLOAT_EQ(targets[0].zoom, zoom);
+        EXPECT_EQ(targets[0].ease, engine::CinematicEase::EaseIn);
+    }
     // Keeps the computer still: its decision engine does nothing while frozen.
     void HoldComputer() { npc->isFreezeeControll = true; }
     // The computer as the target of a move under test: no mana for moves of
@@ -54,12 +97,6 @@ protected:
         npc->currentMana = 0;
         npc->currentHealth = npc->maxHealth = 1e6f;
         npc->isFreezeeControll = false;
-    }
-    // Asks for the player's "Ultimate" or "AnotherSkill" as its button does.
-    void Request(const char* move) {
-        player->currentMana = 400;
-        player->isUsingSkill = true;
-        player->SetInt(move, 1);
     }
     // Adds pools for keys the two fighters' effect lists do not hold.
     void Pool(const std::string& key) {
@@ -70,10 +107,58 @@ protected:
         go->SetActive(false);
         queue.push_back(go);
     }
+    // The active pooled objects of a key.
+    static std::vector<engine::GameObject*> Live(const std::string& key) {
+        std::vector<engine::GameObject*> out;
+        for (const auto& weak : ObjectPooling::THIS->objPools[key])
+            if (engine::GameObject* go = weak.Get(); go && go->activeSelf()) out.push_back(go);
+        return out;
+    }
 
     std::unique_ptr<pilotfight::PilotFight> fight;
     PlayerController* player = nullptr;
     NPCController* npc = nullptr;
 };
+
+// What a player fighter did over pilot fights against fighter 15: its traced
+// moves (release keys, and the events "strike" and "dash_move") and its hits.
+struct OwnMoves {
+    std::map<std::string, int> seen;
+    int hits = 0;
+};
+
+// Seeded pilot fights of a player id until each of `own` has run and a hit
+// has landed (at most 24 fights of 240 s).
+inline OwnMoves PilotOwnMoves(int playerId, const std::vector<std::string>& own) {
+    OwnMoves m;
+    engine::Trace::OpenSink([&](std::string_view l) {
+        const std::string ev = Field(l, "ev");
+        if (Field(l, "side") == "player") {
+            if (ev == "skill") ++m.seen[Field(l, "key")];
+            else if (ev == "strike" || ev == "dash_move") ++m.seen[ev];
+        } else if (ev == "hit" && Field(l, "side") == "npc" && Field(l, "attacker") != "0") {
+            ++m.hits;
+        }
+    });
+    auto done = [&] {
+        for (const std::string& k : own)
+            if (!m.seen[k]) return false;
+        return m.hits > 0;
+    };
+    for (uint64_t seed = 1; seed <= 24 && !done(); ++seed) {
+        pilotfight::Options o;
+        o.seed = seed * 1000 + static_cast<uint64_t>(playerId);
+        o.soakFighters = false;
+        o.playerId = playerId;
+        o.npcId = 15;
+        pilotfight::PilotFight fight(o);
+        EXPECT_TRUE(fight.problem().empty()) << fight.problem();
+        if (!fight.problem().empty()) break;
+        fight.Run(240);
+        EXPECT_TRUE(fight.problem().empty()) << fight.problem();
+    }
+    engine::Trace::Close();
+    return m;
+}
 
 }  // namespace kitfight

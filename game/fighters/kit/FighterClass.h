@@ -22,6 +22,17 @@ struct KeyField {
     const char* kind = "";
 };
 
+// A boolean field set by the template ("flags"). It may choose the kind of
+// one key field's release: `kindOn` when the flag is set, else `kindOff`.
+struct FlagField {
+    const char* name;
+    bool* (*of)(BaseController&);
+    bool byDefault = false;
+    const char* keyField = nullptr;
+    const char* kindOn = "";
+    const char* kindOff = "";
+};
+
 // A pool key the class fires by name, with the kind its release needs.
 struct FiredKey {
     std::string key;
@@ -41,11 +52,17 @@ struct FighterClass {
     // Events that end a teleport's invulnerability (a clip that starts one
     // must also fire one of these, or StopTele when the list is empty).
     std::vector<std::string> invulnerabilityEnds;
+    std::vector<FlagField> flagFields;  // set after Of() by a class that has any
 
     // The key field of that name, or null.
     const KeyField* Field(std::string_view field) const {
         for (const KeyField& f : keyFields)
             if (field == f.name) return &f;
+        return nullptr;
+    }
+    const FlagField* Flag(std::string_view flag) const {
+        for (const FlagField& f : flagFields)
+            if (flag == f.name) return &f;
         return nullptr;
     }
 
@@ -66,6 +83,12 @@ struct FighterClass {
         return c;
     }
 };
+
+// The field accessor of a class's boolean member.
+template <class C, bool C::*M>
+bool* FlagOf(BaseController& f) {
+    return &(static_cast<C&>(f).*M);
+}
 
 // The field accessor of a class's EffectEnum member.
 template <class C, EffectEnum C::*M>

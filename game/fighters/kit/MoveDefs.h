@@ -9,6 +9,7 @@
 //
 // MoveKit runs them on either side; the side decides the tag, the shot's
 // name, the burst's layers and whether the control-lock overlay is used.
+#include "engine/core/Math.h"
 
 // Which special move: its animator integer ("Ultimate" / "AnotherSkill"),
 // its charge effect (parTuluc / parTuLucAnotherSkill) and its computer flag.
@@ -23,12 +24,14 @@ struct SoundDef {
     SoundWay way = SoundWay::None;
 };
 
-// Which charge effect a charge shows, and how its first child is turned.
-enum class ChargeEffect { Own, None };
+// Which charge effect a charge shows (its move's, none, or the ultimate's
+// whatever the move), and how it is turned: its first child to the facing,
+// or the effect itself toward the opponent.
+enum class ChargeEffect { Own, None, Ultimate };
 // What the charge end does with the opponent it froze: frees it unless it is
 // being hit, frees it always, or leaves it frozen.
 enum class FreeAtEnd { UnlessHit, Always, Never };
-enum class EffectTurn { None, Facing };
+enum class EffectTurn { None, Facing, TowardTarget };
 
 struct ChargeDef {
     MoveSlot slot = MoveSlot::Ultimate;
@@ -47,7 +50,7 @@ struct ChargeDef {
     EffectTurn turn = EffectTurn::None;
     bool lockOverlay = false;  // the control-lock overlay (player side only)
     FreeAtEnd freeAtEnd = FreeAtEnd::UnlessHit;
-    bool effectOffAtEnd = false;  // the charge end switches the charge effect off
+    bool effectOffAtEnd = false;  // the charge end switches the shown charge effect off
     bool baseHook = true;  // the base charge hook (power-up sound) runs first
 };
 
@@ -59,12 +62,16 @@ enum class ReleaseKind {
     Bullet,      // AnotherBulletTaruno
 };
 
-// Where a released object is placed, and where its aim starts.
-enum class Spot { UltimatePoint, OtherPoint, Own, Target, ShootPoint };
-// FromPoint: from a point the class stored (the Release call's aimFrom).
-enum class Aim { FromOwn, FromOrigin, FromShootPoint, FromPoint, None };
+// Where a released object is placed, and where its aim starts. Point: a
+// point the class passes (the Release call's aimFrom).
+enum class Spot { UltimatePoint, OtherPoint, Own, Target, ShootPoint, Point };
+// FromPoint: from a point the class stored (the Release call's aimFrom);
+// Fixed: the row's direction as it stands (its length scales the speed).
+enum class Aim { FromOwn, FromOrigin, FromShootPoint, FromPoint, None, Fixed };
 // When the move's charge effect goes off: after placing, before, or never.
 enum class EffectOff { After, Before, Keep };
+// A projectile's closing push: as its template has it, or set by the row.
+enum class PushFlag { Template, Off, On };
 
 struct ReleaseDef {
     MoveSlot slot = MoveSlot::Ultimate;  // whose charge effect is switched off
@@ -77,8 +84,13 @@ struct ReleaseDef {
     bool record = false;  // recorded as the live skill object (objSkillKame)
     float hold = 0;       // seconds of scaled time the state machine stays off (held release)
     bool recordHeld = true;  // a held release is recorded too, unless false
+    bool holdPauses = true;  // the hold switches the state machine off (false: it keeps running)
     EffectOff effectOff = EffectOff::After;
     bool rotate = true;   // projectiles: velocity and facing from the aim
+    engine::Vector3 offset{};     // added to the origin
+    engine::Vector3 direction{};  // the aim of Aim::Fixed
+    bool holdEndsInvulnerability = false;  // the end of the hold clears canNotTakeDmg
+    PushFlag push = PushFlag::Template;  // projectiles: isPush set before the fire
 };
 
 // Landing rules of a teleport, a blink or a dash's end point; T is the
@@ -160,11 +172,13 @@ struct JumpDef {
     float duration = 0.3f;
 };
 
-// Several releases of one kind, one every `interval` scaled seconds.
+// Several releases of one kind, one every `interval` scaled seconds, the
+// first after `delay` scaled seconds.
 struct VolleyDef {
     ReleaseDef shot{};
     int count = 3;
     float interval = 0.15f;
+    float delay = 0;
 };
 
 // Projectiles parked on the template's anchors (pointSkill2, pointSkill3...)
@@ -186,6 +200,16 @@ struct ParkDef {
     float speed = -1;
     float firedSpeed = -1;
     bool keepLive = false;
+};
+
+// A projectile parked on an anchor as its child during a charge (still, with
+// no damage) and launched from there by an event, then handed back to the
+// pools so that it flies free of the fighter.
+struct BallDef {
+    float speed = 25;  // the launch speed
+    int dmgIndex = 6;
+    float factor = 1;
+    bool push = false;  // the launched ball ends its hits with a push
 };
 
 // A time scale that starts at `from` and climbs linearly back to 1 over

@@ -76,6 +76,24 @@ GameObject* MoveKit::ChargeEffectOf(BaseController& f, MoveSlot slot) {
     return slot == MoveSlot::Ultimate ? f.parTuluc.Get() : f.parTuLucAnotherSkill.Get();
 }
 
+GameObject* MoveKit::ChargeEffectOf(BaseController& f, const ChargeDef& def) {
+    switch (def.effect) {
+    case ChargeEffect::Own: return ChargeEffectOf(f, def.slot);
+    case ChargeEffect::Ultimate: return f.parTuluc.Get();
+    case ChargeEffect::None: return nullptr;
+    }
+    return nullptr;
+}
+
+void MoveKit::ShowChargeEffect(BaseController& f, MoveSlot slot) {
+    if (GameObject* effect = ChargeEffectOf(f, slot)) effect->SetActive(true);
+}
+
+void MoveKit::EnableCollider(BaseController& f, std::string_view part, bool on) {
+    if (engine::Transform* t = f.transform().Find(part))
+        if (auto* c = t->gameObject().GetComponent<engine::Collider2D>()) c->SetEnabled(on);
+}
+
 Vector3 MoveKit::LandingPoint(const LandingDef& rule, Vector3 target, Vector3 own, bool isRight) {
     switch (rule.rule) {
     case Landing::NearSide: return target + (own - target).Normalized() * rule.d;
@@ -149,18 +167,20 @@ void MoveKit::Charge(BaseController& f, const ChargeDef& def) {
     if (def.lockSelf) f.isLockMove = true;
     f.isUsingSkill = true;
     f.SetInt(Parameter(def.slot), 0);
-    if (def.effect == ChargeEffect::Own) {
-        if (GameObject* effect = ChargeEffectOf(f, def.slot)) {
-            if (def.turn == EffectTurn::Facing)
-                if (engine::Transform* child = effect->transform().GetChild(0)) {
-                    const bool up = f.transform().localScale().y > 0;
-                    Vector3 s = child->localScale();
-                    s.y = up ? 1.0f : -1.0f;
-                    child->SetLocalScale(s);
-                    child->SetLocalEulerAngles(up ? f.rotationLeft : f.rotationRight);
-                }
-            effect->SetActive(true);
+    if (GameObject* effect = ChargeEffectOf(f, def)) {
+        if (def.turn == EffectTurn::Facing) {
+            if (engine::Transform* child = effect->transform().GetChild(0)) {
+                const bool up = f.transform().localScale().y > 0;
+                Vector3 s = child->localScale();
+                s.y = up ? 1.0f : -1.0f;
+                child->SetLocalScale(s);
+                child->SetLocalEulerAngles(up ? f.rotationLeft : f.rotationRight);
+            }
+        } else if (def.turn == EffectTurn::TowardTarget) {
+            const Vector3 d = f.savePosTarget - effect->transform().position();
+            effect->transform().SetEulerAngles({0, 0, std::atan2(d.y, d.x) * kRad2Deg});
         }
+        effect->SetActive(true);
     }
     if (def.lockOverlay && Side(f).lockOverlay)
         if (GameManager* gm = GameManager::THIS.Get(); gm && gm->objLockController) {
@@ -178,22 +198,39 @@ void MoveKit::Charge(BaseController& f, const ChargeDef& def) {
     f.StartCoroutine(ChargeWait(f, def));
 }
 
-engine::Routine MoveKit::ChargeWait(BaseController& f, ChargeDef def) {
+void MoveKit::FadeOverlay(BaseController& f, float seconds) {
     FightLinks::ParticlePlay(f.parCinematicCamera.Get());
     engine::Image* overlay = f.renderCinematicCamera.Get();
-    if (overlay) {
-        // One overlay for both fighters: the newest fade replaces the one before.
-        engine::Tweens::Kill(OverlayTweenId);
-        engine::Weak<engine::Image> image = overlay;
-        engine::Weak<engine::ParticleSystem> particles = f.parCinematicCamera;
-        engine::Tweens::Fade(overlay, 1, def.fade < 0 ? def.wait : def.fade)
-            .SetUpdate(true)
-            .SetId(OverlayTweenId)
-            .OnComplete([image, particles] {
-                FightLinks::SetImageColor(image.Get(), {1, 1, 1, 0});
-                FightLinks::ParticleStop(particles.Get());
-            });
-    }
+    if (!overlay) return;
+    // One overlay for both fighters: the newest fade replaces the one before.
+    engine::Tweens::Kill(OverlayTweenId);
+    engine::Weak<engine::Image> image = overlay;
+    engine::Weak<engine::ParticleSystem> particles = f.parCinematicCamera;
+    engine::Tweens::Fade(overlay, 1, seconds)
+        .SetUpdate(true)
+        .SetId(OverlayTweenId)
+        .OnComplete([image, particles] {
+            FightLinks::SetImageColor(image.Get(), {1, 1, 1, 0});
+            FightLinks::ParticleStop(particles.Get());
+        });
+}
+
+void MoveKit::FreezeTime(BaseController& f) {
+    FightLinks::CameraOnPhysicsStep(false);
+    TimeScaleOwner::Set(TimeScaleWriter::Charge, 0);
+    f.SetSkeletonRealtime(true);
+    f.SetAnimatorUnscaled(true);
+}
+
+void MoveKit::GiveTimeBack(BaseController& f) {
+    f.SetAnimatorUnscaled(false);
+    FightLinks::CameraOnPhysicsStep(true);
+    f.SetSkeletonRealtime(false);
+    TimeScaleOwner::Release(TimeScaleWriter::Charge);
+}
+
+engine::Routine MoveKit::ChargeWait(BaseController& f, ChargeDef def) {
+    FadeOverlay(f, def.fade < 0 ? def.wait : def.fade);
     co_await engine::WaitRealtime(def.wait);
     // A hit that cut the charge short leaves the integer alone: a stale 2
     // would start the release from the next request's charge.
@@ -211,14 +248,14 @@ void MoveKit::EndCharge(BaseController& f, const ChargeDef& def) {
         if (BaseController* target = f.targetBase.Get();
             target && (def.freeAtEnd == FreeAtEnd::Always || !target->isHitting))
             target->isFreezeeControll = false;
-    if (def.effectOffAtEnd && def.effect == ChargeEffect::Own)
-        if (GameObject* effect = ChargeEffectOf(f, def.slot)) effect->SetActive(false);
+    if (def.effectOffAtEnd)
+        if (GameObject* effect = ChargeEffectOf(f, def)) effect->SetActive(false);
 }
 
 // ---- Releases -------------------------------------------------------------------------------
 
 namespace {
-Vector3 SpotOf(BaseController& f, Spot spot) {
+Vector3 SpotOf(BaseController& f, Spot spot, Vector3 point = {}) {
     const Vector3 own = f.transform().position();
     switch (spot) {
     case Spot::UltimatePoint: return PositionOf(f.parTuluc.Get(), own);
@@ -226,6 +263,7 @@ Vector3 SpotOf(BaseController& f, Spot spot) {
     case Spot::Own: return own;
     case Spot::Target: return f.savePosTarget;
     case Spot::ShootPoint: return PositionOf(f.shootPoint.Get(), own);
+    case Spot::Point: return point;
     }
     return own;
 }
@@ -237,6 +275,7 @@ Vector3 AimOf(BaseController& f, const ReleaseDef& def, Vector3 origin, Vector3 
     case Aim::FromShootPoint: return (f.savePosTarget - SpotOf(f, Spot::ShootPoint)).Normalized();
     case Aim::FromPoint: return (f.savePosTarget - aimFrom).Normalized();
     case Aim::None: return {};
+    case Aim::Fixed: return def.direction;
     }
     return {};
 }
@@ -280,11 +319,13 @@ GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::stri
         return nullptr;
     }
     if (effect && def.effectOff == EffectOff::Before) effect->SetActive(false);
-    const Vector3 origin = SpotOf(f, def.origin);
+    const Vector3 origin = SpotOf(f, def.origin, aimFrom) + def.offset;
     const Vector3 dir = AimOf(f, def, origin, aimFrom);
     go->transform().SetPosition(origin);
     if (effect && def.effectOff == EffectOff::After) effect->SetActive(false);
     go->SetActive(true);
+    if (def.push != PushFlag::Template)
+        if (auto* shot = go->GetComponent<SkillShoot>()) shot->isPush = def.push == PushFlag::On;
     const float dmg = Damage(f, def.dmgIndex, def.factor);
     if (!Fire(f, *go, def.kind, dir, dmg, def.rotate))
         engine::Log::Error("{}: \"{}\" carries no {} component", f.gameObject().name(), key, KindName(def.kind));
@@ -292,8 +333,8 @@ GameObject* MoveKit::Release(BaseController& f, const ReleaseDef& def, std::stri
     ENGINE_TRACE("skill", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()},
                  {"kind", KindName(def.kind)}, {"key", key}, {"damage", dmg});
     if (def.hold > 0) {
-        f.SetAnimatorEnabled(false);
-        f.StartCoroutine(Hold(f, def.hold));
+        if (def.holdPauses) f.SetAnimatorEnabled(false);
+        f.StartCoroutine(Hold(f, def.hold, def.holdEndsInvulnerability));
     }
     return go;
 }
@@ -320,9 +361,10 @@ void MoveKit::MidMoveCharge(BaseController& f, const SoundDef& sound) {
     }
 }
 
-engine::Routine MoveKit::Hold(BaseController& f, float seconds) {
+engine::Routine MoveKit::Hold(BaseController& f, float seconds, bool endsInvulnerability) {
     co_await engine::WaitSeconds(seconds);
     f.SetAnimatorEnabled(true);
+    if (endsInvulnerability) f.canNotTakeDmg = false;
     f.SetGhost(false);
 }
 
@@ -411,10 +453,7 @@ void MoveKit::Dash(BaseController& f, const DashDef& def) {
         if (def.stop == TargetStop::TargetVelocity) target->targetVelocity = {};
         else if (def.stop == TargetStop::Smoothing) target->ZeroVelocity();
     }
-    if (def.enableCollider)
-        for (engine::Transform* child : f.transform().children())
-            if (child->gameObject().name() == "colliderUltimate")
-                if (auto* c = child->gameObject().GetComponent<engine::Collider2D>()) c->SetEnabled(true);
+    if (def.enableCollider) EnableCollider(f, "colliderUltimate", true);
     std::function<void()> done;
     if (def.endsMove)
         done = [fighter = engine::Weak<BaseController>(&f), slot = def.slot] {
@@ -452,6 +491,7 @@ engine::Routine MoveKit::VolleyRun(BaseController& f, VolleyDef def, std::string
     ReleaseDef shot = def.shot;
     shot.key = nullptr;
     shot.hold = 0;
+    if (def.delay > 0) co_await engine::WaitSeconds(def.delay);
     for (int i = 0; i < def.count; ++i) {
         // The charge effect stays until the last one leaves.
         shot.effectOff = i + 1 < def.count ? EffectOff::Keep : def.shot.effectOff;
@@ -520,6 +560,51 @@ int MoveKit::Park(BaseController& f, const ParkDef& def, std::span<GameObject* c
         ++n;
     }
     return n;
+}
+
+SkillShoot* MoveKit::ParkBall(BaseController& f, std::string_view key, engine::Transform& anchor,
+                             engine::Weak<SkillShoot>& slot) {
+    if (engine::Transform* held = anchor.GetChild(0)) {
+        // A live ball stays for the next launch; one that ended while parked
+        // goes back to the pools (which may hand it out again) and is replaced.
+        if (held->gameObject().activeSelf()) return slot.Get();
+        ReturnToPools(held->gameObject());
+    }
+    GameObject* go = FightLinks::GetPooledObject(key);
+    auto* ball = go ? go->GetComponent<SkillShoot>() : nullptr;
+    if (!ball) {
+        slot.Reset();
+        return nullptr;
+    }
+    go->transform().SetParent(&anchor, false);
+    slot = ball;
+    go->transform().SetLocalPosition({});
+    go->SetActive(true);
+    ball->speed = 0;
+    ball->Shoot({}, 0, Side(f).tag, true);
+    ENGINE_TRACE("ball_parked", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()}, {"key", key});
+    return ball;
+}
+
+void MoveKit::LaunchBall(BaseController& f, const BallDef& def, engine::Weak<SkillShoot>& slot, std::string_view key) {
+    SkillShoot* ball = slot.Get();
+    if (!ball) return;
+    slot.Reset();  // launched once: a later event fires nothing
+    GameObject& go = ball->gameObject();
+    if (go.activeSelf()) {
+        ball->speed = def.speed;
+        ball->isPush = def.push;
+        const float dmg = Damage(f, def.dmgIndex, def.factor);
+        ball->Shoot((f.savePosTarget - go.transform().position()).Normalized(), dmg, Side(f).tag, true);
+        ENGINE_TRACE("skill", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()},
+                     {"kind", "projectile"}, {"key", key}, {"damage", dmg});
+    }
+    // An ended ball fires nothing; either way it leaves the anchor.
+    ReturnToPools(go);
+}
+
+void MoveKit::ReturnToPools(GameObject& go) {
+    if (ObjectPooling* pools = ObjectPooling::THIS.Get()) go.transform().SetParent(&pools->transform(), true);
 }
 
 void MoveKit::FireParked(BaseController& f, const ParkDef& def, std::span<engine::Weak<GameObject>> parked) {

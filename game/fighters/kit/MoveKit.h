@@ -27,10 +27,12 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 
 class BaseController;
 class NPCController;
+class SkillShoot;
 
 // The rules of one side, chosen by the fighter's isPlayer.
 struct SideRules {
@@ -47,6 +49,13 @@ public:
     static SideRules Side(const BaseController& f);
     static const char* Parameter(MoveSlot slot) { return slot == MoveSlot::Ultimate ? "Ultimate" : "AnotherSkill"; }
     static engine::GameObject* ChargeEffectOf(BaseController& f, MoveSlot slot);
+    // The charge effect a charge row shows (null: none).
+    static engine::GameObject* ChargeEffectOf(BaseController& f, const ChargeDef& def);
+    // Shows a move's charge effect mid-release (the clip's charge-effect events).
+    static void ShowChargeEffect(BaseController& f, MoveSlot slot);
+    // Switches the collider of a part found by name (colliderUltimate,
+    // colliderSword); a part without one is left alone.
+    static void EnableCollider(BaseController& f, std::string_view part, bool on);
 
     // The landing point of a rule for a fighter at `own` facing right or not.
     static engine::Vector3 LandingPoint(const LandingDef& rule, engine::Vector3 target, engine::Vector3 own,
@@ -61,9 +70,18 @@ public:
     static void Charge(BaseController& f, const ChargeDef& def);
     // The charge end: time back, camera back, opponent freed unless hit.
     static void EndCharge(BaseController& f, const ChargeDef& def);
+    // The cinematic overlay fading in over `seconds` of real time with its
+    // particles, then set back to clear white (a charge's, or one mid-move).
+    static void FadeOverlay(BaseController& f, float seconds);
+    // Time stopped under the charge's claim for a freeze inside a release:
+    // camera late, skeleton and state machine on real time.
+    static void FreezeTime(BaseController& f);
+    // A release that gives time back itself: state machine scaled, camera on
+    // physics steps, skeleton on scaled time, the charge's claim released.
+    static void GiveTimeBack(BaseController& f);
     // A release; `fieldKey` is the pool key when the row names none, `aimFrom`
-    // the start of an Aim::FromPoint aim. The object fired, or null when the
-    // pool had none.
+    // the start of an Aim::FromPoint aim and the origin of a Spot::Point. The
+    // object fired, or null when the pool had none.
     static engine::GameObject* Release(BaseController& f, const ReleaseDef& def, std::string_view fieldKey = {},
                                        engine::Vector3 aimFrom = {});
     // Fires an object the fighter carries (not pooled) where it stands, aimed
@@ -99,6 +117,18 @@ public:
     // parked objects go to `parked` (as many as anchors).
     static int Park(BaseController& f, const ParkDef& def, std::span<engine::GameObject* const> anchors,
                     std::span<engine::Weak<engine::GameObject>> parked);
+    // Parks a ball of `key` on an anchor (its child, still, no damage) unless
+    // the anchor holds a live one; an ended ball there goes back to the pools
+    // first. `slot` keeps the anchor's ball; the ball, or null (pool empty).
+    static SkillShoot* ParkBall(BaseController& f, std::string_view key, engine::Transform& anchor,
+                                engine::Weak<SkillShoot>& slot);
+    // Launches the slot's ball from where it stands at the opponent, hands it
+    // back to the pools and empties the slot; a ball that ended while parked
+    // fires nothing.
+    static void LaunchBall(BaseController& f, const BallDef& def, engine::Weak<SkillShoot>& slot,
+                           std::string_view key);
+    // A pooled object made a child of something else goes back under the pools.
+    static void ReturnToPools(engine::GameObject& go);
     // Fires what was parked at the opponent, each aimed from where it stands.
     static void FireParked(BaseController& f, const ParkDef& def, std::span<engine::Weak<engine::GameObject>> parked);
     // Fires one parked projectile, aimed from its anchor at `aimAt`, and
@@ -141,7 +171,7 @@ public:
 
 private:
     static engine::Routine ChargeWait(BaseController& f, ChargeDef def);
-    static engine::Routine Hold(BaseController& f, float seconds);
+    static engine::Routine Hold(BaseController& f, float seconds, bool endsInvulnerability);
     static engine::Routine Teleport(BaseController& f, TeleportDef def);
     static engine::Routine VolleyRun(BaseController& f, VolleyDef def, std::string key);
     static engine::Routine Ramp(BaseController& f, RampDef def);

@@ -1,8 +1,8 @@
 #pragma once
 // Fighters whose moves teleport beside the opponent and strike it: the class
-// names its `Teleport`, `Strike` (each DmgToTarget) and `Push` (the
-// finisher, DmgToTargetPush) rows; the four events fire them and
-// RegisterStrikeEvents registers them for the class's clips.
+// names its `Teleport`, `Strike` (each DmgToTarget) and, when its clips end a
+// series with DmgToTargetPush, `Push` (the finisher) rows; the events fire
+// them and RegisterStrikeEvents registers them for the class's clips.
 #include "engine/animation/AnimationEvents.h"
 #include "game/fighters/kit/TeleportFighter.h"
 
@@ -16,6 +16,7 @@ public:
         using engine::AnimationEvents;
         TeleportFighter<Derived, Base>::RegisterTeleportEvents();
         AnimationEvents::Register<Derived>("DmgToTarget", &Derived::DmgToTarget);
-        AnimationEvents::Register<Derived>("DmgToTargetPush", &Derived::DmgToTargetPush);
+        if constexpr (requires { Derived::Push; })
+            AnimationEvents::Register<Derived>("DmgToTargetPush", &Derived::DmgToTargetPush);
     }
 };

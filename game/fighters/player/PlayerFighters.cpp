@@ -9,9 +9,14 @@
 #include "game/fighters/player/BeerasController.h"
 #include "game/fighters/player/BrolinController.h"
 #include "game/fighters/player/ChampoController.h"
+#include "game/fighters/player/CullerController.h"
 #include "game/fighters/player/CullerGoldenController.h"
+#include "game/fighters/player/DarubaController.h"
+#include "game/fighters/player/EvilBooController.h"
 #include "game/fighters/player/EvilGokiController.h"
+#include "game/fighters/player/FatbooController.h"
 #include "game/fighters/player/FizeaController.h"
+#include "game/fighters/player/FyuController.h"
 #include "game/fighters/player/GogettoController.h"
 #include "game/fighters/player/GokanController.h"
 #include "game/fighters/player/GokiController.h"
@@ -24,16 +29,29 @@
 #include "game/fighters/player/KabaController.h"
 #include "game/fighters/player/KarienController.h"
 #include "game/fighters/player/KasindaiController.h"
+#include "game/fighters/player/KelfalaController.h"
+#include "game/fighters/player/KelfalaLegendController.h"
 #include "game/fighters/player/MekarubaController.h"
 #include "game/fighters/player/MigraController.h"
 #include "game/fighters/player/PisoloController.h"
 #include "game/fighters/player/RasashiController.h"
+#include "game/fighters/player/RilinController.h"
+#include "game/fighters/player/RevetaController.h"
+#include "game/fighters/player/RevetaSSj4GodController.h"
+#include "game/fighters/player/RyjenController.h"
+#include "game/fighters/player/SamazuController.h"
+#include "game/fighters/player/SappaController.h"
 #include "game/fighters/player/SaruteController.h"
 #include "game/fighters/player/SherinController.h"
 #include "game/fighters/player/TarunoController.h"
 #include "game/fighters/player/TarunoTailBeastController.h"
+#include "game/fighters/player/TasukeSusanooController.h"
+#include "game/fighters/player/ToraForm1Controller.h"
 #include "game/fighters/player/ToraForm2Controller.h"
+#include "game/fighters/player/TorroController.h"
+#include "game/fighters/player/TrankController.h"
 #include "game/fighters/player/VellController.h"
+#include "game/fighters/player/VigittoController.h"
 #include "game/fighters/player/WixController.h"
 
 std::vector<FighterClass> PlayerFighters() {
@@ -73,5 +91,23 @@ std::vector<FighterClass> PlayerFighters() {
         Andread21Controller::Class(),
         RasashiController::Class(),
         CullerGoldenController::Class(),
+        DarubaController::Class(),
+        FyuController::Class(),
+        CullerController::Class(),
+        VigittoController::Class(),
+        TasukeSusanooController::Class(),
+        EvilBooController::Class(),
+        TorroController::Class(),
+        TrankController::Class(),
+        RilinController::Class(),
+        ToraForm1Controller::Class(),
+        SamazuController::Class(),
+        KelfalaController::Class(),
+        KelfalaLegendController::Class(),
+        RevetaController::Class(),
+        RevetaSSj4GodController::Class(),
+        FatbooController::Class(),
+        RyjenController::Class(),
+        SappaController::Class(),
     };
 }

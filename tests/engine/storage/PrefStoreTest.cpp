@@ -134,6 +134,34 @@ TEST_F(PrefStoreTest, UnsavedChangesAreSavedWhenTheStoreCloses) {
     EXPECT_EQ(PrefStore(file).GetInt("Quest1"), 4);
 }
 
+// Saves asked for inside a batch (nested too) wait for the outermost batch to
+// close and then write once; a batch with no save asked for writes nothing.
+TEST_F(PrefStoreTest, ABatchWritesOnceWhenItCloses) {
+    PrefStore store(file);
+    int writes = 0;
+    store.SetSaveHook([&](PrefStore::SaveStage at) {
+        if (at == PrefStore::SaveStage::TempWritten) ++writes;
+        return true;
+    });
+    {
+        PrefStore::Batch outer(store);
+        store.SetInt("FirstOpenGame", 1);
+        EXPECT_TRUE(store.Save());
+        {
+            PrefStore::Batch inner(store);
+            store.SetString("Story", "{}");
+            store.Save();
+        }
+        EXPECT_EQ(writes, 0);
+        EXPECT_FALSE(fs::exists(file));
+    }
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(store.IsDirty());
+    EXPECT_EQ(PrefStore(file).GetString("Story"), "{}");
+    { PrefStore::Batch idle(store); }
+    EXPECT_EQ(writes, 1);
+}
+
 TEST_F(PrefStoreTest, ACrashDuringSaveLeavesTheOldFileIntact) {
     {
         PrefStore store(file);

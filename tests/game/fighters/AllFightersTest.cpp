@@ -280,8 +280,10 @@ TEST(AllFighters, EachComputerTwinFiresItsOwnReleasesOnEveryDifficulty) {
 
 // Each listed class on the player's side fires every key it owns (the fixed
 // keys of its releases and those its template fields name) and lands hits;
-// a class with a teleport teleports, and strikes when a strike ends it; a
-// class whose moves move or strike shows those events too.
+// a class with a teleport teleports, and strikes (or releases) after it when
+// a DmgToTarget event ends it; a class whose moves move or strike shows
+// those events too. (TorroController fires no skill object: its strikes are
+// checked with the other teleporting fighters.)
 TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
     const std::map<std::string, std::vector<std::string>> ownMoves = {
         {"GotekController", {"dash_move"}},
@@ -293,10 +295,17 @@ TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
     const char* classes[] = {"GokiController",     "AsukaController",  "BabyGetaController", "BrolinController",
                              "MekarubaController", "TarunoController", "PisoloController",   "WixController",
                              "GokiSSJBlueController", "GokiSSJ2Controller", "MigraController",
-                             "ChampoController",      "HeatController",     "Andread18Controller",
-                             "HaretController",       "BeerasController",   "GotekController",
-                             "Andread16Controller",   "Andread17Controller", "Andread21Controller",
-                             "RasashiController"};
+                             "ChampoController",      "HeatController",
+                             "DarubaController",      "FyuController",    "CullerController",
+                             "VigittoController",     "TasukeSusanooController", "EvilBooController",
+                             "TrankController",       "RilinController",  "ToraForm1Controller",
+
+                             "SamazuController",      "KelfalaController", "KelfalaLegendController",
+                             "RevetaController",      "RevetaSSj4GodController",
+                             "FatbooController",      "RyjenController",   "SappaController",
+                             "Andread18Controller",   "HaretController",  "BeerasController",
+                             "GotekController",       "Andread16Controller", "Andread17Controller",
+                             "Andread21Controller",   "RasashiController"};
     auto rows = FighterTemplates::LoadAuthored();
     ASSERT_TRUE(rows) << rows.Error();
     for (const char* name : classes) {
@@ -313,7 +322,7 @@ TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
             if (!k.kind.empty() && k.kind != "Shot" && k.kind != "Effect") keys[k.key] = 0;
         for (const auto& [field, value] : row->fields)
             if (const KeyField* f = cls->Field(field); f && std::string_view(f->kind) != "Effect") keys[value] = 0;
-        int hits = 0, teleports = 0, strikes = 0, releases = 0;
+        int hits = 0, teleports = 0, strikes = 0, releases = 0;  // strikes: and releases after a teleport
         std::map<std::string, int> moves;
         engine::Trace::OpenSink([&](std::string_view line) {
             const std::string event = Field(line, "ev");
@@ -321,7 +330,8 @@ TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
                 ++moves[event];
                 teleports += event == "teleport";
                 releases += event == "skill" && Field(line, "kind") != "shot";
-                strikes += event == "strike";
+                strikes += event == "strike" ||
+                           (teleports > 0 && event == "skill" && Field(line, "kind") != "shot");
             }
             if (event == "skill" && Field(line, "side") == "player")
                 if (auto it = keys.find(Field(line, "key")); it != keys.end()) ++it->second;

@@ -165,7 +165,17 @@ TEST_F(Bursts, ABurstOf90DealsThirtyThirtyAndAPushingThirtyThenZeroPushes) {
 
 TEST_F(Bursts, MigraBeyondItsLimitKeepsGivingZeroDamageComboHits) {
     auto* target = MakeTarget("Enemy", {5, 0, 0});
-    auto* burst = Take<SkillParMigra>("FyuSkill3A", {0, 0, 0});
+    // No pool carries this kind (the fighters carry theirs): an authored
+    // burst's row built with it.
+    auto rows = EffectTemplates::LoadAuthored();
+    ASSERT_TRUE(rows);
+    SkillParMigra* burst = nullptr;
+    for (EffectTemplateRow row : rows.Value())
+        if (row.key == "Demon1Skill3") {
+            row.component = "SkillParMigra";
+            burst = EffectTemplates::Build(row)->GetComponent<SkillParMigra>();
+        }
+    ASSERT_NE(burst, nullptr);
     burst->Shoot({1, 0, 0}, 60, FightLayers::Mask(FightLayers::Enemy), target);
     auto* touched = MakeDummy("Enemy", {0, 0, 0});
     for (int i = 0; i < 5; ++i) burst->OnParticleCollision(*touched);

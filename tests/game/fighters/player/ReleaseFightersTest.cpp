@@ -302,17 +302,7 @@ TEST(ReleaseFightersPilot, EachFighterFiresItsOwnReleasesAndHits) {
             if (ev == "skill" && Field(l, "side") == "player") ++keys[Field(l, "key")];
             else if (ev == "hit" && Field(l, "side") == "npc" && Field(l, "attacker") != "0") ++hits;
         });
-        for (uint64_t seed = 1; seed <= 24 && !(keys[c.ultimate.key] && keys[c.other.key] && hits); ++seed) {
-            pilotfight::Options o;
-            o.seed = seed * 1000 + static_cast<uint64_t>(c.id);
-            o.soakFighters = false;
-            o.playerId = c.id;
-            o.npcId = 15;
-            pilotfight::PilotFight fight(o);
-            ASSERT_TRUE(fight.problem().empty()) << fight.problem();
-            fight.Run(240);
-            EXPECT_TRUE(fight.problem().empty()) << fight.problem();
-        }
+        pilotfight::PilotFightsUntil(c.id, [&] { return keys[c.ultimate.key] && keys[c.other.key] && hits; });
         engine::Trace::Close();
         EXPECT_GT(keys[c.ultimate.key], 0) << c.id;
         EXPECT_GT(keys[c.other.key], 0) << c.id;

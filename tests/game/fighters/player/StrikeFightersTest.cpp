@@ -10,19 +10,24 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/CameraCinematic.h"
 #include "engine/camera/CameraController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/physics/Collider2D.h"
 #include "game/fighters/player/CullerGoldenController.h"
 #include "game/fighters/player/EvilGokiController.h"
+#include "game/fighters/player/FyuController.h"
 #include "game/fighters/player/GokanController.h"
 #include "game/fighters/player/JanambeController.h"
 #include "game/fighters/player/SherinController.h"
 #include "tests/support/FightProbe.h"
+#include "tests/support/KitFight.h"
 #include "tests/support/PilotFight.h"
 #include "tests/support/TraceField.h"
 
@@ -32,31 +37,30 @@ using engine::Vector3;
 
 using tracefield::Field;
 
-class StrikeFightersTest : public ::testing::Test {
+// Releases of one move through its clip, as the trace shows them: kind, key,
+// damage and where the object stood when it was fired.
+struct Fired {
+    std::string kind, key;
+    float damage;
+    Vector3 at;
+};
+
+class StrikeFightersTest : public kitfight::KitFight {
 protected:
-    void Start(int playerId) {
-        pilotfight::Options o;
-        o.soakFighters = false;
-        o.pilot = false;
-        o.playerId = playerId;
-        o.npcId = 16;
-        fight = std::make_unique<pilotfight::PilotFight>(o);
-        ASSERT_TRUE(fight->problem().empty()) << fight->problem();
-        ASSERT_TRUE(StepUntil(pilotfight::BothFree, 600));
-        player = PlayerController::THIS.Get();
-        npc = NPCController::THIS.Get();
-        npc->isFreezeeControll = true;
-        npc->currentMana = 0;
+    void Start(int playerId) { StartHeld(playerId); }
+    std::vector<Fired> FiredWhile(const std::function<void()>& run) {
+        std::vector<Fired> fired;
+        engine::Trace::OpenSink([&](std::string_view l) {
+            if (Field(l, "ev") != "skill" || Field(l, "side") != "player" || Field(l, "kind") == "shot") return;
+            const std::string key = Field(l, "key");
+            const auto live = Live(key);
+            fired.push_back({Field(l, "kind"), key, std::stof(Field(l, "damage")),
+                             live.empty() ? Vector3{} : live.back()->transform().position()});
+        });
+        run();
+        engine::Trace::Close();
+        return fired;
     }
-    bool StepUntil(const std::function<bool()>& done, int frames) {
-        return pilotfight::StepUntil(*fight, done, frames);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) fight->Step();
-    }
-    std::unique_ptr<pilotfight::PilotFight> fight;
-    PlayerController* player = nullptr;
-    NPCController* npc = nullptr;
 };
 
 enum class AtEnd { Freed, Frozen };
@@ -83,6 +87,12 @@ TEST_F(StrikeFightersTest, ChargesByTheirRows) {
         {1012, "AnotherSkill", 0.5f, 0.5f, 0.9f, 1, false, AtEnd::Freed, true},
         {1006, "Ultimate", 0.5f, 0.5f, 2.5f, 1, true, AtEnd::Freed, false},
         {1006, "AnotherSkill", 0.7f, 1, 1.5f, 1, true, AtEnd::Freed, true},
+        {1010, "Ultimate", 0.5f, 0.5f, 2.5f, 1.4f, true, AtEnd::Freed, false},
+        {1010, "AnotherSkill", 0.5f, 0.5f, 0.9f, 1, false, AtEnd::Freed, true},
+        {1016, "Ultimate", 0.5f, 0.5f, 2.5f, 1, true, AtEnd::Freed, false},
+        {1016, "AnotherSkill", 0.5f, 0.5f, 0.9f, 1, false, AtEnd::Freed, false},
+        {1005, "Ultimate", 0.5f, 0.5f, 2.5f, 1, true, AtEnd::Freed, true},
+        {1005, "AnotherSkill", 0.2f, 1, 1.5f, 0.3f, true, AtEnd::Freed, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " " + c.param);
@@ -97,12 +107,7 @@ TEST_F(StrikeFightersTest, ChargesByTheirRows) {
         player->isUsingSkill = true;
         player->SetInt(c.param, 1);
         ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState(charge); }, 10));
-        const auto& targets = player->cameraCinematic->targets();
-        ASSERT_EQ(targets.size(), 1u);
-        EXPECT_FLOAT_EQ(targets[0].easeInDuration, c.easeIn);
-        EXPECT_FLOAT_EQ(targets[0].holdDuration, c.hold);
-        EXPECT_FLOAT_EQ(targets[0].zoom, c.zoom);
-        EXPECT_EQ(targets[0].ease, engine::CinematicEase::EaseIn);
+        ExpectCinematic(c.easeIn, c.hold, c.zoom);
         EXPECT_EQ(kame > 0, c.kame);
         EXPECT_TRUE(npc->isFreezeeControll);
         const double real = static_cast<double>(engine::Time::unscaledTime());
@@ -112,9 +117,10 @@ TEST_F(StrikeFightersTest, ChargesByTheirRows) {
         EXPECT_EQ(npc->isFreezeeControll, c.opponent == AtEnd::Frozen);
         engine::GameObject* effect = ultimate ? player->parTuluc.Get() : player->parTuLucAnotherSkill.Get();
         EXPECT_EQ(effect->activeSelf(), c.effectOnAfter);
-        // The release's exit frees an opponent the charge left frozen.
+        // The release's exit frees an opponent the charge left frozen (unless
+        // it froze itself, guarding against what is still out).
         ASSERT_TRUE(StepUntil([&] { return !player->isUsingSkill; }, 600));
-        EXPECT_FALSE(npc->isFreezeeControll && !npc->isHitting);
+        EXPECT_FALSE(npc->isFreezeeControll && !npc->isHitting && !npc->isUsingSkill);
         EXPECT_FALSE(player->canNotTakeDmg);
         fight.reset();
         engine::Trace::Close();
@@ -127,30 +133,21 @@ TEST_F(StrikeFightersTest, StrikesDealTheirIndexTimesFactor) {
     struct Case {
         int id;
         const char* event;
-        std::function<void(PlayerController*)> fire;
         int index;
         float factor;
         bool endsInvulnerability;
     };
-    auto evil = [](PlayerController* p) { return static_cast<EvilGokiController*>(p); };
-    auto gokan = [](PlayerController* p) { return static_cast<GokanController*>(p); };
-    auto janambe = [](PlayerController* p) { return static_cast<JanambeController*>(p); };
-    auto sherin = [](PlayerController* p) { return static_cast<SherinController*>(p); };
-    auto golden = [](PlayerController* p) { return static_cast<CullerGoldenController*>(p); };
     const Case cases[] = {
-        {67, "Skill3", [&](auto* p) { evil(p)->Skill3(); }, 7, 1.0f / 14, false},
-        {67, "DmgToTarget", [&](auto* p) { evil(p)->DmgToTarget(); }, 7, 1.0f / 14, true},
-        {67, "DmgToTargetPush", [&](auto* p) { evil(p)->DmgToTargetPush(); }, 7, 0.5f, false},
-        {47, "DmgToTarget", [&](auto* p) { gokan(p)->DmgToTarget(); }, 6, 1.0f / 3, false},
-        {47, "DmgToTargetPush", [&](auto* p) { gokan(p)->DmgToTargetPush(); }, 6, 1.0f / 3, true},
-        {1003, "DmgToTarget1", [&](auto* p) { janambe(p)->DmgToTarget1(); }, 6, 0.5f, false},
-        {1003, "Skill2", [&](auto* p) { janambe(p)->Skill2(); }, 6, 0.5f, true},
-        {1003, "DmgToTarget", [&](auto* p) { janambe(p)->DmgToTarget(); }, 7, 0.2f, false},
-        {1003, "DmgToTargetPush", [&](auto* p) { janambe(p)->DmgToTargetPush(); }, 7, 0.4f, true},
-        {1012, "DmgToTarget", [&](auto* p) { sherin(p)->DmgToTarget(); }, 7, 0.5f, false},
-        {1012, "Skill3", [&](auto* p) { sherin(p)->Skill3(); }, 7, 0.5f, false},
-        {1006, "DmgToTarget", [&](auto* p) { golden(p)->DmgToTarget(); }, 6, 0.5f, false},
-        {1006, "DmgToTargetPush", [&](auto* p) { golden(p)->DmgToTargetPush(); }, 6, 0.5f, true},
+        {67, "Skill3", 7, 1.0f / 14, false},      {67, "DmgToTarget", 7, 1.0f / 14, true},
+        {67, "DmgToTargetPush", 7, 0.5f, false},  {47, "DmgToTarget", 6, 1.0f / 3, false},
+        {47, "DmgToTargetPush", 6, 1.0f / 3, true}, {1003, "DmgToTarget1", 6, 0.5f, false},
+        {1003, "Skill2", 6, 0.5f, true},          {1003, "DmgToTarget", 7, 0.2f, false},
+        {1003, "DmgToTargetPush", 7, 0.4f, true}, {1012, "DmgToTarget", 7, 0.5f, false},
+        {1012, "Skill3", 7, 0.5f, false},         {1006, "DmgToTarget", 6, 0.5f, false},
+        {1006, "DmgToTargetPush", 6, 0.5f, true}, {1010, "DmgToTarget", 7, 0.5f, false},
+        {1010, "DmgToTargetPush", 7, 0.5f, false}, {1016, "DmgToTarget", 6, 0.25f, false},
+        {1016, "DmgToTargetPush", 6, 0.25f, false}, {1005, "DmgToTarget", 7, 0.1f, false},
+        {1005, "DmgToTargetPush", 7, 0.1f, true},
     };
     int shown = -1;
     for (const Case& c : cases) {
@@ -164,7 +161,7 @@ TEST_F(StrikeFightersTest, StrikesDealTheirIndexTimesFactor) {
         npc->isDefending = false;
         player->canNotTakeDmg = true;
         const float before = npc->currentHealth;
-        c.fire(player);
+        Fire(c.event);
         EXPECT_NEAR(before - npc->currentHealth, player->CaculatorDmgSkill(c.index) * c.factor, 1e-2f);
         EXPECT_EQ(!player->canNotTakeDmg, c.endsInvulnerability);
         Frames(90);  // the hit reaction runs out
@@ -216,23 +213,17 @@ TEST_F(StrikeFightersTest, TeleportsLandByTheirRules) {
     };
     const float any = std::nanf("");
     for (const Case& c : {Case{67, 1.5f, 0, true}, Case{47, 0.5f, 0, false}, Case{1003, 2, any, true},
-                          Case{1012, 2, any, true}, Case{1006, -1, 1, true}}) {
+                          Case{1012, 2, any, true}, Case{1006, -1, 1, true}, Case{1010, 2, any, true},
+                          Case{1016, 2, any, true}, Case{1005, -1, 0, true}}) {
         SCOPED_TRACE(c.id);
         Start(c.id);
-        auto start = [&] {
-            if (c.id == 67) static_cast<EvilGokiController*>(player)->StartTele();
-            else if (c.id == 47) static_cast<GokanController*>(player)->StartTele();
-            else if (c.id == 1003) static_cast<JanambeController*>(player)->StartTele();
-            else if (c.id == 1006) static_cast<CullerGoldenController*>(player)->StartTele();
-            else static_cast<SherinController*>(player)->StartTele();
-        };
         npc->isFreezeeControll = false;
         npc->transform().SetPosition({3, 0, 0});
         player->transform().SetPosition({-4, 1, 0});
         Frames(1);
         const Vector3 target = player->savePosTarget;
-        if (c.id == 1006) player->transform().SetPosition({-4, target.y, 0});  // level: no slant past it
-        start();
+        if (c.dx < 0) player->transform().SetPosition({-4, target.y, 0});  // level: no slant past it
+        Fire("StartTele");
         EXPECT_TRUE(player->canNotTakeDmg);
         EXPECT_EQ(npc->isFreezeeControll, c.freezes);
         Frames(16);
@@ -245,10 +236,115 @@ TEST_F(StrikeFightersTest, TeleportsLandByTheirRules) {
     }
 }
 
+// Daruba's ultimate charge leaves its own control to the release state and
+// shows nothing; the clip shows the charge effect and leaves a still
+// projectile on it, the live skill object.
+TEST_F(StrikeFightersTest, DarubaLeavesAStillProjectileOnItsMidClipChargeEffect) {
+    Start(1010);
+    Request("Ultimate");
+    EXPECT_FALSE(player->isFreezeeControll || player->isLockMove);
+    EXPECT_FALSE(player->parTuluc->activeSelf());
+    Vector3 charge{};
+    const auto fired = FiredWhile([&] {
+        ASSERT_TRUE(StepUntil([&] { return player->parTuluc->activeSelf(); }, 200));
+        charge = player->parTuluc->transform().position();
+        ASSERT_TRUE(StepUntil([&] { return !player->parTuluc->activeSelf(); }, 120));
+    });
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_EQ(fired[0].kind, "stationary");
+    EXPECT_EQ(fired[0].key, "DarubaSkill2");
+    EXPECT_NEAR(fired[0].damage, player->CaculatorDmgSkill(6), 1e-2f);
+    EXPECT_NEAR((fired[0].at - charge).Magnitude(), 0, 1e-3f);
+    const auto live = Live("DarubaSkill2");
+    ASSERT_EQ(live.size(), 1u);
+    EXPECT_EQ(player->objSkillKame.Get(), live[0]);
+}
+
+// Fyu's other skill: a still projectile on the opponent's saved position
+// (the ultimate's charge effect put away), then the third charge effect
+// shown and a projectile flying from it at the opponent.
+TEST_F(StrikeFightersTest, FyuFiresFromTheOpponentThenFromItsThirdChargeEffect) {
+    Start(1016);
+    engine::Transform* third = player->transform().Find(FyuController::ThirdEffect);
+    ASSERT_NE(third, nullptr);
+    EXPECT_FALSE(third->gameObject().activeSelf());
+    Request("AnotherSkill");
+    player->parTuluc->SetActive(true);  // left from the ultimate
+    Vector3 target{}, from{};
+    const auto fired = FiredWhile([&] {
+        ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("AnotherSkill"); }, 200));
+        target = player->savePosTarget;
+        ASSERT_TRUE(StepUntil([&] { return third->gameObject().activeSelf(); }, 120));
+        EXPECT_FALSE(player->parTuluc->activeSelf());
+        from = third->position();
+        ASSERT_TRUE(StepUntil([&] { return !third->gameObject().activeSelf(); }, 120));
+    });
+    Frames(3);
+    ASSERT_EQ(fired.size(), 2u);
+    EXPECT_EQ(fired[0].kind + "/" + fired[0].key, "stationary/FyuSkill3A");
+    EXPECT_NEAR((fired[0].at - target).Magnitude(), 0, 0.05f);
+    EXPECT_EQ(fired[1].kind + "/" + fired[1].key, "projectile/FyuSkill3B");
+    for (const Fired& f : fired) EXPECT_NEAR(f.damage, player->CaculatorDmgSkill(7) * 0.5f, 1e-2f);
+    const auto live = Live("FyuSkill3B");
+    ASSERT_EQ(live.size(), 1u);
+    engine::GameObject* second = live[0];
+    const Vector3 flown = second->transform().position() - from;
+    const Vector3 aim = (player->savePosTarget - from).Normalized();
+    EXPECT_GT(flown.x * aim.x + flown.y * aim.y, 0);  // on its way to the opponent
+}
+
+// Culler's ultimate dash: invulnerable, its collider on and its charge
+// effect carried as the live projectile, ending ten units past the opponent
+// after 0.677 s; the exit puts the effect away and ends the invulnerability,
+// and the next charge switches the collider off again.
+TEST_F(StrikeFightersTest, CullerDashesTenUnitsPastTheOpponentCarryingItsChargeEffect) {
+    Start(1005);
+    engine::Transform* collider = player->transform().Find("colliderUltimate");
+    ASSERT_NE(collider, nullptr);
+    auto colliderOn = [&] { return collider->gameObject().GetComponent<engine::Collider2D>()->enabled(); };
+    npc->transform().SetPosition({2, 0, 0});
+    player->transform().SetPosition({-3, 0, 0});
+    Frames(1);
+    Request("Ultimate");
+    EXPECT_TRUE(player->parTuluc->activeSelf());
+    EXPECT_FALSE(colliderOn());
+    ASSERT_TRUE(StepUntil([&] { return player->canNotTakeDmg; }, 200));
+    const Vector3 end = MoveKit::LandingPoint({.rule = Landing::FarSide, .d = 10}, player->savePosTarget,
+                                              player->transform().position(), player->isRight);
+    const float start = engine::Time::time();
+    EXPECT_TRUE(colliderOn());
+    EXPECT_EQ(player->objSkillKame.Get(), player->parTuluc.Get());
+    ASSERT_TRUE(StepUntil([&] { return (player->transform().position() - end).Magnitude() < 1e-3f; }, 120));
+    EXPECT_NEAR(engine::Time::time() - start, 0.677f, 0.04f);
+    EXPECT_TRUE(player->canNotTakeDmg);
+    ASSERT_TRUE(StepUntil([&] { return !player->isUsingSkill; }, 200));
+    EXPECT_FALSE(player->canNotTakeDmg);
+    EXPECT_FALSE(player->parTuluc->activeSelf());
+    EXPECT_TRUE(colliderOn());
+    Frames(60);
+    Request("Ultimate");
+    EXPECT_FALSE(colliderOn());
+}
+
+// Culler's other skill stands the opponent still before its projectile,
+// fired from the charge effect that the clip showed.
+TEST_F(StrikeFightersTest, CullerHoldsTheOpponentForItsProjectile) {
+    Start(1005);
+    npc->isLockMove = false;
+    Fire("TuLucSkill3");
+    EXPECT_TRUE(player->parTuLucAnotherSkill->activeSelf());
+    const auto fired = FiredWhile([&] { Fire("Skill3"); });
+    EXPECT_TRUE(npc->isLockMove);
+    EXPECT_FALSE(player->parTuLucAnotherSkill->activeSelf());
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_EQ(fired[0].kind + "/" + fired[0].key, "projectile/CullerSkill3");
+    EXPECT_NEAR(fired[0].damage, player->CaculatorDmgSkill(7) * 0.5f, 1e-2f);
+}
+
 // Against the computer with the random pilot: each fighter's strikes and
 // releases run (traced) and its hits land.
 TEST(StrikeFightersPilot, EachFighterStrikesAndHits) {
-    for (int id : {67, 47, 1003, 1012, 1006}) {
+    for (int id : {67, 47, 1003, 1012, 1006, 1010, 1016, 1005}) {
         std::map<std::string, int> seen;
         int hits = 0;
         engine::Trace::OpenSink([&](std::string_view l) {
@@ -256,17 +352,7 @@ TEST(StrikeFightersPilot, EachFighterStrikesAndHits) {
             if (Field(l, "side") == "player" && (ev == "strike" || ev == "teleport" || ev == "charge")) ++seen[ev];
             else if (ev == "hit" && Field(l, "side") == "npc" && Field(l, "attacker") != "0") ++hits;
         });
-        for (uint64_t seed = 1; seed <= 24 && !(seen["strike"] && seen["teleport"] && hits); ++seed) {
-            pilotfight::Options o;
-            o.seed = seed * 1000 + static_cast<uint64_t>(id);
-            o.soakFighters = false;
-            o.playerId = id;
-            o.npcId = 15;
-            pilotfight::PilotFight fight(o);
-            ASSERT_TRUE(fight.problem().empty()) << fight.problem();
-            fight.Run(240);
-            EXPECT_TRUE(fight.problem().empty()) << fight.problem();
-        }
+        pilotfight::PilotFightsUntil(id, [&] { return seen["strike"] && seen["teleport"] && hits; });
         engine::Trace::Close();
         EXPECT_GT(seen["teleport"], 0) << id;
         EXPECT_GT(seen["strike"], 0) << id;
