@@ -184,22 +184,16 @@ struct VolleyDef {
 // Projectiles parked on the template's anchors (pointSkill2, pointSkill3...)
 // at one moment and all fired at the opponent at another.
 // A parked projectile may be armed in place (Shoot with a zero aim and no
-// damage, under `armTag` or the side's opponent tag), parented to its anchor
-// until it is fired, and have its collider off until then; `speed` sets its
-// speed when parked and `firedSpeed` when fired (negative: unchanged). With
-// keepLive an anchor whose recorded projectile still hangs there, active,
-// keeps it instead of taking a fresh one.
+// damage, under `armTag` or the side's opponent tag) and have its collider
+// off until it is fired. (Balls parked as children of their anchors:
+// MoveKit::ParkBall.)
 struct ParkDef {
     const char* key = nullptr;
     int dmgIndex = 6;
     float factor = 1;
     bool arm = false;
     const char* armTag = nullptr;
-    bool child = false;
     bool colliderOff = false;
-    float speed = -1;
-    float firedSpeed = -1;
-    bool keepLive = false;
 };
 
 // A projectile parked on an anchor as its child during a charge (still, with

@@ -501,30 +501,23 @@ engine::Routine MoveKit::VolleyRun(BaseController& f, VolleyDef def, std::string
 }
 
 namespace {
-engine::Transform* PoolRoot() { return ObjectPooling::THIS ? &ObjectPooling::THIS->transform() : nullptr; }
-
 void SetColliderOn(GameObject& go, bool on) {
     if (auto* c = go.GetComponent<engine::Collider2D>()) c->SetEnabled(on);
 }
 
-// Still where the row parked it: active, under its anchor when parked as a
-// child, and not re-armed by another user when parked armed.
-bool StillParked(const GameObject* go, const GameObject* anchor, const ParkDef& def) {
+// Still as the row parked it: active, and not re-armed by another user when
+// parked armed.
+bool StillParked(const GameObject* go, const ParkDef& def) {
     if (!go || !go->activeSelf()) return false;
-    if (def.child && (!anchor || go->transform().parent() != &anchor->transform())) return false;
     if (def.arm)
         if (const auto* shot = go->GetComponent<SkillShoot>(); shot && shot->dmgSkill != 0) return false;
     return true;
 }
 
 void FireOneParked(BaseController& f, const ParkDef& def, GameObject& go, Vector3 aimFrom, Vector3 aimAt) {
-    if (def.firedSpeed >= 0)
-        if (auto* shot = go.GetComponent<SkillShoot>()) shot->speed = def.firedSpeed;
     if (def.colliderOff) SetColliderOn(go, true);
     const float dmg = MoveKit::Damage(f, def.dmgIndex, def.factor);
     Fire(f, go, ReleaseKind::Projectile, (aimAt - aimFrom).Normalized(), dmg, true);
-    if (def.child)
-        if (engine::Transform* root = PoolRoot()) go.transform().SetParent(root, true);
     ENGINE_TRACE("skill", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()},
                  {"kind", "projectile"}, {"key", def.key ? def.key : ""}, {"damage", dmg});
 }
@@ -534,28 +527,18 @@ int MoveKit::Park(BaseController& f, const ParkDef& def, std::span<GameObject* c
                   std::span<engine::Weak<GameObject>> parked) {
     int n = 0;
     for (size_t i = 0; i < anchors.size() && i < parked.size(); ++i) {
-        if (def.keepLive && StillParked(parked[i].Get(), anchors[i], def)) {
-            ++n;
-            continue;
-        }
         parked[i].Reset();
         if (!anchors[i] || !def.key) continue;
         GameObject* go = FightLinks::GetPooledObject(def.key);
         if (!go) continue;
-        if (def.child) {
-            go->transform().SetParent(&anchors[i]->transform(), false);
-            go->transform().SetLocalPosition({});
-        } else {
-            go->transform().SetPosition(anchors[i]->transform().position());
-        }
+        go->transform().SetPosition(anchors[i]->transform().position());
         // A pooled object cut short in flight keeps its speed: parked ones stand still.
         if (auto* body = go->GetComponent<engine::Rigidbody2D>()) body->SetVelocity({0, 0});
         if (def.colliderOff) SetColliderOn(*go, false);
         go->SetActive(true);
-        if (auto* shot = go->GetComponent<SkillShoot>()) {
-            if (def.speed >= 0) shot->speed = def.speed;
-            if (def.arm) shot->Shoot({}, 0, def.armTag ? std::string(def.armTag) : Side(f).tag, true);
-        }
+        if (def.arm)
+            if (auto* shot = go->GetComponent<SkillShoot>())
+                shot->Shoot({}, 0, def.armTag ? std::string(def.armTag) : Side(f).tag, true);
         parked[i] = go;
         ++n;
     }
@@ -611,7 +594,7 @@ void MoveKit::FireParked(BaseController& f, const ParkDef& def, std::span<engine
     for (auto& slot : parked) {
         GameObject* go = slot.Get();
         slot.Reset();
-        if (!StillParked(go, nullptr, ParkDef{.arm = def.arm})) continue;
+        if (!StillParked(go, def)) continue;
         FireOneParked(f, def, *go, go->transform().position(), f.savePosTarget);
     }
 }
@@ -620,7 +603,7 @@ bool MoveKit::FireParkedAt(BaseController& f, const ParkDef& def, engine::Weak<G
                            const GameObject& anchor, Vector3 aimAt) {
     GameObject* go = slot.Get();
     slot.Reset();
-    if (!StillParked(go, &anchor, def)) return false;
+    if (!StillParked(go, def)) return false;
     FireOneParked(f, def, *go, anchor.transform().position(), aimAt);
     return true;
 }
@@ -636,15 +619,11 @@ int MoveKit::Anchors(BaseController& f, std::string_view part, std::span<GameObj
     return n;
 }
 
-void MoveKit::DropParked(const ParkDef& def, std::span<GameObject* const> anchors,
-                         std::span<engine::Weak<GameObject>> parked) {
-    for (size_t i = 0; i < parked.size(); ++i) {
-        GameObject* go = parked[i].Get();
-        parked[i].Reset();
-        if (!StillParked(go, i < anchors.size() ? anchors[i] : nullptr, def)) continue;
-        if (def.child)
-            if (engine::Transform* root = PoolRoot()) go->transform().SetParent(root, true);
-        go->SetActive(false);
+void MoveKit::DropParked(const ParkDef& def, std::span<engine::Weak<GameObject>> parked) {
+    for (auto& slot : parked) {
+        GameObject* go = slot.Get();
+        slot.Reset();
+        if (StillParked(go, def)) go->SetActive(false);
     }
 }
 

@@ -132,9 +132,8 @@ public:
     // Fires what was parked at the opponent, each aimed from where it stands.
     static void FireParked(BaseController& f, const ParkDef& def, std::span<engine::Weak<engine::GameObject>> parked);
     // Fires one parked projectile, aimed from its anchor at `aimAt`, and
-    // clears its slot; a child goes back under the pool root where it is.
-    // False (nothing fired) when the slot holds nothing still parked there:
-    // switched off, or handed by its pool to another user.
+    // clears its slot. False (nothing fired) when the slot holds nothing
+    // still parked: switched off, or re-armed by another user of its pool.
     static bool FireParkedAt(BaseController& f, const ParkDef& def, engine::Weak<engine::GameObject>& slot,
                              const engine::GameObject& anchor, engine::Vector3 aimAt);
     // The anchors of a template part (its first children, as many as `out`
@@ -146,10 +145,8 @@ public:
         Anchors(f, part, out);
         return out;
     }
-    // Puts away what is still parked (a move cut short): back under the pool
-    // root and switched off; the slots are cleared.
-    static void DropParked(const ParkDef& def, std::span<engine::GameObject* const> anchors,
-                           std::span<engine::Weak<engine::GameObject>> parked);
+    // Switches off what is still parked (a move cut short); the slots are cleared.
+    static void DropParked(const ParkDef& def, std::span<engine::Weak<engine::GameObject>> parked);
 
     // ---- Time ---------------------------------------------------------------------
     // Starts a hit-stop ramp; its handle lets the move stop it early.

@@ -16,7 +16,7 @@ void BeerasController::ExitInitUltimate() {
 // Projectiles a cut-short ultimate never sent are put away.
 void BeerasController::ExitUltimate() {
     PlayerController::ExitUltimate();
-    MoveKit::DropParked(Parked, Points(), listSkillKame);
+    MoveKit::DropParked(Parked, listSkillKame);
     Exit(MoveSlot::Ultimate);
 }
 

@@ -63,7 +63,7 @@ engine::Routine GotekController::IESkill3() {
 // volley runs to its end.
 void GotekController::ExitOtherSkill() {
     PlayerController::ExitOtherSkill();
-    if (!volleying_) MoveKit::DropParked(Volley, Points(), listSkillKame);
+    if (!volleying_) MoveKit::DropParked(Volley, listSkillKame);
     Exit(MoveSlot::OtherSkill);
 }
 

@@ -4,33 +4,35 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/ObjTag.h"
-
-ParkDef HaretController::BallRow() const {
-    ParkDef row = Balls;
-    row.key = EffectEnumName(skill2Tag).data();  // the names are literals
-    return row;
-}
+#include "game/fight/skills/SkillShoot.h"
 
 // The charge effect is recorded so a hit puts it out; the balls park after
-// the charge wait has started, an anchor still holding its ball keeping it.
+// the charge wait has started, an anchor still holding a live ball keeping it.
 void HaretController::EnterInitUltimate() {
     KitFighter::EnterInitUltimate();
     objSkillKame = parTuluc;
     const auto anchors = Anchors();
-    MoveKit::Park(*this, BallRow(), anchors, listSkillShoot);
+    for (int k = 0; k < BallCount; ++k)
+        if (anchors[k]) MoveKit::ParkBall(*this, EffectEnumName(skill2Tag), anchors[k]->transform(), listSkillShoot[k]);
 }
 
-// Balls whose launch never came go back to the pool, out of sight.
+// Balls whose launch never came go back to the pools, out of sight.
 void HaretController::ExitUltimate() {
     PlayerController::ExitUltimate();
-    MoveKit::DropParked(BallRow(), Anchors(), listSkillShoot);
+    const auto anchors = Anchors();
+    for (int k = 0; k < BallCount; ++k) {
+        SkillShoot* ball = listSkillShoot[k].Get();
+        listSkillShoot[k].Reset();
+        if (!ball || !anchors[k] || ball->transform().parent() != &anchors[k]->transform()) continue;
+        MoveKit::ReturnToPools(ball->gameObject());
+        ball->gameObject().SetActive(false);
+    }
     Exit(MoveSlot::Ultimate);
 }
 
 template <int K>
-void HaretController::Ball() {
-    const auto anchors = Anchors();
-    if (anchors[K]) MoveKit::FireParkedAt(*this, BallRow(), listSkillShoot[K], *anchors[K], savePosTarget);
+void HaretController::LaunchBall() {
+    MoveKit::LaunchBall(*this, Ball, listSkillShoot[K], EffectEnumName(skill2Tag));
     if (K + 1 == BallCount && parTuluc) parTuluc->SetActive(false);
 }
 
@@ -40,7 +42,7 @@ namespace {
 template <int... K>
 void RegisterBalls(std::integer_sequence<int, K...>) {
     static constexpr const char* kNames[] = {"Ball1", "Ball2", "Ball3", "Ball4", "Ball5"};
-    (engine::AnimationEvents::Register<HaretController>(kNames[K], &HaretController::Ball<K>), ...);
+    (engine::AnimationEvents::Register<HaretController>(kNames[K], &HaretController::LaunchBall<K>), ...);
 }
 }  // namespace
 

@@ -10,19 +10,15 @@
 #include "game/fighters/kit/FighterClass.h"
 #include "game/fighters/kit/KitFighter.h"
 
+class SkillShoot;
+
 class HaretController : public KitFighter<HaretController, PlayerController> {
 public:
     static constexpr FighterRows Rows{.ultimateCharge = {.slot = MoveSlot::Ultimate, .zoom = 2},
                                       .otherCharge = {.slot = MoveSlot::OtherSkill, .zoom = 0.9f, .kame = true}};
     static constexpr int BallCount = 5;
-    // Parked still and harmless under their anchors; launched at speed 30.
-    static constexpr ParkDef Balls{.dmgIndex = 6,
-                                   .factor = 1.0f / BallCount,
-                                   .arm = true,
-                                   .child = true,
-                                   .speed = 0,
-                                   .firedSpeed = 30,
-                                   .keepLive = true};
+    // Launched at speed 30, pushing at the end as the ball's template does.
+    static constexpr BallDef Ball{.speed = 30, .dmgIndex = 6, .factor = 1.0f / BallCount, .push = true};
     static constexpr ReleaseDef OtherRelease{.slot = MoveSlot::OtherSkill, .origin = Spot::OtherPoint, .dmgIndex = 7};
 
     EffectEnum skill2Tag = EffectEnum::HaretSkill2;  // template: the balls
@@ -33,13 +29,12 @@ public:
     void Skill3() override;
     // Ball1..Ball5: launches ball K.
     template <int K>
-    void Ball();
+    void LaunchBall();
 
     static FighterClass Class();
 
 private:
-    ParkDef BallRow() const;
     std::array<engine::GameObject*, BallCount> Anchors() { return MoveKit::Anchors<BallCount>(*this, "trnBalls"); }
 
-    std::array<engine::Weak<engine::GameObject>, BallCount> listSkillShoot;
+    std::array<engine::Weak<SkillShoot>, BallCount> listSkillShoot;
 };

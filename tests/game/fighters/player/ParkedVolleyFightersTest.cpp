@@ -137,13 +137,13 @@ TEST_F(ParkedVolley, HaretLaunchesBallByBallAndParksOnlyOnFreeAnchors) {
     ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("Ultimate"); }, 200));
     std::vector<Fired> fired;
     Record(fired);
-    haret->Ball<0>();
+    haret->LaunchBall<0>();
     ASSERT_EQ(fired.size(), 1u);
     EXPECT_EQ(parked[0]->transform().parent(), &ObjectPooling::THIS->transform());
     EXPECT_FLOAT_EQ(parked[0]->GetComponent<SkillShoot>()->speed, 30);
     EXPECT_NEAR(parked[0]->GetComponent<engine::Rigidbody2D>()->velocity().Magnitude(), 30, 1e-2f);
     EXPECT_EQ(parked[1]->transform().parent(), balls->GetChild(1));
-    haret->Ball<0>();  // its ball is gone: nothing more
+    haret->LaunchBall<0>();  // its ball is gone: nothing more
     EXPECT_EQ(fired.size(), 1u);
     engine::Trace::Close();
     // Cut short: the four balls left go back to the pool, switched off.
