@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +10,11 @@
 #include "engine/core/Trace.h"
 
 namespace engine {
+
+size_t Runtime::NextTypeSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
 
 namespace {
 Runtime* g_current = nullptr;
@@ -208,6 +214,9 @@ Runtime::~Runtime() {
     routines_.reset();
     scenes_.active_.reset();
     scenes_.persistent_.reset();
+    // From here lookups go to the map, whose entries empty as systems go.
+    systemSlots_.clear();
+    slotsClosed_ = true;
     for (auto it = systemOrder_.rbegin(); it != systemOrder_.rend(); ++it) {
         for (auto& [k, v] : systems_)
             if (v.get() == *it) { v.reset(); break; }

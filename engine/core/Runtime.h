@@ -64,20 +64,28 @@ public:
     HookId AddHook(Phase phase, std::function<void()> fn, int order = 0);
     void RemoveHook(HookId id);
 
+    // Systems by type, made on first use. Each type also gets a slot number,
+    // so the lookups every frame makes are an index, not a hash.
     template <class T> T& Get() {
+        if (System* s = Slot(TypeSlot<T>())) return static_cast<T&>(*s);
         auto it = systems_.find(typeid(T));
         if (it == systems_.end()) {
             auto sys = std::make_unique<T>(*this);
             T* raw = sys.get();
             systems_.emplace(typeid(T), std::move(sys));
             systemOrder_.push_back(raw);
+            SetSlot(TypeSlot<T>(), raw);
             return *raw;
         }
+        SetSlot(TypeSlot<T>(), it->second.get());
         return static_cast<T&>(*it->second);
     }
     template <class T> T* Find() {
+        if (System* s = Slot(TypeSlot<T>())) return static_cast<T*>(s);
         auto it = systems_.find(typeid(T));
-        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+        if (it == systems_.end()) return nullptr;
+        SetSlot(TypeSlot<T>(), it->second.get());
+        return static_cast<T*>(it->second.get());
     }
 
     // While a construction scope is open, Awake/OnEnable of new components wait
@@ -140,6 +148,19 @@ private:
     HookId nextHook_ = 1;
     std::unordered_map<std::type_index, std::unique_ptr<System>> systems_;
     std::vector<System*> systemOrder_;
+    std::vector<System*> systemSlots_;  // by TypeSlot; a module loaded apart may give a type a second slot
+    static size_t NextTypeSlot();
+    template <class T> static size_t TypeSlot() {
+        static const size_t slot = NextTypeSlot();
+        return slot;
+    }
+    System* Slot(size_t slot) const { return slot < systemSlots_.size() ? systemSlots_[slot] : nullptr; }
+    bool slotsClosed_ = false;  // the runtime is being torn down
+    void SetSlot(size_t slot, System* s) {
+        if (slotsClosed_) return;
+        if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1, nullptr);
+        systemSlots_[slot] = s;
+    }
     std::vector<Component*> components_;  // creation order; null holes compacted at frame end
     std::vector<uint32_t> live_;          // sorted registry indices of components that update
     std::vector<uint32_t> liveAdds_;

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 
@@ -153,7 +154,9 @@ void PhysicsWorld::DrainPending() {
 
 size_t PhysicsWorld::SlotOf(const GameObject* go) const {
     const size_t mask = bodySlots_.size() - 1;
-    size_t i = static_cast<size_t>((reinterpret_cast<uintptr_t>(go) >> 4) * 0x9E3779B97F4A7C15ull) & mask;
+    // The product's high bits: its low bits only mirror the address's.
+    const uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(go) >> 4) * 0x9E3779B97F4A7C15ull;
+    size_t i = static_cast<size_t>(h >> (64 - std::countr_zero(bodySlots_.size()))) & mask;
     for (;; i = (i + 1) & mask) {
         const BodySlot& s = bodySlots_[i];
         if (s.object == go || (!s.object && !s.body)) return i;  // found, or never used
@@ -161,9 +164,13 @@ size_t PhysicsWorld::SlotOf(const GameObject* go) const {
 }
 
 void PhysicsWorld::GrowBodySlots() {
+    // Rebuilt without the tombstones, sized for the bodies there are: bodies
+    // come and go as objects switch on and off, which must not grow it.
+    size_t size = 64;
+    while (size < 4 * (bodies_.size() + 1)) size *= 2;
     std::vector<BodySlot> old;
     old.swap(bodySlots_);
-    bodySlots_.assign(old.size() * 2, BodySlot{nullptr, nullptr});
+    bodySlots_.assign(size, BodySlot{nullptr, nullptr});
     bodySlotsUsed_ = 0;
     for (const BodySlot& s : old) {
         if (!s.object) continue;
