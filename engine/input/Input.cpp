@@ -52,6 +52,7 @@ struct State {
     float pendingPointerX = 0, pendingPointerY = 0;
     int64_t frame = 0;
     std::map<std::string, std::string, std::less<>> controlNames;
+    std::string typed, pendingTyped;
 };
 
 State& S() {
@@ -156,6 +157,10 @@ void Input::SetButton(ButtonId id, bool held) {
 
 void Input::PressBack() { S().backPending = true; }
 
+void Input::TypeText(std::string_view text) { S().pendingTyped.append(text); }
+
+const std::string& Input::TypedText() { return S().typed; }
+
 void Input::SetPointer(float x, float y, bool held) {
     S().pendingPointerX = x;
     S().pendingPointerY = y;
@@ -173,6 +178,8 @@ void Input::BeginFrame(int64_t frame) {
     s.pointer.Commit();
     s.pointerX = s.pendingPointerX;
     s.pointerY = s.pendingPointerY;
+    s.typed.swap(s.pendingTyped);
+    s.pendingTyped.clear();
 }
 
 void Input::SetControlName(std::string_view button, std::string text) {

@@ -39,6 +39,9 @@ public:
     static float PointerY();
     // The frame given to the last BeginFrame.
     static int64_t Frame();
+    // The text typed before this frame began, as UTF-8 ("" in most frames):
+    // '\b' stands for a backspace, '\n' for the enter key.
+    static const std::string& TypedText();
 
     // Feeding (drivers). Values take effect at the next BeginFrame.
     static void SetAxes(float horizontal, float vertical);  // clamped to -1..1
@@ -46,6 +49,8 @@ public:
     static void SetButton(ButtonId id, bool held);
     static void PressBack();
     static void SetPointer(float x, float y, bool held);
+    // Characters typed (appended to what this frame will read).
+    static void TypeText(std::string_view text);
 
     // What the driver's controls for a button are called ("J" for "Att"),
     // for on-screen labels; "move" names the joystick's, "back" the back key's.

@@ -116,9 +116,20 @@ bool ScriptedInput::Parse(std::string_view text, std::string_view sourceName, st
                 else if (words[4] == "move") e.kind = Kind::PointerMove;
                 else return fail("'pointer' needs 'down', 'up' or 'move', found " + Quote(words[4]));
             }
+        } else if (command == "type") {
+            expected = 3;
+            if (words.size() < 3) return fail("'type' needs the characters to type");
+            e.kind = Kind::Type;
+            e.name = std::string(words[2]);
+        } else if (command == "key") {
+            expected = 3;
+            if (words.size() < 3 || (words[2] != "backspace" && words[2] != "enter"))
+                return fail("'key' needs 'backspace' or 'enter'");
+            e.kind = Kind::Type;
+            e.name = words[2] == "backspace" ? "\b" : "\n";
         } else {
             return fail("unknown command " + Quote(command) +
-                        " (press, release, tap, axis, back, pointer or click)");
+                        " (press, release, tap, axis, back, pointer, click, type or key)");
         }
         if (words.size() > expected) return fail("unexpected " + Quote(words[expected]));
 
@@ -149,6 +160,7 @@ void ScriptedInput::Apply(int64_t frame) {
             case Kind::PointerDown: pointerHeld_ = true; Input::SetPointer(e.x, e.y, true); break;
             case Kind::PointerUp: pointerHeld_ = false; Input::SetPointer(e.x, e.y, false); break;
             case Kind::PointerMove: Input::SetPointer(e.x, e.y, pointerHeld_); break;
+            case Kind::Type: Input::TypeText(e.name); break;
         }
     }
 }

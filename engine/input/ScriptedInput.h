@@ -29,7 +29,7 @@ public:
     int64_t LastFrame() const { return events_.empty() ? -1 : events_.back().frame; }
 
 private:
-    enum class Kind { Press, Release, Axis, Back, PointerDown, PointerUp, PointerMove };
+    enum class Kind { Press, Release, Axis, Back, PointerDown, PointerUp, PointerMove, Type };
     struct Event {
         int64_t frame = 0;
         Kind kind = Kind::Press;

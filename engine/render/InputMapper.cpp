@@ -144,6 +144,9 @@ InputMapper::Action InputMapper::Handle(const SDL_Event& e) {
             if (e.key.repeat) return Action::None;
             SDL_Keycode k = e.key.keysym.sym;
             if (std::find(back_.begin(), back_.end(), k) != back_.end()) Input::PressBack();
+            // The editing keys of a text field.
+            if (k == SDLK_BACKSPACE) Input::TypeText("\b");
+            else if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && !(e.key.keysym.mod & KMOD_ALT)) Input::TypeText("\n");
             Action a = Action::None;
             if (std::find(fullscreen_.begin(), fullscreen_.end(), k) != fullscreen_.end()) a = Action::ToggleFullscreen;
             else if (k == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)) a = Action::ToggleFullscreen;
@@ -153,6 +156,9 @@ InputMapper::Action InputMapper::Handle(const SDL_Event& e) {
             Refresh();
             return a;
         }
+        case SDL_TEXTINPUT:
+            Input::TypeText(e.text.text);
+            return Action::None;
         case SDL_KEYUP:
             keysHeld_.erase(e.key.keysym.sym);
             Refresh();

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -26,7 +27,7 @@ namespace {
 const std::set<std::string, std::less<>> kKeys = {"name", "pos", "size", "stretch", "image", "color", "fill",
                                                   "text", "term", "fontSize", "align", "button", "toggle",
                                                   "on", "group", "active", "skeleton", "particles", "scroll",
-                                                  "mask", "children"};
+                                                  "mask", "input", "children"};
 
 Vector2 Pair(const Json& v) { return {v.at(0).get<float>(), v.at(1).get<float>()}; }
 
@@ -136,6 +137,26 @@ GameObject* UILayout::Build(const Json& node, Transform* parent, const Binder& b
         }
         if (node.contains("particles")) AddParticles(*go, node["particles"]);
         if (node.contains("mask") && node["mask"].get<bool>()) go->AddComponent<RectMask>();
+        if (node.contains("input")) {
+            const Json& in = node["input"];
+            auto* field = go->AddComponent<InputField>();
+            field->characterLimit = in.value("limit", 0);
+            const float size = in.value("fontSize", 40.0f);
+            auto line = [&](const char* child) {
+                auto* holder = GameObject::Create(child, &go->transform());
+                holder->AddComponent<RectTransform>()->Stretch();
+                auto* text = holder->AddComponent<Text>();
+                text->fontSize = size;
+                text->alignment = AlignmentOf(in.value("align", std::string("center")));
+                return holder;
+            };
+            field->textComponent = line("Text")->GetComponent<Text>();
+            GameObject* placeholder = line("Placeholder");
+            placeholder->GetComponent<Text>()->SetColor({1, 1, 1, 0.45f});
+            if (in.contains("placeholder"))
+                placeholder->AddComponent<LocalizedText>()->SetTerm(in["placeholder"].get<std::string>());
+            field->placeholder = placeholder;
+        }
         if (node.contains("scroll")) {
             auto* content = GameObject::Create("Content", &go->transform());
             content->AddComponent<RectTransform>();

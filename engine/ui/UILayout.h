@@ -17,6 +17,8 @@
 //   "particles" {"rate", "lifetime", "speed", "size", "spread", "burst"} (stopped until played)
 //   "scroll"    "vertical" or "horizontal": a recycling list with a "Content" child
 //   "mask"      true: clips what lies below
+//   "input"     {"limit", "placeholder" (a term), "fontSize", "align"}: a text
+//               entry with "Text" and "Placeholder" children
 //   "children"  list of nodes
 //
 // Handler names are the caller's: the binder gives the action of a name, or

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "game/core/TypeReward.h"
+
 #include <set>
 
 std::vector<std::string> DataShop::Validate(const std::string& name) const {
@@ -12,9 +14,14 @@ std::vector<std::string> DataShop::Validate(const std::string& name) const {
         if (!ids.insert(pack._idPack).second)
             problems.push_back(fmt::format("{}: offer {} repeats the id {}", name, i, pack._idPack));
         if (pack.price < 0) problems.push_back(fmt::format("{}: offer {} has a negative price", name, i));
-        for (const ValueReward& reward : pack.listValueRewards)
+        for (const ValueReward& reward : pack.listValueRewards) {
             if (reward.valueReward < 0 || reward.valueBonus < 0)
                 problems.push_back(fmt::format("{}: offer {} pays a negative amount", name, i));
+            if (reward.typeReward != TypeReward::GOLD && reward.typeReward != TypeReward::GEM)
+                problems.push_back(fmt::format("{}: offer {} pays something other than coins or gems", name, i));
+        }
+        if (pack.listValueRewards.size() > kRewardSlots)
+            problems.push_back(fmt::format("{}: offer {} has more rewards than a card shows ({})", name, i, kRewardSlots));
     }
     return problems;
 }

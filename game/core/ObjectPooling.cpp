@@ -149,6 +149,17 @@ bool ObjectPooling::LoadAuthoredContents() {
     if (auto data = DataAssets::LoadAs<std::vector<ElementDataCharacter>>("Collection"))
         listElementDataCharacter = std::move(data).Value();
     else report(data.Error());
+    // The tournament draws an owned fighter and fifteen other fighters that can be obtained.
+    {
+        const auto& c = listElementDataCharacter;
+        const auto owned = std::count_if(c.begin(), c.end(), [](const ElementDataCharacter& e) { return e.Id() != 0 && e.IsOwned(); });
+        const auto eligible = std::count_if(c.begin(), c.end(), [](const ElementDataCharacter& e) {
+            return e.Id() != 0 && e.unlockType != UnlockType::CommingSoon;
+        });
+        if (owned < 1 || eligible < TouramentData::FieldSize)
+            report(fmt::format("Collection: the tournament needs an owned fighter and {} fighters that can be obtained "
+                               "({} owned, {} in all)", TouramentData::FieldSize, owned, eligible));
+    }
     if (auto data = DataAssets::LoadAs<std::vector<ElementDataCharacter>>("CommingSoon"))
         listCharacterCommingSoon = std::move(data).Value();
     else report(data.Error());
@@ -512,12 +523,10 @@ void ObjectPooling::SaveMissionStory() {
 
 void ObjectPooling::LoadTouramentData() {
     if (!ReadRecord(StaticValue::Tourament, touramentData)) touramentData = initialTouramentData_;
+    touramentData.Normalise();
 }
 
-void ObjectPooling::SaveTouramentData() {
-    engine::Prefs::SetString(StaticValue::Tourament, engine::ToJsonText(touramentData));
-    engine::Prefs::Save();
-}
+void ObjectPooling::SaveTouramentData() { touramentData.Save(); }
 
 void ObjectPooling::LoadUserEmpty() {
     if (!ReadRecord(StaticValue::UserEmpty, UserEmpty)) UserEmpty = initialUserEmpty_;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -151,26 +150,21 @@ void AttachTripleBurst(GameObject& part, BaseController&) {
 // classes that read them.
 void AttachHiddenAnchor(GameObject& part, BaseController&) { part.SetActive(false); }
 
-// Parking anchors: N child points in a shallow arc across the part.
+// An anchor group: N child anchors side by side 0.5 apart (the parking
+// points pointSkill2 and pointSkill3), found as the group's children in order.
 template <int N>
-void AttachPoints(GameObject& part, BaseController&) {
-    static constexpr const char* kNames[] = {"Point0", "Point1", "Point2", "Point3"};
-    static_assert(N <= 4);
-    for (int k = 0; k < N; ++k) {
-        const float x = 0.5f * (static_cast<float>(k) - (N - 1) * 0.5f);
-        Child(part, kNames[k], {x, -0.3f * std::abs(x), 0});
-    }
+void AttachAnchors(GameObject& part, BaseController&) {
+    for (int k = 0; k < N; ++k)
+        Child(part, "Anchor", {0.5f * (static_cast<float>(k) - 0.5f * static_cast<float>(N - 1)), 0, 0});
 }
 
-// Five empty ball anchors above the fighter (trnBalls/Ball0 ... Ball4): the
-// first two on either side, the others between and beyond them; a class
-// uses as many as it parks.
+// Five empty ball anchors around the fighter (trnBalls/Ball0 to Ball4; the
+// two-ball fighters use the first two), at its middle's height: a fighter
+// facing left is flipped upside down, and balls above it would sit below the
+// ground.
 void AttachBallAnchors(GameObject& part, BaseController&) {
-    Child(part, "Ball0", {-0.5f, 1.3f, 0});
-    Child(part, "Ball1", {0.5f, 1.3f, 0});
-    Child(part, "Ball2", {0, 1.5f, 0});
-    Child(part, "Ball3", {-1.0f, 1.1f, 0});
-    Child(part, "Ball4", {1.0f, 1.1f, 0});
+    constexpr float kX[] = {-0.5f, 0.5f, 0, -1, 1};
+    for (int k = 0; k < 5; ++k) Child(part, ("Ball" + std::to_string(k)).c_str(), {kX[k], 0, 0});
 }
 void AttachUltimateCollider(GameObject& part, BaseController&) {
     auto* c = part.AddComponent<engine::CircleCollider2D>();
@@ -198,14 +192,15 @@ constexpr PartRow kParts[] = {
     {"particleLandingGround", {0, -0.9f, 0}, &AttachParticle<&BaseController::particleLandingGround>},
     {"parAwakening", {0, 0, 0}, &AttachParticle<&BaseController::parAwakening>},
     {"arrow", {0, 1.6f, 0}, &AttachHidden<&BaseController::arrow>},
-    {"pointSkill2", {-0.6f, 1.4f, 0}, &AttachPoints<2>},
-    {"pointSkill3", {0.6f, 1.4f, 0}, &AttachPoints<4>},
+    // Near the fighter's middle: a fighter facing left is flipped upside down.
+    {"pointSkill2", {-0.6f, 0.4f, 0}, &AttachAnchors<2>},
+    {"pointSkill3", {0.6f, 0.4f, 0}, &AttachAnchors<4>},
     {"colliderUltimate", {0, 0, 0}, &AttachUltimateCollider},
     {"skillParticle2", {1.0f, 0.3f, 0}, &AttachTripleBurst},
     {"parTuLucAnother2", {0.6f, 1.0f, 0}, &AttachHiddenAnchor},
     {"parTuLucAnotherSkillShot", {0.8f, 0.6f, 0}, &AttachCarriedShotChargeEffect},
     {"colliderSword", {0, 0, 0}, &AttachSwordCollider},
-    {"trnBalls", {0, 0, 0}, &AttachBallAnchors},
+    {"trnBalls", {0, 0.4f, 0}, &AttachBallAnchors},
 };
 
 const PartRow* PartOf(std::string_view name) {

@@ -41,10 +41,9 @@
 #include "game/menus/settings/SettingController.h"
 #include "game/modes/ControllerPhaseTutorial.h"
 #include "game/modes/TutorialController.h"
+#include "game/scenes/ModeFightLayout.h"
 #include "game/scenes/StoryFightLayout.h"
-#include "game/modes/WinLoseTourament.h"
 #include "game/modes/WinLoseTutorial.h"
-#include "game/modes/WinLoseVersusController.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -337,8 +336,7 @@ void GamePlayScene::BuildObjects() {
     // The modes' parts of the fight scene.
     std::vector<std::string> problems;
     StoryFightLayout::Build(canvasObject, problems);
-    GameObject::Create("WinLoseTourament")->AddComponent<WinLoseTourament>();
-    GameObject::Create("WinLoseVersus")->AddComponent<WinLoseVersusController>();
+    ModeFightLayout::Build(canvasObject, problems);
     GameObject::Create("WinLoseTutorial")->AddComponent<WinLoseTutorial>();
     GameObject::Create("TutorialController")->AddComponent<TutorialController>();
 

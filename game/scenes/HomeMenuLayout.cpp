@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollListView.h"
@@ -25,16 +26,23 @@
 #include "game/core/DataCharacter.h"
 #include "game/core/ObjectPooling.h"
 #include "game/menus/settings/PanelQuitGame.h"
+#include "game/menus/shop/ShopUIController.h"
 #include "game/menus/settings/PopupLoadedGpCloudPanel.h"
 #include "game/menus/settings/PopupRequestLogin.h"
 #include "game/menus/settings/SavePrefLanguage.h"
 #include "game/menus/settings/SettingController.h"
 #include "game/menus/settings/SettingSwitch.h"
+#include "game/menus/collection/CollectionController.h"
+#include "game/menus/collection/ScrollController.h"
 #include "game/menus/daily/DailyRewardController.h"
 #include "game/menus/daily/DayEmpty.h"
+#include "game/menus/spin/PopupRewardSpinController.h"
 #include "game/menus/spin/SpinController.h"
 #include "game/menus/missions/AchievementManager.h"
 #include "game/menus/missions/AchievementQuestController.h"
+#include "game/menus/gift/GiftCodeController.h"
+#include "game/menus/gift/PanelGift.h"
+#include "game/menus/grid/FighterGrid.h"
 #include "game/menus/missions/MissionElement.h"
 #include "game/menus/panels/ClassStack.h"
 #include "game/menus/panels/MainMenuCanvas.h"
@@ -66,6 +74,10 @@ struct Refs {
     PopupLoadedGpCloudPanel* cloudPrompt = nullptr;
     DailyRewardController* daily = nullptr;
     SpinController* spin = nullptr;
+    PopupRewardSpinController* spinReward = nullptr;
+    UICanvas::Collections::ScrollController* collection = nullptr;
+    PanelGift* gift = nullptr;
+    GiftCodeController* giftCode = nullptr;
 };
 
 // What every handler name of the layout does.
@@ -94,11 +106,23 @@ const std::map<std::string, std::function<void(Refs&)>, std::less<>>& Handlers()
         {"ShowAds", [](Refs& r) { r.spin->ShowAds(); }},
         {"Roll10Time", [](Refs& r) { r.spin->Roll10Time(); }},
         {"ClickClaimCharacter", [](Refs& r) { r.spin->ClickClaimCharacter(); }},
-        {"ClaimSpin", [](Refs& r) { r.spin->Claim(); }},
+        {"ClaimSpin", [](Refs& r) { r.spinReward->Claim(); }},
+        {"WatchAdsDoubleResource", [](Refs& r) { r.spinReward->WatchAdsDoubleResource(); }},
         {"Button_Quest_No_Thank", [](Refs& r) { r.reward->Button_Quest_No_Thank(); r.menu->BackClick(); }},
         {"Button_Mission_X2_Success_OK",
          [](Refs& r) { r.reward->Button_Mission_X2_Success_OK(); r.menu->BackClick(); }},
         {"Button_Shop_OK", [](Refs& r) { r.reward->Button_Shop_OK(); r.menu->BackClick(); }},
+        // The shop's tabs are wired to their pages by the shop itself.
+        {"ShopTab", [](Refs&) {}},
+        {"ClickWatchAdsGift", [](Refs& r) { r.gift->ClickWatchAds(); }},
+        {"OpenGiftCodePanel", [](Refs& r) { r.setting->OpenGiftCodePanel(); }},
+        {"ConfirmGift", [](Refs& r) { r.giftCode->ConfirmGift(); }},
+        {"ClosePanelGiftCode", [](Refs& r) { r.giftCode->ClosePanel(); }},
+        {"GetRewardGiftGoldGem", [](Refs& r) { r.giftCode->GetRewardGiftGoldGem(); r.menu->BackClick(); }},
+        {"ButtonPrice", [](Refs& r) { r.collection->ButtonPrice(); }},
+        {"ClickWatchAdsOpen", [](Refs& r) { r.collection->ClickWatchAdsOpen(); }},
+        // The confirmation of every screen confirms through the collection screen.
+        {"Button_Confirm", [](Refs& r) { r.collection->Button_Confirm(); }},
         {"ConfirmUnlock", [](Refs& r) { r.unlock->Button_Confirm_Stop_Particle(); r.menu->BackClick(); }},
         {"ShowAdGetResource", [](Refs& r) { r.notEnough->ShowAdGetResource(); }},
         {"Button_Shop", [](Refs& r) { r.notEnough->Button_Shop(); }},
@@ -216,8 +240,44 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
     auto* menu = at.Add<MainMenuCanvas>("MainMenuCanvas");
     if (!menu) return canvas;
     refs->menu = menu;
-    menu->shopController = at.Add<PanelBase>("ShopPanel", "SHOP");
-    menu->collectionController = at.Add<PanelBase>("CollectionPanel", "COLLECTION");
+    auto* shop = at.Add<ShopUIController>("ShopPanel", "SHOP");
+    menu->shopController = shop;
+    if (shop) {
+        const char* tabs[] = {"TabPacks", "TabCoins", "TabGems", "TabFree"};
+        const char* pages[] = {"PagePacks", "PageCoins", "PageGems", "PageFree"};
+        for (size_t i = 0; i < ShopUIController::kTabs; ++i) {
+            shop->toggleShops[i] = at.Get<engine::Toggle>(std::string("ShopPanel/") + tabs[i]);
+            shop->listNotifs[i] = at(std::string("ShopPanel/") + tabs[i] + "/Dot");
+            shop->cgShops[i] = at.Get<engine::CanvasGroup>(std::string("ShopPanel/") + pages[i]);
+            shop->cardHolders[i] = at(std::string("ShopPanel/") + pages[i] + "/Cards");
+        }
+        shop->txtTimeCountDown = at.Get<engine::Text>("ShopPanel/Countdown");
+        shop->notification_main_shop = at("MainMenuCanvas/ButtonShop/Dot");
+        // The cards bind their own buttons once wired.
+        shop->cardPrefab = Maker(doc.at("shopCard"), [](std::string_view name) -> Action {
+            return name == "ShopCardClaim" || name == "ShopCardFree" ? Action([] {}) : Action{};
+        }, {});
+    }
+    auto* collectionPanel = at.Add<CollectionController>("CollectionPanel", "COLLECTION");
+    menu->collectionController = collectionPanel;
+    auto* collection = refs->collection = at.Add<UICanvas::Collections::ScrollController>("CollectionPanel");
+    if (collection) {
+        const std::string p = "CollectionPanel/";
+        collection->panel = collectionPanel;
+        if (auto* grid = collection->grid = at.Add<FighterGrid>(p + "Grid")) {
+            grid->cellPrefab = FighterGrid::CellMaker(doc.at("fighterCell"));
+            grid->SetList(at.Get<engine::ScrollListView>(p + "Grid"));
+        }
+        collection->txtNumUnlock = at.Get<engine::LocalizedText>(p + "Count");
+        const std::string d = p + "Detail/";
+        collection->txtNameCharacter = at.Get<engine::LocalizedText>(d + "Name");
+        collection->txtHP = at.Get<engine::LocalizedText>(d + "HP");
+        collection->txtPower = at.Get<engine::LocalizedText>(d + "MP");
+        collection->txtATK = at.Get<engine::LocalizedText>(d + "ATK");
+        collection->txtCrit = at.Get<engine::LocalizedText>(d + "CRIT");
+        collection->skeletonPlayer = at.Get<engine::SkeletonGraphic>(d + "Skeleton");
+        at.WirePrices(collection->prices, d + "Prices/");
+    }
     auto* spin = refs->spin = at.Add<SpinController>("LuckySpinPanel", "LUCKYSPIN");
     menu->spinController = spin;
     if (spin) {
@@ -230,8 +290,27 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
         spin->txtTimeToFree = at.Get<engine::Text>(p + "TimeToFree");
         spin->objNotificationRotateFree = at(p + "ButtonFree/FreeDot");
         spin->imgLockSpin = at(p + "Lock");
-        spin->objResult = at(p + "Result");
-        spin->txtResult = at.Get<engine::Text>(p + "Result/Value");
+        spin->imgCharacter = at.Get<engine::Image>(p + "Ladder");
+        spin->txtGem = at.Get<engine::Text>(p + "Ladder/Gem");
+        if (auto* popup = spin->popupRewardSpinController = refs->spinReward =
+                at.Add<PopupRewardSpinController>(p + "PopupRewardSpin")) {
+            const std::string r = p + "PopupRewardSpin/";
+            popup->spinController = spin;
+            popup->imgReward = at.Get<engine::Image>(r + "One/Icon");
+            popup->txtNumberReward = at.Get<engine::Text>(r + "One/Value");
+            popup->objRewardOneObject = at(r + "One");
+            popup->objReward10Object = at(r + "Ten");
+            for (int i = 0; i < PopupRewardSpinController::kTen; ++i) {
+                const std::string item = r + "Ten/Item" + std::to_string(i) + "/";
+                popup->listItemRewardObject[static_cast<size_t>(i)] = {at.Get<engine::Text>(item + "Value"),
+                                                                        at.Get<engine::Image>(item + "Icon")};
+            }
+            popup->skeletonOpenItem = at.Get<engine::SkeletonGraphic>(r + "Ten/Reveal");
+            popup->objWatchAds = at(r + "ButtonAds");
+            popup->imgEffectDelay = at.Get<engine::Image>(r + "ButtonAds/Bar");
+            popup->objBtnNoThanks = at(r + "NoThanks");
+            popup->objClaim = at(r + "ButtonClaim");
+        }
     }
     ModeScreensLayout::Wire(*modes, at, *menu, doc, problems);
     at.Add<PanelBase>("SettingPanel");
@@ -259,7 +338,33 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
             if (toggle) toggle->SetGraphic(at.Get<engine::Image>(box + toggles[i] + "/Mark"));
         }
     }
-    menu->panelGift = at.Add<PanelBase>("PanelGift");
+    auto* gift = refs->gift = at.Add<PanelGift>("PanelGift");
+    menu->panelGift = gift;
+    if (gift) {
+        const std::string b = "PanelGift/Box/";
+        gift->btnGift = at.Get<engine::Button>(b + "ButtonWatch");
+        gift->objNotificationGift = at(b + "ButtonWatch/Dot");
+        gift->objNoGift = at(b + "NoGift");
+        gift->objPanelCharacterGift = at(b + "Character");
+        gift->txtname = at.Get<engine::Text>(b + "Character/Name");
+        gift->txtHp = at.Get<engine::Text>(b + "Character/HP");
+        gift->txtMp = at.Get<engine::Text>(b + "Character/MP");
+        gift->txtAtk = at.Get<engine::Text>(b + "Character/ATK");
+        gift->txtCrit = at.Get<engine::Text>(b + "Character/CRIT");
+        gift->skeletonCharacter = at.Get<engine::SkeletonGraphic>(b + "Character/Skeleton");
+        gift->objPanelGoldGem = at(b + "GoldGem");
+        gift->imgGoldGem = at.Get<engine::Image>(b + "GoldGem/Icon");
+        gift->txtGoldGemValue = at.Get<engine::Text>(b + "GoldGem/Value");
+    }
+    auto* giftCode = refs->giftCode = at.Add<GiftCodeController>("GiftCodePanel", "GIFTCODE");
+    if (giftCode) {
+        giftCode->TMPInputField = at.Get<engine::InputField>("GiftCodePanel/Code");
+        giftCode->txtInfor = at.Get<engine::LocalizedText>("GiftCodePanel/Infor");
+        giftCode->giftGoldGem = at.Add<PanelBase>("PopupGiftGoldGem");
+        giftCode->txtGold = at.Get<engine::Text>("PopupGiftGoldGem/Box/Gold/Value");
+        giftCode->txtGem = at.Get<engine::Text>("PopupGiftGoldGem/Box/Gem/Value");
+    }
+    if (setting) setting->panelGiftCode = giftCode;
     menu->panelQuitGame = refs->quit = at.Add<PanelQuitGame>("PanelQuitGame");
     auto* daily = refs->daily = at.Add<DailyRewardController>("DailyRewardPanel", "DAILYREWARD");
     menu->dailyRewardController = daily;
@@ -360,19 +465,33 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
         unlock->particleSystem_Effect_Buy_Hero = at.Get<engine::ParticleSystem>("PopupUnlockCharacter/BuyHero");
         unlock->particleSystem_Effect_FireWork = at.Get<engine::ParticleSystem>("PopupUnlockCharacter/FireWork");
     }
+    if (spin) spin->m_PopupUnlockCharacter = unlock;
+    if (gift) gift->panelUnlockCharacter = unlock;
+    if (giftCode) giftCode->panelUnlockCharacter = unlock;
     if (daily) {
         daily->popupClaim = reward;
         daily->popupUnlockCharacter = unlock;
     }
-    if (auto* confirm = at.Add<PopupConfirm>("PopupConfirm")) {
+    auto* confirm = at.Add<PopupConfirm>("PopupConfirm");
+    if (confirm) {
         confirm->txtInfor = at.Get<engine::LocalizedText>("PopupConfirm/Box/Infor");
         confirm->txtButton_Confirm = at.Get<engine::LocalizedText>("PopupConfirm/Box/ButtonConfirm");
     }
     if (auto* notEnough = refs->notEnough = at.Add<PopupNotEnoughMoney>("PopupNotEnoughMoney")) {
         notEnough->txtNotif = at.Get<engine::LocalizedText>("PopupNotEnoughMoney/Box/Notif");
         notEnough->txtWatchAdsBonus = at.Get<engine::Text>("PopupNotEnoughMoney/Box/ButtonAds/Bonus");
-        notEnough->shopUIController = menu->shopController;
         if (spin) spin->m_PopupNotEnoughMoney = notEnough;
+    }
+    ModeScreensLayout::WireUnlockPopups(*modes, confirm, refs->notEnough, unlock, menu->panelGift);
+    if (shop) {
+        shop->popupReward = reward;
+        shop->popupNotEnoughMoney = refs->notEnough;
+    }
+    if (collection) {
+        collection->m_PopupConfirm = confirm;
+        collection->m_PopupNotEnoughMoney = refs->notEnough;
+        collection->m_PopupUnlockCharacter = unlock;
+        collection->panelGift = menu->panelGift;
     }
 
     // The wallet and its two icon bursts.

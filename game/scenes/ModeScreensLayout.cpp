@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/animation/ParticleSystem.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/locale/Localization.h"
@@ -12,17 +13,28 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/CreepId.h"
 #include "game/core/ObjectPooling.h"
 #include "game/menus/panels/MainMenuCanvas.h"
+#include "engine/ui/ScrollListView.h"
+#include "game/menus/grid/FighterGrid.h"
+#include "game/fight/hud/PowerBoostUI.h"
+#include "game/modes/chooser/ScrollController.h"
+#include "game/modes/versus/PopupTrialUnlockVersus.h"
+#include "game/modes/versus/ScrollController.h"
 #include "game/modes/select/PopupWarningChangeDifficult.h"
 #include "game/modes/select/SelectModeController.h"
 #include "game/modes/story/BossStoryClickPopup.h"
 #include "game/modes/story/ElementStory.h"
 #include "game/modes/story/PanelStoryInforElement.h"
 #include "game/modes/story/StoryController.h"
+#include "game/modes/tournament/Effect_Tourament.h"
+#include "game/modes/tournament/PopupNewTournament.h"
+#include "game/modes/tournament/PopupRewardTourament.h"
+#include "game/modes/tournament/TouramentController.h"
 #include "game/scenes/LayoutFinder.h"
 
 struct ModeScreensLayout::Refs {
@@ -30,6 +42,13 @@ struct ModeScreensLayout::Refs {
     PopupWarningChangeDifficult* warning = nullptr;
     StoryController* map = nullptr;
     PanelStoryInforElement* info = nullptr;
+    TouramentController* bracket = nullptr;
+    PopupNewTournament* newTournament = nullptr;
+    PopupRewardTourament* champion = nullptr;
+    UICanvas::ChooseFighter::ScrollController* chooser = nullptr;
+    UICanvas::ScrollVesus::ScrollController* versus = nullptr;
+    PopupTrialUnlockVersus* trial = nullptr;
+    PowerBoostUI* boost = nullptr;
 };
 
 namespace {
@@ -49,6 +68,22 @@ const std::map<std::string, std::function<void(Refs&)>, std::less<>>& Handlers()
         {"ChangeCharacterStory", [](Refs& r) { r.map->ChangeCharacterStory(); }},
         {"TabToEndTut", [](Refs& r) { r.map->TabToEndTut(); }},
         {"FightStory", [](Refs& r) { r.info->FightStory(); }},
+        {"VersusClickPick", [](Refs& r) { r.versus->ClickPick(); }},
+        {"VersusButtonFight", [](Refs& r) { r.versus->ButtonFight(); }},
+        {"TrialButtonPrice", [](Refs& r) { r.trial->ButtonPrice(); }},
+        {"TrialClickWatchAdsOpen", [](Refs& r) { r.trial->ClickWatchAdsOpen(); }},
+        {"TrialClickTrialBtn", [](Refs& r) { r.trial->ClickTrialBtn(); }},
+        {"PowerBoostFight", [](Refs& r) { r.boost->Fight(); }},
+        {"ChooserButtonGo", [](Refs& r) { r.chooser->ButtonGo(); }},
+        {"ChooserClickNotFight", [](Refs& r) { r.chooser->ClickNotFight(); }},
+        {"ChooserButtonPrice", [](Refs& r) { r.chooser->ButtonPrice(); }},
+        {"ChooserClickWatchAdsOpen", [](Refs& r) { r.chooser->ClickWatchAdsOpen(); }},
+        {"TournamentButtonPlay", [](Refs& r) { r.bracket->ButtonPlay(); }},
+        {"ClickNewTourament", [](Refs& r) { r.bracket->ClickNewTourament(); }},
+        {"ClickYesNewTournament", [](Refs& r) { r.newTournament->ClickYes(); }},
+        {"ClickNoNewTournament", [](Refs& r) { r.newTournament->ClickNo(); }},
+        {"TournamentShowAds", [](Refs& r) { r.champion->ShowAds(); }},
+        {"TournamentClosePanel", [](Refs& r) { r.champion->ClosePanel(); }},
     };
     return table;
 }
@@ -58,11 +93,14 @@ const std::map<std::string, std::function<void(Refs&, int)>, std::less<>>& Numbe
     static const std::map<std::string, std::function<void(Refs&, int)>, std::less<>> table = {
         {"SelectDifficulty", [](Refs& r, int i) { if (r.select->dropDownDifficult) r.select->dropDownDifficult->Select(i); }},
         {"ClickBigMap", [](Refs& r, int k) { r.map->ClickBigMap(k); }},
+        {"ShowAdPowerBoost", [](Refs& r, int i) { r.boost->ShowAdPowerBoost(i); }},
     };
     return table;
 }
 
-bool Ready(const Refs& r) { return r.select && r.warning && r.map && r.info; }
+bool Ready(const Refs& r) { return r.select && r.warning && r.map && r.info && r.bracket && r.newTournament && r.champion && r.chooser &&
+           r.versus && r.trial && r.boost;
+}
 
 // The avatar of a level's opponent: a playable fighter's avatar, or the creep's picture.
 std::string OpponentAvatar(const ObjectPooling& state, int level) {
@@ -72,6 +110,122 @@ std::string OpponentAvatar(const ObjectPooling& state, int level) {
     if (!IsCreepId(id)) return state.GetAvatarById(id);
     const CreepInfor* creep = state.creepData.GetInforCreep(id);
     return creep && !creep->sprCreep.empty() ? creep->sprCreep : state.sprBlack;
+}
+
+// A fighter's info block below `at_` ("Name", "HP", "MP", "ATK", "CRIT", "Skeleton").
+FighterInfoBlock InfoBlock(const LayoutFinder& at, const std::string& at_) {
+    return {at.Get<engine::LocalizedText>(at_ + "Name"), at.Get<engine::LocalizedText>(at_ + "HP"),
+            at.Get<engine::LocalizedText>(at_ + "MP"),   at.Get<engine::LocalizedText>(at_ + "ATK"),
+            at.Get<engine::LocalizedText>(at_ + "CRIT"), at.Get<engine::SkeletonGraphic>(at_ + "Skeleton")};
+}
+
+// The fighter chooser with its grid.
+UICanvas::ChooseFighter::ScrollController* WireChooser(Refs& refs, const LayoutFinder& at, const engine::Json& doc) {
+    auto* chooser = refs.chooser = at.Add<UICanvas::ChooseFighter::ScrollController>("ChooseFighterPanel", "CHOOSEFIGHTER");
+    if (!chooser) return nullptr;
+    const std::string p = "ChooseFighterPanel/";
+    if (auto* grid = chooser->grid = at.Add<FighterGrid>(p + "Grid")) {
+        grid->cellPrefab = FighterGrid::CellMaker(doc.at("fighterCell"));
+        grid->SetList(at.Get<engine::ScrollListView>(p + "Grid"));
+    }
+    const std::string d = p + "Detail/";
+    chooser->info = InfoBlock(at, d);
+    at.WirePrices(chooser->prices, p + "Prices/");
+    chooser->btnFight = at.Get<engine::Button>(p + "Go");
+    chooser->objBtnNotFight = at(p + "NotFight");
+    chooser->txtNotUnlock = at.Get<engine::Text>(p + "NotUnlock");
+    return chooser;
+}
+
+// The versus chooser with its lock popup and the pre-fight boost popup.
+UICanvas::ScrollVesus::ScrollController* WireVersus(Refs& refs, const LayoutFinder& at, const engine::Json& doc) {
+    if (auto* boost = refs.boost = at.Add<PowerBoostUI>("PowerBoostPopup")) {
+        for (size_t i = 0; i < PowerBoostUI::BoostCount; ++i) {
+            const std::string b = "PowerBoostPopup/Boost" + std::to_string(i) + "/";
+            boost->objWatchs[i] = at(b + "Watch");
+            boost->objUseds[i] = at(b + "Used");
+        }
+    }
+    auto* trial = refs.trial = at.Add<PopupTrialUnlockVersus>("PopupTrialUnlockVersus");
+    if (trial) {
+        const std::string t = "PopupTrialUnlockVersus/";
+        trial->skeleton = at.Get<engine::SkeletonGraphic>(t + "Skeleton");
+        trial->txtName = at.Get<engine::Text>(t + "Name");
+        trial->lcHp = at.Get<engine::LocalizedText>(t + "HP");
+        trial->lcMp = at.Get<engine::LocalizedText>(t + "MP");
+        trial->lcAtk = at.Get<engine::LocalizedText>(t + "ATK");
+        trial->lcCrit = at.Get<engine::LocalizedText>(t + "CRIT");
+        for (size_t n = 1; n < trial->btnPrices.size(); ++n) {
+            const std::string b = t + "Prices/Price" + std::to_string(n);
+            trial->btnPrices[n] = at(b);
+            if (n != PopupTrialUnlockVersus::TrialButton) trial->txtPrices[n] = at.Get<engine::Text>(b);
+        }
+    }
+    auto* versus = refs.versus = at.Add<UICanvas::ScrollVesus::ScrollController>("VersusPanel", "VERSUS");
+    if (!versus) return nullptr;
+    const std::string p = "VersusPanel/";
+    if (auto* grid = versus->grid = at.Add<FighterGrid>(p + "Grid")) {
+        grid->cellPrefab = FighterGrid::CellMaker(doc.at("fighterCell"));
+        grid->SetList(at.Get<engine::ScrollListView>(p + "Grid"));
+    }
+    versus->playerInfo = InfoBlock(at, p + "PlayerInfo/");
+    versus->npcInfo = InfoBlock(at, p + "NpcInfo/");
+    versus->popupTrialUnlockVersus = trial;
+    versus->lcInfor = at.Get<engine::LocalizedText>("PopupTrialUnlockVersus/Infor");
+    versus->objTrial = at(p + "Trial");
+    versus->txtTrialInfor = at.Get<engine::Text>(p + "Trial/Time");
+    versus->objFight = at(p + "Fight");
+    versus->skeletonPick_Repick = at.Get<engine::SkeletonGraphic>(p + "Pick/Skin");
+    versus->lcPick_Repick = at.Get<engine::LocalizedText>(p + "Pick/Label");
+    versus->cgPowerBoost = at.Get<engine::CanvasGroup>("PowerBoostPopup");
+    versus->objChoosePlayer = at(p + "ChoosePlayer");
+    versus->objChooseNpc = at(p + "ChooseNpc");
+    return versus;
+}
+
+// The bracket with its popups and header.
+TouramentController* WireTournament(Refs& refs, const LayoutFinder& at, PanelBase* chooser) {
+    const std::string b = std::string(MainMenuCanvas::kTouramentPanelName) + "/";
+    auto* bracket = refs.bracket = at.Add<TouramentController>(MainMenuCanvas::kTouramentPanelName, "TOURNAMENT");
+    auto* popup = refs.newTournament = at.Add<PopupNewTournament>("PopupNewTournament");
+    auto* champion = refs.champion = at.Add<PopupRewardTourament>("PopupRewardTourament");
+    if (champion) {
+        const std::string c = "PopupRewardTourament/";
+        champion->cgThis = at.Get<engine::CanvasGroup>("PopupRewardTourament");
+        champion->txtRewards = {at.Get<engine::Text>(c + "Gold/Value"), at.Get<engine::Text>(c + "Gem/Value")};
+        champion->objNothanks = at(c + "NoThanks");
+        champion->objClaim = at(c + "Claim");
+        champion->objWatchAd = at(c + "WatchAd");
+        champion->imgSlider = at.Get<engine::Image>(c + "Bar");
+    }
+    if (!bracket) return nullptr;
+    for (size_t level = 0; level < TouramentController::LevelSlots.size(); ++level)
+        for (int i = 0; i < TouramentController::LevelSlots[level]; ++i) {
+            const std::string n = std::to_string(level) + "/";
+            bracket->imgLevels[level].push_back(at.Get<engine::Image>(b + "Level" + n + "Slot" + std::to_string(i)));
+            bracket->objLines[level].push_back(at.Get<engine::Image>(b + "Lines" + n + "Line" + std::to_string(i)));
+        }
+    bracket->sprAnonymousLeft = "Avatar/0";
+    bracket->sprAnonymousRight = "Avatar/0";
+    bracket->sprWinLose = {"TournamentWin", "TournamentLose"};
+    bracket->objWinLoseHeader = at(b + "WinLoseHeader");
+    bracket->imgWinLose = at.Get<engine::Image>(b + "WinLoseHeader");
+    bracket->lcWinLose = at.Get<engine::LocalizedText>(b + "WinLoseHeader/Text");
+    bracket->objTxtRound = at(b + "Round");
+    bracket->lcRound = at.Get<engine::LocalizedText>(b + "Round");
+    bracket->objBtnnewTournament = at(b + "NewTournament");
+    bracket->imgChampionWin = at.Get<engine::Image>(b + "Champion");
+    bracket->popUpReward = champion;
+    bracket->chooseFightCharacter = chooser;
+    bracket->skeletonGraphicsBtnPlay = at.Get<engine::SkeletonGraphic>(b + "Play/Skin");
+    bracket->lcBtnPlay = at.Get<engine::LocalizedText>(b + "Play/Label");
+    bracket->cgWarningNewTournament = popup;
+    if (engine::GameObject* header = at(b + "Effect")) {
+        auto* effect = bracket->effect_Tourament = header->AddComponent<Effect_Tourament>();
+        effect->skeletonGraphic = at.Get<engine::SkeletonGraphic>(b + "Effect");
+        effect->particleSystem_Win = at.Get<engine::ParticleSystem>(b + "Effect/Particles");
+    }
+    return bracket;
 }
 
 }  // namespace
@@ -102,8 +256,8 @@ Action ModeScreensLayout::Bind(const std::shared_ptr<Refs>& refs, std::string_vi
 void ModeScreensLayout::Wire(Refs& refs, const LayoutFinder& at, MainMenuCanvas& menu, const engine::Json& doc,
                              std::vector<std::string>& problems) {
     const ObjectPooling* state = ObjectPooling::THIS.Get();
-    auto* chooser = at.Add<PanelBase>("ChooseFighterPanel", "CHOOSEFIGHTER");
-    menu.touramentController = at.Add<PanelBase>("TouramentUIPanel", "TOURNAMENT");
+    auto* chooser = WireChooser(refs, at, doc);
+    menu.touramentController = WireTournament(refs, at, chooser);
 
     // The story map.
     auto* map = refs.map = at.Add<StoryController>(PanelBase::kStoryPanelName, "STORYMAP");
@@ -186,6 +340,11 @@ void ModeScreensLayout::Wire(Refs& refs, const LayoutFinder& at, MainMenuCanvas&
         boss->txtRewardGem = at.Get<engine::Text>("BossStoryClickPopup/Reward/Gem/Value");
     }
 
+    if (chooser) {
+        chooser->touramentPanel = refs.bracket;
+        chooser->panelStoryMap = map;
+    }
+
     // The mode selection.
     auto* select = refs.select = at.Add<SelectModeController>("SelectModePanel", "SELECTMODE");
     auto* warning = refs.warning = at.Add<PopupWarningChangeDifficult>("PopupWarningChangeDifficult");
@@ -207,7 +366,7 @@ void ModeScreensLayout::Wire(Refs& refs, const LayoutFinder& at, MainMenuCanvas&
     }
     select->storyMapPanel = map;
     select->chooseFightCharacterPanel = chooser;
-    select->versusModeController = at.Add<PanelBase>("VersusPanel", "VERSUS");
+    select->versusModeController = WireVersus(refs, at, doc);
     select->touramentPanel = menu.touramentController;
     select->objReward = at(s + "Reward");
     select->objGemReward = at(s + "Reward/Gem");
@@ -217,7 +376,25 @@ void ModeScreensLayout::Wire(Refs& refs, const LayoutFinder& at, MainMenuCanvas&
     select->popupChangeDifficult = warning;
     if (warning) {
         warning->dropDownDifficult = select->dropDownDifficult;
-        warning->touramentController = menu.touramentController;
+        warning->touramentController = refs.bracket;
         warning->selectmode = select;
+    }
+}
+
+void ModeScreensLayout::WireUnlockPopups(Refs& refs, PopupConfirm* confirm, PopupNotEnoughMoney* notEnough,
+                                         PopupUnlockCharacter* reveal, PanelBase* gift) {
+    if (auto* versus = refs.versus) {
+        versus->popupUnlockCharacter = reveal;
+        versus->panelGift = gift;
+    }
+    if (auto* trial = refs.trial) {
+        trial->m_PopupConfirm = confirm;
+        trial->m_PopupNotEnoughMoney = notEnough;
+    }
+    if (auto* chooser = refs.chooser) {
+        chooser->m_PopupConfirm = confirm;
+        chooser->m_PopupNotEnoughMoney = notEnough;
+        chooser->popupUnlockCharacter = reveal;
+        chooser->panelGift = gift;
     }
 }

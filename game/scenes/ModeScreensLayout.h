@@ -13,6 +13,10 @@
 
 class LayoutFinder;
 class MainMenuCanvas;
+class PanelBase;
+class PopupConfirm;
+class PopupNotEnoughMoney;
+class PopupUnlockCharacter;
 
 class ModeScreensLayout {
 public:
@@ -23,4 +27,7 @@ public:
     // Puts the components on the built tree and hands the mode selection to the menu.
     static void Wire(Refs& refs, const LayoutFinder& at, MainMenuCanvas& menu, const engine::Json& doc,
                      std::vector<std::string>& problems);
+    // The shared unlock popups, once the menus have made them.
+    static void WireUnlockPopups(Refs& refs, PopupConfirm* confirm, PopupNotEnoughMoney* notEnough,
+                                 PopupUnlockCharacter* reveal, PanelBase* gift);
 };

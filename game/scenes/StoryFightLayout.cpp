@@ -30,8 +30,8 @@ struct Refs {
     WinLoseStory* result = nullptr;
 };
 
-const std::map<std::string, std::function<void(Refs&)>, std::less<>>& Handlers() {
-    static const std::map<std::string, std::function<void(Refs&)>, std::less<>> table = {
+const HandlerTable<Refs>& Handlers() {
+    static const HandlerTable<Refs> table = {
         {"NextConversationStart", [](Refs& r) { r.dialogue->NextConversationStart(); }},
         {"Skip", [](Refs& r) { r.dialogue->Skip(); }},
         {"ShowAdRevive", [](Refs& r) { r.result->ShowAdRevive(); }},
@@ -55,14 +55,7 @@ std::string StoryFightLayout::LayoutPath() { return (DataAssets::Root() / "layou
 
 void StoryFightLayout::Build(engine::GameObject* canvas, std::vector<std::string>& problems) {
     auto refs = std::make_shared<Refs>();
-    auto binder = [refs](std::string_view name) -> engine::UILayout::Action {
-        auto it = Handlers().find(name);
-        if (it == Handlers().end()) return {};
-        auto fn = it->second;
-        return [refs, fn] {
-            if (refs->dialogue && refs->result) fn(*refs);
-        };
-    };
+    auto binder = TableBinder(refs, Handlers(), [](const Refs& r) { return r.dialogue && r.result; });
     engine::GameObject* root = engine::GameObject::Create("StoryScreens", &canvas->transform());
     root->AddComponent<engine::RectTransform>()->Stretch();
     auto layout = engine::UILayout::ReadFile(LayoutPath());

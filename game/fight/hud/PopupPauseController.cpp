@@ -24,21 +24,6 @@ void ClickSound() {
     if (SoundManager* sound = ObjectPooling::SoundManager.Get()) sound->PlaySoundFX(sound->Clip("clickButtonPopup"));
 }
 
-// The stored tournament emptied (TouramentData.ClearTourament), saved.
-void ClearTourament(ObjectPooling& state) {
-    TouramentData& t = state.touramentData;
-    t.wave = 0;
-    t.isStateTourament = 0;
-    t.isFirtClickGoTourament = false;
-    t.isWaveWin.assign(5, false);
-    t.isRecieveReward.assign(5, false);
-    for (auto* list : {&t.listCharacterWave1_16, &t.listWinCharacterWave2_8, &t.listLoseCharacterWave2_8,
-                       &t.listWinCharacterWave3_4, &t.listLoseCharacterWave3_4, &t.listWinCharacterWave4_2,
-                       &t.listLoseCharacterWave4_2, &t.listLoseCharacterWave5_1})
-        list->clear();
-    state.SaveTouramentData();
-}
-
 }  // namespace
 
 void PopupPauseController::Show(engine::CanvasGroup* group) {
@@ -135,7 +120,7 @@ void PopupPauseController::ClickYesQuit() {
             if (state) state->ResetVersusIdChar();
             break;
         case FightMode::Tourament:
-            if (state) ClearTourament(*state);
+            if (state) state->touramentData.ClearTourament();
             break;
         default: break;
     }

@@ -67,14 +67,6 @@ ElementDataCharacter EntryOf(ObjectPooling* state, int id) {
     return entry;
 }
 
-// The tournament round's result on the stored record, saved.
-void SetTournamentWinLose(ObjectPooling& state, bool isWin) {
-    TouramentData& t = state.touramentData;
-    if (t.wave >= 0 && t.wave < static_cast<int>(t.isWaveWin.size())) t.isWaveWin[static_cast<size_t>(t.wave)] = isWin;
-    ++t.wave;
-    state.SaveTouramentData();
-}
-
 void SetCinematicOn(const engine::Weak<engine::CameraCinematic>& cinematic, bool on) {
     if (engine::CameraCinematic* c = cinematic.Get(); c && c->enabled() != on) c->SetEnabled(on);
 }
@@ -395,7 +387,7 @@ void GameManager::GameWin() {
             break;
         case FightMode::Tourament:
             DispatchTrace("win", "SetWinLose");
-            if (ObjectPooling* state = ObjectPooling::THIS.Get()) SetTournamentWinLose(*state, true);
+            if (ObjectPooling* state = ObjectPooling::THIS.Get()) state->touramentData.SetWinLose(true);
             LoadScenePlay();
             break;
         case FightMode::Tutorial:

@@ -43,6 +43,36 @@
 #include "game/fighters/computer/NPCGogetto.h"
 #include "game/fighters/computer/NPCReveta.h"
 #include "game/fighters/computer/NpcRevetaSSj4God.h"
+#include "game/fighters/computer/NPCGotek.h"
+#include "game/fighters/computer/NPCRasashi.h"
+#include "game/fighters/computer/NpcAndread16.h"
+#include "game/fighters/computer/NpcAndread17.h"
+#include "game/fighters/computer/NpcSherin.h"
+#include "game/fighters/computer/NpcToraForm1.h"
+#include "game/fighters/computer/NpcTorroController.h"
+#include "game/fighters/computer/NpcHaret.h"
+#include "game/fighters/computer/NpcKelfalaLegend.h"
+#include "game/fighters/computer/NpcBeeras.h"
+#include "game/fighters/computer/NpcAndread21.h"
+#include "game/fighters/computer/NpcDaruba.h"
+#include "game/fighters/computer/NpcEvilGoki.h"
+#include "game/fighters/computer/NpcFyu.h"
+#include "game/fighters/computer/NpcJanambe.h"
+#include "game/fighters/computer/NpcCuller.h"
+#include "game/fighters/computer/NpcCullerGolden.h"
+#include "game/fighters/computer/NpcMigra.h"
+#include "game/fighters/computer/NPCGokiSSJ2.h"
+#include "game/fighters/computer/NPCGokan.h"
+#include "game/fighters/computer/NPCRilin.h"
+#include "game/fighters/computer/NPCTrank.h"
+#include "game/fighters/computer/NpcRyjenController.h"
+#include "game/fighters/computer/NPCSamazu.h"
+#include "game/fighters/computer/NPCSappa.h"
+#include "game/fighters/computer/NPCKelfala.h"
+#include "game/fighters/computer/NPCFatBoo.h"
+#include "game/fighters/computer/NpcTasukeSusanoo.h"
+#include "game/fighters/computer/NpcVigitto.h"
+#include "game/fighters/computer/NPCEvilBoo.h"
 
 std::vector<FighterClass> ComputerFighters() {
     return {NpcGoki::Class(),
@@ -87,5 +117,35 @@ std::vector<FighterClass> ComputerFighters() {
             NpcMekaruba::Class(),
             NpcChampo::Class(),
             NpcHeat::Class(),
-            NpcAndread18::Class()};
+            NpcAndread18::Class(),
+            NPCGotek::Class(),
+            NPCRasashi::Class(),
+            NpcAndread16::Class(),
+            NpcAndread17::Class(),
+            NpcSherin::Class(),
+            NpcToraForm1::Class(),
+            NpcTorroController::Class(),
+            NpcHaret::Class(),
+            NpcKelfalaLegend::Class(),
+            NpcBeeras::Class(),
+            NpcAndread21::Class(),
+            NpcDaruba::Class(),
+            NpcEvilGoki::Class(),
+            NpcFyu::Class(),
+            NpcJanambe::Class(),
+            NpcCuller::Class(),
+            NpcCullerGolden::Class(),
+            NpcMigra::Class(),
+            NPCGokiSSJ2::Class(),
+            NPCGokan::Class(),
+            NPCRilin::Class(),
+            NPCTrank::Class(),
+            NpcRyjenController::Class(),
+            NPCSamazu::Class(),
+            NPCSappa::Class(),
+            NPCKelfala::Class(),
+            NPCFatBoo::Class(),
+            NpcTasukeSusanoo::Class(),
+            NpcVigitto::Class(),
+            NPCEvilBoo::Class()};
 }

@@ -53,7 +53,9 @@ void NpcGokiSSJBlue::Skill3() {
         target->isFreezeeControll = false;
         target->SetBodyVelocity({0, 0});
     }
-    MoveKit::Release(*this, kOther, EffectEnumName(enumSkillAnother));
+    // Without a beam only the fire is skipped: the charge effect still goes.
+    if (!MoveKit::Release(*this, kOther, EffectEnumName(enumSkillAnother)) && parTuLucAnotherSkill)
+        parTuLucAnotherSkill->SetActive(false);
 }
 
 void NpcGokiSSJBlue::StartTele() { MoveKit::StartTele(*this, kTeleport); }

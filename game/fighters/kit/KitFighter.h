@@ -16,6 +16,7 @@ struct FighterRows {
     ChargeDef ultimateCharge{.slot = MoveSlot::Ultimate};
     ChargeDef otherCharge{.slot = MoveSlot::OtherSkill, .zoom = 0.9f};
     const char* shot = "ShootKiBlast";  // "ShootKiBlast" or "ShootSkillShuriken"
+    bool exitKeepsIntegers = false;      // the computer's exits leave "Ultimate"/"AnotherSkill" as they are
 };
 
 template <class Derived, class Base>
@@ -55,7 +56,7 @@ protected:
     // also the control-lock overlay its charge showed.
     void Exit(MoveSlot slot) {
         if constexpr (kComputer) {
-            MoveKit::NpcExit(*this, slot);
+            MoveKit::NpcExit(*this, slot, !Derived::Rows.exitKeepsIntegers);
         } else {
             const ChargeDef& charge = slot == MoveSlot::Ultimate ? Derived::Rows.ultimateCharge : Derived::Rows.otherCharge;
             if (charge.lockOverlay) MoveKit::HideOverlay(*this);

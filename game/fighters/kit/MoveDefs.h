@@ -60,6 +60,7 @@ enum class ReleaseKind {
     Beam,        // SkillKame
     Burst,       // SkillParticle (or a subtype)
     Bullet,      // AnotherBulletTaruno
+    OneHitBeam,  // UlitmateAndread21
 };
 
 // Where a released object is placed, and where its aim starts. Point: a
@@ -100,6 +101,7 @@ enum class Landing {
     FarSide,   // T + d * n(T - P) + (0, h)
     Facing,    // T + (-d, 0) while isRight, else T + (d, 0)
     Offset,    // T + (d, h)
+    Above,     // T + (r, h), r uniformly random in [-d, d]
 };
 
 struct LandingDef {
@@ -138,6 +140,7 @@ struct StrikeDef {
     float lockTime = 0;
     bool combo = true;
     bool endsInvulnerability = false;
+    bool comboDamage = false;  // the combo hit's damage (CaculatorDmgAtk) instead of the index's
 };
 
 // What a dash does to the opponent's motion.
@@ -208,14 +211,14 @@ struct BallDef {
 
 // A time scale that starts at `from` and climbs linearly back to 1 over
 // `duration` real seconds (hit-stop, the knock-out's ramp). With a `speed`
-// above 0 the scale feeds itself instead: from 0, each frame adds the frame's
-// scaled time x speed (the first step in the frame it starts), until it
-// reaches 1. Either ramp yields (ends, releasing its claim) as soon as a
-// pause, a knock-out or a charge holds the time scale.
+// it climbs instead from 0 by each frame's scaled time x speed, the first
+// step at once, and never above 1. A ramp that `yields` ends (dropping its
+// claim) as soon as a pause, a knock-out or a charge holds the time scale.
 struct RampDef {
     float from = 0;
     float duration = 0.3f;
     float speed = 0;
+    bool yields = false;
 };
 
 // A slow motion held until it is ended (or the fighter is hit): the scale,
@@ -226,3 +229,15 @@ struct SlowMotionDef {
     bool skeletonRealtime = true;
     bool cameraLate = true;
 };
+
+// A computer twin's row whose sounds play on the fighter's own source where
+// its player fighter's play through the sound manager.
+constexpr TeleportDef OnOwnSource(TeleportDef t) {
+    t.sound.way = SoundWay::Own;
+    t.returnSound.way = SoundWay::Own;
+    return t;
+}
+constexpr StrikeDef OnOwnSource(StrikeDef s) {
+    s.sound.way = SoundWay::Own;
+    return s;
+}

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/physics/Collider2D.h"
@@ -26,6 +27,8 @@
 #include "game/fight/skills/ShootController.h"
 #include "game/fight/skills/SkillKame.h"
 #include "game/fight/skills/SkillShoot.h"
+#include "game/fight/skills/UlitmateAndread21.h"
+#include "game/core/ObjectPooling.h"
 #include "game/fight/manager/TimeScaleOwner.h"
 
 using engine::GameObject;
@@ -57,6 +60,7 @@ const char* KindName(ReleaseKind kind) {
     case ReleaseKind::Beam: return "beam";
     case ReleaseKind::Burst: return "burst";
     case ReleaseKind::Bullet: return "bullet";
+    case ReleaseKind::OneHitBeam: return "beam";
     }
     return "?";
 }
@@ -100,6 +104,7 @@ Vector3 MoveKit::LandingPoint(const LandingDef& rule, Vector3 target, Vector3 ow
     case Landing::FarSide: return target + (target - own).Normalized() * rule.d + Vector3{0, rule.h, 0};
     case Landing::Facing: return target + Vector3{isRight ? -rule.d : rule.d, 0, 0};
     case Landing::Offset: return target + Vector3{rule.d, rule.h, 0};
+    case Landing::Above: return target + Vector3{engine::Random::Range(-rule.d, rule.d), rule.h, 0};
     }
     return target;
 }
@@ -272,7 +277,7 @@ Vector3 AimOf(BaseController& f, const ReleaseDef& def, Vector3 origin, Vector3 
     switch (def.aim) {
     case Aim::FromOwn: return (f.savePosTarget - f.transform().position()).Normalized();
     case Aim::FromOrigin: return (f.savePosTarget - origin).Normalized();
-    case Aim::FromShootPoint: return (f.savePosTarget - SpotOf(f, Spot::ShootPoint)).Normalized();
+    case Aim::FromShootPoint: return (f.savePosTarget - SpotOf(f, Spot::ShootPoint, {})).Normalized();
     case Aim::FromPoint: return (f.savePosTarget - aimFrom).Normalized();
     case Aim::None: return {};
     case Aim::Fixed: return def.direction;
@@ -301,6 +306,7 @@ bool Fire(BaseController& f, GameObject& go, ReleaseKind kind, Vector3 dir, floa
     case ReleaseKind::Beam: return FireAs<SkillKame>(go, dir, dmg, side.tag);
     case ReleaseKind::Burst: return FireAs<ParticleBurstSkill>(go, dir, dmg, side.burstMask, f.targetBase.Get());
     case ReleaseKind::Bullet: return FireAs<AnotherBulletTaruno>(go, dir, dmg, side.tag);
+    case ReleaseKind::OneHitBeam: return FireAs<UlitmateAndread21>(go, dir, dmg, side.tag);
     }
     return false;
 }
@@ -349,6 +355,25 @@ void MoveKit::FireInPlace(BaseController& f, GameObject& go, const ReleaseDef& d
                  {"kind", KindName(def.kind)}, {"key", key}, {"damage", dmg});
 }
 
+int MoveKit::FireCarried(BaseController& f, std::string_view part, int count, const ReleaseDef& def, float offAfter) {
+    engine::Transform* group = f.transform().Find(part);
+    int fired = 0;
+    for (int k = 0; group && k < count; ++k)
+        if (engine::Transform* child = group->GetChild(k)) {
+            FireInPlace(f, child->gameObject(), def, part);
+            ++fired;
+        }
+    f.StartCoroutine(CarriedOff(f, std::string(part), def.slot, offAfter));
+    return fired;
+}
+
+engine::Routine MoveKit::CarriedOff(BaseController& f, std::string part, MoveSlot slot, float seconds) {
+    co_await engine::WaitSeconds(seconds);
+    if (GameObject* effect = ChargeEffectOf(f, slot)) effect->SetActive(false);
+    if (engine::Transform* group = f.transform().Find(part))
+        for (int k = 0; k < group->childCount(); ++k) group->GetChild(k)->gameObject().SetActive(false);
+}
+
 void MoveKit::MidMoveCharge(BaseController& f, const SoundDef& sound) {
     Play(f, sound);
     f.canNotTakeDmg = false;
@@ -378,8 +403,8 @@ void MoveKit::ExitSafetyNet(BaseController& f, bool freeOpponent) {
     if (InSlowMotion(f)) EndSlowMotion(f);
 }
 
-void MoveKit::NpcExit(NPCController& f, MoveSlot slot) {
-    f.SetInt(Parameter(slot), 0);
+void MoveKit::NpcExit(NPCController& f, MoveSlot slot, bool resetInteger) {
+    if (resetInteger) f.SetInt(Parameter(slot), 0);
     f.SetNpcState(NPCState::None);
     if (slot == MoveSlot::Ultimate) f.flagUltimate = false;
     else f.flagOtherSKill = false;
@@ -428,12 +453,30 @@ void MoveKit::Strike(BaseController& f, const StrikeDef& def, std::string_view e
         go->SetActive(true);
     };
     if (!def.effectAfterHit) showEffect();
-    const float dmg = Damage(f, def.dmgIndex, def.factor);
+    const float dmg = def.comboDamage ? f.CaculatorDmgAtk() : Damage(f, def.dmgIndex, def.factor);
     if (BaseController* target = f.targetBase.Get())
         target->GetHit(dmg, def.knockBack, def.push, def.lock, def.ignoreDef, def.lockTime, def.combo);
     if (def.endsInvulnerability) f.canNotTakeDmg = false;
     if (def.effectAfterHit) showEffect();
     ENGINE_TRACE("strike", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()}, {"damage", dmg});
+}
+
+void MoveKit::UnlockTarget(BaseController& f) {
+    if (BaseController* target = f.targetBase.Get();
+        target && !target->isHitting && !target->isUsingSkill && !target->isDead)
+        target->isLockMove = false;
+}
+
+GameObject* MoveKit::ReplaceChargeEffect(BaseController& f, MoveSlot slot, std::string_view key) {
+    GameObject* fx = FightLinks::GetPooledObject(key);
+    if (!fx) return nullptr;
+    if (GameObject* charge = ChargeEffectOf(f, slot)) {
+        fx->transform().SetPosition(charge->transform().position());
+        charge->SetActive(false);
+    }
+    fx->SetActive(true);
+    f.objSkillKame = fx;
+    return fx;
 }
 
 void MoveKit::HoldTarget(BaseController& f) {
@@ -467,6 +510,16 @@ void MoveKit::Dash(BaseController& f, const DashDef& def) {
             f.objSkillKame = effect;
         }
     ENGINE_TRACE("dash_move", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()});
+}
+
+int MoveKit::Anchors(BaseController& f, std::string_view part, std::span<engine::Transform*> out) {
+    engine::Transform* group = f.transform().Find(part);
+    int n = 0;
+    for (size_t k = 0; k < out.size(); ++k) {
+        out[k] = group ? group->GetChild(static_cast<int>(k)) : nullptr;
+        n += out[k] != nullptr;
+    }
+    return n;
 }
 
 void MoveKit::Blink(BaseController& f, const BlinkDef& def) {
@@ -545,6 +598,16 @@ int MoveKit::Park(BaseController& f, const ParkDef& def, std::span<GameObject* c
     return n;
 }
 
+int MoveKit::Park(BaseController& f, const ParkDef& def, std::span<engine::Transform* const> anchors,
+                  std::span<engine::Weak<GameObject>> parked) {
+    int n = 0;
+    for (size_t i = 0; i < anchors.size() && i < parked.size(); ++i) {
+        GameObject* at[1] = {anchors[i] ? &anchors[i]->gameObject() : nullptr};
+        n += Park(f, def, at, parked.subspan(i, 1));
+    }
+    return n;
+}
+
 SkillShoot* MoveKit::ParkBall(BaseController& f, std::string_view key, engine::Transform& anchor,
                              engine::Weak<SkillShoot>& slot) {
     if (engine::Transform* held = anchor.GetChild(0)) {
@@ -555,6 +618,14 @@ SkillShoot* MoveKit::ParkBall(BaseController& f, std::string_view key, engine::T
     }
     GameObject* go = FightLinks::GetPooledObject(key);
     auto* ball = go ? go->GetComponent<SkillShoot>() : nullptr;
+    // A pool smaller than the anchors may hand out a ball still parked on
+    // another anchor: it stays there, on again and still, not parked twice.
+    const ObjectPooling* pools = ObjectPooling::THIS.Get();
+    if (ball && pools && go->transform().parent() && go->transform().parent() != &pools->transform()) {
+        go->SetActive(true);
+        ball->Shoot({}, 0, Side(f).tag, true);
+        ball = nullptr;
+    }
     if (!ball) {
         slot.Reset();
         return nullptr;
@@ -600,23 +671,12 @@ void MoveKit::FireParked(BaseController& f, const ParkDef& def, std::span<engine
 }
 
 bool MoveKit::FireParkedAt(BaseController& f, const ParkDef& def, engine::Weak<GameObject>& slot,
-                           const GameObject& anchor, Vector3 aimAt) {
+                           const engine::Transform& anchor, Vector3 aimAt) {
     GameObject* go = slot.Get();
     slot.Reset();
     if (!StillParked(go, def)) return false;
-    FireOneParked(f, def, *go, anchor.transform().position(), aimAt);
+    FireOneParked(f, def, *go, anchor.position(), aimAt);
     return true;
-}
-
-int MoveKit::Anchors(BaseController& f, std::string_view part, std::span<GameObject*> out) {
-    engine::Transform* root = f.transform().Find(part);
-    int n = 0;
-    for (size_t k = 0; k < out.size(); ++k) {
-        engine::Transform* child = root && static_cast<int>(k) < root->childCount() ? root->GetChild(static_cast<int>(k)) : nullptr;
-        out[k] = child ? &child->gameObject() : nullptr;
-        n += child != nullptr;
-    }
-    return n;
 }
 
 void MoveKit::DropParked(const ParkDef& def, std::span<engine::Weak<GameObject>> parked) {
@@ -629,41 +689,57 @@ void MoveKit::DropParked(const ParkDef& def, std::span<engine::Weak<GameObject>>
 
 // ---- Time ---------------------------------------------------------------------------------------------
 
-engine::RoutineHandle MoveKit::HitStop(BaseController& f, const RampDef& def) {
-    if (def.speed <= 0) TimeScaleOwner::Set(TimeScaleWriter::HitStop, def.from);
-    return f.StartCoroutine(Ramp(f, def));
+namespace {
+// A pause, a knock-out or a charge holds the time scale: a yielding ramp ends.
+bool Overtaken(const RampDef& def) {
+    return def.yields && (TimeScaleOwner::Holds(TimeScaleWriter::Pause) || TimeScaleOwner::Holds(TimeScaleWriter::KnockOut) ||
+                          TimeScaleOwner::Holds(TimeScaleWriter::Charge));
+}
+}  // namespace
+
+void MoveKit::HitStop(BaseController& f, const RampDef& def, engine::RoutineHandle* handle) {
+    engine::RoutineHandle started;
+    if (def.speed > 0) {
+        // The first step at once, on this frame's time at the scale before.
+        const float t = std::min(1.0f, engine::Time::deltaTime() * def.speed);
+        if (!Overtaken(def)) TimeScaleOwner::Set(TimeScaleWriter::HitStop, t);
+        started = f.StartCoroutine(Climb(t, def, handle));
+    } else {
+        if (!Overtaken(def)) TimeScaleOwner::Set(TimeScaleWriter::HitStop, def.from);
+        started = f.StartCoroutine(Ramp(f, def, handle));
+    }
+    if (handle) *handle = started;
 }
 
-void MoveKit::StopHitStop(BaseController& f, engine::RoutineHandle& handle) {
-    if (!handle) return;
-    f.StopCoroutine(handle);  // a finished ramp's handle names nothing
-    handle = {};
+void MoveKit::StopHitStop(BaseController& f, engine::RoutineHandle& ramp) {
+    if (!ramp) return;  // none running: another fighter's claim stays
+    f.StopCoroutine(ramp);
+    ramp = {};
     TimeScaleOwner::Release(TimeScaleWriter::HitStop);
 }
 
-engine::Routine MoveKit::Ramp(BaseController&, RampDef def) {
-    // A pause, a knock-out or a charge takes the scale over: the ramp yields.
-    auto overtaken = [] {
-        return TimeScaleOwner::Holds(TimeScaleWriter::Pause) || TimeScaleOwner::Holds(TimeScaleWriter::KnockOut) ||
-               TimeScaleOwner::Holds(TimeScaleWriter::Charge);
-    };
-    float t = def.speed > 0 ? 0 : def.from;
-    float elapsed = 0;
-    while (!overtaken()) {
-        if (def.speed > 0) {
-            // Each step's frame time is itself scaled: the scale feeds itself.
-            if (t >= 1) break;
-            t += engine::Time::deltaTime() * def.speed;
-            TimeScaleOwner::Set(TimeScaleWriter::HitStop, t);
-            co_await engine::NextFrame();
-            continue;
-        }
-        if (elapsed >= def.duration) break;
+engine::Routine MoveKit::Climb(float t, RampDef def, engine::RoutineHandle* handle) {
+    // A pause wins over the claim, and its zero frame time holds the climb.
+    while (t < 1 && !Overtaken(def)) {
         co_await engine::NextFrame();
-        elapsed += engine::Time::unscaledDeltaTime();
-        const float k = def.duration > 0 ? std::min(1.0f, elapsed / def.duration) : 1.0f;
-        if (!overtaken()) TimeScaleOwner::Set(TimeScaleWriter::HitStop, def.from + (1 - def.from) * k);
+        if (Overtaken(def)) break;
+        t = std::min(1.0f, t + engine::Time::deltaTime() * def.speed);
+        TimeScaleOwner::Set(TimeScaleWriter::HitStop, t);
     }
+    if (handle) *handle = {};
+    TimeScaleOwner::Release(TimeScaleWriter::HitStop);
+}
+
+engine::Routine MoveKit::Ramp(BaseController&, RampDef def, engine::RoutineHandle* handle) {
+    float t = 0;
+    while (t < def.duration && !Overtaken(def)) {
+        co_await engine::NextFrame();
+        if (Overtaken(def)) break;
+        t += engine::Time::unscaledDeltaTime();
+        const float k = def.duration > 0 ? std::min(1.0f, t / def.duration) : 1.0f;
+        TimeScaleOwner::Set(TimeScaleWriter::HitStop, def.from + (1 - def.from) * k);
+    }
+    if (handle) *handle = {};
     TimeScaleOwner::Release(TimeScaleWriter::HitStop);
 }
 

@@ -88,13 +88,19 @@ public:
     // from there at the opponent, by the row's kind, damage and side; `key`
     // names it in the trace.
     static void FireInPlace(BaseController& f, engine::GameObject& go, const ReleaseDef& def, std::string_view key);
+    // Fires the first `count` objects the fighter carries under a part (the
+    // skillParticle2 bursts) where they stand, a missing one skipped; after
+    // `offAfter` scaled seconds they and the move's charge effect go off.
+    // How many were fired.
+    static int FireCarried(BaseController& f, std::string_view part, int count, const ReleaseDef& def, float offAfter);
     // A second charge inside a move (before its closing beam): the sound, the
     // invulnerability ended, the opponent frozen, the other skill's charge
     // effect shown and the fighter's cinematic cleared when it has targets.
     static void MidMoveCharge(BaseController& f, const SoundDef& sound);
     // The computer's exit of a move (after the base exit the class runs):
-    // integer 0, state None, request flag cleared; plus the safety net.
-    static void NpcExit(NPCController& f, MoveSlot slot);
+    // integer 0 (unless resetInteger is false), state None, request flag
+    // cleared; plus the safety net.
+    static void NpcExit(NPCController& f, MoveSlot slot, bool resetInteger = true);
     // The exit safety net of both sides: invulnerability cleared, a slow
     // motion of this fighter ended, and (the computer's) the opponent freed
     // unless it is being hit.
@@ -105,10 +111,26 @@ public:
     static void StopTele(BaseController& f, const TeleportDef& def);
     // `effectKey` replaces the row's effect when set (a template field's key).
     static void Strike(BaseController& f, const StrikeDef& def, std::string_view effectKey = {});
+    // A pooled effect shown where the move's charge effect stands, in its
+    // place (the charge effect off), as the live skill object; null when the
+    // pool had none (the charge effect stays).
+    static engine::GameObject* ReplaceChargeEffect(BaseController& f, MoveSlot slot, std::string_view key);
     // Stands the opponent still for a release: its move locked (until its own
     // hooks clear it) and its body stopped.
     static void HoldTarget(BaseController& f);
+    // Frees the opponent's move locked by a release that missed: unless it is
+    // being hit (its reaction takes the lock over), in a move of its own or dead.
+    static void UnlockTarget(BaseController& f);
     static void Dash(BaseController& f, const DashDef& def);
+    // The child anchors of an anchor-group part (pointSkill2, pointSkill3,
+    // trnBalls) in order, null past its last; how many were found.
+    static int Anchors(BaseController& f, std::string_view part, std::span<engine::Transform*> out);
+    template <size_t N>
+    static std::array<engine::Transform*, N> Anchors(BaseController& f, std::string_view part) {
+        std::array<engine::Transform*, N> out{};
+        Anchors(f, part, out);
+        return out;
+    }
     static void Blink(BaseController& f, const BlinkDef& def);
     static void Jump(BaseController& f, const JumpDef& def);
     // `fieldKey` as for Release.
@@ -117,9 +139,13 @@ public:
     // parked objects go to `parked` (as many as anchors).
     static int Park(BaseController& f, const ParkDef& def, std::span<engine::GameObject* const> anchors,
                     std::span<engine::Weak<engine::GameObject>> parked);
+    // The same on anchors as Anchors finds them (a null one parks nothing).
+    static int Park(BaseController& f, const ParkDef& def, std::span<engine::Transform* const> anchors,
+                    std::span<engine::Weak<engine::GameObject>> parked);
     // Parks a ball of `key` on an anchor (its child, still, no damage) unless
     // the anchor holds a live one; an ended ball there goes back to the pools
-    // first. `slot` keeps the anchor's ball; the ball, or null (pool empty).
+    // first. `slot` keeps the anchor's ball; the ball, or null (pool empty,
+    // or it handed out a ball still parked on another anchor, which stays).
     static SkillShoot* ParkBall(BaseController& f, std::string_view key, engine::Transform& anchor,
                                 engine::Weak<SkillShoot>& slot);
     // Launches the slot's ball from where it stands at the opponent, hands it
@@ -135,25 +161,17 @@ public:
     // clears its slot. False (nothing fired) when the slot holds nothing
     // still parked: switched off, or re-armed by another user of its pool.
     static bool FireParkedAt(BaseController& f, const ParkDef& def, engine::Weak<engine::GameObject>& slot,
-                             const engine::GameObject& anchor, engine::Vector3 aimAt);
-    // The anchors of a template part (its first children, as many as `out`
-    // holds; missing ones null); the number found.
-    static int Anchors(BaseController& f, std::string_view part, std::span<engine::GameObject*> out);
-    template <size_t N>
-    static std::array<engine::GameObject*, N> Anchors(BaseController& f, std::string_view part) {
-        std::array<engine::GameObject*, N> out{};
-        Anchors(f, part, out);
-        return out;
-    }
+                             const engine::Transform& anchor, engine::Vector3 aimAt);
     // Switches off what is still parked (a move cut short); the slots are cleared.
     static void DropParked(const ParkDef& def, std::span<engine::Weak<engine::GameObject>> parked);
 
     // ---- Time ---------------------------------------------------------------------
-    // Starts a hit-stop ramp; its handle lets the move stop it early.
-    static engine::RoutineHandle HitStop(BaseController& f, const RampDef& def);
-    // Stops the ramp of `handle` where it stands and gives the time scale
-    // back; an empty or finished handle is harmless. The handle is cleared.
-    static void StopHitStop(BaseController& f, engine::RoutineHandle& handle);
+    // The ramp runs as a routine of the fighter; `handle`, when given, holds
+    // it while it runs (null once it has ended by itself).
+    static void HitStop(BaseController& f, const RampDef& def, engine::RoutineHandle* handle = nullptr);
+    // Stops a running ramp and drops its claim (scale 1 unless another writer
+    // holds one); a null handle does nothing.
+    static void StopHitStop(BaseController& f, engine::RoutineHandle& ramp);
     static void BeginSlowMotion(BaseController& f, const SlowMotionDef& def);
     static void EndSlowMotion(BaseController& f);
     static bool InSlowMotion(const BaseController& f);
@@ -171,5 +189,7 @@ private:
     static engine::Routine Hold(BaseController& f, float seconds, bool endsInvulnerability);
     static engine::Routine Teleport(BaseController& f, TeleportDef def);
     static engine::Routine VolleyRun(BaseController& f, VolleyDef def, std::string key);
-    static engine::Routine Ramp(BaseController& f, RampDef def);
+    static engine::Routine Ramp(BaseController& f, RampDef def, engine::RoutineHandle* handle);
+    static engine::Routine Climb(float t, RampDef def, engine::RoutineHandle* handle);
+    static engine::Routine CarriedOff(BaseController& f, std::string part, MoveSlot slot, float seconds);
 };

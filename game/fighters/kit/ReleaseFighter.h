@@ -23,6 +23,7 @@ constexpr const char* TemplateKindOf(ReleaseKind kind) {
     case ReleaseKind::Beam: return "Beam";
     case ReleaseKind::Burst: return "Burst";
     case ReleaseKind::Bullet: return "Bullet";
+    case ReleaseKind::OneHitBeam: return "BeamOneHit";
     }
     return "";
 }

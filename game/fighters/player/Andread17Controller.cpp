@@ -31,7 +31,7 @@ void Andread17Controller::TeleEffect() {
 // A ramp left running by an earlier strike gives way to the new one.
 void Andread17Controller::Skill2() {
     MoveKit::StopHitStop(*this, delayTimeHandle);
-    delayTimeHandle = MoveKit::HitStop(*this, HitStop);
+    MoveKit::HitStop(*this, HitStop, &delayTimeHandle);
     MoveKit::Strike(*this, Strike);
 }
 

@@ -33,7 +33,7 @@ public:
     static constexpr int BlinksBeyond = 2;
     // The other skill's silent blink three units in front.
     static constexpr BlinkDef InFront{.landing = {.rule = Landing::Facing, .d = 3}, .sound = {}, .effect = nullptr};
-    static constexpr RampDef HitStop{.speed = 10};
+    static constexpr RampDef HitStop{.speed = 10, .yields = true};
     static constexpr StrikeDef Strike{.sound = {"adr17_2nd", SoundWay::Manager},
                                       .effect = "Andread17UltimateExplosion",
                                       .dmgIndex = 6,

@@ -47,6 +47,6 @@ FighterClass Andread21Controller::Class() {
             AnimationEvents::Register<Andread21Controller>("Skill3Kame", &Andread21Controller::Skill3Kame);
         },
         {},
-        {{ObjTag::ShootKiBlast, "Shot"}, {UltimateRelease.key, "Beam"}, {Kame.key, "Beam"}, {Strike.effect, "Effect"}},
+        {{ObjTag::ShootKiBlast, "Shot"}, {UltimateRelease.key, "BeamOneHit"}, {Kame.key, "Beam"}, {Strike.effect, "Effect"}},
         {"shootPoint", "parTuluc", "parTuLucAnotherSkill"});
 }

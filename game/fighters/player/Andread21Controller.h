@@ -22,7 +22,7 @@ public:
     static constexpr SoundDef Laser{"adr21_laser", SoundWay::Manager};
     // From the ultimate's charge effect, aimed from the other skill's.
     static constexpr ReleaseDef UltimateRelease{
-        .kind = ReleaseKind::Beam, .key = "Andread21Ultimate", .aim = Aim::FromPoint, .record = true};
+        .kind = ReleaseKind::OneHitBeam, .key = "Andread21Ultimate", .aim = Aim::FromPoint, .record = true};
     static constexpr DashDef Rush{.end = {.rule = Landing::Offset, .d = 0, .h = 0},
                                   .duration = 0.55f,
                                   .sound = {},

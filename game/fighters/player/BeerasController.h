@@ -31,7 +31,7 @@ public:
     static FighterClass Class();
 
 private:
-    std::array<engine::GameObject*, ParkedCount> Points() { return MoveKit::Anchors<ParkedCount>(*this, "pointSkill2"); }
+    std::array<engine::Transform*, ParkedCount> Points() { return MoveKit::Anchors<ParkedCount>(*this, "pointSkill2"); }
 
     std::array<engine::Weak<engine::GameObject>, ParkedCount> listSkillKame;
 };

@@ -12,29 +12,30 @@ void EvilBooController::EnterInitUltimate() {
     KitFighter::EnterInitUltimate();
 }
 
-void EvilBooController::Skill2() {
-    if (parTuluc) parTuluc->SetActive(false);
-    MoveKit::Volley(*this, Falling);
+void EvilBooController::Fall(BaseController& f) {
+    if (f.parTuluc) f.parTuluc->SetActive(false);
+    MoveKit::Volley(f, Falling);
 }
 
 // The shout stands at the fighter, turned to its facing.
-void EvilBooController::Skill3() {
+void EvilBooController::ShoutAt(BaseController& f) {
     if (engine::GameObject* fx = FightLinks::GetPooledObject(ShoutEffect)) {
-        fx->transform().SetPosition(transform().position());
-        fx->transform().SetEulerAngles({0, 0, isRight ? 0.0f : -180.0f});
+        fx->transform().SetPosition(f.transform().position());
+        fx->transform().SetEulerAngles({0, 0, f.isRight ? 0.0f : -180.0f});
         fx->SetActive(true);
     }
-    MoveKit::Strike(*this, Shout);
+    MoveKit::Strike(f, Shout);
 }
 
-void EvilBooController::Skill3Tuluc() {
-    MoveKit::Play(*this, {"skillPowerUp", SoundWay::Own});
-    MoveKit::ShowChargeEffect(*this, MoveSlot::OtherSkill);
+void EvilBooController::ChargeBall(BaseController& f) {
+    MoveKit::Play(f, {"skillPowerUp", SoundWay::Own});
+    MoveKit::ShowChargeEffect(f, MoveSlot::OtherSkill);
 }
 
-void EvilBooController::Skill31() {
-    if (BaseController* target = targetBase.Get()) target->SetBodyVelocity({0, 0});
-    MoveKit::Release(*this, HeldShot);
+void EvilBooController::HoldBall(BaseController& f) {
+    if (BaseController* target = f.targetBase.Get()) target->SetBodyVelocity({0, 0});
+    // Hittable again at once when there is no ball to hold.
+    if (!MoveKit::Release(f, HeldShot)) f.canNotTakeDmg = false;
 }
 
 FighterClass EvilBooController::Class() {

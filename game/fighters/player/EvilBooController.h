@@ -44,10 +44,18 @@ public:
                                          .holdEndsInvulnerability = true};
 
     void EnterInitUltimate() override;
-    void Skill2() override;
-    void Skill3() override;
-    void Skill3Tuluc();
-    void Skill31();
+    void Skill2() override { Fall(*this); }
+    void Skill3() override { ShoutAt(*this); }
+    void Skill3Tuluc() { ChargeBall(*this); }
+    void Skill31() { HoldBall(*this); }
+
+    // The moves' steps, shared with the computer twin: the falling volley,
+    // the shout, the ball's charge and its hold (which ends the teleport's
+    // invulnerability).
+    static void Fall(BaseController& f);
+    static void ShoutAt(BaseController& f);
+    static void ChargeBall(BaseController& f);
+    static void HoldBall(BaseController& f);
 
     static FighterClass Class();
 };

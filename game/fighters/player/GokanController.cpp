@@ -18,9 +18,9 @@ void GokanController::ExitOtherSkill() {
     Exit(MoveSlot::OtherSkill);
 }
 
-void GokanController::Skill3() {
-    canNotTakeDmg = false;
-    MoveKit::Release(*this, OtherRelease);
+void GokanController::LeaveAtFeet(BaseController& f) {
+    f.canNotTakeDmg = false;
+    MoveKit::Release(f, OtherRelease);
 }
 
 FighterClass GokanController::Class() {

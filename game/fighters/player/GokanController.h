@@ -38,7 +38,10 @@ public:
 
     void ExitUltimate() override;
     void ExitOtherSkill() override;
-    void Skill3() override;
+    void Skill3() override { LeaveAtFeet(*this); }
+    // The other skill's still projectile at the fighter's feet, hittable
+    // again; its computer twin's too.
+    static void LeaveAtFeet(BaseController& f);
 
     static FighterClass Class();
 };

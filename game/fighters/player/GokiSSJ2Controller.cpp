@@ -3,17 +3,20 @@
 #include "engine/core/GameObject.h"
 #include "game/core/ObjTag.h"
 
-void GokiSSJ2Controller::Skill3Tuluc() {
-    MoveKit::BeginSlowMotion(*this, SlowMotion);
-    if (BaseController* target = targetBase.Get()) target->isFreezeeControll = true;
-    if (parTuLucAnotherSkill) parTuLucAnotherSkill->SetActive(true);
+void GokiSSJ2Controller::BeginSecondFreeze(BaseController& f) {
+    MoveKit::BeginSlowMotion(f, SlowMotion);
+    if (BaseController* target = f.targetBase.Get()) target->isFreezeeControll = true;
+    if (f.parTuLucAnotherSkill) f.parTuLucAnotherSkill->SetActive(true);
 }
 
-void GokiSSJ2Controller::Skill3() {
-    isFreezeeControll = true;
-    MoveKit::EndSlowMotion(*this);
-    MoveKit::Release(*this, OtherRelease, EffectEnumName(enumSkillAnother));
+void GokiSSJ2Controller::CloseWithBeam(BaseController& f, const ReleaseDef& beam, std::string_view key) {
+    f.isFreezeeControll = true;
+    MoveKit::EndSlowMotion(f);
+    MoveKit::Release(f, beam, key);
 }
+
+void GokiSSJ2Controller::Skill3Tuluc() { BeginSecondFreeze(*this); }
+void GokiSSJ2Controller::Skill3() { CloseWithBeam(*this, OtherRelease, EffectEnumName(enumSkillAnother)); }
 
 FighterClass GokiSSJ2Controller::Class() {
     return FighterClass::Of<GokiSSJ2Controller>(

@@ -41,5 +41,10 @@ public:
     void Skill3() override;
     void Skill3Tuluc();
 
+    // The other skill's second freeze (slow motion, the opponent frozen, the
+    // charge effect shown) and the beam that ends it; its computer twin's too.
+    static void BeginSecondFreeze(BaseController& f);
+    static void CloseWithBeam(BaseController& f, const ReleaseDef& beam, std::string_view key = {});
+
     static FighterClass Class();
 };

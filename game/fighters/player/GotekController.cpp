@@ -53,7 +53,7 @@ engine::Routine GotekController::IESkill3() {
     const engine::WaitAwaiter step = engine::WaitSeconds(VolleyInterval);
     for (int k = 0; k < VolleyCount; ++k) {
         co_await step;
-        if (engine::GameObject* point = Points()[static_cast<size_t>(k)])
+        if (engine::Transform* point = Points()[static_cast<size_t>(k)])
             MoveKit::FireParkedAt(*this, Volley, listSkillKame[static_cast<size_t>(k)], *point, cachePos);
     }
     volleying_ = false;

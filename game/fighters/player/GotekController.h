@@ -48,7 +48,7 @@ private:
     engine::Routine IESkill2();
     engine::Routine IESkill3();
     void Reappear();
-    std::array<engine::GameObject*, VolleyCount> Points() { return MoveKit::Anchors<VolleyCount>(*this, "pointSkill3"); }
+    std::array<engine::Transform*, VolleyCount> Points() { return MoveKit::Anchors<VolleyCount>(*this, "pointSkill3"); }
 
     std::array<engine::Weak<engine::GameObject>, VolleyCount> listSkillKame;
     engine::Vector3 cachePos{};

@@ -13,7 +13,7 @@ void HaretController::EnterInitUltimate() {
     objSkillKame = parTuluc;
     const auto anchors = Anchors();
     for (int k = 0; k < BallCount; ++k)
-        if (anchors[k]) MoveKit::ParkBall(*this, EffectEnumName(skill2Tag), anchors[k]->transform(), listSkillShoot[k]);
+        if (anchors[k]) MoveKit::ParkBall(*this, EffectEnumName(skill2Tag), *anchors[k], listSkillShoot[k]);
 }
 
 // Balls whose launch never came go back to the pools, out of sight.
@@ -23,7 +23,7 @@ void HaretController::ExitUltimate() {
     for (int k = 0; k < BallCount; ++k) {
         SkillShoot* ball = listSkillShoot[k].Get();
         listSkillShoot[k].Reset();
-        if (!ball || !anchors[k] || ball->transform().parent() != &anchors[k]->transform()) continue;
+        if (!ball || !anchors[k] || ball->transform().parent() != anchors[k]) continue;
         MoveKit::ReturnToPools(ball->gameObject());
         ball->gameObject().SetActive(false);
     }

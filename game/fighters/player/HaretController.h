@@ -34,7 +34,7 @@ public:
     static FighterClass Class();
 
 private:
-    std::array<engine::GameObject*, BallCount> Anchors() { return MoveKit::Anchors<BallCount>(*this, "trnBalls"); }
+    std::array<engine::Transform*, BallCount> Anchors() { return MoveKit::Anchors<BallCount>(*this, "trnBalls"); }
 
     std::array<engine::Weak<SkillShoot>, BallCount> listSkillShoot;
 };

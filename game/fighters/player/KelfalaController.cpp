@@ -9,16 +9,19 @@ engine::Transform* KelfalaController::BallAnchor(BaseController& f, int k) {
 
 void KelfalaController::EnterInitUltimate() {
     KitFighter::EnterInitUltimate();
-    objSkillKame = parTuluc;
-    for (int k = 0; k < 2; ++k)
-        if (engine::Transform* anchor = BallAnchor(*this, k)) anchor->gameObject().SetActive(true);
+    ShowBalls(*this);
 }
 
-void KelfalaController::Volley(int k) {
-    engine::Transform* anchor = BallAnchor(*this, k);
+void KelfalaController::ShowBalls(BaseController& f) {
+    f.objSkillKame = f.parTuluc;
+    for (int k = 0; k < 2; ++k)
+        if (engine::Transform* anchor = BallAnchor(f, k)) anchor->gameObject().SetActive(true);
+}
+
+void KelfalaController::FireBall(BaseController& f, int k, EffectEnum key) {
+    engine::Transform* anchor = BallAnchor(f, k);
     if (!anchor) return;
-    MoveKit::Release(*this, Ball(k == 1 ? PushFlag::On : PushFlag::Off), EffectEnumName(skill2Tag),
-                     anchor->position());
+    MoveKit::Release(f, Ball(k == 1 ? PushFlag::On : PushFlag::Off), EffectEnumName(key), anchor->position());
     anchor->gameObject().SetActive(false);
 }
 

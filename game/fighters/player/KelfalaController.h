@@ -31,11 +31,14 @@ public:
 
     void EnterInitUltimate() override;
     void Skill3() override { MoveKit::Release(*this, OtherRelease, EffectEnumName(skill3Tag)); }
-    void Skill2_1() { Volley(1); }
-    void Skill2_2() { Volley(0); }
+    void Skill2_1() { FireBall(*this, 1, skill2Tag); }
+    void Skill2_2() { FireBall(*this, 0, skill2Tag); }
+
+    // The ultimate's steps, shared with the computer twin: the anchors shown
+    // (and the charge effect recorded) at the charge, and one ball fired from
+    // anchor k (anchor 1's pushes), which takes its anchor away.
+    static void ShowBalls(BaseController& f);
+    static void FireBall(BaseController& f, int k, EffectEnum key);
 
     static FighterClass Class();
-
-private:
-    void Volley(int anchor);
 };

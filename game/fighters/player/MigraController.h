@@ -14,6 +14,7 @@ public:
                                       .otherCharge = {.slot = MoveSlot::OtherSkill, .zoom = 0.7f, .effectOffAtEnd = true}};
     // Each burst, aimed from where it stands.
     static constexpr ReleaseDef Burst{.kind = ReleaseKind::Burst, .factor = 1.0f / 3};
+    static constexpr int Bursts = 3;
     static constexpr float BurstsOn = 0.7f;  // scaled seconds until the bursts and charge effect go off
     static constexpr TeleportDef Teleport{.sound = {"teleport", SoundWay::Own},
                                           .returnSound = {"teleport", SoundWay::Own},
@@ -41,7 +42,4 @@ public:
     void Skill3() override;
 
     static FighterClass Class();
-
-private:
-    engine::Routine BurstsOff();
 };

@@ -3,26 +3,26 @@
 #include "engine/core/GameObject.h"
 #include "game/fight/fighter/FightLinks.h"
 
-void SamazuController::Skill3() { StartCoroutine(IESkill3()); }
+void SamazuController::Skill3() { StartCoroutine(IESkill3(*this)); }
 
-engine::Routine SamazuController::IESkill3() {
-    if (parTuLucAnotherSkill) parTuLucAnotherSkill->SetActive(false);
+engine::Routine SamazuController::IESkill3(BaseController& f) {
+    if (f.parTuLucAnotherSkill) f.parTuLucAnotherSkill->SetActive(false);
     engine::Weak<engine::GameObject> effect = FightLinks::GetPooledObject(StrikeKey);
     if (engine::GameObject* fx = effect.Get()) {
-        objSkillKame = fx;
-        fx->transform().SetPosition(savePosTarget);
+        f.objSkillKame = fx;
+        fx->transform().SetPosition(f.savePosTarget);
         fx->SetActive(true);
     }
     // Only whether the effect is still on matters, not where the opponent stands.
     for (int counter = 0; counter < Strikes; ++counter) {
         FightLinks::PlaySoundFX(FightLinks::Clip("Mazu_lightning"));
         co_await engine::WaitSeconds(static_cast<float>(counter) * StrikeStep);
-        if (engine::GameObject* fx = effect.Get(); fx && fx->activeSelf()) MoveKit::Strike(*this, AreaStrike);
+        if (engine::GameObject* fx = effect.Get(); fx && fx->activeSelf()) MoveKit::Strike(f, AreaStrike);
     }
-    SetAnimatorEnabled(false);
+    f.SetAnimatorEnabled(false);
     co_await engine::WaitSeconds(Pause);
-    SetAnimatorEnabled(true);
-    SetGhost(false);
+    f.SetAnimatorEnabled(true);
+    f.SetGhost(false);
 }
 
 FighterClass SamazuController::Class() {

@@ -25,8 +25,9 @@ public:
     void Skill2() override { MoveKit::Release(*this, UltimateRelease); }
     void Skill3() override;
 
-    static FighterClass Class();
+    // The area strikes' series, a routine of the fighter it runs on; its
+    // computer twin's too.
+    static engine::Routine IESkill3(BaseController& f);
 
-private:
-    engine::Routine IESkill3();
+    static FighterClass Class();
 };

@@ -10,25 +10,29 @@ void VigittoController::ExitInitOtherSkill() {
 
 void VigittoController::ExitOtherSkill() {
     TeleportFighter::ExitOtherSkill();
-    MoveKit::EnableCollider(*this, SwordCollider, false);
-    if (parTuLucAnotherSkill) parTuLucAnotherSkill->SetActive(false);
+    PutSwordAway(*this);
+}
+
+void VigittoController::PutSwordAway(BaseController& f) {
+    MoveKit::EnableCollider(f, SwordCollider, false);
+    if (f.parTuLucAnotherSkill) f.parTuLucAnotherSkill->SetActive(false);
 }
 
 // The swing: the sword shown and armed where it is, the live skill object
 // (a hit on the fighter puts it away), its hit box on.
-void VigittoController::Skill3() {
-    engine::GameObject* effect = parTuLucAnotherSkill.Get();
+void VigittoController::Swing(BaseController& f) {
+    engine::GameObject* effect = f.parTuLucAnotherSkill.Get();
     if (!effect) return;
     effect->SetActive(true);
-    objSkillKame = effect;
-    MoveKit::EnableCollider(*this, SwordCollider, true);
+    f.objSkillKame = effect;
+    MoveKit::EnableCollider(f, SwordCollider, true);
     if (engine::Transform* sword = effect->transform().GetChild(0))
-        MoveKit::FireInPlace(*this, sword->gameObject(), Sword, "VigittoSword");
+        MoveKit::FireInPlace(f, sword->gameObject(), Sword, "VigittoSword");
 }
 
-void VigittoController::DmgToTargetPush() {
-    canNotTakeDmg = false;
-    MoveKit::Release(*this, UltimateRelease);
+void VigittoController::PointBlank(BaseController& f) {
+    f.canNotTakeDmg = false;
+    MoveKit::Release(f, UltimateRelease);
 }
 
 FighterClass VigittoController::Class() {

@@ -29,8 +29,15 @@ public:
 
     void ExitInitOtherSkill() override;
     void ExitOtherSkill() override;
-    void Skill3() override;
-    void DmgToTargetPush();
+    void Skill3() override { Swing(*this); }
+    void DmgToTargetPush() { PointBlank(*this); }
+
+    // The moves' steps, shared with the computer twin: the sword's swing and
+    // its putting away at the exit, the point-blank release that ends the
+    // teleport's invulnerability.
+    static void Swing(BaseController& f);
+    static void PutSwordAway(BaseController& f);
+    static void PointBlank(BaseController& f);
 
     static FighterClass Class();
 };

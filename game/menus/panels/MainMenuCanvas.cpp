@@ -44,13 +44,16 @@ void MainMenuCanvas::SetTitle(const std::string& title) {
 
 void MainMenuCanvas::PushStack(engine::CanvasGroup* cg, int type, const std::string& title) {
     ClassStack entry(cg, type, title);
+    if (!stackCanvasGroup.empty() && stackCanvasGroup.back().IsPopup()) {
+        // A popup gives way to whatever comes next.
+        stackCanvasGroup.back().Hide();
+        stackCanvasGroup.pop_back();
+    }
     if (!stackCanvasGroup.empty()) {
         ClassStack& top = stackCanvasGroup.back();
-        if (top.IsPopup()) {
-            // A popup gives way to whatever comes next; the full panel under it stays shown.
-            top.Hide();
-            stackCanvasGroup.pop_back();
-        } else if (!entry.IsPopup()) {
+        // A full panel opened from a popup (the settings' gift-code panel)
+        // hides the full panel under that popup like any other and shows Back.
+        if (!top.IsPopup() && !entry.IsPopup()) {
             top.Hide();
             SetBackButton(true);
             if (!title.empty()) {

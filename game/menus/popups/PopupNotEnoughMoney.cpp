@@ -5,6 +5,8 @@
 #include "game/core/GoogleMobileAdsController.h"
 #include "game/core/ObjectPooling.h"
 #include "game/menus/panels/ClassStack.h"
+#include "game/menus/panels/MainMenuCanvas.h"
+#include "game/menus/shop/ShopUIController.h"
 
 void PopupNotEnoughMoney::SetText(int type) {
     unlockType = static_cast<UnlockType>(type);
@@ -26,6 +28,10 @@ int PopupNotEnoughMoney::ShopTab() const {
 }
 
 void PopupNotEnoughMoney::Button_Shop() {
-    // The shop's tabs come with the shop; until then the shop screen opens as it is.
-    if (ShopTab() != 0 && shopUIController) shopUIController->OpenPanel(ClassStack::kFullPanel);
+    auto* shop = ShopUIController::THIS.Get();
+    if (ShopTab() == 0 || !shop) return;
+    // Over the open shop the offer only gives way to the tab.
+    if (shop->IsShown() && IsShown())
+        if (auto* menu = MainMenuCanvas::Current()) menu->BackClick();
+    shop->OpenTabInShop(ShopTab());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Offered when a price is out of reach: coins (320) or gems (5) for a
 // rewarded advertisement, paid by the advertisement service, or the shop's
-// tab of the missing currency.
+// tab of the missing currency (1 coins, 2 gems).
 #include "game/core/UnlockType.h"
 #include "game/menus/panels/PanelBase.h"
 
@@ -15,8 +15,6 @@ public:
     engine::LocalizedText* txtNotif = nullptr;
     engine::Text* txtWatchAdsBonus = nullptr;
     UnlockType unlockType = UnlockType::UnlockCoin;
-    // The shop (opened on its coin tab 1 or gem tab 2 once it exists).
-    PanelBase* shopUIController = nullptr;
 
     void SetText(int unlockType);
     void ShowAdGetResource();

@@ -204,6 +204,11 @@ void PopupReward::PayPendingShop() {
     if (packageEmpty) Button_Shop_OK();
 }
 
+void PopupReward::OpenPanel(int typePopup) {
+    PanelBase::OpenPanel(typePopup);
+    wasShown_ = wasShown_ || IsShown();
+}
+
 void PopupReward::Update() {
     const bool shown = IsShown();
     // A shop reward is paid on any dismissal: the offer is already marked taken.

@@ -73,6 +73,9 @@ public:
     // Whether the daily reward on show was tripled by an advertisement.
     bool IsDailyTripled() const { return dailyTripled_; }
 
+    // Also marks the popup as shown at once, so that a dismissal before its
+    // next update still pays a pending shop reward.
+    void OpenPanel(int typePopup) override;
     void OnAwake() override;
     void Update() override;
 

@@ -12,6 +12,7 @@
 #include "engine/ui/SkeletonGraphic.h"
 #include "game/core/ObjectPooling.h"
 #include "game/core/SoundManager.h"
+#include "game/menus/grid/FighterLists.h"
 
 void PopupUnlockCharacter::SetData(int idCharacter) {
     auto* state = ObjectPooling::THIS.Get();
@@ -77,7 +78,6 @@ void PopupUnlockCharacter::Button_Confirm_Stop_Particle() {
     if (particleSystem_Effect_FireWork) particleSystem_Effect_FireWork->Stop();
     StopCoroutine(show_);
     if (auto* state = ObjectPooling::THIS.Get()) state->SortListDataCharacter();
-    // The collection screen and the two fighter lists reload themselves from the
-    // sorted collection when they come with their issues.
+    FighterLists::UnlockNewCharacter();
     ENGINE_TRACE("fighter_reveal_confirmed", {"sorted", true});
 }

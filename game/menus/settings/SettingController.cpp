@@ -10,7 +10,9 @@
 #include "game/core/LoadingScene.h"
 #include "game/core/ObjectPooling.h"
 #include "game/core/SoundManager.h"
+#include "game/menus/panels/ClassStack.h"
 #include "game/menus/panels/MainMenuCanvas.h"
+#include "game/menus/panels/PanelBase.h"
 #include "game/menus/settings/AppInfo.h"
 #include "game/menus/settings/SavePrefLanguage.h"
 #include "game/menus/settings/SettingSwitch.h"
@@ -131,6 +133,11 @@ void SettingController::Button_Followus() {
     if (!device) return;
     const AppInfo& info = AppInfo::Get();
     device->OpenUrl(device->IsAppInstalled(info.socialAppPackage) ? info.socialAppPage : info.webPage);
+}
+
+void SettingController::OpenGiftCodePanel() {
+    Sound_Button_Click();
+    if (panelGiftCode) panelGiftCode->OpenPanel(ClassStack::kFullPanel);
 }
 
 void SettingController::Button_Privacy() {

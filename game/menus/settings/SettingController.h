@@ -17,8 +17,11 @@ class Toggle;
 }  // namespace engine
 class SettingSwitch;
 
+class PanelBase;
+
 class SettingController : public SettingsPanel {
 public:
+    PanelBase* panelGiftCode = nullptr;
     static constexpr const char* kSettingsBody = "Please tell us what we can improve in the game.";
     static constexpr const char* kRatingBody = "Please send us your feedback to make game better!";
 
@@ -43,6 +46,8 @@ public:
     void Button_LoginGooglePlay();
     void Button_Followus();
     void Button_Privacy();
+    // Opens the gift-code panel as a full panel.
+    void OpenGiftCodePanel();
     static void Sound_Button_Click();
 
     // Percent-encodes for a URL query, a space as "%20".

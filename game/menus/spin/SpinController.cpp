@@ -8,16 +8,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/locale/Localization.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataMissionController.h"
 #include "game/core/DateTime.h"
+#include "game/core/FirebaseLogEvent.h"
 #include "game/core/GoogleMobileAdsController.h"
 #include "game/core/ObjectPooling.h"
+#include "game/core/SoundManager.h"
 #include "game/menus/missions/AchievementManager.h"
 #include "game/menus/panels/ClassStack.h"
 #include "game/menus/popups/PopupNotEnoughMoney.h"
+#include "game/menus/popups/PopupUnlockCharacter.h"
+#include "game/menus/spin/PopupRewardSpinController.h"
 #include "game/menus/wallet/CoinGemController.h"
 
 namespace {
@@ -73,9 +77,26 @@ void SpinController::ChangeSpinCharacter() {
         isGetCharacter = false;
         const int s = engine::Prefs::GetInt(kLadderKey, 0);
         const ElementDataCharacter* entry = LadderEntry();
-        if ((entry && !entry->IsOwned()) || s >= SpinWheelData::kLadder - 1) return;
+        if (entry && !entry->IsOwned()) {
+            auto* state = ObjectPooling::THIS.Get();
+            if (imgCharacter && state) imgCharacter->SetSprite(state->GetAvatarById(entry->Id()));
+            if (txtGem) txtGem->gameObject().SetActive(false);
+            return;
+        }
+        if (s >= SpinWheelData::kLadder - 1) {
+            GetLuckyCharacter();
+            return;
+        }
         engine::Prefs::SetInt(kLadderKey, s + 1);
         engine::Prefs::Save();
+    }
+}
+
+void SpinController::GetLuckyCharacter() {
+    if (imgCharacter) imgCharacter->SetSprite(sprGems);
+    if (txtGem) {
+        txtGem->gameObject().SetActive(true);
+        txtGem->SetText(engine::FloatText(kLadderGems));
     }
 }
 
@@ -128,8 +149,16 @@ void SpinController::StartTurn(bool free) {
     turning_ = true;
 }
 
+bool SpinController::HasPending() const { return popupRewardSpinController && popupRewardSpinController->HasPending(); }
+
+void SpinController::LogEvent(const char* name) {
+    if (auto* analytics = ObjectPooling::FirebaseLogEvent.Get()) analytics->LogEventWithString(name);
+}
+
 void SpinController::Update() {
-    if (!turning_ && !listReward.empty() && !IsShown()) Claim();
+    // Results still waiting when the panel has been left are paid then.
+    if (!turning_ && HasPending() && !IsShown() && !popupRewardSpinController->IsRevealing())
+        popupRewardSpinController->Claim();
     if (turning_) {
         if (progress_ <= next_) {
             for (stepClock_ += engine::Time::deltaTime(); stepClock_ >= kStepSeconds && progress_ <= next_;
@@ -142,10 +171,9 @@ void SpinController::Update() {
         } else if ((stopClock_ += engine::Time::deltaTime()) >= kStopSeconds) {
             turning_ = false;
             speed_ = 0;
-            listReward = {drawn_};
+            if (popupRewardSpinController) popupRewardSpinController->OpenPopup(drawn_);
             IncreaseRollSpin(1);
             Lock(false);
-            ShowResults();
         }
     }
     ShowFreeState();
@@ -167,7 +195,8 @@ void SpinController::ShowFreeState() {
 
 void SpinController::ClickSpinRotateFree() {
     auto* state = ObjectPooling::THIS.Get();
-    if (isCanRotateSpin || !listReward.empty() || !state || !state->UserEmpty.IsCanFreeSpin()) return;
+    if (isCanRotateSpin || HasPending() || !state || !state->UserEmpty.IsCanFreeSpin()) return;
+    LogEvent("SPINNER_FREE");
     state->UserEmpty.dateTimeFreeSpin = DateTime::Now().ToString();
     state->SaveUserEmpty();
     StartTurn(true);
@@ -194,12 +223,13 @@ bool SpinController::Pay(float price, UnlockType currency) {
 }
 
 void SpinController::RollSpineByGem() {
-    if (isCanRotateSpin || !listReward.empty() || !Pay(kCoinPrice, UnlockType::UnlockCoin)) return;
+    if (isCanRotateSpin || HasPending() || !Pay(kCoinPrice, UnlockType::UnlockCoin)) return;
+    LogEvent("SPINNER_COIN");
     StartTurn(false);
 }
 
 void SpinController::ShowAds() {
-    if (isCanRotateSpin || !listReward.empty()) return;
+    if (isCanRotateSpin || HasPending()) return;
     auto* ads = ObjectPooling::GoogleMobileAdsController.Get();
     if (!ads) return;  // no service: the wheel is never locked
     Lock(true);
@@ -208,6 +238,7 @@ void SpinController::ShowAds() {
 
 void SpinController::RewardWatchVideoToSpin() {
     if (turning_) return;
+    LogEvent("SPINNER_WATCH_VIDEO");
     StartTurn(false);
 }
 
@@ -217,61 +248,15 @@ void SpinController::CloseAdNotComplete() {
 }
 
 void SpinController::Roll10Time() {
-    if (isCanRotateSpin || !listReward.empty() || !Pay(kTenSpinPrice, UnlockType::UnlockGems)) return;
+    if (isCanRotateSpin || HasPending() || !Pay(kTenSpinPrice, UnlockType::UnlockGems)) return;
+    LogEvent("SPINNER_DIAMOND");
     CountTurns(kTenSpins);
     IncreaseRollSpin(kTenSpins);
-    isCanRotateSpin = true;
-    listReward.clear();
-    for (int i = 0; i < kTenSpins; ++i) listReward.push_back(GetIndexRotated());
-    ShowResults();
-}
-
-void SpinController::ShowResults() {
-    std::string text;
-    const ElementDataCharacter* ladder = LadderEntry();
-    for (int slice : listReward) {
-        const PercentRoll& roll = data.percentRotate[static_cast<size_t>(slice)];
-        if (!text.empty()) text += "  ";
-        if (roll.rewardSpine == SpinWheelData::kCharacter && ladder && !ladder->IsOwned())
-            text += engine::Localization::Current().GetTerm("SPINFIGHTER");
-        else if (roll.rewardSpine == SpinWheelData::kCharacter)
-            text += engine::FloatText(kLadderGems) + " <sprite=1>";
-        else
-            text += engine::FloatText(roll.valueReward) + (roll.rewardSpine == SpinWheelData::kGold ? " <sprite=0>" : " <sprite=1>");
-    }
-    if (txtResult) txtResult->SetText(text);
-    if (objResult) objResult->SetActive(!listReward.empty());
-}
-
-void SpinController::Claim() {
-    auto* state = ObjectPooling::THIS.Get();
-    if (turning_ || listReward.empty() || !state) return;
-    float coins = 0, gems = 0;
-    for (int slice : listReward) {
-        const PercentRoll& roll = data.percentRotate[static_cast<size_t>(slice)];
-        if (roll.rewardSpine == SpinWheelData::kGold) coins += roll.valueReward;
-        else if (roll.rewardSpine == SpinWheelData::kGems) gems += roll.valueReward;
-        else if (ElementDataCharacter* ladder = LadderEntry(); ladder && !ladder->IsOwned()) {
-            ladder->unlockType = UnlockType::None;
-            state->SortListDataCharacter();
-            state->SaveCollectionData();
-            const int s = engine::Prefs::GetInt(kLadderKey, 0);
-            if (s < SpinWheelData::kLadder - 1) {
-                engine::Prefs::SetInt(kLadderKey, s + 1);
-                engine::Prefs::Save();
-                ChangeSpinCharacter();
-            }
-        } else {
-            gems += kLadderGems;
-        }
-    }
-    listReward.clear();
-    auto* wallet = CoinGemController::THIS.Get();
-    if (coins > 0) wallet ? wallet->Effect_Coin(coins, false) : void(state->UserEmpty.golds += coins);
-    if (gems > 0) wallet ? wallet->Effect_Gem(gems, false) : void(state->UserEmpty.gems += gems);
-    state->SaveUserEmpty();
-    Lock(false);
-    ShowResults();
+    isCanRotateSpin = true;  // the cover stays hidden
+    std::vector<int> drawn;
+    for (int i = 0; i < kTenSpins; ++i) drawn.push_back(GetIndexRotated());
+    if (popupRewardSpinController) popupRewardSpinController->Open10Spin(drawn);
+    else isCanRotateSpin = false;
 }
 
 void SpinController::IncreaseRollSpin(int numberRoll) {
@@ -299,16 +284,25 @@ void SpinController::ClickClaimCharacter() {
     auto* state = ObjectPooling::THIS.Get();
     ElementDataCharacter* fighter = SpinFighter();
     if (!state || !fighter || state->UserEmpty.isGetRotateSpin || fighter->numberUsedSpin < fighter->valueUnlock) return;
+    if (objClaim) objClaim->SetActive(false);
+    if (objClaimed) objClaimed->SetActive(true);
+    LogEvent("SPINNER_UNLOCKED_CHARRECTER");
+    if (auto* sound = ObjectPooling::SoundManager.Get()) sound->PlaySoundFX("clickButtonPopup");
+    const int id = fighter->Id();
     state->UserEmpty.isGetRotateSpin = true;
     fighter->unlockType = UnlockType::None;
     state->SortListDataCharacter();
     state->SaveCollectionData();
     state->SaveUserEmpty();
+    // The reveal's confirm tells every fighter list.
+    if (m_PopupUnlockCharacter) {
+        m_PopupUnlockCharacter->SetData(id);
+        m_PopupUnlockCharacter->OpenPanel(ClassStack::kFullPanel);
+    }
     CheckRotateSpin();
 }
 
 void SpinController::Refresh() {
     CheckRotateSpin();
-    ShowResults();
     ShowFreeState();
 }

@@ -6,6 +6,7 @@
 #include "game/menus/panels/ClassStack.h"
 #include "game/menus/panels/MainMenuCanvas.h"
 #include "game/modes/select/SelectModeController.h"
+#include "game/modes/tournament/TouramentController.h"
 
 namespace {
 void ClickSound() {
@@ -25,9 +26,9 @@ void PopupWarningChangeDifficult::ClickYes() {
     ObjectPooling* state = ObjectPooling::THIS.Get();
     if (!state) return;
     state->touramentData.ClearTourament();
-    state->SaveTouramentData();
-    // The bracket screen shows its not-started look when it is next opened.
     if (selectmode) selectmode->ChangeInforDifficultTourament();
+    // The bracket back to its not-started look.
+    if (touramentController) touramentController->ChangeDifficult();
     if (dropDownDifficult) state->touramentData.currentDifficult = static_cast<ModeNpc>(dropDownDifficult->value());
     Back();
 }

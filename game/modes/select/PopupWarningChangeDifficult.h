@@ -7,11 +7,12 @@ namespace engine {
 class Dropdown;
 }
 class SelectModeController;
+class TouramentController;
 
 class PopupWarningChangeDifficult : public PanelBase {
 public:
     engine::Dropdown* dropDownDifficult = nullptr;
-    PanelBase* touramentController = nullptr;
+    TouramentController* touramentController = nullptr;
     SelectModeController* selectmode = nullptr;
 
     void OpenPanel(int typePopup) override;

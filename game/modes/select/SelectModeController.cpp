@@ -179,8 +179,8 @@ void SelectModeController::ButtonGo() {
     switch (ManagerFightMode::CurrentFightMode()) {
         case FightMode::VersusMode: Open(versusModeController); break;
         case FightMode::StoryMode:
-            // The map opens at once: until a story fighter is chosen, the fight's loading draws one.
-            Open(storyMapPanel);
+            // Without a story fighter the chooser picks one first.
+            Open(state && state->storyData.characterSelect != CharacterName::None ? storyMapPanel : chooseFightCharacterPanel);
             break;
         case FightMode::Tourament:
             Open(state && state->touramentData.isFirtClickGoTourament ? touramentPanel : chooseFightCharacterPanel);

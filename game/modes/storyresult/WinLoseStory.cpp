@@ -20,6 +20,7 @@
 #include "game/fight/fighter/PlayerController.h"
 #include "game/fight/manager/GameManager.h"
 #include "game/menus/panels/ClassStack.h"
+#include "game/modes/ReviveCountdown.h"
 #include "game/modes/story/StoryController.h"
 #include "game/modes/story/StoryRecords.h"
 #include "game/modes/storyresult/ComingSoonStory.h"
@@ -92,23 +93,9 @@ void WinLoseStory::ShowFirstDie() {
     isShowFirstDie = true;
     Show(cgRevive, true);
     if (reviveWait_) StopCoroutine(reviveWait_);
-    reviveWait_ = StartCoroutine(WaitTimeReviveAds());
+    reviveWait_ = StartCoroutine(ReviveCountdown(isClickAdsOrNot, imgSliderRevive, ReviveTime, [this] { ClickBtnNoRevive(); }));
 }
 
-engine::Routine WinLoseStory::WaitTimeReviveAds() {
-    float t = 0;
-    if (imgSliderRevive) imgSliderRevive->SetFillAmount(0);
-    for (;;) {
-        if (isClickAdsOrNot) co_return;
-        if (t > ReviveTime) {
-            ClickBtnNoRevive();
-            co_return;
-        }
-        t += engine::Time::deltaTime();
-        if (imgSliderRevive) imgSliderRevive->SetFillAmount(t / ReviveTime);
-        co_await engine::NextFrame();
-    }
-}
 
 void WinLoseStory::ShowAdRevive() {
     if (isClickAdsOrNot) return;

@@ -104,7 +104,6 @@ public:
     void OnDestroy() override;
 
 private:
-    engine::Routine WaitTimeReviveAds();
     engine::Routine ShowStar(std::vector<int> flags);
     engine::Routine IEWaitAds();
     void PayOnce();

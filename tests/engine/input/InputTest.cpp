@@ -176,6 +176,22 @@ TEST_F(InputTest, SameScriptSameFrames) {
     EXPECT_EQ(Run(a, 0, 7, "Att"), first);
 }
 
+TEST_F(InputTest, TypedTextIsReadInItsOwnFrameOnly) {
+    ScriptedInput script = Parse("3 type Ab1\n3 key backspace\n4 key enter\n");
+    std::vector<std::string> typed;
+    for (int f = 2; f <= 5; ++f) {
+        script.Apply(f);
+        Input::BeginFrame(f);
+        typed.push_back(Input::TypedText());
+    }
+    EXPECT_EQ(typed, (std::vector<std::string>{"", "Ab1\b", "\n", ""}));
+    // Text fed by a driver between frames waits for the next one.
+    Input::TypeText("x");
+    EXPECT_EQ(Input::TypedText(), "");
+    Input::BeginFrame(6);
+    EXPECT_EQ(Input::TypedText(), "x");
+}
+
 TEST_F(InputTest, BadLinesNameTheirLine) {
     struct Case {
         const char* text;
@@ -195,6 +211,9 @@ TEST_F(InputTest, BadLinesNameTheirLine) {
         {"5 pointer 1 2\n", "test:1: 'pointer' needs 'down', 'up' or 'move'"},
         {"10 tap Att\n9 tap Att\n", "test:2: frame 9 comes before the previous line's frame 10"},
         {"5 back now\n", "test:1: unexpected 'now'"},
+        {"5 type\n", "test:1: 'type' needs the characters to type"},
+        {"5 key escape\n", "test:1: 'key' needs 'backspace' or 'enter'"},
+        {"5 type ab cd\n", "test:1: unexpected 'cd'"},
     };
     for (const Case& c : cases) {
         ScriptedInput script;

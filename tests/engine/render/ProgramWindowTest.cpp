@@ -129,6 +129,30 @@ protected:
     std::string Env(const XvfbDisplay& x) const {
         return "DISPLAY=" + x.name() + " XDG_CONFIG_HOME=" + (dir_ / "config").string() + " SDL_AUDIODRIVER=dummy";
     }
+    static bool WaitFor(const std::function<bool()>& done, int tenths) {
+        for (int i = 0; i < tenths && !done(); ++i) usleep(100000);
+        return done();
+    }
+    // Starts the program in the window, in real time, in the background; its
+    // window's id (xdotool) once shown and once frame `readyFrame`'s screenshot
+    // `ready` is written, or "" (the reason in `failure`).
+    std::string StartInWindow(const XvfbDisplay& x, const std::string& args, int readyFrame, const fs::path& ready,
+                              pid_t& pid, std::string& failure) {
+        const fs::path pidFile = dir_ / "pid";
+        const std::string start = Env(x) + " " + OMBRELUX_BINARY + " " + args + " --screenshot " + std::to_string(readyFrame) + ":" + ready.string() +
+                                  " >/dev/null 2>" + (dir_ / "err.txt").string() + " & echo $! >" + pidFile.string();
+        if (std::system(start.c_str()) != 0) return failure = "the program did not start", "";
+        pid = static_cast<pid_t>(std::stol(Slurp(pidFile)));
+        std::string window;
+        const bool shown = WaitFor([&] {
+            std::string out = dir_ / "win.txt";
+            std::system(("DISPLAY=" + x.name() + " xdotool search --name '^Ombrelux$' >" + out + " 2>/dev/null").c_str());
+            window = Slurp(out);
+            return !window.empty();
+        }, 100);
+        if (!shown || !WaitFor([&] { return fs::exists(ready); }, 300)) return failure = Slurp(dir_ / "err.txt"), "";
+        return window.substr(0, window.find('\n'));
+    }
     fs::path dir_;
 };
 
@@ -240,30 +264,16 @@ TEST_F(ProgramWindowTest, AFightPlayedWithMousePressesOnTheOnScreenControls) {
     XvfbDisplay& x = XvfbDisplay::Shared();
     if (!x.ok()) GTEST_SKIP() << "no X server: " << x.reason();
     if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-    const fs::path trace = dir_ / "mouse.jsonl", pidFile = dir_ / "pid", ready = dir_ / "ready.bmp";
-    // Real time, no scripted input: only the mouse plays.
-    const std::string start = Env(x) + " " + OMBRELUX_BINARY +
-                              " --fight versus --player 15 --opponent 23 --difficulty 0 --seed 2 --frames 1080 --data-dir " +
-                              (dir_ / "data").string() + " --trace " + trace.string() + " --screenshot 200:" +
-                              ready.string() + " >/dev/null 2>" + (dir_ / "err.txt").string() + " & echo $! >" +
-                              pidFile.string();
-    ASSERT_EQ(std::system(start.c_str()), 0);
-    const pid_t pid = static_cast<pid_t>(std::stol(Slurp(pidFile)));
-    auto waitFor = [&](const std::function<bool()>& done, int tenths) {
-        for (int i = 0; i < tenths && !done(); ++i) usleep(100000);
-        return done();
-    };
+    const fs::path trace = dir_ / "mouse.jsonl", ready = dir_ / "ready.bmp";
+    // Real time, no scripted input: only the mouse plays. Frame 200's picture
+    // says the fighters are released (the trace is written in blocks).
+    pid_t pid = 0;
+    std::string failure;
+    const std::string window = StartInWindow(x, "--fight versus --player 15 --opponent 23 --difficulty 0 --seed 2 "
+                                                "--frames 1080 --data-dir " + (dir_ / "data").string() +
+                                                " --trace " + trace.string(), 200, ready, pid, failure);
+    ASSERT_FALSE(window.empty()) << failure;
     const std::string xdo = "DISPLAY=" + x.name() + " xdotool ";
-    std::string window;
-    ASSERT_TRUE(waitFor([&] {
-        std::string out = dir_ / "win.txt";
-        std::system((xdo + "search --name '^Ombrelux$' >" + out + " 2>/dev/null").c_str());
-        window = Slurp(out);
-        return !window.empty();
-    }, 100)) << Slurp(dir_ / "err.txt");
-    window = window.substr(0, window.find('\n'));
-    // Frame 200's picture says the fighters are released (the trace is written in blocks).
-    ASSERT_TRUE(waitFor([&] { return fs::exists(ready); }, 300)) << Slurp(dir_ / "err.txt");
     // Canvas pixels (1920 x 1080, origin bottom left) to the 1280 x 720 window.
     auto at = [&](int cx, int cy) {
         return "mousemove --window " + window + " " + std::to_string(cx * 2 / 3) + " " + std::to_string(720 - cy * 2 / 3);
@@ -277,11 +287,43 @@ TEST_F(ProgramWindowTest, AFightPlayedWithMousePressesOnTheOnScreenControls) {
         EXPECT_EQ(std::system((xdo + at(260, 220) + " mousedown 1 sleep 0.1 " + at(300, 220) + " sleep 0.1 " +
                                at(390, 225) + " sleep 0.8 mouseup 1").c_str()), 0);
     }
-    ASSERT_TRUE(waitFor([&] { return kill(pid, 0) != 0; }, 400)) << "the run did not end";
+    ASSERT_TRUE(WaitFor([&] { return kill(pid, 0) != 0; }, 400)) << "the run did not end";
     const std::string t = Slurp(trace);
     EXPECT_NE(t.find("\"headless\":false"), std::string::npos);
     EXPECT_NE(t.find("\"side\":\"player\",\"state\":\"MoveForward\""), std::string::npos) << "the drag moved nobody";
     EXPECT_NE(t.find("\"side\":\"player\",\"state\":\"Attack1\""), std::string::npos) << "the clicks struck nothing";
+}
+
+TEST_F(ProgramWindowTest, AGiftCodeIsTypedOnTheKeyboardIntoItsField) {
+    XvfbDisplay& x = XvfbDisplay::Shared();
+    if (!x.ok()) GTEST_SKIP() << "no X server: " << x.reason();
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+    fs::create_directories(dir_ / "data");
+    std::ofstream(dir_ / "data" / "prefs.json")
+        << R"({"format":"ombrelux-prefs","version":1,"entries":{"FirstOpenGame":{"int":1},"Tutorial":{"int":1}}})";
+    const fs::path trace = dir_ / "code.jsonl", ready = dir_ / "ready.bmp";
+    pid_t pid = 0;
+    std::string failure;
+    const std::string window =
+        StartInWindow(x, "--frames 900 --data-dir " + (dir_ / "data").string() + " --trace " + trace.string(), 100, ready,
+                      pid, failure);
+    ASSERT_FALSE(window.empty()) << failure;
+    const std::string xdo = "DISPLAY=" + x.name() + " xdotool ";
+    auto click = [&](int cx, int cy) {
+        return "mousemove --window " + window + " " + std::to_string(cx * 2 / 3) + " " + std::to_string(720 - cy * 2 / 3) +
+               " click 1 sleep 0.5 ";
+    };
+    // Settings, its gift-code button, the field; typed keys, then Redeem.
+    // (xdotool's type takes the rest of its command line as text: one call each.)
+    EXPECT_EQ(std::system((xdo + click(1800, 80) + click(960, 135) + click(960, 600)).c_str()), 0);
+    for (const char* keys : {"type --delay 80 nopf", "key BackSpace", "type e"})
+        EXPECT_EQ(std::system((xdo + keys + " && sleep 0.3").c_str()), 0);
+    EXPECT_EQ(std::system((xdo + click(960, 430)).c_str()), 0);
+    ASSERT_TRUE(WaitFor([&] { return kill(pid, 0) != 0; }, 400)) << "the run did not end";
+    const std::string t = Slurp(trace);
+    EXPECT_NE(t.find("\"panel\":\"GiftCodePanel\""), std::string::npos) << "the gift-code panel did not open";
+    // "nope" is no code: refused, which needs text in the field (an empty one says so instead).
+    EXPECT_NE(t.find("\"ev\":\"gift_code_refused\""), std::string::npos) << "nothing was typed";
 }
 
 TEST_F(ProgramWindowTest, TheHomeScreenIsDrawnAndClicksAndTheBackKeyFindTheirWayBack) {

@@ -10,7 +10,9 @@
 #include "engine/locale/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollListView.h"
@@ -118,6 +120,70 @@ TEST_F(UILayoutTest, AnInterfaceSkeletonStartsItsAnimationWhenItsDataArrives) {
     graphic->skeleton().SetAnimation(0, "tap", false);
     rt.Step(1.0f / 60);
     EXPECT_EQ(graphic->skeleton().currentAnimationName(0), "tap");
+}
+
+TEST_F(UILayoutTest, ATextFieldTakesTypedCharactersOnlyWhileFocused) {
+    GameObject* root = Build(R"({"name": "Entry", "stretch": true, "children": [
+        {"name": "Code", "pos": [0, 0], "size": [600, 100], "image": "", "input": {"limit": 5, "placeholder": "HELLO"}},
+        {"name": "Elsewhere", "pos": [0, -300], "size": [200, 100], "image": ""}]})");
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(problems.empty());
+    auto* field = root->transform().Find("Code")->gameObject().GetComponent<InputField>();
+    ASSERT_NE(field, nullptr);
+    Transform* holder = root->transform().Find("Code/Placeholder");
+    ASSERT_NE(holder, nullptr);
+    GameObject* placeholder = &holder->gameObject();
+    ASSERT_EQ(field->placeholder, placeholder);
+    std::vector<std::string> submitted;
+    field->onSubmit.AddListener([&](std::string s) { submitted.push_back(s); });
+    Input::Reset();
+    int64_t frame = 0;
+    auto step = [&](const char* typed = "", const float* at = nullptr, bool held = false) {
+        if (at) Input::SetPointer(at[0], at[1], held);
+        Input::TypeText(typed);
+        Input::BeginFrame(++frame);
+        UI::System().ApplyInputPointer();
+        rt.Step();
+    };
+    const float onField[] = {960, 540}, off[] = {960, 240};
+    auto click = [&](const float* at) {
+        step("", at, true);
+        step("", at, false);
+    };
+    step("ab");
+    EXPECT_EQ(field->text(), "");  // not focused yet
+    EXPECT_TRUE(placeholder->activeSelf());
+    click(onField);
+    ASSERT_TRUE(field->isFocused());
+    EXPECT_FALSE(placeholder->activeSelf());
+    struct Case {
+        const char* typed;
+        const char* text;
+    };
+    // The limit counts characters, a backspace takes a whole one.
+    const Case cases[] = {{"ab", "ab"}, {"\b", "a"}, {"\xe1\xba\xaf" "cdefg", "a\xe1\xba\xaf" "cde"},
+                          {"\b\b\b", "a\xe1\xba\xaf"}, {"\b", "a"}, {"\x01z", "az"}};
+    for (const Case& c : cases) {
+        step(c.typed);
+        EXPECT_EQ(field->text(), c.text) << c.typed;
+    }
+    EXPECT_NE(field->textComponent->text().find("az"), std::string::npos);
+    // Enter submits and ends the editing.
+    step("q\nrest");
+    EXPECT_EQ(submitted, (std::vector<std::string>{"azq"}));
+    EXPECT_FALSE(field->isFocused());
+    step("more");
+    EXPECT_EQ(field->text(), "azq");
+    // A press elsewhere ends it too.
+    click(onField);
+    ASSERT_TRUE(field->isFocused());
+    click(off);
+    EXPECT_FALSE(field->isFocused());
+    step("x");
+    EXPECT_EQ(field->text(), "azq");
+    field->SetTextWithoutNotify("");
+    EXPECT_TRUE(placeholder->activeSelf());
+    Input::Reset();
 }
 
 }  // namespace

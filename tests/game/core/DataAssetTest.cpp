@@ -170,7 +170,8 @@ TEST(DataAssets, ShopAndModeRewardAssetsLoadWhenAuthoredAndAreChecked) {
         ASSERT_EQ(pack.listValueRewards.size(), 1u);
         EXPECT_EQ(pack.listValueRewards[0].typeReward, TypeReward::GOLD);
         EXPECT_EQ(pack.listValueRewards[0].valueBonus, 50);
-        EXPECT_TRUE(state->dataShop_Gems.listPacks.empty());  // not authored yet
+        ASSERT_FALSE(state->dataShop_Gems.listPacks.empty());  // the authored page
+        EXPECT_EQ(state->dataShop_Gems.listPacks[0].m_Type_Pack, TYPE_PACK::FREE_GEM);
         ASSERT_EQ(state->dataVersusReward.listReward.size(), 2u);
         EXPECT_EQ(state->dataVersusReward.listReward[1].rewardGems, 1);
         EXPECT_EQ(state->dataTouramentReward.listModeTouramentReward[0].goldReward, 1000);

@@ -258,6 +258,13 @@ TEST(AllFighters, EachComputerTwinFiresItsOwnReleasesOnEveryDifficulty) {
         {1001, "KasindaiSkill2", "KasindaiSkill3"},       {1008, "MekarubaForm1Skill2", "MekarubaForm2Skill3"},
         {63, "strike", "ChampoAnotherSkill"},             {82, "HeatUltimate", "HeatSkill3"},
         {34, "parTuluc", "Andread18AnotherSkillExplosion"},
+        {17, "GokiUltimate", "GokiSSJ2AnotherSkill"},     {47, "strike", "GokanAnotherSkill"},
+        {27, "RilinUltimate", "strike"},                  {43, "TrankUltimate", "TrankAnotherSkill"},
+        {72, "RyjenUltimate", "RyjenAnotherSkill"},       {70, "SamazuUltimate", "strike"},
+        {42, "SappaUltimate", "SappaAnotherSkill"},       {89, "KelfalaSkill2", "KelfalaSkill3"},
+        {59, "strike", "FatBooAnotherSkill"},
+        {26, "TasukeSusanoUltimate", "strike"},           {73, "VigittoUltimate", "VigittoSword"},
+        {56, "EvilBooUltimate", "EvilBooAnotherSkill"},
     };
     constexpr ModeNpc kLevels[] = {ModeNpc::Easy, ModeNpc::Medium, ModeNpc::Hard, ModeNpc::Extreme};
     for (const Twin& twin : twins) {

@@ -29,6 +29,18 @@
 #include "game/fighters/computer/NpcKarien.h"
 #include "game/fighters/computer/NpcKasindai.h"
 #include "game/fighters/computer/NpcMekaruba.h"
+#include "game/fighters/computer/NPCGokan.h"
+#include "game/fighters/computer/NPCGokiSSJ2.h"
+#include "game/fighters/computer/NPCRilin.h"
+#include "game/fighters/computer/NPCTrank.h"
+#include "game/fighters/computer/NPCEvilBoo.h"
+#include "game/fighters/computer/NPCFatBoo.h"
+#include "game/fighters/computer/NpcTasukeSusanoo.h"
+#include "game/fighters/computer/NpcVigitto.h"
+#include "game/fighters/computer/NPCKelfala.h"
+#include "game/fighters/computer/NPCSamazu.h"
+#include "game/fighters/computer/NPCSappa.h"
+#include "game/fighters/computer/NpcRyjenController.h"
 #include "tests/support/FightProbe.h"
 #include "tests/support/TraceField.h"
 
@@ -41,6 +53,7 @@ struct Charge {
     float wait = 1;         // real seconds until the move's integer is 2
     bool powerUp = true;    // the base hook's power-up sound
     bool freesPlayer = true;  // the player is free again at the charge end
+    bool stopsTime = true;    // time scale 0 through the charge
 };
 struct Release {
     const char* kind;  // as traced ("strike" for a strike)
@@ -55,6 +68,7 @@ struct Twin {
     std::function<bool(NPCController*)> isClass;
     Charge ultimateCharge, otherCharge;
     Release ultimate, other;
+    bool exitKeepsIntegers = false;  // the exits leave "Ultimate"/"AnotherSkill" at 2
 };
 
 template <class T>
@@ -89,6 +103,35 @@ const Twin kTwins[] = {
      {"projectile", "HeatUltimate", 6, 1, 0, true}, {"beam", "HeatSkill3", 7, 1, 0, true}},
     {34, Is<NpcAndread18>, {0.5f, 0.5f, 2.5f, kIn, false}, {0.5f, 0.5f, 1.5f, kIn, false, 0.7f, false, false},
      {"projectile", "parTuluc", 6, 1, 0, false}, {"projectile", "Andread18AnotherSkillExplosion", 7, 1, 0, false}},
+    // Teleport-and-strike twins: the strike move's first strike.
+    {17, Is<NPCGokiSSJ2>, {0.5f, 0.5f, 2.5f, kIn, true}, {0.5f, 0.5f, 0.7f, kIn, true, 0.7f, true, false},
+     {"beam", "GokiUltimate", 6, 1, 1, true}, {"strike", "", 7, 0.25f, 0, false}},
+    {47, Is<NPCGokan>, {0.5f, 0.5f, 2.5f, kIn, false, 1, true, false}, {0.5f, 0.5f, 1.5f, kIn, false},
+     {"strike", "", 6, 1.0f / 3, 0, false}, {"stationary", "GokanAnotherSkill", 7, 1, 0, false}},
+    {28, Is<NPCRilin>, {0.5f, 0.5f, 2.5f, kIn, false}, {0.5f, 0.5f, 2.5f, kIn, false, 1, true, false},
+     {"projectile", "RilinUltimate", 6, 1, 0, false}, {"strike", "", 7, 1.0f / 12, 0, false}},
+    {43, Is<NPCTrank>, {0.5f, 0.5f, 2.5f, kIn, false}, {0.5f, 0.5f, 2.5f, kIn, true, 0.3f, true, false},
+     {"projectile", "TrankUltimate", 6, 1, 0, false}, {"strike", "", 7, 0.125f, 0, false}},
+    // Rush and volley twins; Fat Boo's ultimate charge leaves time running
+    // and its dash (0.1 s into the charge, 0.3 s long) ends it.
+    {72, Is<NpcRyjenController>, {0.5f, 0.5f, 2.5f, kIn, false}, {0.5f, 0.5f, 2.5f, kIn, false, 1, true, false},
+     {"projectile", "RyjenUltimate", 6, 1, 0, false}, {"strike", "", 7, 0.25f, 0, false}},
+    {70, Is<NPCSamazu>, {0.5f, 0.5f, 2, kIn, false}, {0.5f, 0.5f, 0.7f, kIn, false},
+     {"projectile", "SamazuUltimate", 6, 1, 0, false}, {"strike", "", 7, 0.25f, 0, true}},
+    {42, Is<NPCSappa>, {0.5f, 0.5f, 2.5f, kIn, false}, {0.5f, 0.5f, 2.5f, kIn, true, 1, true, false},
+     {"stationary", "SappaUltimate", 6, 1, 0, false}, {"strike", "", 7, 0.5f, 0, false}},
+    {89, Is<NPCKelfala>, {0.5f, 0.5f, 1.8f, kIn, false}, {0.5f, 0.5f, 1.5f, kIn, true},
+     {"projectile", "KelfalaSkill2", 6, 0.5f, 0, true}, {"projectile", "KelfalaSkill3", 7, 1, 0, true}},
+    {59, Is<NPCFatBoo>, {0.5f, 0.5f, 2.5f, kIn, false, 0.4f, true, true, false}, {0.5f, 0.5f, 2.5f, kIn, false},
+     {"strike", "", 6, 0.1f, 0, false}, {"projectile", "FatBooAnotherSkill", 7, 1, 1, true}, true},
+    // Teleport-and-release twins that close in: Evil Boo's first ultimate
+    // projectile is a riser, its other skill's first hit the shout.
+    {26, Is<NpcTasukeSusanoo>, {0.5f, 0.5f, 2.5f, kIn, false}, {0.5f, 0.5f, 2.5f, kIn, false},
+     {"projectile", "TasukeSusanoUltimate", 6, 1, 0, false}, {"strike", "", 7, 1, 0, false}},
+    {74, Is<NpcVigitto>, {0.5f, 0.5f, 2.5f, kIn, false}, {0.7f, 1, 0.9f, kIn, false},
+     {"projectile", "VigittoUltimate", 6, 1, 0, false}, {"stationary", "VigittoSword", 7, 1, 0, true}},
+    {57, Is<NPCEvilBoo>, {0.5f, 0.2f, 1.5f, kIn, false, 0.7f}, {0.5f, 0.5f, 2.5f, kIn, false, 0.5f, true, false},
+     {"projectile", "EvilBooUltimate", 6, 1.0f / 3, 0, false}, {"strike", "", 7, 0.5f, 0, false}, true},
 };
 
 using tracefield::Field;
@@ -119,18 +162,26 @@ protected:
     // the frozen time and the real-time wait until the move's integer is 2,
     // then what its release fired, for how much, and its hold.
     void CheckMove(NPCState state, const char* move, const char* chargeState, const Charge& c, const Release& r,
-                   const std::string& at) {
+                   const std::string& at, bool exitKeepsInteger = false) {
         // The player out of the last move's hit reaction first.
         ASSERT_TRUE(StepUntil([&] { return !player->isHitting && !player->isFreezeeControll; }, 600)) << at;
         kameSounds = powerUpSounds = 0;
         lastSkill.clear();
-        npc->currentMana = 1000;
+        // For the other skill, too little for the ultimate: the decision
+        // engine cannot run that one on its own meanwhile.
+        const float ultimateCost = npc->generalData.consumerMpUltimate;
+        npc->currentMana = state == NPCState::OtherSkill && npc->generalData.consumerMpAnotherSkill < ultimateCost
+                               ? ultimateCost - 1
+                               : 1000;
         // Asked again until the decision engine's current step lets it start.
         ASSERT_TRUE(StepUntil([&] {
             if (npc->animator->IsInState(chargeState)) return true;
             if (npc->currentNpcState != state) npc->SetNpcState(state);
             return false;
         }, 300)) << at;
+        // Nothing of a move the decision engine chose itself meanwhile.
+        lastSkill.clear();
+        npc->objSkillKame = nullptr;
         const auto& targets = npc->cameraCinematic->targets();
         ASSERT_EQ(targets.size(), 1u) << at;
         EXPECT_FLOAT_EQ(targets[0].easeInDuration, c.easeIn) << at;
@@ -139,12 +190,14 @@ protected:
         EXPECT_EQ(targets[0].ease, c.ease) << at;
         EXPECT_EQ(kameSounds > 0, c.kame) << at;
         EXPECT_EQ(powerUpSounds > 0, c.powerUp) << at;
-        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0) << at;
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.stopsTime ? 0 : 1) << at;
         const float real = engine::Time::unscaledTime();
         ASSERT_TRUE(StepUntil([&] { return npc->GetInt(move) == 2; }, 200)) << at;
         EXPECT_NEAR(engine::Time::unscaledTime() - real, c.wait, 0.04f) << at;
         ASSERT_TRUE(StepUntil([&] { return !npc->animator->IsInState(chargeState); }, 10)) << at;
-        EXPECT_EQ(!player->isFreezeeControll, c.freesPlayer) << at;
+        // Freed unless a hit reaction (a shot that landed as the charge began) holds it.
+        if (c.freesPlayer) EXPECT_TRUE(!player->isFreezeeControll || player->isHitting) << at;
+        else EXPECT_TRUE(player->isFreezeeControll) << at;
 
         ASSERT_TRUE(StepUntil([&] { return !lastSkill.empty(); }, 300)) << at;
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << at;
@@ -161,7 +214,8 @@ protected:
         }
         // The exit hands the twin back to its decision engine.
         ASSERT_TRUE(StepUntil([&] { return !npc->isUsingSkill; }, 400)) << at;
-        EXPECT_EQ(npc->GetInt(move), 0) << at;
+        EXPECT_EQ(npc->GetInt(move), exitKeepsInteger ? 2 : 0) << at;
+        EXPECT_EQ(npc->currentNpcState, NPCState::None) << at;
         EXPECT_FALSE(npc->flagUltimate || npc->flagOtherSKill) << at;
         EXPECT_FALSE(npc->canNotTakeDmg || npc->isLockMove) << at;
         npc->objSkillKame = nullptr;
@@ -181,9 +235,10 @@ TEST_F(ComputerTwinsTest, EachTwinChargesAndReleasesByItsRows) {
         Start(twin.id);
         ASSERT_TRUE(twin.isClass(npc)) << at;
         npc->objSkillKame = nullptr;
-        CheckMove(NPCState::Ultimate, "Ultimate", "InitUltimate", twin.ultimateCharge, twin.ultimate, at + " ultimate");
+        CheckMove(NPCState::Ultimate, "Ultimate", "InitUltimate", twin.ultimateCharge, twin.ultimate, at + " ultimate",
+                  twin.exitKeepsIntegers);
         CheckMove(NPCState::OtherSkill, "AnotherSkill", "InitAnotherSkill", twin.otherCharge, twin.other,
-                  at + " other skill");
+                  at + " other skill", twin.exitKeepsIntegers);
         engine::Trace::Close();
         fight.reset();
     }
@@ -240,6 +295,19 @@ TEST_F(ComputerTwinsTest, KabaBurstFacesPlusXFromItsOwnPosition) {
     }
 }
 
+template <class T>
+void StartTeleOf(NPCController* n) {
+    static_cast<T*>(n)->StartTele();
+}
+template <class T>
+void StopTeleOf(NPCController* n) {
+    static_cast<T*>(n)->StopTele();
+}
+template <class T>
+void PushOf(NPCController* n) {
+    static_cast<T*>(n)->DmgToTargetPush();
+}
+
 // Each teleport lands by its twin's rule, read from where the player stands
 // after the wait, and the twin ignores hits until its own event ends the
 // window: also when that event's pool is empty.
@@ -250,6 +318,11 @@ TEST_F(ComputerTwinsTest, TeleportsLandByRuleAndTheirEventEndsInvulnerability) {
         const char* key;  // the pool of the event that ends the window
         std::function<void(NPCController*)> start, stop, end;
         std::function<Vector3(Vector3 t, Vector3 p, bool isRight)> landing;
+        bool freezesPlayer = true;  // the teleport itself freezes the player
+    };
+    // d units beside the player, on the twin's own side by its facing.
+    auto byFacing = [](float d) {
+        return [d](Vector3 t, Vector3, bool right) { return t + Vector3{right ? -d : d, 0, 0}; };
     };
     const Case cases[] = {
         {63, "ChampoImpact", [](NPCController* n) { static_cast<NpcChampo*>(n)->StartTele(); },
@@ -262,6 +335,22 @@ TEST_F(ComputerTwinsTest, TeleportsLandByRuleAndTheirEventEndsInvulnerability) {
         {34, "Andread18AnotherSkillExplosion", [](NPCController* n) { static_cast<NpcAndread18*>(n)->StartTele(); },
          [](NPCController* n) { static_cast<NpcAndread18*>(n)->StopTele(); }, [](NPCController* n) { n->Skill3(); },
          [](Vector3 t, Vector3, bool) { return t + Vector3{0, 2, 0}; }},
+        {17, "HitAtkFx", StartTeleOf<NPCGokiSSJ2>, StopTeleOf<NPCGokiSSJ2>, PushOf<NPCGokiSSJ2>, byFacing(1), false},
+        {47, "GokanAnotherSkillExplosion", StartTeleOf<NPCGokan>, StopTeleOf<NPCGokan>, PushOf<NPCGokan>,
+         byFacing(0.5f), false},
+        {28, "RilinKick", StartTeleOf<NPCRilin>, StopTeleOf<NPCRilin>, PushOf<NPCRilin>, byFacing(0.5f), false},
+        {43, "TrankAnotherSkill", StartTeleOf<NPCTrank>, StopTeleOf<NPCTrank>, [](NPCController* n) { n->Skill3(); },
+         byFacing(1), false},
+        {26, "TasukeSusanoSlash", StartTeleOf<NpcTasukeSusanoo>, StopTeleOf<NpcTasukeSusanoo>,
+         [](NPCController* n) { n->Skill3(); }, byFacing(1)},
+        {74, "VigittoUltimate", StartTeleOf<NpcVigitto>, StopTeleOf<NpcVigitto>, PushOf<NpcVigitto>, byFacing(0.5f)},
+        // The window ends with the ball's 0.5 s hold.
+        {57, "EvilBooAnotherSkill", StartTeleOf<NPCEvilBoo>, StopTeleOf<NPCEvilBoo>,
+         [this](NPCController* n) {
+             static_cast<NPCEvilBoo*>(n)->Skill31();
+             for (int i = 0; i < 40; ++i) fight->Step();
+         },
+         byFacing(1)},
     };
     for (const Case& c : cases)
         for (bool emptyPool : {false, true}) {
@@ -271,7 +360,7 @@ TEST_F(ComputerTwinsTest, TeleportsLandByRuleAndTheirEventEndsInvulnerability) {
             const Vector3 p = npc->transform().position();
             c.start(npc);
             EXPECT_TRUE(npc->canNotTakeDmg) << at;
-            EXPECT_TRUE(player->isFreezeeControll) << at;
+            EXPECT_EQ(player->isFreezeeControll, c.freezesPlayer) << at;
             for (int i = 0; i < 20; ++i) fight->Step();  // past the 0.2 s wait
             const Vector3 expected = c.landing(npc->savePosTarget, p, npc->isRight);
             EXPECT_NEAR((npc->transform().position() - expected).Magnitude(), 0, 1e-3f) << at;

@@ -4,6 +4,7 @@
 // what the menus show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Templates.h"
@@ -17,6 +18,8 @@
 #include "game/core/LoadingScene.h"
 #include "game/core/ObjectPooling.h"
 #include "game/core/CoreFixture.h"
+#include "game/menus/grid/FighterCell.h"
+#include "game/menus/grid/FighterGrid.h"
 #include "game/menus/panels/MainMenuCanvas.h"
 #include "game/scenes/GameScenes.h"
 
@@ -63,6 +66,13 @@ protected:
     }
 
     static std::string Path(const std::string& p) { return "HomeCanvas/" + p; }
+    // The path of a component's object below the home canvas (for Click).
+    static std::string PathOf(const engine::Component& c) {
+        std::string path;
+        for (const engine::Transform* t = &c.transform(); t && t->gameObject().name() != "HomeCanvas"; t = t->parent())
+            path = t->gameObject().name() + (path.empty() ? "" : "/" + path);
+        return path;
+    }
     // Also an object that is switched off.
     static engine::GameObject* Object(const std::string& p) {
         auto* canvas = engine::GameObject::Find("HomeCanvas");
@@ -78,6 +88,17 @@ protected:
         auto r = engine::UI::ClickPath(Path(p));
         Step();
         return r;
+    }
+    // Taps fighter `id`'s cell of a grid, scrolling its row into view first.
+    void ClickFighter(FighterGrid& grid, int id) {
+        const auto& ids = grid.ids();
+        const int at = static_cast<int>(std::find(ids.begin(), ids.end(), id) - ids.begin());
+        ASSERT_LT(at, static_cast<int>(ids.size())) << id;
+        grid.JumpToRow(grid.RowOf(at));
+        Step();
+        FighterCell* cell = grid.CellOf(id);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_EQ(Click(PathOf(*cell)), engine::ClickResult::Clicked);
     }
     static bool Shown(const std::string& p) {
         auto* g = Part<engine::CanvasGroup>(p);

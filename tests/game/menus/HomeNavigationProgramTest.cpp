@@ -20,13 +20,13 @@ constexpr const char* kLaterStart =
     R"({"format":"ombrelux-prefs","version":1,"entries":{"FirstOpenGame":{"int":1},"Tutorial":{"int":1}}})";
 
 std::vector<nlohmann::json> RunWithInput(const std::string& script, std::string& err,
-                                         const std::string& prefs = kLaterStart) {
+                                         const std::string& prefs = kLaterStart, int frames = 220) {
     const fs::path dir = fs::temp_directory_path() / ("ombrelux_home_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
     std::ofstream(dir / "data" / "prefs.json") << prefs;
     std::ofstream(dir / "input.txt") << script;
-    const std::string command = std::string(OMBRELUX_BINARY) + " --headless --frames 220 --data-dir " +
+    const std::string command = std::string(OMBRELUX_BINARY) + " --headless --frames " + std::to_string(frames) + " --data-dir " +
                                 (dir / "data").string() + " --input " + (dir / "input.txt").string() + " --trace " +
                                 (dir / "trace.jsonl").string() + " 2> " + (dir / "err.txt").string();
     const int status = std::system(command.c_str());
@@ -84,6 +84,45 @@ TEST(HomeNavigationProgram, ScriptedClicksAndBackPressesOpenAndLeaveEveryScreen)
     // The quit click ends the run well before its 220 frames.
     EXPECT_GE(frames, 210);
     EXPECT_LT(frames, 215);
+}
+
+TEST(HomeNavigationProgram, TheCollectionShopGiftsAndSpinAreReachedAndLeftByClicksAndTyping) {
+    const std::string script = R"(
+60  click 1380 390   # Collection
+70  click 497 776    # a fighter of its grid's first row
+80  click 100 1010   # back
+95  click 660 230    # Shop
+105 click 1500 870   # its free tab
+115 back
+130 click 1380 230   # Gift, a popup
+145 click 1370 820   # its close button
+160 click 1800 80    # Settings
+175 click 960 135    # Gift code
+190 click 960 600    # the code field
+192 type nope
+193 key backspace
+194 type E
+195 key enter
+200 click 960 430    # Redeem
+215 click 100 1010   # back home
+230 click 1020 230   # Lucky spin
+245 back
+)";
+    std::string err;
+    const auto trace = RunWithInput(script, err, kLaterStart, 270);
+    ASSERT_TRUE(err.find("exit status") == std::string::npos) << err;
+    EXPECT_EQ(Panels(trace, "panel_open"),
+              (std::vector<std::string>{"MainMenuCanvas", "CollectionPanel", "ShopPanel", "PanelGift", "SettingPanel",
+                                        "GiftCodePanel", "LuckySpinPanel"}));
+    EXPECT_EQ(Panels(trace, "panel_back"),
+              (std::vector<std::string>{"CollectionPanel", "ShopPanel", "PanelGift", "GiftCodePanel", "LuckySpinPanel"}));
+    int refused = 0, depth = -1;
+    for (const auto& line : trace) {
+        if (line.value("ev", "") == "gift_code_refused") ++refused;
+        if (line.contains("depth")) depth = line["depth"].get<int>();
+    }
+    EXPECT_EQ(refused, 1);  // the typed "nopE" is no code
+    EXPECT_EQ(depth, 1);    // home again
 }
 
 TEST(HomeNavigationProgram, ADueDailyRewardOpensAtStartAndIsClaimedAndLeftByClicks) {

@@ -15,6 +15,11 @@ namespace {
 
 class ModeScreensTest : public HomeFixture {
 protected:
+    void SetUp() override {
+        HomeFixture::SetUp();
+        // A story fighter chosen: Go opens the map at once.
+        state->storyData.characterSelect = static_cast<CharacterName>(15);
+    }
     void OpenModes(int mode) {
         Click("MainMenuCanvas/ButtonPlay");
         ObjectPooling::ManagerFightMode->SetFightMode(static_cast<FightMode>(mode));
@@ -97,14 +102,23 @@ TEST_F(ModeScreensTest, ChangingARunningTournamentsDifficultyAsksFirst) {
     EXPECT_EQ(TopName(), "SelectModePanel");
 }
 
-TEST_F(ModeScreensTest, StoryPreviewAndGoOpensTheMap) {
+TEST_F(ModeScreensTest, StoryPreviewAndGoOpensTheMapOnceAStoryFighterIsChosen) {
+    state->storyData.characterSelect = CharacterName::None;
     OpenModes(0);
     EXPECT_EQ(Gold(), "???");
     EXPECT_FALSE(Active("SelectModePanel/Difficulty"));
     EXPECT_TRUE(Active("SelectModePanel/Reward/RewardCharacter"));
     Click("SelectModePanel/Go");
+    EXPECT_EQ(TopName(), "ChooseFighterPanel") << "no story fighter yet";
+    Click("ChooseFighterPanel/Go");
     EXPECT_EQ(TopName(), StoryController::kStoryPanelName);
     EXPECT_EQ(TopBarTerm(), "STORYMAP");
+    menu->BackClick();
+    menu->BackClick();
+    state->storyData.characterSelect = static_cast<CharacterName>(15);
+    OpenModes(0);
+    Click("SelectModePanel/Go");
+    EXPECT_EQ(TopName(), StoryController::kStoryPanelName);
 }
 
 TEST_F(ModeScreensTest, AFreshRecordOpensMapZeroWithOnlyItsFirstLevelOpen) {

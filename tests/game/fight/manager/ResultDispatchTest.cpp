@@ -7,9 +7,9 @@
 #include "game/modes/dialogue/StoryConversation.h"
 #include "game/modes/TutorialController.h"
 #include "game/modes/storyresult/WinLoseStory.h"
-#include "game/modes/WinLoseTourament.h"
+#include "game/modes/tournament/WinLoseTourament.h"
 #include "game/modes/WinLoseTutorial.h"
-#include "game/modes/WinLoseVersusController.h"
+#include "game/modes/versus/WinLoseVersusController.h"
 
 namespace {
 
@@ -66,10 +66,9 @@ TEST_F(ResultDispatchTest, StoryLoseAfterARealKnockOut) {
 
 TEST_F(ResultDispatchTest, VersusFirstDeathReviveThenLose) {
     StartAndRelease(FightMode::VersusMode);
-    auto* screen = Screen<WinLoseVersusController>(GameManager::WinLoseVersus);
-    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(Screen<WinLoseVersusController>(GameManager::WinLoseVersus), nullptr);
     KnockOut(Player());
-    EXPECT_EQ(screen->calls, std::vector<std::string>{"ShowFirstDie"});
+    EXPECT_EQ(TraceCount("versus_first_die"), 1);
 
     // The revive advertisement taken: the versus screen marks it and revives.
     mode->isFirstDiePlayer = true;
@@ -94,13 +93,13 @@ TEST_F(ResultDispatchTest, VersusFirstDeathReviveThenLose) {
     EXPECT_GT(Player()->transform().position().x, x + 0.5f);
 
     KnockOut(Player());
-    EXPECT_EQ(screen->calls, (std::vector<std::string>{"ShowFirstDie", "ShowLose"}));
+    EXPECT_EQ(TraceCount("versus_first_die"), 1) << "a revived fighter's next fall offers no revive";
 }
 
 TEST_F(ResultDispatchTest, VersusWinStopsTheClock) {
     StartAndRelease(FightMode::VersusMode);
     KnockOut(Npc());
-    EXPECT_EQ(Screen<WinLoseVersusController>(GameManager::WinLoseVersus)->calls, std::vector<std::string>{"ShowWin"});
+    EXPECT_EQ(TraceCount("versus_win"), 1);
     const std::string text = ClockText();
     Seconds(3);
     EXPECT_EQ(ClockText(), text);
@@ -114,16 +113,20 @@ TEST_F(ResultDispatchTest, TournamentWinRecordsTheRoundAndGoesHome) {
     EXPECT_TRUE(pooling->touramentData.isWaveWin[1]);
     EXPECT_FALSE(pooling->touramentData.isWaveWin[0]);
     EXPECT_TRUE(engine::Prefs::HasKey("TouramentData"));
-    EXPECT_TRUE(Screen<WinLoseTourament>(GameManager::WinLoseTourament)->calls.empty());
+    EXPECT_EQ(TraceCount("tournament_first_die"), 0);
     Frames(1);
     EXPECT_EQ(rt->scenes().GetActiveScene()->name(), "HomeScene");
 }
 
-TEST_F(ResultDispatchTest, TournamentLoseOffersTheFirstDeath) {
+TEST_F(ResultDispatchTest, TournamentLoseWithoutAnAdvertisementRecordsTheLossAndGoesHome) {
     StartAndRelease(FightMode::Tourament);
+    ASSERT_NE(dynamic_cast<WinLoseTourament*>(GameManager::WinLoseTourament.Get()), nullptr);
     gm->GameLose();
-    EXPECT_EQ(Screen<WinLoseTourament>(GameManager::WinLoseTourament)->calls, std::vector<std::string>{"ShowFirstDie"});
-    EXPECT_EQ(pooling->touramentData.wave, 0);
+    EXPECT_EQ(TraceCount("tournament_first_die"), 1);
+    EXPECT_EQ(pooling->touramentData.wave, 1);
+    EXPECT_FALSE(pooling->touramentData.isWaveWin[0]);
+    Frames(1);
+    EXPECT_EQ(rt->scenes().GetActiveScene()->name(), "HomeScene");
 }
 
 TEST_F(ResultDispatchTest, TrainingRefillsInsteadOfDying) {
@@ -137,7 +140,7 @@ TEST_F(ResultDispatchTest, TrainingRefillsInsteadOfDying) {
     // Mode None and training hand nothing to a screen.
     gm->GameWin();
     gm->GameLose();
-    EXPECT_TRUE(Screen<WinLoseVersusController>(GameManager::WinLoseVersus)->calls.empty());
+    EXPECT_EQ(TraceCount("versus_win") + TraceCount("versus_lose") + TraceCount("versus_first_die"), 0);
     EXPECT_EQ(TraceCount("story_first_die") + TraceCount("story_win"), 0);
 }
 

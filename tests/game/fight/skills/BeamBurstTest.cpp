@@ -5,8 +5,6 @@
 
 #include "engine/animation/ParticleSystemRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "game/core/DataAssets.h"
-#include "game/fight/effects/EffectTemplates.h"
 #include "game/fight/fighter/AtkBoxPlayer.h"
 #include "game/fight/effects/DisableWithTime.h"
 #include "game/fight/skills/SkillKame.h"
@@ -92,28 +90,10 @@ TEST_F(Beams, ATaggedObjectWithoutFighterGetsNoPulseButTheBeamEnds) {
     EXPECT_EQ(beam->numberShowEffect, 2);
 }
 
-// No fighter fires the one-hit variant: it is built here from the authored
-// table with Andread21's ultimate given the variant's kind (and defaults).
-UlitmateAndread21* OneHitBeam() {
-    auto document = DataAssets::Document("EffectTemplates");
-    EXPECT_TRUE(document);
-    if (!document) return nullptr;
-    engine::Json table = *document.Value();
-    for (engine::Json& t : table["templates"])
-        if (t.value("key", "") == "Andread21Ultimate") t["kind"] = "BeamOneHit";
-    auto rows = EffectTemplates::FromJson(table);
-    EXPECT_TRUE(rows);
-    if (!rows) return nullptr;
-    for (const EffectTemplateRow& r : rows.Value())
-        if (r.key == "Andread21Ultimate") return EffectTemplates::Build(r)->GetComponent<UlitmateAndread21>();
-    return nullptr;
-}
-
 TEST_F(Beams, OneHitBeamLocksWithItsWholeDamageAndKeepsItsLength) {
     Pool("Andread21UltimateExplosion", 1);
     auto* target = MakeTarget("Enemy", {5, 0, 0});
-    auto* beam = OneHitBeam();
-    ASSERT_NE(beam, nullptr);
+    auto* beam = Take<UlitmateAndread21>("Andread21Ultimate", {0, 0, 0});
     beam->Shoot({1, 0, 0}, 250, "Enemy");
     beam->Shoot({1, 0, 0}, 250, "Enemy");  // a second growth replaces the first
     ASSERT_TRUE(StepUntil([&] { return beam->notCollisonEnemy; }, 300));

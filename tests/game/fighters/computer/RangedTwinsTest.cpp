@@ -9,6 +9,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/camera/CameraCinematic.h"
 #include "engine/camera/CameraController.h"
@@ -258,35 +259,48 @@ TEST(RangedTwinsFights, EachFighterMovesAndHitsOnEveryDifficulty) {
     EXPECT_GT(shots, 0);
 }
 
-// Who wins over 20 seeded fights against the random pilot: the computer
-// mostly loses at Easy and mostly wins at Hard and Extreme. A fight that
-// runs out of time goes to the fighter with the larger share of health.
+// The computer twins that close in on the player (teleports, dashes, strikes).
+constexpr int kCloseTwins[] = {17, 47, 27, 43, 26, 73, 56, 71, 69, 41, 89, 58};
+
+// Who wins over 20 seeded fights against the random pilot, for the ranged
+// twins and for the close ones: the computer mostly loses at Easy and
+// mostly wins at Hard and Extreme. A fight that runs out of time goes to the
+// fighter with the larger share of health.
 TEST(RangedTwinsFights, DifficultyShowsInWhoWins) {
     struct Level {
         ModeNpc mode;
         bool computerMostlyWins;
     };
-    for (const Level level : {Level{ModeNpc::Easy, false}, Level{ModeNpc::Medium, false}, Level{ModeNpc::Hard, true}, Level{ModeNpc::Extreme, true}}) {
-        int computerWins = 0;
-        for (uint64_t seed = 1; seed <= 20; ++seed) {
-            pilotfight::Options o;
-            o.seed = 300 + seed;
-            o.soakFighters = false;
-            o.difficulty = level.mode;
-            o.playerId = 15;
-            o.npcId = kCases[(seed * 2) % std::size(kCases)].id;
-            pilotfight::PilotFight fight(o);
-            ASSERT_TRUE(fight.problem().empty()) << fight.problem();
-            fight.Run(240);
-            const PlayerController* p = PlayerController::THIS.Get();
-            const NPCController* n = NPCController::THIS.Get();
-            ASSERT_TRUE(p && n);
-            const bool won = p->isDead || (!n->isDead && n->currentHealth / n->maxHealth > p->currentHealth / p->maxHealth);
-            computerWins += won;
+    std::vector<int> ranged;  // one id per class
+    for (size_t i = 0; i < std::size(kCases); i += 2) ranged.push_back(kCases[i].id);
+    const std::vector<int> close(std::begin(kCloseTwins), std::end(kCloseTwins));
+    const std::vector<int>* families[] = {&ranged, &close};
+    for (const std::vector<int>* family : families) {
+        for (const Level level : {Level{ModeNpc::Easy, false}, Level{ModeNpc::Medium, false}, Level{ModeNpc::Hard, true}, Level{ModeNpc::Extreme, true}}) {
+            int computerWins = 0;
+            for (uint64_t seed = 1; seed <= 20; ++seed) {
+                pilotfight::Options o;
+                o.seed = 300 + seed;
+                o.soakFighters = false;
+                o.difficulty = level.mode;
+                o.playerId = 15;
+                o.npcId = (*family)[seed % family->size()];
+                pilotfight::PilotFight fight(o);
+                ASSERT_TRUE(fight.problem().empty()) << fight.problem();
+                fight.Run(240);
+                const PlayerController* p = PlayerController::THIS.Get();
+                const NPCController* n = NPCController::THIS.Get();
+                ASSERT_TRUE(p && n);
+                const bool won = p->isDead || (!n->isDead && n->currentHealth / n->maxHealth > p->currentHealth / p->maxHealth);
+                computerWins += won;
+            }
+            const std::string at = std::string(family == &close ? "close" : "ranged") + " twins, difficulty " +
+                                   std::to_string(static_cast<int>(level.mode));
+            RecordProperty((family == &close ? "closeWins" : "computerWins") + std::to_string(static_cast<int>(level.mode)),
+                           computerWins);
+            if (level.computerMostlyWins) EXPECT_GT(computerWins, 10) << at;
+            else EXPECT_LT(computerWins, 10) << at;
         }
-        RecordProperty("computerWins" + std::to_string(static_cast<int>(level.mode)), computerWins);
-        if (level.computerMostlyWins) EXPECT_GT(computerWins, 10) << "difficulty " << static_cast<int>(level.mode);
-        else EXPECT_LT(computerWins, 10) << "difficulty " << static_cast<int>(level.mode);
     }
 }
 

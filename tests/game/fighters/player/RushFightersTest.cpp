@@ -179,7 +179,7 @@ TEST_F(Rush, DashesBlinksAndJumpsLandByTheirRules) {
 }
 
 // The hit-stop at 60 frames per second: 0.167 at once, then growing by
-// itself, at least 1 after 13 frames and exactly 1 in the 14th; a kick
+// itself, never above 1, ending at 1 after 12 frames; a kick
 // stops it at 1 at once; a kick with no ramp, or after its end, changes
 // nothing; a pause or knock-out taking the time scale ends the ramp.
 TEST_F(Rush, HitStopRampFeedsItselfAndStopsOnTheKickOrAnotherOwner) {
@@ -189,7 +189,7 @@ TEST_F(Rush, HitStopRampFeedsItselfAndStopsOnTheKickOrAnotherOwner) {
     auto* a17 = dynamic_cast<Andread17Controller*>(player);
     ASSERT_NE(a17, nullptr);
     const float expected[] = {0.167f, 0.194f, 0.227f, 0.265f, 0.309f, 0.360f, 0.420f,
-                              0.490f, 0.572f, 0.667f, 0.779f, 0.908f, 1.060f};
+                              0.490f, 0.572f, 0.667f, 0.779f, 0.908f, 1.0f};
     a17->Skill2();
     for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_NEAR(engine::Time::timeScale(), expected[i], 0.003f) << i;
