@@ -61,6 +61,7 @@ void Animator::Build() {
     stateTime_ = 0;
     cycleStart_ = 0;
     eventCursor_ = 0;
+    anyStateSettled_ = false;
     if (!controller_) return;
     for (const auto& p : controller_->parameters) {
         Value v;
@@ -112,55 +113,86 @@ namespace {
 bool IsBoolLike(AnimatorParameterType t) { return t == AnimatorParameterType::Bool || t == AnimatorParameterType::Trigger; }
 }  // namespace
 
-bool Animator::TypeFits(int index, bool boolLike, AnimatorParameterType type, std::string_view name,
-                        const char* op) const {
-    AnimatorParameterType t = controller_->parameters[index].type;
-    if (boolLike ? IsBoolLike(t) : t == type) return true;
-    if (std::find(warned_.begin(), warned_.end(), name) == warned_.end()) {
-        warned_.emplace_back(name);
-        Log::Warn("animator on '{}': parameter '{}' has another type ({})", OwnerName(*this), name, op);
+int Animator::Param(AnimatorParameterId id, const char* op) const {
+    if (id.index < 0) return -1;  // ParameterId warned of the name
+    if (id.controller == controller_.get() && id.index < static_cast<int>(values_.size())) return id.index;
+    if (!warnedForeignId_) {
+        warnedForeignId_ = true;
+        Log::Warn("animator on '{}': a parameter id of another controller ({})", OwnerName(*this), op);
+    }
+    return -1;
+}
+
+bool Animator::TypeFits(int index, AnimatorParameterType type, const char* op) const {
+    const AnimatorParameter& p = controller_->parameters[index];
+    if (IsBoolLike(type) ? IsBoolLike(p.type) : p.type == type) return true;
+    if (std::find(warned_.begin(), warned_.end(), p.name) == warned_.end()) {
+        warned_.push_back(p.name);
+        Log::Warn("animator on '{}': parameter '{}' has another type ({})", OwnerName(*this), p.name, op);
     }
     return false;
 }
 
+template <class T> void Animator::Store(int index, T Value::*field, T value) {
+    T& slot = values_[index].*field;
+    if (!(slot == value) && controller_->parameters[index].readByAnyState) anyStateSettled_ = false;
+    slot = value;
+}
+
+template <class T>
+void Animator::Write(int index, AnimatorParameterType type, T Value::*field, T value, const char* op) {
+    if (index >= 0 && TypeFits(index, type, op)) Store(index, field, value);
+}
+
+template <class T> T Animator::Read(int index, AnimatorParameterType type, T Value::*field, const char* op) const {
+    return index >= 0 && TypeFits(index, type, op) ? values_[index].*field : T{};
+}
+
 void Animator::SetInteger(std::string_view name, int value) {
-    int i = Param(name, "SetInteger");
-    if (i >= 0 && TypeFits(i, false, AnimatorParameterType::Int, name, "SetInteger")) values_[i].i = value;
+    Write(Param(name, "SetInteger"), AnimatorParameterType::Int, &Value::i, value, "SetInteger");
 }
-
 int Animator::GetInteger(std::string_view name) const {
-    int i = Param(name, "GetInteger");
-    return i >= 0 && TypeFits(i, false, AnimatorParameterType::Int, name, "GetInteger") ? values_[i].i : 0;
+    return Read(Param(name, "GetInteger"), AnimatorParameterType::Int, &Value::i, "GetInteger");
 }
-
 void Animator::SetFloat(std::string_view name, float value) {
-    int i = Param(name, "SetFloat");
-    if (i >= 0 && TypeFits(i, false, AnimatorParameterType::Float, name, "SetFloat")) values_[i].f = value;
+    Write(Param(name, "SetFloat"), AnimatorParameterType::Float, &Value::f, value, "SetFloat");
 }
-
 float Animator::GetFloat(std::string_view name) const {
-    int i = Param(name, "GetFloat");
-    return i >= 0 && TypeFits(i, false, AnimatorParameterType::Float, name, "GetFloat") ? values_[i].f : 0.0f;
+    return Read(Param(name, "GetFloat"), AnimatorParameterType::Float, &Value::f, "GetFloat");
 }
-
 void Animator::SetBool(std::string_view name, bool value) {
-    int i = Param(name, "SetBool");
-    if (i >= 0 && TypeFits(i, true, AnimatorParameterType::Bool, name, "SetBool")) values_[i].b = value;
+    Write(Param(name, "SetBool"), AnimatorParameterType::Bool, &Value::b, value, "SetBool");
 }
-
 bool Animator::GetBool(std::string_view name) const {
-    int i = Param(name, "GetBool");
-    return i >= 0 && TypeFits(i, true, AnimatorParameterType::Bool, name, "GetBool") && values_[i].b;
+    return Read(Param(name, "GetBool"), AnimatorParameterType::Bool, &Value::b, "GetBool");
 }
-
 void Animator::SetTrigger(std::string_view name) {
-    int i = Param(name, "SetTrigger");
-    if (i >= 0 && TypeFits(i, true, AnimatorParameterType::Trigger, name, "SetTrigger")) values_[i].b = true;
+    Write(Param(name, "SetTrigger"), AnimatorParameterType::Trigger, &Value::b, true, "SetTrigger");
+}
+void Animator::ResetTrigger(std::string_view name) {
+    Write(Param(name, "ResetTrigger"), AnimatorParameterType::Trigger, &Value::b, false, "ResetTrigger");
 }
 
-void Animator::ResetTrigger(std::string_view name) {
-    int i = Param(name, "ResetTrigger");
-    if (i >= 0 && TypeFits(i, true, AnimatorParameterType::Trigger, name, "ResetTrigger")) values_[i].b = false;
+AnimatorParameterId Animator::ParameterId(std::string_view name) const {
+    return AnimatorParameterId{controller_.get(), Param(name, "ParameterId")};
+}
+void Animator::SetInteger(AnimatorParameterId id, int value) {
+    Write(Param(id, "SetInteger"), AnimatorParameterType::Int, &Value::i, value, "SetInteger");
+}
+int Animator::GetInteger(AnimatorParameterId id) const {
+    return Read(Param(id, "GetInteger"), AnimatorParameterType::Int, &Value::i, "GetInteger");
+}
+void Animator::SetFloat(AnimatorParameterId id, float value) {
+    Write(Param(id, "SetFloat"), AnimatorParameterType::Float, &Value::f, value, "SetFloat");
+}
+float Animator::GetFloat(AnimatorParameterId id) const {
+    return Read(Param(id, "GetFloat"), AnimatorParameterType::Float, &Value::f, "GetFloat");
+}
+void Animator::SetBool(AnimatorParameterId id, bool value) {
+    Write(Param(id, "SetBool"), AnimatorParameterType::Bool, &Value::b, value, "SetBool");
+}
+bool Animator::GetBool(AnimatorParameterId id) const {
+    return Read(Param(id, "GetBool"), AnimatorParameterType::Bool, &Value::b, "GetBool");
 }
 
 bool Animator::HasParameter(std::string_view name) const {
@@ -245,9 +277,17 @@ bool Animator::Usable(const AnimatorTransition& t, bool fromAnyState) const {
     return true;
 }
 
-const AnimatorTransition* Animator::FindTransition() const {
-    for (const auto& t : controller_->anyStateTransitions)
-        if (Usable(t, true)) return &t;
+const AnimatorTransition* Animator::FindTransition() {
+    // Settled, the ones without an exit time are known to fail: the first usable
+    // one in priority order can only be one with an exit time.
+    if (!anyStateSettled_) {
+        for (const auto& t : controller_->anyStateTransitions)
+            if (Usable(t, true)) return &t;
+        anyStateSettled_ = true;
+    } else if (controller_->anyStateHasExitTime()) {
+        for (const auto& t : controller_->anyStateTransitions)
+            if (t.hasExitTime && Usable(t, true)) return &t;
+    }
     for (const auto& t : controller_->states[current_].transitions)
         if (Usable(t, false)) return &t;
     return nullptr;
@@ -264,6 +304,7 @@ bool Animator::Enter(int state, float normalizedStart, bool exitCurrent, const s
         }
     }
     current_ = state;
+    anyStateSettled_ = false;
     const StateRuntime& st = states_[state];
     const double start = std::max(0.0f, normalizedStart) * static_cast<double>(st.length);
     stateTime_ = start;
@@ -343,7 +384,7 @@ void Animator::Tick(float dt) {
             if (!t || enteredStamp_[t->target] == updateStamp_) break;
             for (const auto& c : t->conditions)
                 if (c.parameterIndex >= 0 && controller_->parameters[c.parameterIndex].type == AnimatorParameterType::Trigger)
-                    values_[c.parameterIndex].b = false;
+                    Store(c.parameterIndex, &Value::b, false);
             if (!Enter(t->target, 0, true, life)) return false;
             if (!Running()) return true;
         }

@@ -9,6 +9,8 @@
 //      exit callbacks of the old state, then the enter callbacks of the new one.
 //      Transitions are instant and chain in the same update (at most
 //      kMaxTransitionsPerUpdate; a state is not entered twice in one update);
+//      any-state transitions are tested again only after a parameter they read
+//      changed or a state was entered (those with an exit time, every update);
 //   3. the per-frame callbacks of the current state;
 //   4. the state's time advances by dt * speed * state speed and the clip events
 //      it passed fire, each once per pass (also several passes in one long frame).
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorParameterId.h"
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/ClipSet.h"
 #include "engine/animation/StateMachineBehaviour.h"
@@ -66,6 +69,14 @@ public:
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     bool HasParameter(std::string_view name) const;
+    // The same by id; the name is looked up (and an unknown one warned of) here.
+    AnimatorParameterId ParameterId(std::string_view name) const;
+    void SetInteger(AnimatorParameterId id, int value);
+    int GetInteger(AnimatorParameterId id) const;
+    void SetFloat(AnimatorParameterId id, float value);
+    float GetFloat(AnimatorParameterId id) const;
+    void SetBool(AnimatorParameterId id, bool value);
+    bool GetBool(AnimatorParameterId id) const;
 
     // Enters `state` at the next update (the current state's exit callbacks
     // run first, also when it is the same state). False for an unknown state.
@@ -115,9 +126,15 @@ private:
 
     void Build();
     int Param(std::string_view name, const char* op) const;
-    bool TypeFits(int index, bool boolLike, AnimatorParameterType type, std::string_view name, const char* op) const;
+    int Param(AnimatorParameterId id, const char* op) const;
+    // Bools and triggers fit each other's calls.
+    bool TypeFits(int index, AnimatorParameterType type, const char* op) const;
+    template <class T> void Write(int index, AnimatorParameterType type, T Value::*field, T value, const char* op);
+    template <class T> T Read(int index, AnimatorParameterType type, T Value::*field, const char* op) const;
+    // Sets a value; a change to one any-state transitions read has them tested again.
+    template <class T> void Store(int index, T Value::*field, T value);
     bool Check(const AnimatorCondition& c) const;
-    const AnimatorTransition* FindTransition() const;
+    const AnimatorTransition* FindTransition();
     bool Usable(const AnimatorTransition& t, bool fromAnyState) const;
     AnimatorStateInfo InfoOf(int state) const;
     // False when the update must stop (object gone, controller replaced).
@@ -133,6 +150,7 @@ private:
     std::vector<uint32_t> enteredStamp_;
     std::vector<Retired> retired_;
     mutable std::vector<std::string> warned_;
+    mutable bool warnedForeignId_ = false;
 
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
     float speed_ = 1;
@@ -145,6 +163,9 @@ private:
     uint32_t generation_ = 0;
     uint32_t updateStamp_ = 0;
     bool updating_ = false;
+    // No any-state transition without an exit time was usable at the last test,
+    // and neither the state nor a parameter they read has changed since.
+    bool anyStateSettled_ = false;
     AnimatorSystem* system_ = nullptr;
 };
 

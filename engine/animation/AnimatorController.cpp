@@ -182,7 +182,14 @@ void AnimatorController::Resolve() {
         t.target = FindState(t.to);
         for (auto& c : t.conditions) c.parameterIndex = FindParameter(c.parameter);
     };
-    for (auto& t : anyStateTransitions) resolveTransition(t);
+    for (auto& p : parameters) p.readByAnyState = false;
+    anyStateExitTime_ = false;
+    for (auto& t : anyStateTransitions) {
+        resolveTransition(t);
+        anyStateExitTime_ = anyStateExitTime_ || t.hasExitTime;
+        for (const auto& c : t.conditions)
+            if (c.parameterIndex >= 0) parameters[c.parameterIndex].readByAnyState = true;
+    }
     for (auto& s : states) {
         for (auto& t : s.transitions) resolveTransition(t);
         s.resetIndices.clear();

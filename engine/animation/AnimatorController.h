@@ -24,6 +24,7 @@ struct AnimatorParameter {
     int defaultInt = 0;
     float defaultFloat = 0;
     bool defaultBool = false;  // also a trigger's start value
+    bool readByAnyState = false;  // resolved: a condition of an any-state transition tests it
 };
 
 // Int: Equals, NotEqual, Greater, Less. Float: Greater, Less. Bool: True, False.
@@ -75,13 +76,16 @@ public:
     std::map<std::string, AnimationClip, std::less<>> clips;  // default clips by name
 
     // Recomputes the indices (parameters of conditions, transition targets,
-    // resets, the default state). Loading calls it; call it after edits by code.
+    // resets, the default state, the parameters any-state transitions read).
+    // Loading calls it; call it after edits by code.
     void Resolve();
 
     int FindParameter(std::string_view parameterName) const;
     int FindState(std::string_view stateName) const;
     const AnimationClip* FindClip(std::string_view clipName) const;
     int defaultStateIndex() const { return defaultIndex_; }
+    // Any of anyStateTransitions waits for an exit time (resolved).
+    bool anyStateHasExitTime() const { return anyStateExitTime_; }
 
     // Structural errors (bad JSON, wrong types, unknown words) fail the load
     // with a message; dangling names are left for AnimatorValidator.
@@ -90,6 +94,7 @@ public:
 
 private:
     int defaultIndex_ = -1;
+    bool anyStateExitTime_ = false;
 };
 
 }  // namespace engine

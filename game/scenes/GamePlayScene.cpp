@@ -39,11 +39,10 @@
 #include "game/fight/input/VirtualJoystick.h"
 #include "game/menus/settings/PopupRate.h"
 #include "game/menus/settings/SettingController.h"
-#include "game/modes/ControllerPhaseTutorial.h"
-#include "game/modes/TutorialController.h"
+#include "game/modes/tutorial/ControllerPhaseTutorial.h"
 #include "game/scenes/ModeFightLayout.h"
 #include "game/scenes/StoryFightLayout.h"
-#include "game/modes/WinLoseTutorial.h"
+#include "game/scenes/TutorialFightLayout.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -337,8 +336,8 @@ void GamePlayScene::BuildObjects() {
     std::vector<std::string> problems;
     StoryFightLayout::Build(canvasObject, problems);
     ModeFightLayout::Build(canvasObject, problems);
-    GameObject::Create("WinLoseTutorial")->AddComponent<WinLoseTutorial>();
-    GameObject::Create("TutorialController")->AddComponent<TutorialController>();
+    // Over every other screen of the fight: the taught control is lifted above the step overlay.
+    TutorialFightLayout::Build(canvasObject, controls, popup->pauseButton.Get()->GetComponent<engine::Button>(), problems);
 
     // The tutorial opponent, copied by the fight manager in a tutorial fight.
     GameObject* npcTutorial = nullptr;

@@ -205,33 +205,33 @@ void NpcDecisionEngine::GoNextState() {
             n.flagMove = false;
             break;
         case NPCState::AttackCombo:
-            n.SetBool("CanCombo", false);
+            n.SetBool(FighterParam::CanCombo, false);
             break;
         case NPCState::Shoot:
-            n.SetBool("Shoot", false);
+            n.SetBool(FighterParam::Shoot, false);
             n.flagShoot = false;
             break;
         case NPCState::Ultimate:
-            n.SetInt("Ultimate", 0);
+            n.SetInt(FighterParam::Ultimate, 0);
             n.flagUltimate = false;
             break;
         case NPCState::OtherSkill:
-            n.SetInt("AnotherSkill", 0);
+            n.SetInt(FighterParam::AnotherSkill, 0);
             n.flagOtherSKill = false;
             break;
         case NPCState::PowerUp:
-            n.SetBool("PowerUp", false);
+            n.SetBool(FighterParam::PowerUp, false);
             n.flagPowerUp = false;
             break;
         case NPCState::Def:
-            n.SetInt("Defense", 2);
+            n.SetInt(FighterParam::Defense, 2);
             n.flagDefense = false;
             break;
         case NPCState::TranformMode:
             n.flagTranformMode = false;
             break;
         case NPCState::Dash:
-            n.SetInt("Dash", 1);
+            n.SetInt(FighterParam::Dash, 1);
             n.flagDash = false;
             break;
         case NPCState::None:
@@ -312,7 +312,7 @@ void NpcDecisionEngine::InputCombo() {
     NPCController& n = npc_;
     if (n.isFreezeeControll) return;
     n.SetBodyVelocity({0, 0});
-    n.SetBool("CanCombo", true);
+    n.SetBool(FighterParam::CanCombo, true);
     n.horizontal = n.verticle = 0;
 }
 
@@ -321,8 +321,8 @@ void NpcDecisionEngine::InputSkillShoot() {
     if (n.flagShoot || !n.CanShoot() || n.isUsingSkill) return;
     n.flagShoot = true;
     n.isUsingSkill = true;
-    n.SetBool("Shoot", true);
-    n.SetInt("IndexShoot", 0);
+    n.SetBool(FighterParam::Shoot, true);
+    n.SetInt(FighterParam::IndexShoot, 0);
     if (n.isCompleteTutorial) n.currentMana -= n.generalData.consumerMpShoot;
     ShowMana();
     n.SetBodyVelocity({0, 0});
@@ -337,13 +337,13 @@ void NpcDecisionEngine::NextShoot() {
         n.isUsingSkill = true;
         if (n.isCompleteTutorial) n.currentMana -= n.generalData.consumerMpShoot;
         ShowMana();
-        n.SetBool("Shoot", true);
+        n.SetBool(FighterParam::Shoot, true);
         n.indexShoot = n.indexShoot == 1 ? 2 : 1;
-        n.SetInt("IndexShoot", n.indexShoot);
+        n.SetInt(FighterParam::IndexShoot, n.indexShoot);
         return;
     }
     n.flagShoot = true;
-    n.SetBool("Shoot", false);
+    n.SetBool(FighterParam::Shoot, false);
     SetBoth(NPCState::None);
 }
 
@@ -352,7 +352,7 @@ void NpcDecisionEngine::InPutUltimate() {
     if (!n.CanUltilmate() || n.flagUltimate || n.isUsingSkill) return;
     n.flagUltimate = true;
     n.isUsingSkill = true;
-    n.SetInt("Ultimate", 1);
+    n.SetInt(FighterParam::Ultimate, 1);
     SpendMana(n.generalData.consumerMpUltimate);
 }
 
@@ -361,7 +361,7 @@ void NpcDecisionEngine::InPutAnotherSkill() {
     if (!n.CanAnotherSkill() || n.flagOtherSKill || n.isUsingSkill) return;
     n.flagOtherSKill = true;
     n.isUsingSkill = true;
-    n.SetInt("AnotherSkill", 1);
+    n.SetInt(FighterParam::AnotherSkill, 1);
     SpendMana(n.generalData.consumerMpAnotherSkill);
 }
 
@@ -369,7 +369,7 @@ void NpcDecisionEngine::InputPowerUp() {
     NPCController& n = npc_;
     if (n.flagPowerUp) return;
     n.flagPowerUp = true;
-    n.SetBool("PowerUp", true);
+    n.SetBool(FighterParam::PowerUp, true);
 }
 
 void NpcDecisionEngine::InPutDefense() {
@@ -380,13 +380,13 @@ void NpcDecisionEngine::InPutDefense() {
     }
     n.isUsingSkill = true;
     n.flagDefense = true;
-    n.SetInt("Defense", 0);
+    n.SetInt(FighterParam::Defense, 0);
 }
 
 void NpcDecisionEngine::OutDefense() {
     NPCController& n = npc_;
     n.isUsingSkill = false;
-    n.SetInt("Defense", 2);
+    n.SetInt(FighterParam::Defense, 2);
     n.isDefending = false;
     if (n.currentNpcState == NPCState::Def) n.currentNpcState = NPCState::None;
 }
@@ -412,7 +412,7 @@ void NpcDecisionEngine::InputTranformMode() {
         n.currentMana = 0;
         ShowMana();
         if (NpcUIInfor* bars = NpcUIInfor::THIS.Get()) bars->TranformEffect();
-        n.SetInt("TranformMode", 1);
+        n.SetInt(FighterParam::TranformMode, 1);
         n.flagTranformMode = false;
         SetBoth(NPCState::Thinking);
         return;
@@ -430,7 +430,7 @@ void NpcDecisionEngine::InputDash() {
     }
     n.flagDash = true;
     n.isUsingSkill = true;
-    n.SetInt("Dash", 1);
+    n.SetInt(FighterParam::Dash, 1);
     if (n.isCompleteTutorial) n.currentMana -= n.generalData.consumerMpDash;
     ShowMana();
 }

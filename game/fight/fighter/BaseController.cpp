@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -138,16 +139,41 @@ void BaseController::ZeroVelocity() {
 }
 
 void BaseController::MoveAnim(float h, float v, bool isForward) {
-    SetFloat("Horizontal", std::fabs(h));
-    SetFloat("Verticle", std::fabs(v));
-    SetBool("MoveForward", isForward);
+    SetFloat(FighterParam::Horizontal, std::fabs(h));
+    SetFloat(FighterParam::Verticle, std::fabs(v));
+    SetBool(FighterParam::MoveForward, isForward);
 }
 
-void BaseController::SetInt(const std::string& name, int value) { FightLinks::SetInt(animator, name, value); }
-int BaseController::GetInt(const std::string& name) const { return FightLinks::GetInt(animator, name); }
-void BaseController::SetBool(const std::string& name, bool value) { FightLinks::SetBool(animator, name, value); }
-bool BaseController::GetBool(const std::string& name) const { return FightLinks::GetBool(animator, name); }
-void BaseController::SetFloat(const std::string& name, float value) { FightLinks::SetFloat(animator, name, value); }
+engine::AnimatorParameterId BaseController::ParamId(FighterParam p) const {
+    if (paramIdsOf_ != animator->controller()) {
+        paramIdsOf_ = animator->controller();
+        for (size_t i = 0; i < paramIds_.size(); ++i) paramIds_[i] = animator->ParameterId(kFighterParamNames[i]);
+    }
+    return paramIds_[static_cast<size_t>(p)];
+}
+
+void BaseController::SetInt(const std::string& name, int value) {
+    if (animator) animator->SetInteger(name, value);
+}
+int BaseController::GetInt(const std::string& name) const { return animator ? animator->GetInteger(name) : 0; }
+void BaseController::SetBool(const std::string& name, bool value) {
+    if (animator) animator->SetBool(name, value);
+}
+bool BaseController::GetBool(const std::string& name) const { return animator && animator->GetBool(name); }
+void BaseController::SetFloat(const std::string& name, float value) {
+    if (animator) animator->SetFloat(name, value);
+}
+void BaseController::SetInt(FighterParam p, int value) {
+    if (animator) animator->SetInteger(ParamId(p), value);
+}
+int BaseController::GetInt(FighterParam p) const { return animator ? animator->GetInteger(ParamId(p)) : 0; }
+void BaseController::SetBool(FighterParam p, bool value) {
+    if (animator) animator->SetBool(ParamId(p), value);
+}
+bool BaseController::GetBool(FighterParam p) const { return animator && animator->GetBool(ParamId(p)); }
+void BaseController::SetFloat(FighterParam p, float value) {
+    if (animator) animator->SetFloat(ParamId(p), value);
+}
 
 Vector2 BaseController::BodyVelocity() const { return rb ? rb->velocity() : Vector2{}; }
 void BaseController::SetBodyVelocity(Vector2 v) {
@@ -317,21 +343,21 @@ void BaseController::OnUpdate() {
     if (!frozen) {
         float aim = std::atan2(savePosTarget.y - y, savePosTarget.x - x) * kRad2Deg;
         if (y < g.bottomBound + 0.5f) {
-            SetBool("IdleGround", y <= g.bottomBound && horizontal == 0);
+            SetBool(FighterParam::IdleGround, y <= g.bottomBound && horizontal == 0);
             startTimeRotateMove = clock;
             if (!isUsingSkill) {
                 Vector3 upright = x <= savePosTarget.x ? rotationLeft : rotationRight;
                 tr.SetRotation(Nlerp(tr.rotation(), Quaternion::Euler(upright), (clock - startTimeRotateIdle) * g.speedRotate));
             }
         } else {
-            if (verticle != 0 || horizontal != 0) SetBool("IdleGround", false);
+            if (verticle != 0 || horizontal != 0) SetBool(FighterParam::IdleGround, false);
             startTimeRotateIdle = clock;
             tr.SetRotation(Nlerp(tr.rotation(), Quaternion::AngleAxisZ(aim), (clock - startTimeRotateMove) * g.speedRotate));
         }
     }
 
     // 13. Win pose.
-    if (isWinGame && GetInt("Win") == 0) SetInt("Win", 1);
+    if (isWinGame && GetInt(FighterParam::Win) == 0) SetInt(FighterParam::Win, 1);
 }
 
 // ---- Damage --------------------------------------------------------------------
@@ -426,7 +452,7 @@ void BaseController::HitKnock(float timeLock) {
     SetGhost(true);
     Vector3 away = (transform().position() - savePosTarget).Normalized();
     SetBodyVelocity(Vector2(away * generalData.speedKnockBack));
-    SetInt("Hit", engine::Random::Range(1, 5));
+    SetInt(FighterParam::Hit, engine::Random::Range(1, 5));
 }
 
 void BaseController::HitPush(float timeLock) {
@@ -437,7 +463,7 @@ void BaseController::HitPush(float timeLock) {
     SetGhost(true);
     Vector3 away = (transform().position() - savePosTarget).Normalized();
     SetBodyVelocity(Vector2(away * generalData.speedPushBack));
-    SetInt("Hit", engine::Random::Range(1, 5));
+    SetInt(FighterParam::Hit, engine::Random::Range(1, 5));
 }
 
 void BaseController::HitLock(float timeLock) {
@@ -446,7 +472,7 @@ void BaseController::HitLock(float timeLock) {
     timeFreezeeMove = timeLock == 0 ? generalData.timeFreezeeLock : timeLock;
     SetGhost(true);
     SetBodyVelocity({0, 0});
-    SetInt("Hit", engine::Random::Range(1, 5));
+    SetInt(FighterParam::Hit, engine::Random::Range(1, 5));
 }
 
 void BaseController::Hit() {
@@ -454,17 +480,17 @@ void BaseController::Hit() {
     isFreezeeControll = true;
     timeFreezeeMove = generalData.timeFreezeeKnockBack;
     SetBodyVelocity({0, 0});
-    SetInt("Hit", engine::Random::Range(1, 5));
+    SetInt(FighterParam::Hit, engine::Random::Range(1, 5));
 }
 
 void BaseController::EnterHit() {
     isFreezeeControll = true;
     isHitting = true;
     isUsingSkill = false;
-    SetInt("Hit", 5);
-    if (GetInt("Defense") == 1) SetInt("Defense", 2);
-    if (GetBool("Shoot")) {
-        SetBool("Shoot", false);
+    SetInt(FighterParam::Hit, 5);
+    if (GetInt(FighterParam::Defense) == 1) SetInt(FighterParam::Defense, 2);
+    if (GetBool(FighterParam::Shoot)) {
+        SetBool(FighterParam::Shoot, false);
         isCanNextShoot = false;
         isLockMove = false;
     }
@@ -481,7 +507,7 @@ void BaseController::EnterHit() {
 
 void BaseController::ExitHit() {
     isHitting = false;
-    if (GetInt("Hit") != 0) return;  // a new hit arrived while the state was being left
+    if (GetInt(FighterParam::Hit) != 0) return;  // a new hit arrived while the state was being left
     // A winner stays frozen and invulnerable: leaving a hit reaction after the
     // knock-out must not hand it back to the fight.
     if (!isWinGame) {
@@ -503,7 +529,7 @@ void BaseController::ExitHit() {
 void BaseController::EnterAttack(bool m_isPush, int index) {
     FightLinks::PlaySoundFX(FightLinks::MissComboClip(engine::Random::Range(0, 3)));
     indexCombo = index;
-    SetBool("CanCombo", false);
+    SetBool(FighterParam::CanCombo, false);
     isLockMove = true;
     isPush = m_isPush;
     Vector3 pos = transform().position();
@@ -530,7 +556,7 @@ engine::Routine BaseController::MoveAttack(Vector3 endPos) {
 }
 
 void BaseController::ExitAttack() {
-    SetBool("CanCombo", false);
+    SetBool(FighterParam::CanCombo, false);
     isLockMove = false;
 }
 
@@ -550,7 +576,7 @@ void BaseController::ExitShoot() {
 }
 
 void BaseController::EnterDefense() {
-    SetInt("Defense", 1);
+    SetInt(FighterParam::Defense, 1);
     isLockMove = true;
     isFreezeeControll = true;
     isUsingSkill = true;
@@ -568,7 +594,7 @@ void BaseController::EnterDash() { StartCoroutine(IeStartDash()); }
 
 engine::Routine BaseController::IeStartDash() {
     PlaySound(FightLinks::Clip("dashSound"), false);
-    SetInt("Dash", 2);
+    SetInt(FighterParam::Dash, 2);
     isUsingSkill = true;
     isFreezeeControll = true;
     FightLinks::ParticlePlay(parDash.Get());
@@ -580,7 +606,7 @@ engine::Routine BaseController::IeStartDash() {
     engine::Weak<engine::ParticleSystem> trail = parDash;
     FightLinks::TweenMove(transform(), end, kDashTime, [trail] { FightLinks::ParticleStop(trail.Get()); });
     co_await waitTimeDash;
-    SetInt("Dash", 3);
+    SetInt(FighterParam::Dash, 3);
     if (isPlayer && !isCompleteTutorial) FightLinks::TutorialConditionDash();
 }
 
@@ -613,7 +639,7 @@ void BaseController::ExitBuff() {
     isLockMove = false;
     isPowerUp = false;
     FightLinks::StopSource(audioSource);
-    SetBool("PowerUp", false);
+    SetBool(FighterParam::PowerUp, false);
     if (FightLinks::ParticleIsPlaying(particlePowerUp.Get())) FightLinks::ParticleStop(particlePowerUp.Get());
 }
 
@@ -649,18 +675,18 @@ void BaseController::EnterSkill2(float time) { StartCoroutine(WaitEnterSkill2(ti
 
 engine::Routine BaseController::WaitEnterSkill2(float time) {
     co_await engine::WaitSeconds(time);
-    SetInt("Skill2", 2);
+    SetInt(FighterParam::Skill2, 2);
 }
 
 // ---- Knock-out ------------------------------------------------------------------------
 
 void BaseController::UpdateDead() {
     engine::Transform& tr = transform();
-    if (GetInt("Dead") == 0) {
+    if (GetInt(FighterParam::Dead) == 0) {
         if (FightLinks::ParticleIsPlaying(parAwakening.Get())) FightLinks::ParticleStop(parAwakening.Get());
         startTimeRotateIdle = Time::time();
         landedOnGround_ = false;
-        SetInt("Dead", 1);
+        SetInt(FighterParam::Dead, 1);
         SetGhost(true);
         if (capsultCollider) {
             capsultCollider->SetIsTrigger(false);
@@ -670,8 +696,8 @@ void BaseController::UpdateDead() {
         if (rb) rb->SetBodyType(engine::RigidbodyType2D::Dynamic);
         cacheRotateStart = tr.localScale().y != 1 ? Vector3{0, 0, 180} : Vector3{0, 0, 0};
     }
-    if ((tr.position().y <= generalData.bottomBound || landedOnGround_) && GetInt("Dead") == 10) {
-        SetInt("Dead", 2);
+    if ((tr.position().y <= generalData.bottomBound || landedOnGround_) && GetInt(FighterParam::Dead) == 10) {
+        SetInt(FighterParam::Dead, 2);
         SetBodyVelocity({0, 0});
         SetGhost(false);
         if (GameObject* fx = FightLinks::GetPooledObject("DeadFX")) {
@@ -680,7 +706,7 @@ void BaseController::UpdateDead() {
         }
     }
     // Landed: the body rests on the lowest bound instead of falling on under gravity.
-    if (GetInt("Dead") == 2) {
+    if (GetInt(FighterParam::Dead) == 2) {
         Vector3 p = tr.position();
         if (p.y < generalData.bottomBound) {
             tr.SetPosition({p.x, generalData.bottomBound, p.z});
@@ -701,7 +727,7 @@ void BaseController::EnterPrepareDead() {
     PlaySound(FightLinks::Clip(clip), false);
     Vector3 away = (transform().position() - savePosTarget).Normalized() * 2.0f + Vector3{0, 1, 0};
     SetBodyVelocity({away.x, away.y});
-    SetInt("Dead", 10);
+    SetInt(FighterParam::Dead, 10);
     if (GameManager* gm = GameManager::THIS.Get())
         if (gm->objLockController) gm->objLockController->SetActive(true);
     FightLinks::StopShakes();
@@ -781,7 +807,7 @@ void BaseController::EnterTranformSkill() {
     holdsTransformScale_ = true;
     isLockMove = true;
     isUsingSkill = true;
-    SetInt("TranformMode", 0);
+    SetInt(FighterParam::TranformMode, 0);
     if (parTranformMode) parTranformMode->SetActive(true);
 
     engine::CameraCinematic* cin = cameraCinematic.Get();
@@ -809,7 +835,7 @@ engine::Routine BaseController::IeTranformEffect(float time, bool isDestroyObjec
     if (!formChangeDone_) chuyenform();
 
     FightLinks::SetImageColor(renderCinematicCamera.Get(), engine::Color{1, 1, 1, 0});
-    SetInt("TranformMode", 2);
+    SetInt(FighterParam::TranformMode, 2);
     engine::CameraCinematic* cin = cameraCinematic.Get();
     if (FightLinks::CinematicCount(cin) > 0) FightLinks::CinematicRemoveAll(cin);
     FightLinks::CinematicStop(cin);

@@ -4,9 +4,11 @@
 // the move hooks the state behaviours call, knock-out and transformation.
 // PlayerController and NPCController derive from it; fighter classes derive
 // from those two and only override the virtual hooks declared here.
+#include <array>
 #include <memory>
 #include <string>
 
+#include "engine/animation/AnimatorParameterId.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -14,6 +16,7 @@
 #include "game/core/CharacterGeneralData.h"
 #include "game/core/CharacterName.h"
 #include "game/core/CharacterPrivateData.h"
+#include "game/fight/fighter/FighterParam.h"
 
 namespace engine {
 class Animator;
@@ -183,12 +186,18 @@ public:
     void EnterDead();
     void MoveCameraToWinner(engine::GameObject* trnTarget);
 
-    // Animator parameters, by name (no-ops without an animator).
+    // Animator parameters (no-ops without an animator), by name or, for the
+    // fighter's own ones, by the ids found once per controller.
     void SetInt(const std::string& name, int value);
     int GetInt(const std::string& name) const;
     void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name) const;
     void SetFloat(const std::string& name, float value);
+    void SetInt(FighterParam p, int value);
+    int GetInt(FighterParam p) const;
+    void SetBool(FighterParam p, bool value);
+    bool GetBool(FighterParam p) const;
+    void SetFloat(FighterParam p, float value);
 
     // The body's velocity (zero without a body).
     engine::Vector2 BodyVelocity() const;
@@ -247,4 +256,10 @@ protected:
     bool landedOnGround_ = false;     // a dead fighter touched "Ground" while falling
     engine::RoutineHandle koRamp_;    // the knock-out slow motion
     bool holdsTransformScale_ = false;  // the transformation's time stop is this fighter's
+
+private:
+    // The parameter's id on the animator's controller, found again when it changes.
+    engine::AnimatorParameterId ParamId(FighterParam p) const;
+    mutable const engine::AnimatorController* paramIdsOf_ = nullptr;
+    mutable std::array<engine::AnimatorParameterId, kFighterParamNames.size()> paramIds_{};
 };

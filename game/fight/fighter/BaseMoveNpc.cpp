@@ -2,12 +2,12 @@
 
 void BaseMoveNpc::EnterInitUltimate() {
     NPCController::EnterInitUltimate();
-    SetInt("Ultimate", 2);
+    SetInt(FighterParam::Ultimate, 2);
 }
 
 void BaseMoveNpc::EnterInitOtherSkill() {
     NPCController::EnterInitOtherSkill();
-    SetInt("AnotherSkill", 2);
+    SetInt(FighterParam::AnotherSkill, 2);
 }
 
 void BaseMoveNpc::ExitUltimate() {

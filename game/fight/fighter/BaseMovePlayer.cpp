@@ -2,10 +2,10 @@
 
 void BaseMovePlayer::EnterInitUltimate() {
     PlayerController::EnterInitUltimate();
-    SetInt("Ultimate", 2);
+    SetInt(FighterParam::Ultimate, 2);
 }
 
 void BaseMovePlayer::EnterInitOtherSkill() {
     PlayerController::EnterInitOtherSkill();
-    SetInt("AnotherSkill", 2);
+    SetInt(FighterParam::AnotherSkill, 2);
 }

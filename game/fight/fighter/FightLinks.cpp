@@ -93,17 +93,6 @@ GameObject* FightLinks::GetPooledObject(std::string_view key) {
 
 // ---- State machine -----------------------------------------------------------------------
 
-void FightLinks::SetInt(engine::Animator* a, const std::string& name, int value) {
-    if (a) a->SetInteger(name, value);
-}
-int FightLinks::GetInt(const engine::Animator* a, const std::string& name) { return a ? a->GetInteger(name) : 0; }
-void FightLinks::SetBool(engine::Animator* a, const std::string& name, bool value) {
-    if (a) a->SetBool(name, value);
-}
-bool FightLinks::GetBool(const engine::Animator* a, const std::string& name) { return a ? a->GetBool(name) : false; }
-void FightLinks::SetFloat(engine::Animator* a, const std::string& name, float value) {
-    if (a) a->SetFloat(name, value);
-}
 void FightLinks::SetAnimatorUnscaled(engine::Animator* a, bool on) {
     if (a) a->SetUpdateMode(on ? engine::AnimatorUpdateMode::UnscaledTime : engine::AnimatorUpdateMode::Normal);
 }

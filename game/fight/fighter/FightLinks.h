@@ -54,12 +54,7 @@ public:
     static TranformState TranformKind(int id);
     static engine::GameObject* GetPooledObject(std::string_view key);
 
-    // State machine parameters (quiet without an animator).
-    static void SetInt(engine::Animator* a, const std::string& name, int value);
-    static int GetInt(const engine::Animator* a, const std::string& name);
-    static void SetBool(engine::Animator* a, const std::string& name, bool value);
-    static bool GetBool(const engine::Animator* a, const std::string& name);
-    static void SetFloat(engine::Animator* a, const std::string& name, float value);
+    // State machine switches (quiet without an animator).
     static void SetAnimatorUnscaled(engine::Animator* a, bool on);
     static void SetAnimatorEnabled(engine::Animator* a, bool on);
 

@@ -73,7 +73,7 @@ void NPCController::ExitBuff() {
 
 void NPCController::ExitHit() {
     isHitting = false;
-    if (GetInt("Hit") != 0) return;
+    if (GetInt(FighterParam::Hit) != 0) return;
     ReleaseControls();
     isLockMove = false;
     flagUltimate = false;
@@ -85,7 +85,7 @@ void NPCController::ExitHit() {
     }
     isKnockPush = false;
     isKnockBack = false;
-    SetBool("CanCombo", false);
+    SetBool(FighterParam::CanCombo, false);
     SetBodyVelocity({0, 0});
     if (isTutorialFreezee) {
         SetNpcState(NPCState::Thinking);
@@ -123,7 +123,7 @@ void NPCController::ExitAttack() {
 }
 
 void NPCController::OutAttacking() {
-    if (!GetBool("CanCombo")) SetNpcState(NPCState::None);
+    if (!GetBool(FighterParam::CanCombo)) SetNpcState(NPCState::None);
 }
 
 void NPCController::UpdateBuff() {
@@ -131,7 +131,7 @@ void NPCController::UpdateBuff() {
     currentMana += generalData.speedPowerUp * engine::Time::deltaTime();
     if (currentMana >= privateData.maxPower) {
         currentMana = privateData.maxPower;
-        SetBool("PowerUp", false);
+        SetBool(FighterParam::PowerUp, false);
     }
     TraceMana("charge");
     if (NpcUIInfor* bars = NpcUIInfor::THIS.Get()) bars->ChangeValueMP(currentMana);

@@ -12,11 +12,11 @@ void PlayerController::OnAwake() {
     isCompleteTutorial = engine::Prefs::HasKey("Tutorial");
     SetGhost(false);
     currentMana = 0;
-    MaxPower = isCompleteTutorial ? privateData.maxPower : 400.0f;
+    MaxPower = isCompleteTutorial ? privateData.maxPower : TutorialMaxPower;
     if (!isTransformMode) {
         isRight = true;
         maxHealth = currentHealth = privateData.maxHp;
-        currentMana = MaxPower * 0.5f;
+        currentMana = MaxPower * StartPowerShare;
     }
     TraceMana("start");
     SetUpFightSide();
@@ -52,7 +52,9 @@ void PlayerController::UpdateBuff() {
     currentMana += generalData.speedPowerUp * engine::Time::deltaTime() * (isCompleteTutorial ? 1.0f : 3.0f);
     if (currentMana >= MaxPower) {
         currentMana = MaxPower;
-        SetBool("PowerUp", false);
+        SetBool(FighterParam::PowerUp, false);
+        // The charge state ends at once here: the full mana is reported in the frame it is reached.
+        FullChargeTutorialStep();
     }
     TraceMana("charge");
     RefreshManaUI();

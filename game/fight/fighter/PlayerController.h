@@ -10,6 +10,12 @@ public:
     // The player's fighter of the running fight (the newest overwrites it).
     static engine::Weak<PlayerController> THIS;
 
+    // Until the tutorial is completed: the mana maximum, the share of it a
+    // fighter starts with, and the mark of the tutorial's first charge step.
+    static constexpr float TutorialMaxPower = 400.0f;
+    static constexpr float StartPowerShare = 0.5f;
+    static constexpr float TutorialChargeMark = 350.0f;
+
     // ---- Own fields -------------------------------------------------------------
     float timeTuLuc = 1;  // reserved
     float MaxPower = 0;   // mana maximum of this fight
@@ -53,8 +59,9 @@ public:
     // Mana bar and skill buttons after a mana change; health bar after a hit.
     void RefreshManaUI();
     void RefreshHealthUI();
-    // The tutorial's steps of the charge (each charge frame) and of a guarded hit.
+    // The tutorial's steps of the charge (each charge frame, and the frame it fills the mana) and of a guarded hit.
     void ChargeTutorialSteps();
+    void FullChargeTutorialStep();
     void GuardTutorialStep();
     // The revive: the record's maximum health times `percent` (0.5 from the result screens).
     void RegenPercentHp(float percent);

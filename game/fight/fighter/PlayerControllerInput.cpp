@@ -85,9 +85,9 @@ void PlayerController::ReadInput() {
     }
     if (isPowerUp && engine::Input::GetButtonUp(Buttons().powerUp)) {
         isPowerUp = false;
-        SetBool("PowerUp", false);
+        SetBool(FighterParam::PowerUp, false);
     }
-    if (engine::Input::GetButtonUp(Buttons().defense)) SetInt("Defense", 2);
+    if (engine::Input::GetButtonUp(Buttons().defense)) SetInt(FighterParam::Defense, 2);
 }
 
 // ---- Handlers --------------------------------------------------------------------------
@@ -107,7 +107,7 @@ void PlayerController::InputPowerUp() {
     if (IsFullPower()) return;
     isPowerUp = true;
     SetBodyVelocity({0, 0});
-    SetBool("PowerUp", true);
+    SetBool(FighterParam::PowerUp, true);
 }
 
 void PlayerController::InputSkillShoot() {
@@ -124,20 +124,20 @@ void PlayerController::InputSkillShoot() {
         isUsingSkill = true;
         SetBodyVelocity({0, 0});
         if (animator) animator->SetTrigger("Shoot");
-        SetInt("IndexShoot", indexShoot == 1 ? 0 : 3);
+        SetInt(FighterParam::IndexShoot, indexShoot == 1 ? 0 : 3);
     } else {
         isCanNextShoot = false;
         indexShoot = indexShoot == 1 ? 2 : 1;
-        SetInt("IndexShoot", indexShoot);
+        SetInt(FighterParam::IndexShoot, indexShoot);
     }
 }
 
 void PlayerController::InputCombo() {
     if (!engine::Input::GetButtonDown(Buttons().att)) return;
     SetBodyVelocity({0, 0});
-    SetBool("CanCombo", true);
-    SetFloat("Horizontal", 0);
-    SetFloat("Verticle", 0);
+    SetBool(FighterParam::CanCombo, true);
+    SetFloat(FighterParam::Horizontal, 0);
+    SetFloat(FighterParam::Verticle, 0);
 }
 
 void PlayerController::InputDash() {
@@ -147,7 +147,7 @@ void PlayerController::InputDash() {
         return;
     }
     isUsingSkill = true;
-    SetInt("Dash", 1);
+    SetInt(FighterParam::Dash, 1);
     SpendMana(generalData.consumerMpDash);
 }
 
@@ -165,12 +165,12 @@ void PlayerController::InputChangeTranform() {
     currentMana = 0;
     TraceMana("transform_request");
     RefreshManaUI();
-    SetInt("TranformMode", 1);
+    SetInt(FighterParam::TranformMode, 1);
 }
 
 void PlayerController::InputDefense() {
     if (!engine::Input::GetButton(Buttons().defense) || isDefending || isUsingSkill) return;
-    SetInt("Defense", 0);
+    SetInt(FighterParam::Defense, 0);
 }
 
 void PlayerController::InPutUltimate() {
@@ -183,7 +183,7 @@ void PlayerController::InPutUltimate() {
         if (TutorialDirector* tutorial = Tutorial()) tutorial->ConditionUltimate();
     isUsingSkill = true;
     SpendMana(generalData.consumerMpUltimate);
-    SetInt("Ultimate", 1);
+    SetInt(FighterParam::Ultimate, 1);
 }
 
 void PlayerController::InPutAnotherSkill() {
@@ -196,7 +196,7 @@ void PlayerController::InPutAnotherSkill() {
         if (TutorialDirector* tutorial = Tutorial()) tutorial->ConditionAnotherSkill();
     isUsingSkill = true;
     SpendMana(generalData.consumerMpAnotherSkill);
-    SetInt("AnotherSkill", 1);
+    SetInt(FighterParam::AnotherSkill, 1);
 }
 
 // ---- Bars and boosts ----------------------------------------------------------------------
@@ -252,8 +252,13 @@ void PlayerController::ChargeTutorialSteps() {
     if (isCompleteTutorial) return;
     TutorialDirector* tutorial = Tutorial();
     if (!tutorial) return;
-    if (currentMana >= 350) tutorial->ConditionPowerUp1();
+    if (currentMana >= TutorialChargeMark) tutorial->ConditionPowerUp1();
     if (currentMana >= MaxPower) tutorial->ConditionPowerMax();
+}
+
+void PlayerController::FullChargeTutorialStep() {
+    if (isCompleteTutorial) return;
+    if (TutorialDirector* tutorial = Tutorial()) tutorial->ConditionPowerMax();
 }
 
 void PlayerController::GuardTutorialStep() {
@@ -284,9 +289,9 @@ void PlayerController::RegenPercentHp(float percent) {
         // The camera move to the winner froze x; a standing fighter moves freely again.
         rb->SetConstraints(engine::RigidbodyConstraints2D::None);
     }
-    SetInt("Dead", 0);
+    SetInt(FighterParam::Dead, 0);
     if (BaseController* opponent = targetBase.Get()) {
-        opponent->SetInt("Win", 0);
+        opponent->SetInt(FighterParam::Win, 0);
         opponent->isWinGame = false;
     }
     if (GameManager* gm = GameManager::THIS.Get()) {

@@ -488,6 +488,8 @@ engine::Routine GameManager::IeWaitShowFight() {
     if (TutorialDirector* tutorial = TutorialDirector::THIS.Get()) tutorial->ClickNoSkip();
     if (PlayerController* player = PlayerController::THIS.Get()) player->ReStartTutorial();
     if (NPCController* npc = NPCController::THIS.Get()) npc->RestartTutorial();
+    // The lessons never ran the start sequence that lifts the control lock.
+    SetActive(objLockController, false);
     ENGINE_TRACE("tutorial_fight");
 }
 

@@ -14,5 +14,5 @@ void HitFMS::OnStateEnter(engine::Animator& animator, const engine::AnimatorStat
 void HitFMS::OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo&) {
     BaseController* fighter = baseBehavior.Get();
     if (!fighter) return;
-    if (engine::Time::time() > timeHit) fighter->SetInt("Hit", 0);
+    if (engine::Time::time() > timeHit) fighter->SetInt(FighterParam::Hit, 0);
 }

@@ -35,7 +35,7 @@ void NpcAttackFMS::OnStateUpdate(engine::Animator&, const engine::AnimatorStateI
         fighter->ExitAttack();
     } else {
         isCanNextCombo = false;
-        fighter->SetBool("CanCombo", true);
+        fighter->SetBool(FighterParam::CanCombo, true);
     }
 }
 

@@ -29,7 +29,7 @@ void NpcDefenseFMS::OnStateUpdate(engine::Animator&, const engine::AnimatorState
     if (clock >= cacheTime) {
         NPCController* npc = NPCController::THIS.Get();
         if (npc && npc->CheckShouldBeDefense()) cacheTime = clock + runStateTime;
-        else fighter->SetInt("Defense", 2);
+        else fighter->SetInt(FighterParam::Defense, 2);
     }
 }
 

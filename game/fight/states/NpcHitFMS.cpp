@@ -17,6 +17,6 @@ void NpcHitFMS::OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo
     if (!fighter) return;
     if (!flag && engine::Time::time() > timeHit) {
         flag = true;
-        fighter->SetInt("Hit", 0);
+        fighter->SetInt(FighterParam::Hit, 0);
     }
 }

@@ -31,7 +31,7 @@ void NpcPowerUpFMS::OnStateUpdate(engine::Animator&, const engine::AnimatorState
         cacheTime = clock + engine::Random::Range(timeOut / 2, timeOut);
         flag = false;
     } else {
-        fighter->SetBool("PowerUp", false);
+        fighter->SetBool(FighterParam::PowerUp, false);
     }
 }
 

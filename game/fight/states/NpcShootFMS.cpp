@@ -6,7 +6,7 @@ void NpcShootFMS::OnStateEnter(engine::Animator& animator, const engine::Animato
     NpcBaseFMS::OnStateEnter(animator, info);
     BaseController* fighter = baseBehavior.Get();
     if (!fighter) return;
-    fighter->SetBool("Shoot", false);
+    fighter->SetBool(FighterParam::Shoot, false);
     fighter->EnterShoot(0);
 }
 

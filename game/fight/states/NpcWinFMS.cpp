@@ -6,5 +6,5 @@ void NpcWinFMS::OnStateEnter(engine::Animator& animator, const engine::AnimatorS
     NpcBaseFMS::OnStateEnter(animator, info);
     BaseController* fighter = baseBehavior.Get();
     if (!fighter) return;
-    fighter->SetInt("Win", 2);
+    fighter->SetInt(FighterParam::Win, 2);
 }

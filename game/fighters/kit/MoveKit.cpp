@@ -199,7 +199,7 @@ void MoveKit::Charge(BaseController& f, const ChargeDef& def) {
     FightLinks::CinematicAdd(cin, &f.gameObject(), def.easeIn, def.hold, def.zoom, EaseOf(def.ease));
     FightLinks::CinematicPlay(cin);
     ENGINE_TRACE("charge", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()},
-                 {"move", Parameter(def.slot)});
+                 {"move", kFighterParamNames[static_cast<size_t>(Parameter(def.slot))]});
     f.StartCoroutine(ChargeWait(f, def));
 }
 

@@ -23,6 +23,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/fight/fighter/FighterParam.h"
 #include "game/fighters/kit/MoveDefs.h"
 
 namespace engine {
@@ -47,7 +48,9 @@ public:
     static constexpr const char* OverlayTweenId = "CinematicOverlay";
 
     static SideRules Side(const BaseController& f);
-    static const char* Parameter(MoveSlot slot) { return slot == MoveSlot::Ultimate ? "Ultimate" : "AnotherSkill"; }
+    static FighterParam Parameter(MoveSlot slot) {
+        return slot == MoveSlot::Ultimate ? FighterParam::Ultimate : FighterParam::AnotherSkill;
+    }
     static engine::GameObject* ChargeEffectOf(BaseController& f, MoveSlot slot);
     // The charge effect a charge row shows (null: none).
     static engine::GameObject* ChargeEffectOf(BaseController& f, const ChargeDef& def);

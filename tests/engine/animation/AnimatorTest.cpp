@@ -194,6 +194,88 @@ TEST_F(AnimatorTest, AnyStateTransitionsComeFirstInPriorityOrder) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"update:Fall"}));
 }
 
+TEST_F(AnimatorTest, AnyStateTransitionsFireAfterAStateChangeAParameterChangeOrAtTheirExitTime) {
+    // "Hit" may not re-enter itself; "Calm" (read by no any-state transition)
+    // sends it back to Idle, where the unchanged "Hit" == 1 fires again.
+    // "Rest" waits for half of Idle's clip and reads no parameter.
+    Animator* a = Make(R"({
+      "parameters": [{"name": "Hit", "type": "int"}, {"name": "Guard", "type": "bool"},
+                     {"name": "Calm", "type": "trigger"}],
+      "clips": {"one": {"length": 1.0}},
+      "anyState": [
+        {"to": "Hit", "conditions": [{"param": "Hit", "op": "Equals", "value": 1}, {"param": "Guard", "op": "False"}]},
+        {"to": "Rest", "exitTime": 0.5}
+      ],
+      "states": [
+        {"name": "Idle", "clip": "one", "behaviours": ["Log"]},
+        {"name": "Hit", "clip": "one", "behaviours": ["Log"],
+         "transitions": [{"to": "Idle", "conditions": [{"param": "Calm", "op": "True"}]}]},
+        {"name": "Rest", "clip": "one", "behaviours": ["Log"], "terminal": true}
+      ]})");
+    rt.Step(0.1f);
+    a->SetBool("Guard", true);
+    a->SetInteger("Hit", 1);
+    rt.Step(0.1f);
+    EXPECT_EQ(a->currentStateName(), "Idle");
+    a->SetBool("Guard", true);  // the same value again
+    rt.Step(0.1f);
+    EXPECT_EQ(a->currentStateName(), "Idle");
+    a->SetBool("Guard", false);
+    rt.Step(0.1f);
+    EXPECT_EQ(a->currentStateName(), "Hit");
+    rt.Step(0.1f);
+    EXPECT_EQ(a->currentStateName(), "Hit");
+
+    g_log.clear();
+    a->SetTrigger("Calm");
+    rt.Step(0.1f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"exit:Hit", "enter:Idle", "exit:Idle", "enter:Hit", "update:Hit"}));
+
+    // Half-way through Hit's clip "Rest" fires with no parameter changed for frames.
+    a->SetBool("Guard", true);
+    for (int i = 0; i < 4; ++i) rt.Step(0.1f);
+    EXPECT_EQ(a->currentStateName(), "Hit");
+    g_log.clear();
+    rt.Step(0.1f);  // 0.5 of the clip
+    EXPECT_EQ(g_log, (std::vector<std::string>{"exit:Hit", "enter:Rest", "update:Rest"}));
+}
+
+TEST_F(AnimatorTest, ParameterIdsReadAndWriteLikeNamesAndIgnoreUnknownOrForeignOnes) {
+    const char* json = R"({
+      "parameters": [{"name": "Speed", "type": "float"}, {"name": "Hit", "type": "int"},
+                     {"name": "Ground", "type": "bool"}, {"name": "Shoot", "type": "trigger"}],
+      "anyState": [{"to": "Hit", "conditions": [{"param": "Hit", "op": "Equals", "value": 2}]}],
+      "states": [{"name": "Idle"}, {"name": "Hit", "terminal": true}]})";
+    Animator* a = Make(json);
+    const AnimatorParameterId speed = a->ParameterId("Speed"), hit = a->ParameterId("Hit"),
+                              ground = a->ParameterId("Ground"), shoot = a->ParameterId("Shoot");
+    ASSERT_TRUE(speed && hit && ground && shoot);
+    rt.Step();
+    a->SetFloat(speed, 2.5f);
+    a->SetBool(ground, true);
+    a->SetBool(shoot, true);  // a trigger set as a bool
+    EXPECT_FLOAT_EQ(a->GetFloat("Speed"), 2.5f);
+    EXPECT_TRUE(a->GetBool("Ground"));
+    EXPECT_TRUE(a->GetBool(shoot));
+    a->SetInteger(hit, 2);  // an id write reaches the any-state transitions too
+    rt.Step();
+    EXPECT_EQ(a->currentStateName(), "Hit");
+
+    // Wrong types, unknown names and ids of another controller change nothing and read 0.
+    const AnimatorParameterId unknown = a->ParameterId("Nope");
+    EXPECT_FALSE(unknown);
+    a->SetInteger(speed, 7);
+    a->SetFloat(unknown, 1);
+    EXPECT_FLOAT_EQ(a->GetFloat(speed), 2.5f);
+    EXPECT_EQ(a->GetInteger(speed), 0);
+    EXPECT_EQ(a->GetInteger(unknown), 0);
+    a->SetController(Load(json));
+    a->SetFloat(speed, 9);
+    EXPECT_FLOAT_EQ(a->GetFloat("Speed"), 0.0f);
+    EXPECT_FLOAT_EQ(a->GetFloat(speed), 0.0f);
+    EXPECT_FLOAT_EQ(a->GetFloat(a->ParameterId("Speed")), 0.0f);
+}
+
 TEST_F(AnimatorTest, ClipEventsFireOncePerPassEvenWhenAFrameSkipsThem) {
     Animator* a = Make(R"({
       "parameters": [],

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "HomeFixture.h"
+#include "game/core/DateTime.h"
 #include "game/core/ManagerFightMode.h"
 #include "game/scenes/HomeMenuLayout.h"
 #include "engine/input/Input.h"
@@ -181,6 +182,8 @@ TEST_F(MenuStackTest, EveryHomeButtonOpensAScreenWithAWayBack) {
 }
 
 TEST_F(MenuStackTest, TheSignInRequestIsOfferedOnceWhenTheRatingCounterIsAMultipleOfFour) {
+    // Offered only when no daily reward is due: the last one was claimed now.
+    state->m_dailyRewardData.dayLast = DateTime::Now().ToString();
     state->UserEmpty.numberShowRate = 3;
     ReloadHome();
     EXPECT_EQ(Depth(), 1);

@@ -5,10 +5,11 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/MyFireBaseRemoteConfig.h"
 #include "game/modes/dialogue/StoryConversation.h"
-#include "game/modes/TutorialController.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/modes/tutorial/TutorialController.h"
+#include "game/modes/tutorial/WinLoseTutorial.h"
 #include "game/modes/storyresult/WinLoseStory.h"
 #include "game/modes/tournament/WinLoseTourament.h"
-#include "game/modes/WinLoseTutorial.h"
 #include "game/modes/versus/WinLoseVersusController.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 template <class StandIn> StandIn* Screen(const engine::Weak<ResultScreen>& slot) {
     return dynamic_cast<StandIn*>(slot.Get());
 }
-TutorialController* Tutorial() { return dynamic_cast<TutorialController*>(TutorialDirector::THIS.Get()); }
+TutorialController* Tutorial() { return TutorialController::Current(); }
 
 class ResultDispatchTest : public FightFixture {
 protected:
@@ -148,23 +149,25 @@ TEST_F(ResultDispatchTest, TutorialFightAndItsResultScreen) {
     engine::Prefs::DeleteKey("Tutorial");
     StartFight(FightMode::Tutorial);
     // The tutorial opponent is a copy of the scene's, held still for the lessons.
-    ASSERT_TRUE(StepUntil([&] { return Tutorial() && Tutorial()->CountOf("StartTutorial") > 0; },
-                          60));
+    ASSERT_TRUE(StepUntil([&] { return TraceCount("tutorial_line") > 0; }, 60));
     ASSERT_NE(gm->controllerPhaseTutorial.Get(), nullptr);
     EXPECT_TRUE(Npc()->isTutorialFreezee);
     EXPECT_EQ(TraceCount("clock"), 0);
-    // The stand-in skips the lessons a frame later: 2.4 s after that the real fight starts.
+    // The lessons skipped: 2.4 s later the real fight starts.
     EXPECT_FALSE(Player()->isFreezeeControll);
-    Frames(1);
+    Tutorial()->SkipAllTutorial();
     EXPECT_TRUE(Player()->isFreezeeControll);
     const CharacterPrivateData* record = pooling->dataCharacter.GetPrivateData(kPlayer);
     EXPECT_FLOAT_EQ(Player()->currentMana, 400 * 0.8f);
     EXPECT_FLOAT_EQ(Player()->currentHealth, record->maxHp);
     Seconds(2.3f);
     EXPECT_TRUE(Player()->isFreezeeControll);
+    EXPECT_TRUE(gm->objLockController->activeSelf());
     ASSERT_TRUE(StepUntil([&] { return !Player()->isFreezeeControll; }, 20));
     EXPECT_TRUE(Player()->isCompleteTutorial);
-    EXPECT_EQ(Tutorial()->CountOf("ClickNoSkip"), 1);
+    // The confirmation stops blocking and the control lock is lifted.
+    EXPECT_FALSE(Tutorial()->cgConfirmSkip->blocksRaycasts);
+    EXPECT_FALSE(gm->objLockController->activeSelf());
     // The opponent: 30 % of its record's health, no longer held by the tutorial.
     EXPECT_FLOAT_EQ(Npc()->currentHealth, pooling->dataCharacter.GetPrivateData(kNpc)->maxHp * 0.3f);
     EXPECT_TRUE(Npc()->isCompleteTutorial);
@@ -175,8 +178,9 @@ TEST_F(ResultDispatchTest, TutorialFightAndItsResultScreen) {
     auto* screen = Screen<WinLoseTutorial>(GameManager::WinLoseTutorial);
     ASSERT_NE(screen, nullptr);
     gm->GameWin();
+    EXPECT_EQ(screen->cgWin->alpha(), 1);
     gm->GameLose();
-    EXPECT_EQ(screen->calls, (std::vector<std::string>{"ShowWin", "ShowLose"}));
+    EXPECT_EQ(screen->cgLose->alpha(), 1);
 }
 
 TEST_F(ResultDispatchTest, VersusRecordResetAndReplay) {

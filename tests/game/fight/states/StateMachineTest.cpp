@@ -29,6 +29,9 @@ TEST_F(StateMachineTest, ControllersAndClipSetValidate) {
         auto clips = FightRegistry::ClipSetOf("Goki");
         ASSERT_TRUE(clips);
         EXPECT_EQ(FightRegistry::Validate(*controller, clips.get()), std::vector<std::string>{}) << controller->name;
+        // The fighter code sets these by id: a missing one would be ignored.
+        for (std::string_view name : kFighterParamNames)
+            EXPECT_GE(controller->FindParameter(name), 0) << controller->name << ": " << name;
         // "Defense" must not start at 0 (that would ask for the guard).
         const auto& p = controller->parameters[static_cast<size_t>(controller->FindParameter("Defense"))];
         EXPECT_EQ(p.defaultInt, 2);

@@ -1,4 +1,4 @@
-#include "game/modes/ControllerPhaseTutorial.h"
+#include "game/modes/tutorial/ControllerPhaseTutorial.h"
 
 #include "engine/core/GameObject.h"
 #include "game/fight/fighter/NPCController.h"
