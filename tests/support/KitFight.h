@@ -91,6 +91,13 @@ protected:
     }
     // Keeps the computer still: its decision engine does nothing while frozen.
     void HoldComputer() { npc->isFreezeeControll = true; }
+    // The computer as the target of a move under test: no mana for moves of
+    // its own, health beyond a knock-out, not frozen (so the move's freeze shows).
+    void Bystander() {
+        npc->currentMana = 0;
+        npc->currentHealth = npc->maxHealth = 1e6f;
+        npc->isFreezeeControll = false;
+    }
     // Adds pools for keys the two fighters' effect lists do not hold.
     void Pool(const std::string& key) {
         auto& queue = ObjectPooling::THIS->objPools[key];

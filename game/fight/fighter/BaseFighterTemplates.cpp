@@ -49,6 +49,10 @@ engine::GameObject* BaseFighterTemplates::BuildBody(bool isPlayer, int id, const
     capsule->SetIsTrigger(true);
     // The fighter's own sound source (hits, guard, dash, charge, cries).
     go->AddComponent<engine::AudioSource>();
+    // The skeleton mesh is the first child: the fighter's renderer.
+    auto* skeleton = engine::GameObject::Create("Skeleton", &go->transform());
+    skeleton->AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(FighterSkeleton());
+    skeleton->AddComponent<engine::AfterImageTrail>();
     // The melee hit box in front of the body, on during combo hits.
     auto* atkBox = engine::GameObject::Create("AtkBox", &go->transform());
     atkBox->SetLayer(isPlayer ? FightLayers::AtkBoxPlayer : FightLayers::AtkBoxEnemy);
@@ -57,9 +61,6 @@ engine::GameObject* BaseFighterTemplates::BuildBody(bool isPlayer, int id, const
     box->SetSize({1.4f, 1.4f});
     box->SetOffset({0.7f, 0});
     atkBox->AddComponent<AtkBoxPlayer>();
-    auto* skeleton = engine::GameObject::Create("Skeleton", &go->transform());
-    skeleton->AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(FighterSkeleton());
-    skeleton->AddComponent<engine::AfterImageTrail>();
     auto* animator = go->AddComponent<engine::Animator>();
     animator->SetController(isPlayer ? FightRegistry::PlayerController() : FightRegistry::NpcController(),
                             FightRegistry::ClipSetOf(clipSet));

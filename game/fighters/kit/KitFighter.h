@@ -26,6 +26,11 @@ class KitFighter : public Base {
     static constexpr bool kComputer = std::is_same_v<Base, NPCController>;
 
 public:
+    // A player-side class whose moves may leave the opponent frozen (the last
+    // hit missed) sets FreesOpponentAtExit: its exits then free the opponent
+    // unless it is being hit (the computer's exits always do).
+    static constexpr bool FreesOpponentAtExit = false;
+
     void EnterInitUltimate() override {
         if (Derived::Rows.ultimateCharge.baseHook) Base::EnterInitUltimate();
         MoveKit::Charge(*this, Derived::Rows.ultimateCharge);
@@ -47,9 +52,15 @@ public:
     }
 
 protected:
-    // What follows the base exit of a release state.
+    // What follows the base exit of a release state; on the player's side
+    // also the control-lock overlay its charge showed.
     void Exit(MoveSlot slot) {
-        if constexpr (kComputer) MoveKit::NpcExit(*this, slot, !Derived::Rows.exitKeepsIntegers);
-        else MoveKit::ExitSafetyNet(*this, false);
+        if constexpr (kComputer) {
+            MoveKit::NpcExit(*this, slot, !Derived::Rows.exitKeepsIntegers);
+        } else {
+            const ChargeDef& charge = slot == MoveSlot::Ultimate ? Derived::Rows.ultimateCharge : Derived::Rows.otherCharge;
+            if (charge.lockOverlay) MoveKit::HideOverlay(*this);
+            MoveKit::ExitSafetyNet(*this, Derived::FreesOpponentAtExit);
+        }
     }
 };

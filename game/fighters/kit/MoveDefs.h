@@ -160,11 +160,13 @@ struct DashDef {
     bool endsMove = false;  // the slot's integer set to 2 when the move completes
 };
 
-// An instant relocation with a flash at both ends.
+// An instant relocation with a flash where it leaves and (unless
+// effectAtLanding is false) where it lands; a null effect flashes nothing.
 struct BlinkDef {
     LandingDef landing{};
     SoundDef sound{"teleport", SoundWay::Manager};
     const char* effect = "BlinkEffect";
+    bool effectAtLanding = true;
 };
 
 // A straight rise (or fall) of the fighter over a time, by tween.
@@ -184,10 +186,17 @@ struct VolleyDef {
 
 // Projectiles parked on the template's anchors (pointSkill2, pointSkill3...)
 // at one moment and all fired at the opponent at another.
+// A parked projectile may be armed in place (Shoot with a zero aim and no
+// damage, under `armTag` or the side's opponent tag) and have its collider
+// off until it is fired. (Balls parked as children of their anchors:
+// MoveKit::ParkBall.)
 struct ParkDef {
     const char* key = nullptr;
     int dmgIndex = 6;
     float factor = 1;
+    bool arm = false;
+    const char* armTag = nullptr;
+    bool colliderOff = false;
 };
 
 // A projectile parked on an anchor as its child during a charge (still, with
@@ -203,11 +212,13 @@ struct BallDef {
 // A time scale that starts at `from` and climbs linearly back to 1 over
 // `duration` real seconds (hit-stop, the knock-out's ramp). With a `speed`
 // it climbs instead from 0 by each frame's scaled time x speed, the first
-// step at once, and never above 1.
+// step at once, and never above 1. A ramp that `yields` ends (dropping its
+// claim) as soon as a pause, a knock-out or a charge holds the time scale.
 struct RampDef {
     float from = 0;
     float duration = 0.3f;
     float speed = 0;
+    bool yields = false;
 };
 
 // A slow motion held until it is ended (or the fighter is hit): the scale,

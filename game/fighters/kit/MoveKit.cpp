@@ -39,6 +39,8 @@ constexpr float kRad2Deg = 57.29578f;
 
 // The fighter that holds the kit's slow motion (one at a time).
 engine::Weak<BaseController> gSlowMotionOwner;
+// The fighter whose charge showed the control-lock overlay last.
+engine::Weak<BaseController> gOverlayOwner;
 
 FightLinks::Ease EaseOf(int number) {
     switch (number) {
@@ -126,6 +128,16 @@ bool MoveKit::ShowEffect(std::string_view key, Vector3 at) {
     return true;
 }
 
+void MoveKit::HideOverlay(BaseController& f) {
+    if (gOverlayOwner.Get() != &f) return;
+    gOverlayOwner.Reset();
+    GameManager* gm = GameManager::THIS.Get();
+    if (!gm || !gm->objLockController) return;
+    const BaseController* target = f.targetBase.Get();
+    if (gm->isEndgame || f.isDead || f.isWinGame || (target && (target->isDead || target->isWinGame))) return;
+    gm->objLockController->SetActive(false);
+}
+
 // ---- The shot ----------------------------------------------------------------------------
 
 void MoveKit::Shot(BaseController& f, std::string_view key) {
@@ -176,7 +188,10 @@ void MoveKit::Charge(BaseController& f, const ChargeDef& def) {
         effect->SetActive(true);
     }
     if (def.lockOverlay && Side(f).lockOverlay)
-        if (GameManager* gm = GameManager::THIS.Get(); gm && gm->objLockController) gm->objLockController->SetActive(true);
+        if (GameManager* gm = GameManager::THIS.Get(); gm && gm->objLockController) {
+            gm->objLockController->SetActive(true);
+            gOverlayOwner = &f;
+        }
     engine::CameraCinematic* cin = f.cameraCinematic.Get();
     if (FightLinks::CinematicCount(cin) > 0) FightLinks::CinematicRemoveAll(cin);
     FightLinks::CinematicStop(cin);
@@ -282,7 +297,11 @@ bool FireAs(GameObject& go, A&&... args) {
 bool Fire(BaseController& f, GameObject& go, ReleaseKind kind, Vector3 dir, float dmg, bool rotate) {
     const SideRules side = MoveKit::Side(f);
     switch (kind) {
-    case ReleaseKind::Projectile: return FireAs<SkillShoot>(go, dir, dmg, side.tag, rotate);
+    case ReleaseKind::Projectile:
+        // Not turned, not moved: a pooled object keeps no speed from its last use.
+        if (!rotate)
+            if (auto* body = go.GetComponent<engine::Rigidbody2D>()) body->SetVelocity({0, 0});
+        return FireAs<SkillShoot>(go, dir, dmg, side.tag, rotate);
     case ReleaseKind::Stationary: return FireAs<SkillShoot>(go, Vector3{}, dmg, side.tag, rotate);
     case ReleaseKind::Beam: return FireAs<SkillKame>(go, dir, dmg, side.tag);
     case ReleaseKind::Burst: return FireAs<ParticleBurstSkill>(go, dir, dmg, side.burstMask, f.targetBase.Get());
@@ -507,7 +526,8 @@ void MoveKit::Blink(BaseController& f, const BlinkDef& def) {
     Play(f, def.sound);
     if (def.effect) ShowEffect(def.effect, f.transform().position());
     f.transform().SetPosition(LandingPoint(def.landing, f.savePosTarget, f.transform().position(), f.isRight));
-    if (def.effect) ShowEffect(def.effect, f.transform().position());
+    if (def.effect && def.effectAtLanding) ShowEffect(def.effect, f.transform().position());
+    ENGINE_TRACE("blink", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()});
 }
 
 void MoveKit::Jump(BaseController& f, const JumpDef& def) {
@@ -533,9 +553,31 @@ engine::Routine MoveKit::VolleyRun(BaseController& f, VolleyDef def, std::string
     }
 }
 
+namespace {
+void SetColliderOn(GameObject& go, bool on) {
+    if (auto* c = go.GetComponent<engine::Collider2D>()) c->SetEnabled(on);
+}
+
+// Still as the row parked it: active, and not re-armed by another user when
+// parked armed.
+bool StillParked(const GameObject* go, const ParkDef& def) {
+    if (!go || !go->activeSelf()) return false;
+    if (def.arm)
+        if (const auto* shot = go->GetComponent<SkillShoot>(); shot && shot->dmgSkill != 0) return false;
+    return true;
+}
+
+void FireOneParked(BaseController& f, const ParkDef& def, GameObject& go, Vector3 aimFrom, Vector3 aimAt) {
+    if (def.colliderOff) SetColliderOn(go, true);
+    const float dmg = MoveKit::Damage(f, def.dmgIndex, def.factor);
+    Fire(f, go, ReleaseKind::Projectile, (aimAt - aimFrom).Normalized(), dmg, true);
+    ENGINE_TRACE("skill", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()},
+                 {"kind", "projectile"}, {"key", def.key ? def.key : ""}, {"damage", dmg});
+}
+}  // namespace
+
 int MoveKit::Park(BaseController& f, const ParkDef& def, std::span<GameObject* const> anchors,
                   std::span<engine::Weak<GameObject>> parked) {
-    (void)f;
     int n = 0;
     for (size_t i = 0; i < anchors.size() && i < parked.size(); ++i) {
         parked[i].Reset();
@@ -545,9 +587,23 @@ int MoveKit::Park(BaseController& f, const ParkDef& def, std::span<GameObject* c
         go->transform().SetPosition(anchors[i]->transform().position());
         // A pooled object cut short in flight keeps its speed: parked ones stand still.
         if (auto* body = go->GetComponent<engine::Rigidbody2D>()) body->SetVelocity({0, 0});
+        if (def.colliderOff) SetColliderOn(*go, false);
         go->SetActive(true);
+        if (def.arm)
+            if (auto* shot = go->GetComponent<SkillShoot>())
+                shot->Shoot({}, 0, def.armTag ? std::string(def.armTag) : Side(f).tag, true);
         parked[i] = go;
         ++n;
+    }
+    return n;
+}
+
+int MoveKit::Park(BaseController& f, const ParkDef& def, std::span<engine::Transform* const> anchors,
+                  std::span<engine::Weak<GameObject>> parked) {
+    int n = 0;
+    for (size_t i = 0; i < anchors.size() && i < parked.size(); ++i) {
+        GameObject* at[1] = {anchors[i] ? &anchors[i]->gameObject() : nullptr};
+        n += Park(f, def, at, parked.subspan(i, 1));
     }
     return n;
 }
@@ -606,28 +662,50 @@ void MoveKit::ReturnToPools(GameObject& go) {
 }
 
 void MoveKit::FireParked(BaseController& f, const ParkDef& def, std::span<engine::Weak<GameObject>> parked) {
-    const float dmg = Damage(f, def.dmgIndex, def.factor);
     for (auto& slot : parked) {
         GameObject* go = slot.Get();
         slot.Reset();
-        if (!go || !go->activeSelf()) continue;
-        Fire(f, *go, ReleaseKind::Projectile, (f.savePosTarget - go->transform().position()).Normalized(), dmg, true);
-        ENGINE_TRACE("skill", {"fighter", static_cast<int>(f.characterName)}, {"side", f.SideName()},
-                     {"kind", "projectile"}, {"key", def.key ? def.key : ""}, {"damage", dmg});
+        if (!StillParked(go, def)) continue;
+        FireOneParked(f, def, *go, go->transform().position(), f.savePosTarget);
+    }
+}
+
+bool MoveKit::FireParkedAt(BaseController& f, const ParkDef& def, engine::Weak<GameObject>& slot,
+                           const engine::Transform& anchor, Vector3 aimAt) {
+    GameObject* go = slot.Get();
+    slot.Reset();
+    if (!StillParked(go, def)) return false;
+    FireOneParked(f, def, *go, anchor.position(), aimAt);
+    return true;
+}
+
+void MoveKit::DropParked(const ParkDef& def, std::span<engine::Weak<GameObject>> parked) {
+    for (auto& slot : parked) {
+        GameObject* go = slot.Get();
+        slot.Reset();
+        if (StillParked(go, def)) go->SetActive(false);
     }
 }
 
 // ---- Time ---------------------------------------------------------------------------------------------
+
+namespace {
+// A pause, a knock-out or a charge holds the time scale: a yielding ramp ends.
+bool Overtaken(const RampDef& def) {
+    return def.yields && (TimeScaleOwner::Holds(TimeScaleWriter::Pause) || TimeScaleOwner::Holds(TimeScaleWriter::KnockOut) ||
+                          TimeScaleOwner::Holds(TimeScaleWriter::Charge));
+}
+}  // namespace
 
 void MoveKit::HitStop(BaseController& f, const RampDef& def, engine::RoutineHandle* handle) {
     engine::RoutineHandle started;
     if (def.speed > 0) {
         // The first step at once, on this frame's time at the scale before.
         const float t = std::min(1.0f, engine::Time::deltaTime() * def.speed);
-        TimeScaleOwner::Set(TimeScaleWriter::HitStop, t);
-        started = f.StartCoroutine(Climb(t, def.speed, handle));
+        if (!Overtaken(def)) TimeScaleOwner::Set(TimeScaleWriter::HitStop, t);
+        started = f.StartCoroutine(Climb(t, def, handle));
     } else {
-        TimeScaleOwner::Set(TimeScaleWriter::HitStop, def.from);
+        if (!Overtaken(def)) TimeScaleOwner::Set(TimeScaleWriter::HitStop, def.from);
         started = f.StartCoroutine(Ramp(f, def, handle));
     }
     if (handle) *handle = started;
@@ -640,11 +718,12 @@ void MoveKit::StopHitStop(BaseController& f, engine::RoutineHandle& ramp) {
     TimeScaleOwner::Release(TimeScaleWriter::HitStop);
 }
 
-engine::Routine MoveKit::Climb(float t, float speed, engine::RoutineHandle* handle) {
+engine::Routine MoveKit::Climb(float t, RampDef def, engine::RoutineHandle* handle) {
     // A pause wins over the claim, and its zero frame time holds the climb.
-    while (t < 1) {
+    while (t < 1 && !Overtaken(def)) {
         co_await engine::NextFrame();
-        t = std::min(1.0f, t + engine::Time::deltaTime() * speed);
+        if (Overtaken(def)) break;
+        t = std::min(1.0f, t + engine::Time::deltaTime() * def.speed);
         TimeScaleOwner::Set(TimeScaleWriter::HitStop, t);
     }
     if (handle) *handle = {};
@@ -653,8 +732,9 @@ engine::Routine MoveKit::Climb(float t, float speed, engine::RoutineHandle* hand
 
 engine::Routine MoveKit::Ramp(BaseController&, RampDef def, engine::RoutineHandle* handle) {
     float t = 0;
-    while (t < def.duration) {
+    while (t < def.duration && !Overtaken(def)) {
         co_await engine::NextFrame();
+        if (Overtaken(def)) break;
         t += engine::Time::unscaledDeltaTime();
         const float k = def.duration > 0 ? std::min(1.0f, t / def.duration) : 1.0f;
         TimeScaleOwner::Set(TimeScaleWriter::HitStop, def.from + (1 - def.from) * k);

@@ -15,6 +15,7 @@
 //   pause opened during a charge keeps the game paused.
 // - The overlay fade is tagged; a new fade kills the previous one.
 // - Sequences run as routines of the fighter, ending with it.
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -127,6 +128,12 @@ public:
     // The child anchors of an anchor-group part (pointSkill2, pointSkill3,
     // trnBalls) in order, null past its last; how many were found.
     static int Anchors(BaseController& f, std::string_view part, std::span<engine::Transform*> out);
+    template <size_t N>
+    static std::array<engine::Transform*, N> Anchors(BaseController& f, std::string_view part) {
+        std::array<engine::Transform*, N> out{};
+        Anchors(f, part, out);
+        return out;
+    }
     static void Blink(BaseController& f, const BlinkDef& def);
     static void Jump(BaseController& f, const JumpDef& def);
     // `fieldKey` as for Release.
@@ -134,6 +141,9 @@ public:
     // Parks one projectile of the row on each anchor (still, unfired); the
     // parked objects go to `parked` (as many as anchors).
     static int Park(BaseController& f, const ParkDef& def, std::span<engine::GameObject* const> anchors,
+                    std::span<engine::Weak<engine::GameObject>> parked);
+    // The same on anchors as Anchors finds them (a null one parks nothing).
+    static int Park(BaseController& f, const ParkDef& def, std::span<engine::Transform* const> anchors,
                     std::span<engine::Weak<engine::GameObject>> parked);
     // Parks a ball of `key` on an anchor (its child, still, no damage) unless
     // the anchor holds a live one; an ended ball there goes back to the pools
@@ -150,6 +160,13 @@ public:
     static void ReturnToPools(engine::GameObject& go);
     // Fires what was parked at the opponent, each aimed from where it stands.
     static void FireParked(BaseController& f, const ParkDef& def, std::span<engine::Weak<engine::GameObject>> parked);
+    // Fires one parked projectile, aimed from its anchor at `aimAt`, and
+    // clears its slot. False (nothing fired) when the slot holds nothing
+    // still parked: switched off, or re-armed by another user of its pool.
+    static bool FireParkedAt(BaseController& f, const ParkDef& def, engine::Weak<engine::GameObject>& slot,
+                             const engine::Transform& anchor, engine::Vector3 aimAt);
+    // Switches off what is still parked (a move cut short); the slots are cleared.
+    static void DropParked(const ParkDef& def, std::span<engine::Weak<engine::GameObject>> parked);
 
     // ---- Time ---------------------------------------------------------------------
     // The ramp runs as a routine of the fighter; `handle`, when given, holds
@@ -166,6 +183,9 @@ public:
     static void Play(BaseController& f, const SoundDef& sound);
     // Places a pooled effect at a point and shows it; false when the pool had none.
     static bool ShowEffect(std::string_view key, engine::Vector3 at);
+    // Hides the control-lock overlay when this fighter's charge showed it
+    // last and the fight is not over (a knock-out keeps its own overlay).
+    static void HideOverlay(BaseController& f);
 
 private:
     static engine::Routine ChargeWait(BaseController& f, ChargeDef def);
@@ -173,6 +193,6 @@ private:
     static engine::Routine Teleport(BaseController& f, TeleportDef def);
     static engine::Routine VolleyRun(BaseController& f, VolleyDef def, std::string key);
     static engine::Routine Ramp(BaseController& f, RampDef def, engine::RoutineHandle* handle);
-    static engine::Routine Climb(float t, float speed, engine::RoutineHandle* handle);
+    static engine::Routine Climb(float t, RampDef def, engine::RoutineHandle* handle);
     static engine::Routine CarriedOff(BaseController& f, std::string part, MoveSlot slot, float seconds);
 };

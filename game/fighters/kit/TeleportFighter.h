@@ -11,15 +11,6 @@ public:
     void StartTele() { MoveKit::StartTele(*this, Derived::Teleport); }
     void StopTele() { MoveKit::StopTele(*this, Derived::Teleport); }
 
-    // A class whose move may leave the opponent frozen (its last hit missed)
-    // sets FreesOpponentAtExit: the other-skill exit then frees it unless it
-    // is being hit (the computer's exit always does).
-    static constexpr bool FreesOpponentAtExit = false;
-    void ExitOtherSkill() override {
-        KitFighter<Derived, Base>::ExitOtherSkill();
-        if constexpr (Derived::FreesOpponentAtExit) MoveKit::ExitSafetyNet(*this, true);
-    }
-
     static void RegisterTeleportEvents() {
         engine::AnimationEvents::Register<Derived>("StartTele", &Derived::StartTele);
         engine::AnimationEvents::Register<Derived>("StopTele", &Derived::StopTele);

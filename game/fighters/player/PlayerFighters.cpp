@@ -1,7 +1,12 @@
 #include "game/fighters/player/PlayerFighters.h"
 
+#include "game/fighters/player/Andread16Controller.h"
+#include "game/fighters/player/Andread17Controller.h"
+#include "game/fighters/player/Andread18Controller.h"
+#include "game/fighters/player/Andread21Controller.h"
 #include "game/fighters/player/AsukaController.h"
 #include "game/fighters/player/BabyGetaController.h"
+#include "game/fighters/player/BeerasController.h"
 #include "game/fighters/player/BrolinController.h"
 #include "game/fighters/player/ChampoController.h"
 #include "game/fighters/player/CullerController.h"
@@ -16,7 +21,9 @@
 #include "game/fighters/player/GokanController.h"
 #include "game/fighters/player/GokiController.h"
 #include "game/fighters/player/GokiSSJ2Controller.h"
+#include "game/fighters/player/GotekController.h"
 #include "game/fighters/player/GokiSSJBlueController.h"
+#include "game/fighters/player/HaretController.h"
 #include "game/fighters/player/HeatController.h"
 #include "game/fighters/player/JanambeController.h"
 #include "game/fighters/player/KabaController.h"
@@ -27,6 +34,7 @@
 #include "game/fighters/player/MekarubaController.h"
 #include "game/fighters/player/MigraController.h"
 #include "game/fighters/player/PisoloController.h"
+#include "game/fighters/player/RasashiController.h"
 #include "game/fighters/player/RilinController.h"
 #include "game/fighters/player/RevetaController.h"
 #include "game/fighters/player/RevetaSSj4GodController.h"
@@ -74,6 +82,14 @@ std::vector<FighterClass> PlayerFighters() {
         MigraController::Class(),
         ChampoController::Class(),
         HeatController::Class(),
+        Andread18Controller::Class(),
+        HaretController::Class(),
+        BeerasController::Class(),
+        GotekController::Class(),
+        Andread16Controller::Class(),
+        Andread17Controller::Class(),
+        Andread21Controller::Class(),
+        RasashiController::Class(),
         CullerGoldenController::Class(),
         DarubaController::Class(),
         FyuController::Class(),

@@ -288,9 +288,17 @@ TEST(AllFighters, EachComputerTwinFiresItsOwnReleasesOnEveryDifficulty) {
 // Each listed class on the player's side fires every key it owns (the fixed
 // keys of its releases and those its template fields name) and lands hits;
 // a class with a teleport teleports, and strikes (or releases) after it when
-// a DmgToTarget event ends it. (TorroController fires no skill object: its
-// strikes are checked with the other teleporting fighters.)
+// a DmgToTarget event ends it; a class whose moves move or strike shows
+// those events too. (TorroController fires no skill object: its strikes are
+// checked with the other teleporting fighters.)
 TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
+    const std::map<std::string, std::vector<std::string>> ownMoves = {
+        {"GotekController", {"dash_move"}},
+        {"Andread16Controller", {"dash_move", "strike"}},
+        {"Andread17Controller", {"blink", "strike"}},
+        {"Andread21Controller", {"dash_move", "blink", "strike"}},
+        {"RasashiController", {"dash_move"}},
+    };
     const char* classes[] = {"GokiController",     "AsukaController",  "BabyGetaController", "BrolinController",
                              "MekarubaController", "TarunoController", "PisoloController",   "WixController",
                              "GokiSSJBlueController", "GokiSSJ2Controller", "MigraController",
@@ -301,7 +309,10 @@ TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
 
                              "SamazuController",      "KelfalaController", "KelfalaLegendController",
                              "RevetaController",      "RevetaSSj4GodController",
-                             "FatbooController",      "RyjenController",   "SappaController"};
+                             "FatbooController",      "RyjenController",   "SappaController",
+                             "Andread18Controller",   "HaretController",  "BeerasController",
+                             "GotekController",       "Andread16Controller", "Andread17Controller",
+                             "Andread21Controller",   "RasashiController"};
     auto rows = FighterTemplates::LoadAuthored();
     ASSERT_TRUE(rows) << rows.Error();
     for (const char* name : classes) {
@@ -319,9 +330,11 @@ TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
         for (const auto& [field, value] : row->fields)
             if (const KeyField* f = cls->Field(field); f && std::string_view(f->kind) != "Effect") keys[value] = 0;
         int hits = 0, teleports = 0, strikes = 0, releases = 0;  // strikes: and releases after a teleport
+        std::map<std::string, int> moves;
         engine::Trace::OpenSink([&](std::string_view line) {
             const std::string event = Field(line, "ev");
             if (Field(line, "side") == "player") {
+                ++moves[event];
                 teleports += event == "teleport";
                 releases += event == "skill" && Field(line, "kind") != "shot";
                 strikes += event == "strike" ||
@@ -342,12 +355,15 @@ TEST(AllFighters, EachPlayerClassFiresItsOwnReleasesAndHits) {
             pilotfight::PilotFight fight(o);
             ASSERT_TRUE(fight.problem().empty()) << fight.problem();
             fight.Run(90);
-            if (releases > 0 && std::all_of(keys.begin(), keys.end(), [](const auto& k) { return k.second > 0; })) break;
+            if (releases + strikes > 0 && std::all_of(keys.begin(), keys.end(), [](const auto& k) { return k.second > 0; })) break;
         }
         engine::Trace::Close();
         for (const auto& [key, fired] : keys) EXPECT_GT(fired, 0) << name << " never fired " << key;
         EXPECT_GT(hits, 0) << name;
-        EXPECT_GT(releases, 0) << name;
+        EXPECT_GT(releases + strikes, 0) << name;  // a class of strikes alone fires no skill object
+        if (auto it = ownMoves.find(name); it != ownMoves.end()) {
+            for (const std::string& move : it->second) EXPECT_GT(moves[move], 0) << name << " never ran " << move;
+        }
         if (!cls->invulnerabilityEnds.empty()) {
             EXPECT_GT(teleports, 0) << name;
         }

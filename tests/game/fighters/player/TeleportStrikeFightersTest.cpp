@@ -11,6 +11,7 @@
 #include "engine/camera/CameraController.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "game/fighters/player/Andread18Controller.h"
 #include "game/fighters/player/ChampoController.h"
 #include "game/fighters/player/GokiSSJ2Controller.h"
 #include "game/fighters/player/GokiSSJBlueController.h"
@@ -250,6 +251,90 @@ TEST_F(TeleportStrike, ChampoPushesUnderATurnedImpactAndHeatsBeamIsNotHeld) {
     EXPECT_NE(player->objSkillKame.Get(), nullptr);
     EXPECT_TRUE(player->animator->enabled());
     EXPECT_FALSE(player->parTuLucAnotherSkill->activeSelf());
+}
+
+// Andread18's ultimate arms its charge effect where it stands (no aim, on
+// the fighter); its other skill charges 0.7 s without the power-up sound,
+// lands 0.1 left of and 1 above the opponent on either side, lets the
+// cinematic out of the stage's bounds from Skill3Tuluc and sets the
+// explosion down on the opponent for the other skill's damage.
+TEST_F(TeleportStrike, Andread18ArmsItsChargeEffectInPlaceAndExplodesOnTheOpponentFromAbove) {
+    for (const float side : {-6.0f, 6.0f}) {
+        Start(34, 16);
+        HoldComputer();
+        ASSERT_NE(dynamic_cast<Andread18Controller*>(player), nullptr);
+        Bystander();
+        std::vector<std::string> skills;
+        int powerUps = 0;
+        engine::Trace::OpenSink([&](std::string_view l) {
+            const std::string ev = Field(l, "ev");
+            if (ev == "skill" && Field(l, "side") == "player") skills.push_back(Field(l, "key") + "/" + Field(l, "damage"));
+            if (ev == "sound" && Field(l, "clip").find("skillPowerUp") != std::string::npos) ++powerUps;
+        });
+        player->transform().SetPosition({side, 0, 0});
+        Request("Ultimate");
+        ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("InitUltimate"); }, 10));
+        EXPECT_FLOAT_EQ(player->cameraCinematic->targets().at(0).zoom, 2.5f);
+        EXPECT_FALSE(player->parTuluc->activeSelf());
+        ASSERT_TRUE(StepUntil([&] { return !skills.empty(); }, 200));
+        EXPECT_EQ(skills.front().substr(0, skills.front().find('/')), "parTuluc");
+        EXPECT_NEAR(std::stof(skills.front().substr(skills.front().find('/') + 1)), player->CaculatorDmgSkill(6), 1e-2f);
+        ASSERT_TRUE(player->parTuluc->activeSelf());
+        const engine::Vector3 offset = player->parTuluc->transform().position() - player->transform().position();
+        Frames(6);
+        EXPECT_NEAR((player->parTuluc->transform().position() - player->transform().position() - offset).Magnitude(), 0,
+                    1e-3f);
+        ASSERT_TRUE(StepUntil([&] { return !player->isUsingSkill; }, 300));
+
+        ASSERT_TRUE(StepUntil([&] { return !npc->isHitting; }, 300));
+        npc->isFreezeeControll = false;
+        skills.clear();
+        player->transform().SetPosition({side, 0, 0});
+        player->currentMana = 400;
+        player->isUsingSkill = true;
+        powerUps = 0;
+        player->SetInt("AnotherSkill", 1);
+        ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("InitAnotherSkill"); }, 10));
+        EXPECT_FALSE(player->parTuLucAnotherSkill->activeSelf());
+        const float real = engine::Time::unscaledTime();
+        ASSERT_TRUE(StepUntil([&] { return player->animator->IsInState("AnotherSkill"); }, 200));
+        EXPECT_NEAR(engine::Time::unscaledTime() - real, 0.7f, 0.05f);
+        EXPECT_EQ(powerUps, 0);
+        EXPECT_TRUE(npc->isFreezeeControll);  // the charge end keeps it
+        ASSERT_TRUE(StepUntil([&] { return player->canNotTakeDmg; }, 60));
+        ASSERT_TRUE(StepUntil([&] { return player->parTuLucAnotherSkill->activeSelf(); }, 120));
+        EXPECT_EQ(powerUps, 1);
+        EXPECT_FALSE(player->cameraCinematic->useNumericBoundaries);
+        const engine::Vector3 landed = player->transform().position() - player->savePosTarget;
+        EXPECT_NEAR(landed.x, -0.1f, 0.05f) << side;
+        EXPECT_NEAR(landed.y, 1, 0.05f) << side;
+        ASSERT_TRUE(StepUntil([&] { return !skills.empty(); }, 120));
+        EXPECT_EQ(skills.front().substr(0, skills.front().find('/')), "Andread18AnotherSkillExplosion");
+        EXPECT_NEAR(std::stof(skills.front().substr(skills.front().find('/') + 1)), player->CaculatorDmgSkill(7), 1e-2f);
+        EXPECT_FALSE(player->canNotTakeDmg);
+        ASSERT_TRUE(StepUntil([&] { return !player->isUsingSkill; }, 300));
+        engine::Trace::Close();
+        EXPECT_TRUE(player->cameraCinematic->useNumericBoundaries);
+    }
+}
+
+// The other skill left on any transition (here before its explosion, while
+// still invulnerable and out of bounds) puts the bounds back, ends the
+// invulnerability and frees the opponent that no hit reaction holds.
+TEST_F(TeleportStrike, Andread18LeftMidMoveRestoresBoundsVulnerabilityAndTheOpponent) {
+    Start(33, 16);
+    HoldComputer();
+    npc->currentMana = 0;
+    npc->isFreezeeControll = false;
+    Request("AnotherSkill");
+    ASSERT_TRUE(StepUntil([&] { return player->parTuLucAnotherSkill->activeSelf(); }, 300));
+    ASSERT_TRUE(player->canNotTakeDmg && npc->isFreezeeControll);
+    ASSERT_FALSE(player->cameraCinematic->useNumericBoundaries);
+    player->animator->Play("Idle");
+    Frames(1);
+    EXPECT_TRUE(player->cameraCinematic->useNumericBoundaries);
+    EXPECT_FALSE(player->canNotTakeDmg || player->isUsingSkill);
+    EXPECT_FALSE(npc->isFreezeeControll);
 }
 
 }  // namespace
