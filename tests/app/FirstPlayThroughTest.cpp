@@ -13,6 +13,8 @@
 
 #include "tests/support/ProgramRun.h"
 
+using namespace freshrun;
+
 namespace {
 
 namespace fs = std::filesystem;

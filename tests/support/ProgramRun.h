@@ -12,6 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
+// A namespace of its own: the mode tests have another ProgramRun.
+namespace freshrun {
+
 struct ProgramRun {
     int status = -1;
     std::vector<nlohmann::json> trace;
@@ -97,3 +100,5 @@ inline std::string TutorialPrompts() {
     s += "2400 axis 0 0\n2600 click 960 280   # claim\n";
     return s;
 }
+
+}  // namespace freshrun

@@ -11,6 +11,8 @@
 
 #include "tests/support/ProgramRun.h"
 
+using namespace freshrun;
+
 namespace {
 
 namespace fs = std::filesystem;
