@@ -34,6 +34,8 @@ int ColdStart(const std::filesystem::path& dir, engine::PrefStore& store) {
         engine::Runtime rt;
         rt.AddHook(engine::Phase::Input, [&] { services->Update(); }, -100);
         GameScenes::RegisterGameScenes(rt.scenes());
+        // The fight scene is not under test here: an empty one stands for it.
+        if (!rt.scenes().HasScene(LoadingScene::GamePlay)) rt.scenes().RegisterScene(LoadingScene::GamePlay, [](engine::Scene&) {});
         rt.scenes().LoadScene(GameScenes::StartScene);
         while (rt.scenes().GetActiveScene() == nullptr ||
                rt.scenes().GetActiveScene()->name() != LoadingScene::HomeScene) {

@@ -19,7 +19,7 @@ public:
     static constexpr float FighterHalfHeight = 0.85f;
     static constexpr float ControlsTop = 440.0f;
 
-    // Registers the scene under its name (replacing a stand-in), with the
+    // Registers the scene under its name ("GamePlay"), with the
     // base-move fighter templates of the ids no fighter class has registered.
     static void Register(engine::SceneManager& scenes);
     static void Build(engine::Scene& scene);

@@ -45,7 +45,6 @@ void RegisterIfMissing(const std::string& key) {
 void GameScenes::RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.RegisterScene(StartScene, BuildStartScene);
     scenes.RegisterScene(LoadingScene::HomeScene, BuildHomeScene);
-    if (!scenes.HasScene(LoadingScene::GamePlay)) scenes.RegisterScene(LoadingScene::GamePlay, [](engine::Scene&) {});
     for (int i = 0; i < 5; ++i) RegisterIfMissing(fmt::format("Background/{}", i));
     for (int k = 0; k < EffectEnumCount; ++k)
         RegisterIfMissing(fmt::format("Effect/{}", EffectEnumName(static_cast<EffectEnum>(k))));

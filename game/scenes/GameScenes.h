@@ -1,7 +1,7 @@
 #pragma once
 // The scenes of the start-up: the start scene (the loading overlay), the home
-// scene (the game-state object with its services, and the main menu), and a
-// stand-in fight scene until the fight scene is registered.
+// scene (the game-state object with its services, and the main menu); the
+// fight scene is registered apart (GamePlayScene::Register).
 //
 //   GameScenes::RegisterGameScenes(runtime.scenes());
 //   runtime.scenes().LoadScene(GameScenes::StartScene);
@@ -15,9 +15,8 @@ class GameScenes {
 public:
     static constexpr const char* StartScene = "StartScene";
 
-    // Registers the start and home scenes, a stand-in "GamePlay" when none is
-    // registered, and stand-in templates for fight backgrounds and effects
-    // that no other module has registered.
+    // Registers the start and home scenes, and plain templates for the fight
+    // backgrounds and the effects that no other module has registered.
     static void RegisterGameScenes(engine::SceneManager& scenes);
 
     static void BuildStartScene(engine::Scene& scene);

@@ -46,6 +46,8 @@ protected:
             engine::Runtime rt;
             rt.AddHook(engine::Phase::Input, [&] { services->Update(); }, -100);
             GameScenes::RegisterGameScenes(rt.scenes());
+            // The fight scene is not under test here: an empty one stands for it.
+            if (!rt.scenes().HasScene(LoadingScene::GamePlay)) rt.scenes().RegisterScene(LoadingScene::GamePlay, [](engine::Scene&) {});
             rt.scenes().LoadScene(GameScenes::StartScene);
             for (int i = 0; i < static_cast<int>(seconds * 60); ++i) rt.Step(1.0f / 60.0f);
             lastScene = rt.scenes().GetActiveScene()->name();

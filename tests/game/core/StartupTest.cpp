@@ -30,6 +30,8 @@ protected:
     }
     void Boot() {
         GameScenes::RegisterGameScenes(rt->scenes());
+        // The fight scene is not under test here: an empty one stands for it.
+        if (!rt->scenes().HasScene(LoadingScene::GamePlay)) rt->scenes().RegisterScene(LoadingScene::GamePlay, [](engine::Scene&) {});
         rt->scenes().LoadScene(GameScenes::StartScene);
         Step();
     }

@@ -36,6 +36,8 @@ protected:
         engine::Prefs::SetInt("Tutorial", 1);
         engine::Prefs::SetInt("FirstOpenGame", 1);
         GameScenes::RegisterGameScenes(rt->scenes());
+        // The fight scene is not under test here: an empty one stands for it.
+        if (!rt->scenes().HasScene(LoadingScene::GamePlay)) rt->scenes().RegisterScene(LoadingScene::GamePlay, [](engine::Scene&) {});
         rt->scenes().LoadScene(GameScenes::StartScene);
         for (int i = 0; i < 200 && !HomeShown(); ++i) Step();
         ASSERT_TRUE(HomeShown());
