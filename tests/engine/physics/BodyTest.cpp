@@ -210,3 +210,29 @@ TEST_F(BodyTest, CopiesKeepTheirSettingsAndTakePartOnTheirOwn) {
     EXPECT_EQ(Take(), (Lines{"Box trigger-stay Copy"}));
     EXPECT_EQ(Physics2D::world().stats().colliders, 2);
 }
+
+// Bodies switched off and on many times (shots fired again and again) stay
+// found for their colliders, as do bodies that never left, through every
+// rebuild of the body lookup.
+TEST_F(BodyTest, BodiesSwitchedOffAndOnManyTimesStayFoundForTheirColliders) {
+    std::vector<GameObject*> shots, fixed;
+    for (int i = 0; i < 40; ++i) {
+        GameObject* shot = Make("shot" + std::to_string(i), {static_cast<float>(i), 0}, RigidbodyType2D::Kinematic);
+        Circle(shot, 0.2f, true);
+        shots.push_back(shot);
+        GameObject* still = Make("still" + std::to_string(i), {static_cast<float>(i), 5}, RigidbodyType2D::Kinematic);
+        Circle(still, 0.2f, true);
+        fixed.push_back(still);
+    }
+    for (int round = 0; round < 300; ++round) {
+        for (GameObject* s : shots) s->SetActive(false);
+        rt.Step(kStep);
+        for (GameObject* s : shots) s->SetActive(true);
+        rt.Step(kStep);
+    }
+    for (auto* list : {&shots, &fixed})
+        for (GameObject* go : *list) {
+            auto* c = go->GetComponent<CircleCollider2D>();
+            EXPECT_EQ(c->attachedRigidbody(), go->GetComponent<Rigidbody2D>()) << go->name();
+        }
+}
