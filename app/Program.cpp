@@ -27,6 +27,7 @@
 #include "engine/locale/Localization.h"
 #include "engine/services/Services.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Json.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/StoredFile.h"
@@ -98,7 +99,9 @@ bool CheckAssets(std::string& error) {
         }
         std::stringstream text;
         text << in.rdbuf();
-        if (!nlohmann::json::accept(text.str(), /*ignore_comments=*/true)) {
+        // The game's own reader first (fast); comments, which it does not
+        // take, are still allowed here as they always were.
+        if (!engine::ParseJson(text.str()).Ok() && !nlohmann::json::accept(text.str(), /*ignore_comments=*/true)) {
             error = "the asset '" + path.string() + "' is not valid JSON";
             return false;
         }
