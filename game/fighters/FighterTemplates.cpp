@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <tuple>
 
 #include "engine/animation/AnimationEvents.h"
@@ -591,6 +592,40 @@ std::vector<std::string> FighterTemplates::ValidateAll(const std::vector<Fighter
 
 // ---- Registration ---------------------------------------------------------------------------------------
 
+namespace {
+
+// Logs the problems of a row the first time a fighter is built from it. The
+// data it is checked against is read at the first check. A start builds no
+// fighter and a fight two, so checking all of the hundreds of rows up front
+// would cost a start more than the rest of its loading; ValidateAll checks
+// the whole table (the tests run it on the authored content).
+void CheckBeforeFirstBuild(const FighterTemplateRow& row) {
+    static std::set<std::string, std::less<>> checked;
+    if (!checked.insert(row.key).second) return;
+    struct Data {
+        engine::ParseResult<DataCharacter> data = DataCharacter::LoadAuthored();
+        engine::ParseResult<std::vector<EffectTemplateRow>> effectRows = EffectTemplates::LoadAuthored();
+        engine::ParseResult<StoryData> story = engine::ParseResult<StoryData>::Failure("");
+        Data() {
+            auto creeps = CreepData::LoadAuthored();
+            if (data && creeps) story = StoryData::LoadAuthored(creeps.Value(), data.Value());
+            // The state machines are shared by every row: checked with the first.
+            for (auto controller : {FightRegistry::PlayerController(), FightRegistry::NpcController()})
+                if (controller)
+                    for (const std::string& p : FighterTemplates::ValidateController(*controller))
+                        engine::Log::Error("fighter template {}", p);
+        }
+    };
+    static const Data data;
+    if (!data.data || !data.effectRows) return;
+    const StoryData* story = data.story ? &data.story.Value() : nullptr;
+    for (const std::string& p : FighterTemplates::Validate(row, FighterTemplates::EffectListOf(row, data.data.Value(), story),
+                                                           data.effectRows.Value()))
+        engine::Log::Error("fighter template {}", p);
+}
+
+}  // namespace
+
 bool FighterTemplates::RegisterAll() {
     FightRegistry::RegisterAll();
     for (const FighterClass& c : Classes())
@@ -600,22 +635,11 @@ bool FighterTemplates::RegisterAll() {
         engine::Log::Error("{}", rows.Error());
         return false;
     }
-    // Checked at the first load: a template that falls short still fights, and
-    // every shortfall is in the log.
-    static bool checked = false;
-    if (!checked) {
-        checked = true;
-        auto data = DataCharacter::LoadAuthored();
-        auto effectRows = EffectTemplates::LoadAuthored();
-        auto creeps = CreepData::LoadAuthored();
-        auto story = data && creeps ? StoryData::LoadAuthored(creeps.Value(), data.Value())
-                                    : engine::ParseResult<StoryData>::Failure("");
-        if (data && effectRows)
-            for (const std::string& p :
-                 ValidateAll(rows.Value(), data.Value(), story ? &story.Value() : nullptr, effectRows.Value()))
-                engine::Log::Error("fighter template {}", p);
-    }
+    // A template that falls short still fights, and every shortfall is in the log.
     for (const FighterTemplateRow& row : rows.Value())
-        engine::Templates::Register(row.key, [row] { return Build(row); });
+        engine::Templates::Register(row.key, [row] {
+            CheckBeforeFirstBuild(row);
+            return Build(row);
+        });
     return true;
 }
