@@ -621,7 +621,12 @@ void CheckBeforeFirstBuild(const FighterTemplateRow& row) {
     struct Data {
         engine::ParseResult<DataCharacter> data = engine::ParseResult<DataCharacter>::Failure("");
         engine::ParseResult<StoryData> story = engine::ParseResult<StoryData>::Failure("");
-        engine::ParseResult<std::vector<EffectTemplateRow>> effectRows = EffectTemplates::LoadAuthored();
+        // The effect table as registered at start; read here only without a registration.
+        engine::ParseResult<std::vector<EffectTemplateRow>> loadedEffects =
+            EffectTemplates::Registered() ? engine::ParseResult<std::vector<EffectTemplateRow>>::Failure("")
+                                          : EffectTemplates::LoadAuthored();
+        const std::vector<EffectTemplateRow>* effectRows =
+            EffectTemplates::Registered() ? EffectTemplates::Registered() : loadedEffects ? &loadedEffects.Value() : nullptr;
         Data() {
             // The state machines are shared by every row: checked with the first.
             for (auto controller : {FightRegistry::PlayerController(), FightRegistry::NpcController()})
@@ -652,7 +657,7 @@ void CheckBeforeFirstBuild(const FighterTemplateRow& row) {
         story = data.story ? &data.story.Value() : nullptr;
     }
     const std::vector<std::string> effectList = FighterTemplates::EffectListOf(row, *characters, story);
-    for (const std::string& p : FighterTemplates::Validate(row, effectList, data.effectRows.Value()))
+    for (const std::string& p : FighterTemplates::Validate(row, effectList, *data.effectRows))
         engine::Log::Error("fighter template {}", p);
 }
 
