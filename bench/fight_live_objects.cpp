@@ -1,7 +1,7 @@
 // Frame cost of a real fight (the authored fighters, the computer on its
 // decision engine against the random pilot) with N extra skill objects live
 // at once, of both sides and of every kind a fight fires: shots, projectiles
-// (one-hit and multi-hit), beams, particle bursts and effects. Each is fired
+// (one-hit and multi-hit), beams, particle bursts and effects (see kMix). Each is fired
 // from a random point of the arena in a random direction, slowly, with no
 // damage; one that ends (a hit, an opposing object, "Ground", its own time)
 // or leaves the arena is fired again at once, outside the timed part, so N
@@ -38,10 +38,15 @@
 namespace {
 
 // The mix, by template key, in the share a fight's objects come in: shots
-// most, then projectiles, a beam, a burst and a hit effect.
+// most, then projectiles (one-hit and multi-hit) and hit effects. Beams and
+// bursts are special moves, fired from pools of three per fighter: a fight
+// has at most three of each per side live, so they stay at that (or a tenth
+// of N, fewer).
 const char* const kMix[] = {"ShootKiBlast",     "ShootSkillShuriken",    "ShootKiBlast",
-                            "GokiAnotherSkill", "Andread18AnotherSkill", "GokiUltimate",
-                            "GogettoUltimate",  "HitEffectKiBlast"};
+                            "GokiAnotherSkill", "Andread18AnotherSkill", "HitEffectKiBlast"};
+const char* const kBeam = "GokiUltimate";
+const char* const kBurst = "GogettoUltimate";
+constexpr int kSpecialPerSide = 3;
 constexpr float kSpeed = 3;  // slow, so objects stay live and the arena stays full
 // Where objects fly; one that leaves it is fired again.
 constexpr float kArenaX = 11, kArenaBottom = -1, kArenaTop = 7;
@@ -126,10 +131,13 @@ void FightFrames(int count, uint64_t seed, std::vector<double>& frames, std::vec
     // Settle until the clock runs (intro, banners).
     for (int i = 0; i < 2000 && fight.ClockLeft() <= 0; ++i) fight.Step();
     std::vector<Live> live;
+    const int specials = std::min(2 * kSpecialPerSide, count / 10);
     for (int i = 0; i < count; ++i) {
         Live l;
-        l.go = engine::Templates::Instantiate(EffectTemplates::Prefix + std::string(kMix[i % std::size(kMix)]));
-        l.player = (i / 2) % 2 == 0;
+        const int rest = i - 2 * specials;
+        const char* key = i < specials ? kBeam : rest < 0 ? kBurst : kMix[static_cast<size_t>(rest) % std::size(kMix)];
+        l.go = engine::Templates::Instantiate(EffectTemplates::Prefix + std::string(key));
+        l.player = (i < 2 * specials ? i : rest / 2) % 2 == 0;
         if (!l.go) continue;
         engine::DontDestroyOnLoad(l.go);
         l.go->SetActive(false);
