@@ -118,7 +118,7 @@ int FramesPerFight() {
 // Frame times of one fight with `count` extra live objects; `early` gets,
 // for each frame, whether it is in the fight's first second.
 struct Counts {
-    double candidates = 0, touching = 0, events = 0;
+    double candidates = 0, touching = 0, events = 0, queryBuilds = 0;
 };
 
 void FightFrames(int count, uint64_t seed, std::vector<double>& frames, std::vector<bool>& early, Counts& counts) {
@@ -156,6 +156,7 @@ void FightFrames(int count, uint64_t seed, std::vector<double>& frames, std::vec
         counts.candidates += stats.candidatePairs;
         counts.touching += stats.touchingPairs;
         counts.events += stats.events;
+        counts.queryBuilds += stats.queryBuilds;
         if (!going) break;
         for (Live& l : live)
             if (Ended(l)) {
@@ -178,7 +179,7 @@ Figures Fights(int count) {
     for (uint64_t seed : {11, 12, 13}) FightFrames(count, seed, frames, early, counts);
     Figures f;
     const double n = static_cast<double>(std::max<size_t>(frames.size(), 1));
-    f.perFrame = {counts.candidates / n, counts.touching / n, counts.events / n};
+    f.perFrame = {counts.candidates / n, counts.touching / n, counts.events / n, counts.queryBuilds / n};
     f.median = Quantile(frames, 0.5);
     f.p99 = Quantile(frames, 0.99);
     f.frames = static_cast<int>(frames.size());
@@ -213,6 +214,7 @@ void BM_FightWithLiveObjects(benchmark::State& state) {
         state.counters["candidate_pairs"] = f.perFrame.candidates;
         state.counters["touching_pairs"] = f.perFrame.touching;
         state.counters["events"] = f.perFrame.events;
+        state.counters["query_builds"] = f.perFrame.queryBuilds;
     }
     state.SetLabel("goal: p99 <= 50 us at 300 objects; us_per_object flat from 30 to 1000");
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/WorldShape.h"
 
@@ -23,9 +24,15 @@ public:
     ~Collider2D() override;
 
     bool isTrigger() const { return isTrigger_; }
-    void SetIsTrigger(bool t) { isTrigger_ = t; }
+    void SetIsTrigger(bool t) {
+        isTrigger_ = t;
+        Reshaped();
+    }
     Vector2 offset() const { return offset_; }
-    void SetOffset(Vector2 o) { offset_ = o; }
+    void SetOffset(Vector2 o) {
+        offset_ = o;
+        Reshaped();
+    }
 
     // The enabled body on this object or the nearest parent, or null.
     Rigidbody2D* attachedRigidbody() const;
@@ -41,6 +48,11 @@ public:
 
 protected:
     virtual WorldShape BuildShape(const ShapeFrame& frame) const = 0;
+    // Every setter of the shape or the trigger flag calls this: the world's
+    // query index holds both.
+    void Reshaped() {
+        if (world_) Transform::NoteChange();
+    }
 
 private:
     friend class PhysicsWorld;

@@ -119,6 +119,7 @@ public:
         int testedPairs = 0;     // narrow-phase tests of the last step
         int touchingPairs = 0;  // pairs in contact after the last step
         int events = 0;         // enter + stay + exit reports of the last step
+        int queryBuilds = 0;    // boxes built again for queries since the last step began
     };
     const Stats& stats() const { return stats_; }
 
@@ -195,7 +196,10 @@ private:
     int Overlap(const WorldShape& query, Vector2 centre, int layerMask);
     Vector2 VelocityOf(const Collider2D& c) const;
     void MoveBody(Rigidbody2D& b, Vector2 delta);
+    size_t HomeSlot(const GameObject* go) const;  // where its probe starts
     size_t SlotOf(const GameObject* go) const;  // its slot, or the empty one where it would go
+    size_t FirstTombstoneBefore(const GameObject* go, size_t end) const;  // on its probe; `end` without one
+    void SortBodies();
     void GrowBodySlots();
 
     Runtime& runtime_;
@@ -205,9 +209,12 @@ private:
     float contactOffset_ = 0.01f;
     uint32_t layerMasks_[32];
 
-    std::vector<Collider2D*> colliders_;  // unordered; each knows its index
-    std::vector<Rigidbody2D*> bodies_;    // each knows its index; by instance id unless bodiesUnsorted_
-    bool bodiesUnsorted_ = false;
+    std::vector<Collider2D*> colliders_;  // each knows its index; holes (null) of those that left
+    size_t holes_ = 0;
+    std::vector<Rigidbody2D*> bodies_;    // each knows its index; holes (null) of those that left
+    size_t bodiesSorted_ = 0;             // the first ones, by instance id (the rest joined since)
+    size_t bodyHoles_ = 0;
+    std::vector<Rigidbody2D*> mergeBodies_;
     std::vector<BodySlot> bodySlots_;     // open addressing by object; size a power of two
     size_t bodySlotsUsed_ = 0;            // taken or once taken
     std::vector<Box> boxes_;              // this step's, by group, each group by minX
@@ -215,13 +222,20 @@ private:
     std::vector<int> near_;               // a sweep's boxes that overlap one box
     std::vector<Collider2D*> resting_;    // colliders out of this step's contacts
     int groupStart_[kGroups + 1] = {};
+    float groupWidth_[kGroups] = {};  // the widest box of each group
+    // The boxes and shapes answer queries while the change stamp they were
+    // built at holds (Transform::changes: moves, reparenting, layer, shape,
+    // trigger or simulated changes of registered colliders).
+    uint64_t indexStamp_ = 0;
+    bool indexValid_ = false;
     std::vector<Hit> hits_;
     std::vector<Pair> touching_;  // by key
     std::vector<Pair> current_;
     struct Found {  // a touching pair found this step, to be put in pair order
-        uint64_t keyA, keyB;
+        uint64_t key;    // keyA << 32 | keyB while the ids fit in 32 bits (widestId_)
         uint32_t index;  // in scratch_
     };
+    uint64_t widestId_ = 0;  // the found pairs' ids or-ed together
     std::vector<Pair> scratch_;  // in the order found
     std::vector<Found> found_;
     std::vector<int> groups_;  // the groups with boxes this step
