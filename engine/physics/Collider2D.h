@@ -65,7 +65,8 @@ private:
     int32_t contacts_ = -1;       // first of its contacts in the world's list
     uint32_t contactSerial_ = 0;  // the world's list that contacts_ points into
     Rigidbody2D* body_ = nullptr;
-    uint64_t bodyEpoch_ = 0;  // the world's body list when body_ was found
+    uint32_t bodySlot_ = 0;       // the world's body slot of this object, where its body was found
+    uint32_t bodySlotEpoch_ = 0;  // the world's slot table then (0: none)
     bool active_ = false;  // takes part in this step's contacts
     uint8_t group_ = 0;    // its layer's group in this step's boxes
 };

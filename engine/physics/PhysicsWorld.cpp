@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cfloat>
+#include <cstdint>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -45,6 +46,34 @@ template <class T, class Less> void SortNearlySorted(T* first, T* last, Less les
     }
 }
 
+// Sorts by the 64-bit `key` (unique keys), a byte a pass from the lowest
+// (least significant digit radix sort): the touching pairs come in sweep
+// order, hundreds a step, where this takes a few passes over them instead of
+// a comparison sort's log n. The bytes all keys share (the high ones of
+// small ids) cost no pass. `scratch` is reused.
+template <class T> void RadixSortByKey(std::vector<T>& v, std::vector<T>& scratch) {
+    const size_t n = v.size();
+    if (n < 64) {
+        std::sort(v.begin(), v.end(), [](const T& x, const T& y) { return x.key < y.key; });
+        return;
+    }
+    size_t count[8][256] = {};
+    for (const T& e : v)
+        for (int d = 0; d < 8; ++d) ++count[d][(e.key >> (8 * d)) & 255];
+    scratch.resize(n);
+    T* src = v.data();
+    T* dst = scratch.data();
+    for (int d = 0; d < 8; ++d) {
+        size_t* c = count[d];
+        if (c[(src[0].key >> (8 * d)) & 255] == n) continue;  // one byte value: already in order
+        size_t sum = 0;
+        for (int b = 0; b < 256; ++b) sum += std::exchange(c[b], sum);
+        for (size_t i = 0; i < n; ++i) dst[c[(src[i].key >> (8 * d)) & 255]++] = src[i];
+        std::swap(src, dst);
+    }
+    if (src != v.data()) std::copy(src, src + n, v.data());
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
@@ -52,6 +81,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     // Room for a busy fight up front, so steps do not grow the buffers.
     for (auto* v : {&touching_, &current_, &scratch_}) v->reserve(512);
     found_.reserve(512);
+    foundScratch_.reserve(512);
     boxes_.reserve(512);
     events_.reserve(512);
     for (auto* v : {&shapes_}) v->reserve(512);
@@ -128,6 +158,7 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     c->body_ = nullptr;
     c->active_ = false;  // joins the contacts at the next step
     c->contactSerial_ = 0;
+    c->bodySlotEpoch_ = 0;
     c->shape_ = c->WorldGeometry();
 }
 
@@ -186,6 +217,7 @@ void PhysicsWorld::GrowBodySlots() {
     while (size < 4 * (bodies_.size() + 1)) size *= 2;
     std::vector<BodySlot> old;
     old.swap(bodySlots_);
+    if (++slotEpoch_ == 0) slotEpoch_ = 1;  // the slots colliders remember are void
     bodySlots_.assign(size, BodySlot{nullptr, nullptr});
     bodySlotsUsed_ = 0;
     for (const BodySlot& s : old) {
@@ -204,7 +236,6 @@ void PhysicsWorld::AddBody(Rigidbody2D* b) {
     b->index_ = static_cast<uint32_t>(bodies_.size());
     bodies_.push_back(b);
     b->world_ = this;
-    ++bodyEpoch_;
     const GameObject* go = &b->gameObject();
     if (2 * (bodySlotsUsed_ + 1) > bodySlots_.size()) GrowBodySlots();
     // Its own slot, else the first tombstone on the way (objects switched off
@@ -254,24 +285,40 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* b) {
     bodies_[b->index_] = nullptr;  // a hole keeps the others in order
     ++bodyHoles_;
     b->world_ = nullptr;
-    ++bodyEpoch_;  // colliders look their body up again
     BodySlot& slot = bodySlots_[SlotOf(&b->gameObject())];
     if (slot.body == b) slot.object = nullptr;  // a tombstone: the body stays set so probes go on
 }
 
 Rigidbody2D* PhysicsWorld::BodyOf(const Collider2D& c) const {
-    // A body on the collider's own object stays valid until the body list
-    // changes; one found on a parent is looked up again (reparenting).
-    if (c.world_ == this && c.bodyEpoch_ == bodyEpoch_ && c.body_ && &c.body_->gameObject() == &c.gameObject())
-        return c.body_;
+    // The slot where the collider's own object was found last: while it still
+    // holds that object (slots move only when the table is rebuilt), its body
+    // is the answer, whatever joined or left elsewhere. A body found on a
+    // parent, or none, is looked up again (reparenting).
+    if (c.world_ == this && c.bodySlotEpoch_ == slotEpoch_) {
+        const BodySlot& s = bodySlots_[c.bodySlot_];
+        if (s.object == &c.gameObject()) return s.body;
+    }
     return FindBody(c);
 }
 
-Rigidbody2D* PhysicsWorld::FindBody(const Collider2D& c) const {
+Rigidbody2D* PhysicsWorld::LookUpBody(Collider2D& c) {
+    if (c.bodySlotEpoch_ == slotEpoch_ && bodySlots_[c.bodySlot_].object == &c.gameObject())
+        return bodySlots_[c.bodySlot_].body;
+    size_t own = SIZE_MAX;
+    Rigidbody2D* body = FindBody(c, &own);
+    c.bodySlotEpoch_ = own == SIZE_MAX ? 0 : slotEpoch_;
+    c.bodySlot_ = own == SIZE_MAX ? 0 : static_cast<uint32_t>(own);
+    return body;
+}
+
+Rigidbody2D* PhysicsWorld::FindBody(const Collider2D& c, size_t* ownSlot) const {
     if (bodies_.empty()) return nullptr;
     for (const Transform* t = &c.transform(); t; t = t->parent()) {
-        const BodySlot& s = bodySlots_[SlotOf(&t->gameObject())];
-        if (s.object) return s.body;
+        const size_t at = SlotOf(&t->gameObject());
+        const BodySlot& s = bodySlots_[at];
+        if (!s.object) continue;
+        if (ownSlot && t == &c.transform()) *ownSlot = at;
+        return s.body;
     }
     return nullptr;
 }
@@ -324,8 +371,7 @@ void PhysicsWorld::Sync() {
     resting_.clear();
     for (Collider2D* c : colliders_) {
         if (!c) continue;
-        c->body_ = BodyOf(*c);
-        c->bodyEpoch_ = bodyEpoch_;
+        c->body_ = LookUpBody(*c);
         c->active_ = !c->body_ || c->body_->simulated_;
         c->shape_ = c->WorldGeometry();
         if (!c->active_) {
@@ -397,9 +443,9 @@ void PhysicsWorld::FindPairs() {
             if (GroupsMeet(groups_[i], groups_[j])) Sweep(groups_[i], groups_[j]);
     // Pair order: creation order of the lower collider, then of the other.
     // Instance ids below 2^32 (all, short of four billion objects) make one
-    // 64-bit key of the two, which sorts faster than the pair of them.
+    // 64-bit key of the two.
     if (widestId_ >> 32 == 0) {
-        std::sort(found_.begin(), found_.end(), [](const Found& x, const Found& y) { return x.key < y.key; });
+        RadixSortByKey(found_, foundScratch_);
     } else {
         std::sort(found_.begin(), found_.end(), [this](const Found& x, const Found& y) {
             const Pair& p = scratch_[x.index];

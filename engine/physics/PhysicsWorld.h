@@ -129,10 +129,13 @@ public:
     void AddBody(Rigidbody2D* b);
     void RemoveBody(Rigidbody2D* b);
     // The enabled body on the collider's object or its nearest parent.
-    Rigidbody2D* FindBody(const Collider2D& c) const;
+    Rigidbody2D* FindBody(const Collider2D& c) const { return FindBody(c, nullptr); }
 
 private:
-    Rigidbody2D* BodyOf(const Collider2D& c) const;  // FindBody with the step's cache
+    Rigidbody2D* BodyOf(const Collider2D& c) const;  // FindBody through the collider's remembered slot
+    Rigidbody2D* LookUpBody(Collider2D& c);           // the same, remembering the slot
+    // `ownSlot`, when given, gets the slot of the collider's own object if its body is there.
+    Rigidbody2D* FindBody(const Collider2D& c, size_t* ownSlot) const;
     enum class Kind : uint8_t { Trigger, Collision };
     enum class EventType : uint8_t { Enter, Stay, Exit };
     struct Pair {
@@ -236,11 +239,12 @@ private:
         uint32_t index;  // in scratch_
     };
     uint64_t widestId_ = 0;  // the found pairs' ids or-ed together
+    std::vector<Found> foundScratch_;
     std::vector<Pair> scratch_;  // in the order found
     std::vector<Found> found_;
     std::vector<int> groups_;  // the groups with boxes this step
     uint32_t contactSerial_ = 1;  // changes whenever touching_ is rebuilt
-    uint64_t bodyEpoch_ = 1;      // changes whenever a body joins or leaves
+    uint32_t slotEpoch_ = 1;      // changes whenever the body slots are rebuilt
     std::vector<Event> events_;
     std::vector<Event> pending_;  // exits of removed colliders, not yet delivered
     bool delivering_ = false;
