@@ -2,8 +2,9 @@
 // Base of the 2D colliders. A collider takes part in contacts and queries
 // while it is enabled on an active object (it joins the world in OnEnable
 // and leaves in OnDisable). Its shape is rebuilt from its current size,
-// offset and Transform on every fixed step and every query, so a change made
-// by code counts at once. See PhysicsWorld.h for the contact rules.
+// offset and Transform on every fixed step, and for a query after any of
+// them changed (the setters below tell the world), so a change made by code
+// counts at once. See PhysicsWorld.h for the contact rules.
 #include <cstdint>
 
 #include "engine/core/Component.h"

@@ -59,7 +59,12 @@
 //
 // Queries (Physics2D) test the current shapes of enabled colliders on
 // active objects (not those of non-simulated bodies), including triggers
-// unless queriesHitTriggers is off. "First" hits are the nearest (distance
+// unless queriesHitTriggers is off. They look only at the boxes of the
+// layers asked for that reach the query, from the last step's boxes and
+// shapes while nothing those hold has changed since (Transform::changes():
+// moves of watched transforms, reparenting, layer, shape, trigger and
+// simulation changes of registered colliders); otherwise the boxes are built
+// again first. Colliders that joined since are tested one by one. "First" hits are the nearest (distance
 // from the query centre, or along the ray), ties broken by creation order.
 // A ray that starts inside a collider hits it at distance 0 with the normal
 // opposite to the ray.
@@ -67,7 +72,9 @@
 // Steady state allocates nothing: lists and pair buffers are reused.
 // Adding or removing a collider or a body costs the same whatever the size
 // of the world (a collider's contacts are linked to it; bodies are found by
-// object through a hash table). Settings (gravity, layer matrix, query flag)
+// object through a hash table, and each collider remembers its object's
+// slot; a leaver leaves a hole in its list, closed at the next step, so the
+// lists stay in order). Settings (gravity, layer matrix, query flag)
 // belong to this world, so each runtime starts from the defaults.
 #include <cstdint>
 #include <utility>
