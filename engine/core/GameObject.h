@@ -79,6 +79,10 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is attached or removed: a lookup by type
+    // kept across frames is still right while this stays the same (and the
+    // component found is not being destroyed).
+    uint32_t componentsVersion() const { return componentsVersion_; }
     // Whether a component ever attached here may hear this stay hook.
     bool MayHearStay(Component::StayHook hook) const { return (stayHooks_ & hook) != 0; }
 
@@ -114,6 +118,7 @@ private:
     Transform transform_;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    uint32_t componentsVersion_ = 0;
     uint8_t stayHooks_ = 0;  // of every component ever attached
     std::string templateKey_;
 };

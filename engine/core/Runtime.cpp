@@ -522,6 +522,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     auto& list = c->gameObject_->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     if (it != list.end()) list.erase(it);
+    ++c->gameObject_->componentsVersion_;
 }
 
 void Runtime::FlushDestruction() {
