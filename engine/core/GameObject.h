@@ -135,6 +135,10 @@ void DontDestroyOnLoad(GameObject* go);
 }  // namespace engine
 
 namespace engine {
+// Inline: the frame's systems ask it of every component they step.
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !IsDestroying();
+}
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);
