@@ -27,6 +27,7 @@
 #include "engine/locale/Localization.h"
 #include "engine/services/Services.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/JsonFile.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/StoredFile.h"
@@ -96,11 +97,15 @@ bool CheckAssets(std::string& error) {
             }
             continue;
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!nlohmann::json::accept(text.str(), /*ignore_comments=*/true)) {
-            error = "the asset '" + path.string() + "' is not valid JSON";
-            return false;
+        // Parsed once, here and for the loader that reads it next. Comments,
+        // which the game's reader does not take, are still allowed here.
+        if (!engine::ReadJsonFile(path).document) {
+            std::stringstream text;
+            text << in.rdbuf();
+            if (!nlohmann::json::accept(text.str(), /*ignore_comments=*/true)) {
+                error = "the asset '" + path.string() + "' is not valid JSON";
+                return false;
+            }
         }
     }
     return true;

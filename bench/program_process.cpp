@@ -1,7 +1,10 @@
 // The program as whole processes, timed from fork to exit (start-up, loading
 // and shutdown included):
-//   - a first start (empty data folder) and a later start, each up to the
-//     first frame of the home scene (frame 38). Goals: first <= 50 ms, later <= 20 ms;
+//   - a first start (empty data folder) up to the first frame of the first
+//     scene a new player meets, the tutorial fight (frame 47). Goal: <= 50 ms;
+//   - a later start (a data folder that holds a finished first run: the
+//     tutorial played through by its scripted prompts) up to the first frame
+//     of the home scene (frame 38). Goal: <= 20 ms;
 //   - a 210-second training fight (the player's side on the random pilot
 //     against the computer; nobody is knocked out in training, so it runs the
 //     whole time). Goal: >= 5,000 times real time.
@@ -15,7 +18,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ProgramRun.h"
+
 namespace {
+
+namespace fs = std::filesystem;
+
+// The first frame of the tutorial fight on a first start, and of the home
+// scene on a later one.
+constexpr int kFirstStartFrames = 47;
+constexpr int kLaterStartFrames = 38;
 
 // Runs the program with `args`; returns the wall seconds, or -1 when it failed.
 double RunProgram(const std::vector<std::string>& args) {
@@ -39,27 +51,52 @@ double RunProgram(const std::vector<std::string>& args) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
 }
 
-std::filesystem::path Folder() {
-    return std::filesystem::temp_directory_path() / ("ombrelux_bench_process_" + std::to_string(::getpid()));
+fs::path Folder() {
+    return fs::temp_directory_path() / ("ombrelux_bench_process_" + std::to_string(::getpid()));
+}
+
+// A data folder after a whole first run (the tutorial played and claimed),
+// made once per benchmark program and removed at its exit; empty when that run
+// did not end with the tutorial stored.
+fs::path FinishedFirstRun() {
+    struct Folder {
+        fs::path dir = fs::temp_directory_path() / ("ombrelux_bench_first_run_" + std::to_string(::getpid()));
+        fs::path data;
+        Folder() {
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            const auto run = freshrun::ProgramRun::Play(dir, freshrun::TutorialPrompts(), 2620);
+            if (run.status == 0 && run.entries.contains("Tutorial")) data = dir / "data";
+        }
+        ~Folder() { fs::remove_all(dir); }
+    };
+    static const Folder folder;
+    return folder.data;
 }
 
 void BM_ProcessStartToHome(benchmark::State& state) {
     const bool later = state.range(0) == 1;
     const auto dir = Folder();
-    const std::vector<std::string> args{"--headless", "--frames", "38", "--data-dir", dir.string()};
+    const fs::path finished = later ? FinishedFirstRun() : fs::path();
+    if (later && finished.empty()) {
+        state.SkipWithError("the scripted first run did not finish the tutorial");
+        return;
+    }
+    const int frames = later ? kLaterStartFrames : kFirstStartFrames;
+    const std::vector<std::string> args{"--headless", "--frames", std::to_string(frames), "--data-dir", dir.string()};
     double total = 0;
     int runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::filesystem::remove_all(dir);
-        if (later && RunProgram(args) < 0) state.SkipWithError("the first start failed");
+        fs::remove_all(dir);
+        if (later) fs::copy(finished, dir, fs::copy_options::recursive);  // every later start finds the same records
         state.ResumeTiming();
         const double s = RunProgram(args);
         if (s < 0) state.SkipWithError("the program failed");
         total += s;
         ++runs;
     }
-    std::filesystem::remove_all(dir);
+    fs::remove_all(dir);
     state.counters["wall_ms"] = runs ? 1000 * total / runs : 0;
     state.SetLabel(later ? "goal: later start <= 20 ms" : "goal: first start <= 50 ms");
 }
@@ -71,7 +108,7 @@ void BM_ProcessTrainingFight210s(benchmark::State& state) {
     int runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::filesystem::remove_all(dir);
+        fs::remove_all(dir);
         state.ResumeTiming();
         const double s = RunProgram({"--headless", "--fight", "training", "--player", "15", "--opponent", "23",
                                      "--pilot", "random", "--seed", "5", "--seconds", "210", "--data-dir",
@@ -80,7 +117,7 @@ void BM_ProcessTrainingFight210s(benchmark::State& state) {
         total += s;
         ++runs;
     }
-    std::filesystem::remove_all(dir);
+    fs::remove_all(dir);
     state.counters["times_real_time"] = total > 0 ? 210.0 * runs / total : 0;
     state.SetLabel("goal: >= 5000 times real time");
 }

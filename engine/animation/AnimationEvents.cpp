@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,10 +17,25 @@ struct NameNode {
     std::deque<AnimationEvents::Entry> entries;  // stable while a receiver runs
     // Dynamic type of a receiver -> index of the entry it uses (-1: none).
     std::vector<std::pair<std::type_index, int>> resolved;
-    // Class (by thrower) -> whether it has an entry: the check throws, so the
-    // validator's repeated questions are answered once.
-    std::vector<std::pair<void (*)(), bool>> classHas;
 };
+
+// Whether the class thrown by `thrower` is the entry's class or derives from
+// it. Finding out throws and catches a pointer, so each pair of classes is
+// asked once and the answer is shared by every event name: a class's events
+// come from a handful of classes, while the validator asks about hundreds of
+// names.
+bool Derives(void (*thrower)(), const AnimationEvents::Entry& entry) {
+    struct PairHash {
+        std::size_t operator()(const std::pair<void (*)(), bool (*)(void (*)())>& p) const {
+            return std::hash<const void*>{}(reinterpret_cast<const void*>(p.first)) * 31 +
+                   std::hash<const void*>{}(reinterpret_cast<const void*>(p.second));
+        }
+    };
+    static std::unordered_map<std::pair<void (*)(), bool (*)(void (*)())>, bool, PairHash> known;
+    auto [it, fresh] = known.try_emplace({thrower, entry.catches}, false);
+    if (fresh) it->second = entry.catches(thrower);
+    return it->second;
+}
 
 std::map<std::string, NameNode, std::less<>>& Table() {
     static std::map<std::string, NameNode, std::less<>> table;
@@ -42,7 +58,7 @@ int Resolve(NameNode& node, const Component& c) {
         const auto& e = node.entries[i];
         if (!e.matches(c)) continue;
         // A candidate derived from the current best replaces it.
-        if (best < 0 || node.entries[best].catches(e.thrower)) best = i;
+        if (best < 0 || Derives(e.thrower, node.entries[best])) best = i;
     }
     node.resolved.emplace_back(type, best);
     return best;
@@ -55,7 +71,6 @@ void AnimationEvents::Add(std::string_view name, Entry entry) {
     if (it == t.end()) it = t.emplace(std::string(name), NameNode{}).first;
     NameNode& node = it->second;
     node.resolved.clear();
-    node.classHas.clear();
     node.resolved.reserve(16);  // room for the classes that will receive it, so dispatch does not grow it
     for (auto& e : node.entries)
         if (e.type == entry.type) {
@@ -95,12 +110,8 @@ bool AnimationEvents::Receives(const Component& component, std::string_view name
 bool AnimationEvents::ClassHas(const ClassRef& cls, std::string_view name) {
     NameNode* node = FindNode(name);
     if (!node || !cls.thrower) return false;
-    for (const auto& [thrower, has] : node->classHas)
-        if (thrower == cls.thrower) return has;
-    const bool has = std::any_of(node->entries.begin(), node->entries.end(),
-                                 [&](const Entry& e) { return e.catches(cls.thrower); });
-    node->classHas.emplace_back(cls.thrower, has);
-    return has;
+    return std::any_of(node->entries.begin(), node->entries.end(),
+                       [&](const Entry& e) { return Derives(cls.thrower, e); });
 }
 
 bool AnimationEvents::IsRegistered(std::string_view name) { return FindNode(name) != nullptr; }

@@ -503,14 +503,23 @@ void Runtime::DestroyTree(GameObject* root) {
         root->transform().parent_ = nullptr;
     }
     for (GameObject* go : nodes) go->MarkDead();
-    // Free the objects (children before parents is not required: hierarchy is not owning).
+    // Free the objects in tree order (children before parents is not required:
+    // hierarchy is not owning). Each scene gives up its dead objects in one
+    // pass, where a search and an erase per object made tearing a whole scene
+    // down quadratic. The dead objects in a scene are exactly these nodes: an
+    // object dies only just above, and a nested call (from a callback) has
+    // finished before this point; an object with a scene is in its list.
     for (GameObject* go : nodes) {
         Scene* s = go->scene_;
-        if (!s) continue;
-        auto it = std::find_if(s->objects_.begin(), s->objects_.end(),
-                               [go](const std::unique_ptr<GameObject>& p) { return p.get() == go; });
-        if (it != s->objects_.end()) s->objects_.erase(it);
+        if (!s || std::find(sweptScenes_.begin(), sweptScenes_.end(), s) != sweptScenes_.end()) continue;
+        sweptScenes_.push_back(s);
+        for (auto& object : s->objects_)
+            if (!object->IsAlive()) static_cast<void>(object.release());  // freed below
+        std::erase(s->objects_, nullptr);
     }
+    sweptScenes_.clear();
+    for (GameObject* go : nodes)
+        if (go->scene_) delete go;
     nodes.clear();
     if (subtree_.capacity() < nodes.capacity()) subtree_.swap(nodes);
 }

@@ -179,6 +179,7 @@ private:
     std::vector<DelayedDestroy> destroyBuffer_;
     std::vector<DelayedDestroy> delayed_;
     std::vector<GameObject*> subtree_;
+    std::vector<Scene*> sweptScenes_;  // DestroyTree's scenes already swept (kept for its capacity)
     std::unique_ptr<RoutineScheduler> routines_;
     Runtime* previous_ = nullptr;
     bool holes_ = false;

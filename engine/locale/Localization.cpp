@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/storage/Json.h"
+#include "engine/storage/JsonFile.h"
 
 namespace engine {
 
@@ -86,32 +87,34 @@ std::vector<std::string> Localization::LoadFolder(const std::filesystem::path& f
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in) {
+        // Shared with the start-up check, which parsed the file already.
+        const JsonFileRead read = ReadJsonFile(file);
+        if (!read.readable) {
             problems.push_back("cannot read " + file.string());
             continue;
         }
-        for (auto& problem : LoadTerms(file.stem().string(), text.str()))
-            problems.push_back(file.filename().string() + ": " + problem);
+        std::vector<std::string> fileProblems;
+        if (read.document) fileProblems = LoadTermsFromDocument(file.stem().string(), *read.document);
+        else fileProblems.push_back(read.error);
+        for (auto& problem : fileProblems) problems.push_back(file.filename().string() + ": " + problem);
     }
     return problems;
 }
 
 std::vector<std::string> Localization::LoadTerms(std::string_view language, std::string_view jsonText) {
-    std::vector<std::string> problems;
     auto parsed = ParseJson(jsonText);
-    if (!parsed) {
-        problems.push_back(parsed.Error());
-        return problems;
-    }
-    if (!parsed.Value().is_object()) {
+    if (!parsed) return {parsed.Error()};
+    return LoadTermsFromDocument(language, parsed.Value());
+}
+
+std::vector<std::string> Localization::LoadTermsFromDocument(std::string_view language, const Json& terms) {
+    std::vector<std::string> problems;
+    if (!terms.is_object()) {
         problems.push_back("terms must be one JSON object of key -> text");
         return problems;
     }
     Table table;
-    for (const auto& [key, text] : parsed.Value().items()) {
+    for (const auto& [key, text] : terms.items()) {
         if (!text.is_string()) {
             problems.push_back("term \"" + key + "\" is not text");
             continue;

@@ -17,6 +17,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/storage/Json.h"
+
 namespace engine {
 
 using TermParams = std::map<std::string, std::string, std::less<>>;
@@ -63,6 +65,8 @@ public:
     std::vector<std::string> LoadFolder(const std::filesystem::path& folder);
     // Loads one language from JSON text, replacing its terms.
     std::vector<std::string> LoadTerms(std::string_view language, std::string_view jsonText);
+    // The same from a parsed document.
+    std::vector<std::string> LoadTermsFromDocument(std::string_view language, const Json& terms);
     void SetTerm(std::string_view language, std::string_view key, std::string_view text);
 
     // The text in the current language with its parameters filled in, or the key.

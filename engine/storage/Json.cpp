@@ -1,5 +1,7 @@
 #include "engine/storage/Json.h"
 
+#include "engine/storage/JsonReader.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -35,10 +37,11 @@ float FloatFromJson(double value) {
 
 namespace {
 
-// Builds the document from parser events. Members are appended in one step
-// each (a repeated name is found through an index once an object grows past a
-// few members), so parsing stays linear in the number of members; nesting
-// deeper than JsonMaxDepth stops the parse.
+// The slow path (see JsonReader.h), for the texts the fast reader gives up on:
+// builds the document from nlohmann's parser events. Members are appended in
+// one step each (a repeated name is found through an index once an object
+// grows past a few members), so parsing stays linear in the number of
+// members; nesting deeper than JsonMaxDepth stops the parse.
 class DomBuilder {
 public:
     using number_integer_t = Json::number_integer_t;
@@ -135,6 +138,7 @@ private:
 }  // namespace
 
 ParseResult<Json> ParseJson(std::string_view text) {
+    if (Json fast; detail::ReadJsonFast(text, fast)) return ParseResult<Json>(std::move(fast));
     DomBuilder builder;
     bool ok = false;
     try {

@@ -13,7 +13,13 @@ Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform().parent();
-    return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    if (RectTransform* cached = cachedParentRect_.Get(); cached && p == cachedParent_ && !cached->IsDestroying())
+        return cached;
+    RectTransform* found = p->gameObject().GetComponent<RectTransform>();
+    cachedParent_ = p;
+    cachedParentRect_ = found;
+    return found;
 }
 
 Vector2 RectTransform::ParentSize() const {

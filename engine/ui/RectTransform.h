@@ -65,6 +65,12 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100, 100};
     bool placed_ = false;  // false until the first layout: the anchored position then counts as zero
+    // parentRect() of the last parent seen: every size and position asks for
+    // it, up the whole tree, and finding a component costs a cast per
+    // component. Kept while the parent is the same object and its rectangle
+    // is neither gone nor being destroyed.
+    mutable const Transform* cachedParent_ = nullptr;
+    mutable Weak<RectTransform> cachedParentRect_;
 };
 
 }  // namespace engine

@@ -1,12 +1,11 @@
 #include "engine/ui/UILayout.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/animation/SkeletonData.h"
 #include "engine/assets/AssetFolder.h"
 #include "engine/core/GameObject.h"
+#include "engine/storage/JsonFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -174,14 +173,12 @@ GameObject* UILayout::Build(const Json& node, Transform* parent, const Binder& b
     return go;
 }
 
-ParseResult<Json> UILayout::ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return ParseResult<Json>::Failure(path + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto json = ParseJson(text.str());
-    if (!json) return ParseResult<Json>::Failure(path + ": " + json.Error());
-    return json;
+ParseResult<std::shared_ptr<const Json>> UILayout::ReadFile(const std::string& path) {
+    using Result = ParseResult<std::shared_ptr<const Json>>;
+    auto read = ReadJsonFile(path);
+    if (!read.readable) return Result::Failure(path + ": cannot be read");
+    if (!read.document) return Result::Failure(path + ": " + read.error);
+    return Result(std::move(read.document));
 }
 
 GameObject* UILayout::BuildFile(const std::string& path, Transform* parent, const Binder& binder,
@@ -191,7 +188,7 @@ GameObject* UILayout::BuildFile(const std::string& path, Transform* parent, cons
         problems.push_back(json.Error());
         return nullptr;
     }
-    return Build(json.Value(), parent, binder, problems);
+    return Build(*json.Value(), parent, binder, problems);
 }
 
 }  // namespace engine

@@ -24,6 +24,7 @@
 // Handler names are the caller's: the binder gives the action of a name, or
 // an empty function for a name it does not know (reported as a problem).
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,8 +45,8 @@ public:
     // handlers, wrong types) are appended, and what can be built still is.
     static GameObject* Build(const Json& node, Transform* parent, const Binder& binder,
                              std::vector<std::string>& problems);
-    // Reads and parses a layout file; the failure names the file.
-    static ParseResult<Json> ReadFile(const std::string& path);
+    // Reads and parses a layout file (once: see ReadJsonFile); the failure names the file.
+    static ParseResult<std::shared_ptr<const Json>> ReadFile(const std::string& path);
     // Reads a layout file and builds its root node.
     static GameObject* BuildFile(const std::string& path, Transform* parent, const Binder& binder,
                                  std::vector<std::string>& problems);

@@ -1,10 +1,7 @@
 #include "game/core/DataAssets.h"
 #include "engine/assets/AssetFolder.h"
 
-#include <map>
-#include <system_error>
-
-#include "engine/storage/StoredFile.h"
+#include "engine/storage/JsonFile.h"
 
 namespace {
 std::filesystem::path& RootOverride() {
@@ -32,28 +29,11 @@ engine::ParseResult<engine::Json> DataAssets::Load(std::string_view name) {
 
 engine::ParseResult<std::shared_ptr<const engine::Json>> DataAssets::Document(std::string_view name) {
     using Result = engine::ParseResult<std::shared_ptr<const engine::Json>>;
-    struct Parsed {
-        std::uintmax_t size = 0;
-        std::filesystem::file_time_type time;
-        std::shared_ptr<const engine::Json> json;
-    };
-    // Kept to the end of the process: freeing every parsed tree at exit only costs time.
-    static auto& parsedFiles = *new std::map<std::filesystem::path, Parsed>;
     const auto path = PathOf(name);
-    std::error_code sizeError, timeError;
-    const auto size = std::filesystem::file_size(path, sizeError);
-    const auto time = std::filesystem::last_write_time(path, timeError);
-    const bool known = !sizeError && !timeError;
-    if (auto it = parsedFiles.find(path); known && it != parsedFiles.end() && it->second.size == size &&
-                                          it->second.time == time)
-        return Result(it->second.json);
-    auto read = engine::StoredFile::Read(path);
-    if (!read.text) return Result::Failure(path.string() + ": cannot be read (" + read.error + ")");
-    auto parsed = engine::ParseJson(*read.text);
-    if (!parsed) return Result::Failure(path.string() + ": " + parsed.Error());
-    auto json = std::make_shared<const engine::Json>(std::move(parsed).Value());
-    if (known) parsedFiles[path] = Parsed{size, time, json};
-    return Result(std::move(json));
+    auto read = engine::ReadJsonFile(path);
+    if (!read.readable) return Result::Failure(path.string() + ": cannot be read (" + read.error + ")");
+    if (!read.document) return Result::Failure(path.string() + ": " + read.error);
+    return Result(std::move(read.document));
 }
 
 std::string DataAssets::Problems(std::string_view name, const std::vector<std::string>& problems) {

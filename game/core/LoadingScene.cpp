@@ -44,8 +44,10 @@ void LoadingScene::ChooseLanguage() {
         const std::string device =
             deviceLanguageOverride.empty() ? engine::Localization::DeviceLanguage() : deviceLanguageOverride;
         const bool vietnamese = device == engine::Localization::Vietnamese;
+        // Written with the start's other records (the game state saves them
+        // when home loads), not in a write of its own: a start that stops
+        // before then takes the same language from the device again.
         engine::Prefs::SetInt("YourLanguage", vietnamese ? 0 : 1);
-        engine::Prefs::Save();
         setLanguage = vietnamese ? engine::Localization::Vietnamese : engine::Localization::English;
         localization.SetCurrentLanguage(setLanguage);
         return;

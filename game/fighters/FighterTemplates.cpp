@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <tuple>
 
 #include "engine/animation/AnimationEvents.h"
@@ -22,6 +23,7 @@
 #include "game/core/DataCharacter.h"
 #include "game/core/StoryData.h"
 #include "game/core/EffectEnum.h"
+#include "game/core/ObjectPooling.h"
 #include "game/fight/effects/EffectTemplateRow.h"
 #include "game/fight/effects/EffectTemplates.h"
 #include "game/fight/fighter/BaseController.h"
@@ -279,7 +281,16 @@ bool FighterTemplates::IsKnownPart(std::string_view part) { return PartOf(part) 
 engine::ParseResult<std::vector<FighterTemplateRow>> FighterTemplates::FromJson(const Json& document) {
     using Result = engine::ParseResult<std::vector<FighterTemplateRow>>;
     if (!document.is_object()) return Result::Failure("the fighter template table must be an object");
-    const Json defaults = document.value("defaults", Json::object());
+    // Members are read in place: the table is large, and a row's entry is
+    // copied only when an override or a group changes it.
+    static const Json kNoObject = Json::object(), kNoArray = Json::array();
+    // As Json::value(name, fallback), which throws for a non-object, without the copy.
+    auto member = [](const Json& j, const char* name, const Json& fallback) -> const Json& {
+        if (!j.is_object()) throw Json::type_error::create(306, "cannot use value() with " + std::string(j.type_name()), &j);
+        auto it = j.find(name);
+        return it != j.end() ? *it : fallback;
+    };
+    const Json& defaults = member(document, "defaults", kNoObject);
     std::vector<FighterTemplateRow> rows;
     std::vector<std::string> errors;
     auto add = [&](const std::string& key, int id, bool player, const Json& entry) {
@@ -291,24 +302,27 @@ engine::ParseResult<std::vector<FighterTemplateRow>> FighterTemplates::FromJson(
         else rows.push_back(std::move(row));
     };
 
-    const Json playerDefault = defaults.value("player", Json::object());
-    const Json npcDefault = defaults.value("npc", Json::object());
-    std::map<std::string, Json> overrides;
-    for (const Json& o : document.value("overrides", Json::array())) {
+    const Json& playerDefault = member(defaults, "player", kNoObject);
+    const Json& npcDefault = member(defaults, "npc", kNoObject);
+    std::map<std::string, const Json*> overrides;
+    for (const Json& o : member(document, "overrides", kNoArray)) {
         if (!o.is_object() || !o.contains("key") || !o["key"].is_string()) {
             errors.push_back("overrides: each needs a \"key\"");
             continue;
         }
-        overrides[o["key"].get<std::string>()] = o;
+        overrides[o["key"].get<std::string>()] = &o;
     }
-    auto withOverride = [&](const std::string& key, Json base) {
+    // Adds the row of `key` from `base` with the key's override (if any) on top.
+    auto addWithOverride = [&](const std::string& key, int id, bool player, const Json& base) {
         if (auto it = overrides.find(key); it != overrides.end()) {
-            base = Merged(std::move(base), it->second);
+            const Json merged = Merged(base, *it->second);
             overrides.erase(it);
+            add(key, id, player, merged);
+        } else {
+            add(key, id, player, base);
         }
-        return base;
     };
-    for (const Json& v : document.value("playable", Json::array())) {
+    for (const Json& v : member(document, "playable", kNoArray)) {
         if (!v.is_number_integer()) {
             errors.push_back("playable: ids must be integers");
             continue;
@@ -319,14 +333,14 @@ engine::ParseResult<std::vector<FighterTemplateRow>> FighterTemplates::FromJson(
             continue;
         }
         const std::string p = fmt::format("Player/{}", id), n = fmt::format("NPC/{}", id);
-        add(p, id, true, withOverride(p, playerDefault));
-        add(n, id, false, withOverride(n, npcDefault));
+        addWithOverride(p, id, true, playerDefault);
+        addWithOverride(n, id, false, npcDefault);
     }
 
-    const Json story = document.value("story", Json::object());
+    const Json& story = member(document, "story", kNoObject);
     const std::vector<std::string> positions = Strings(story, "positions");
     if (positions.size() != kGroupSize) errors.push_back(fmt::format("story: {} positions, 16 needed", positions.size()));
-    const Json groups = story.value("groups", Json::array());
+    const Json& groups = member(story, "groups", kNoArray);
     for (size_t g = 0; g < groups.size(); ++g) {
         const Json& group = groups[g];
         for (size_t p = 0; p < positions.size(); ++p) {
@@ -335,11 +349,10 @@ engine::ParseResult<std::vector<FighterTemplateRow>> FighterTemplates::FromJson(
                 errors.push_back(fmt::format("story: no entry for the position kind \"{}\"", kind));
                 continue;
             }
-            Json entry = story[kind];
-            if (group.is_object() && group.contains(kind)) entry = Merged(std::move(entry), group[kind]);
             const int id = kFirstStoryId + static_cast<int>(g) * kGroupSize + static_cast<int>(p);
             const std::string key = fmt::format("NPC/{}", id);
-            add(key, id, false, withOverride(key, std::move(entry)));
+            if (group.is_object() && group.contains(kind)) addWithOverride(key, id, false, Merged(story[kind], group[kind]));
+            else addWithOverride(key, id, false, story[kind]);
         }
     }
     for (const auto& [key, o] : overrides) errors.push_back(fmt::format("overrides: {} names no template", key));
@@ -591,6 +604,57 @@ std::vector<std::string> FighterTemplates::ValidateAll(const std::vector<Fighter
 
 // ---- Registration ---------------------------------------------------------------------------------------
 
+namespace {
+
+// Logs the problems of a row the first time a fighter is built from it,
+// against the game state's authored data (or, without a game state, the data
+// read at the first check). A start builds no fighter and a fight two, so
+// checking all of the hundreds of rows up front would cost a start more than
+// the rest of its loading; ValidateAll checks the whole table (the tests run
+// it on the authored content).
+void CheckBeforeFirstBuild(const FighterTemplateRow& row) {
+    static std::set<std::string, std::less<>> checked;
+    if (!checked.insert(row.key).second) return;
+    struct Data {
+        engine::ParseResult<DataCharacter> data = engine::ParseResult<DataCharacter>::Failure("");
+        engine::ParseResult<StoryData> story = engine::ParseResult<StoryData>::Failure("");
+        engine::ParseResult<std::vector<EffectTemplateRow>> effectRows = EffectTemplates::LoadAuthored();
+        Data() {
+            // The state machines are shared by every row: checked with the first.
+            for (auto controller : {FightRegistry::PlayerController(), FightRegistry::NpcController()})
+                if (controller)
+                    for (const std::string& p : FighterTemplates::ValidateController(*controller))
+                        engine::Log::Error("fighter template {}", p);
+        }
+        void LoadCharacters() {
+            if (data) return;
+            data = DataCharacter::LoadAuthored();
+            auto creeps = CreepData::LoadAuthored();
+            if (data && creeps) story = StoryData::LoadAuthored(creeps.Value(), data.Value());
+        }
+    };
+    static Data data;
+    if (!data.effectRows) return;
+    const DataCharacter* characters = nullptr;
+    const StoryData* story = nullptr;
+    if (const ObjectPooling* state = ObjectPooling::THIS.Get();
+        state && state->useAuthoredContents && state->contentProblem.empty()) {
+        // The same documents, already read and converted by the game state.
+        characters = &state->dataCharacter;
+        story = &state->storyDataConstance;
+    } else {
+        data.LoadCharacters();
+        if (!data.data) return;
+        characters = &data.data.Value();
+        story = data.story ? &data.story.Value() : nullptr;
+    }
+    for (const std::string& p :
+         FighterTemplates::Validate(row, FighterTemplates::EffectListOf(row, *characters, story), data.effectRows.Value()))
+        engine::Log::Error("fighter template {}", p);
+}
+
+}  // namespace
+
 bool FighterTemplates::RegisterAll() {
     FightRegistry::RegisterAll();
     for (const FighterClass& c : Classes())
@@ -600,22 +664,11 @@ bool FighterTemplates::RegisterAll() {
         engine::Log::Error("{}", rows.Error());
         return false;
     }
-    // Checked at the first load: a template that falls short still fights, and
-    // every shortfall is in the log.
-    static bool checked = false;
-    if (!checked) {
-        checked = true;
-        auto data = DataCharacter::LoadAuthored();
-        auto effectRows = EffectTemplates::LoadAuthored();
-        auto creeps = CreepData::LoadAuthored();
-        auto story = data && creeps ? StoryData::LoadAuthored(creeps.Value(), data.Value())
-                                    : engine::ParseResult<StoryData>::Failure("");
-        if (data && effectRows)
-            for (const std::string& p :
-                 ValidateAll(rows.Value(), data.Value(), story ? &story.Value() : nullptr, effectRows.Value()))
-                engine::Log::Error("fighter template {}", p);
-    }
+    // A template that falls short still fights, and every shortfall is in the log.
     for (const FighterTemplateRow& row : rows.Value())
-        engine::Templates::Register(row.key, [row] { return Build(row); });
+        engine::Templates::Register(row.key, [row] {
+            CheckBeforeFirstBuild(row);
+            return Build(row);
+        });
     return true;
 }

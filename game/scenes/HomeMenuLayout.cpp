@@ -157,7 +157,7 @@ engine::UILayout::Binder BinderFor(const std::shared_ptr<Refs>& refs,
 }
 
 
-engine::ParseResult<engine::Json> ReadLayout() { return engine::UILayout::ReadFile(HomeMenuLayout::LayoutPath()); }
+engine::ParseResult<std::shared_ptr<const engine::Json>> ReadLayout() { return engine::UILayout::ReadFile(HomeMenuLayout::LayoutPath()); }
 
 // A factory building one copy of a layout node (rows, flying icons).
 std::function<GameObject*()> Maker(const engine::Json& node, engine::UILayout::Binder binder,
@@ -222,7 +222,7 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
         problems.push_back(layout.Error());
         return nullptr;
     }
-    const engine::Json& doc = layout.Value();
+    const engine::Json& doc = *layout.Value();
     auto refs = std::make_shared<Refs>();
     auto modes = ModeScreensLayout::NewRefs();
     auto binder = BinderFor(refs, modes);

@@ -51,7 +51,7 @@ void ModeFightLayout::Build(engine::GameObject* canvas, std::vector<std::string>
         problems.push_back(layout.Error());
     } else {
         for (const char* mode : {"tournament", "versus"})
-            engine::UILayout::Build(layout.Value().at(mode), &canvas->transform(), binder, problems);
+            engine::UILayout::Build(layout.Value()->at(mode), &canvas->transform(), binder, problems);
     }
     LayoutFinder at(canvas, problems, "mode fight");
 

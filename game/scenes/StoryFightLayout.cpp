@@ -61,7 +61,7 @@ void StoryFightLayout::Build(engine::GameObject* canvas, std::vector<std::string
     auto layout = engine::UILayout::ReadFile(LayoutPath());
     if (!layout) problems.push_back(layout.Error());
     else
-        for (const engine::Json& child : layout.Value().at("story").at("children"))
+        for (const engine::Json& child : layout.Value()->at("story").at("children"))
             engine::UILayout::Build(child, &root->transform(), binder, problems);
     LayoutFinder at(root, problems, "story fight");
     // The opponents' idle animations for the dialogue portraits.

@@ -94,9 +94,9 @@ void TutorialFightLayout::Build(engine::GameObject* canvas, engine::GameObject* 
     if (!layout) {
         problems.push_back(layout.Error());
     } else {
-        for (const engine::Json& child : layout.Value().at("tutorial").at("children"))
+        for (const engine::Json& child : layout.Value()->at("tutorial").at("children"))
             engine::UILayout::Build(child, &root->transform(), binder, problems);
-        for (const engine::Json& child : layout.Value().at("result").at("children"))
+        for (const engine::Json& child : layout.Value()->at("result").at("children"))
             engine::UILayout::Build(child, &resultRoot->transform(), binder, problems);
     }
     LayoutFinder at(root, problems, "tutorial");
@@ -128,7 +128,7 @@ void TutorialFightLayout::Build(engine::GameObject* canvas, engine::GameObject* 
         }
         director->objButtonWithStep.push_back(&found->gameObject());
         if (layout && hints)
-            director->objStep.push_back(MakeHint(layout.Value().at("hint"), *steps[i], &found->gameObject(),
+            director->objStep.push_back(MakeHint(layout.Value()->at("hint"), *steps[i], &found->gameObject(),
                                                  &hints->transform(), static_cast<int>(i), binder, problems));
     }
 

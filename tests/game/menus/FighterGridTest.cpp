@@ -30,7 +30,7 @@ protected:
         EXPECT_TRUE(problems.empty());
         auto* grid = go->AddComponent<FighterGrid>();
         grid->numberOfCellsPerRow = perRow;
-        grid->cellPrefab = FighterGrid::CellMaker(layout.Value().at("fighterCell"));
+        grid->cellPrefab = FighterGrid::CellMaker(layout.Value()->at("fighterCell"));
         grid->rules.show = [](FighterCell& c) { FighterGrid::ShowLockAndBadge(c); };
         grid->SetList(go->GetComponent<engine::ScrollListView>());
         Step();

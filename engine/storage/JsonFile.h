@@ -1,0 +1,22 @@
+#pragma once
+// JSON files parsed once: a file read again while its size and last-write
+// time stay the same gives the same shared document. For assets that more
+// than one reader takes (the start-up check, then the asset's loader; or
+// several loaders of one file). Documents are kept to the end of the process.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/storage/Json.h"
+
+namespace engine {
+
+struct JsonFileRead {
+    std::shared_ptr<const Json> document;  // null when the file is unreadable or not JSON
+    bool readable = false;
+    std::string error;  // why not: the reading's error, or ParseJson's message
+};
+
+JsonFileRead ReadJsonFile(const std::filesystem::path& file);
+
+}  // namespace engine

@@ -1,0 +1,325 @@
+#include "engine/storage/JsonReader.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace engine::detail {
+
+namespace {
+
+using Member = std::pair<std::string, Json>;
+
+class Reader {
+public:
+    explicit Reader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+
+    bool Document(Json& out) {
+        // A byte-order mark (which nlohmann skips) is left to the slow path.
+        if (p_ != end_ && static_cast<unsigned char>(*p_) == 0xEF) return false;
+        if (!Value(out, 0)) return false;
+        SkipSpace();
+        return p_ == end_;
+    }
+
+private:
+    void SkipSpace() {
+        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+    bool Literal(const char* word, std::size_t length) {
+        if (static_cast<std::size_t>(end_ - p_) < length || std::memcmp(p_, word, length) != 0) return false;
+        p_ += length;
+        return true;
+    }
+
+    // `depth`: the containers open around this value.
+    bool Value(Json& out, std::size_t depth) {
+        SkipSpace();
+        if (p_ == end_) return false;
+        switch (*p_) {
+            case '{': return Object(out, depth + 1);
+            case '[': return Array(out, depth + 1);
+            case '"': {
+                std::string s;
+                if (!String(s)) return false;
+                out = Json(std::move(s));
+                return true;
+            }
+            case 't': out = true; return Literal("true", 4);
+            case 'f': out = false; return Literal("false", 5);
+            case 'n': out = nullptr; return Literal("null", 4);
+            default: return Number(out);
+        }
+    }
+
+    bool Array(Json& out, std::size_t depth) {
+        if (depth > JsonMaxDepth) return false;
+        ++p_;  // '['
+        out = Json::array();
+        auto& items = out.get_ref<Json::array_t&>();
+        SkipSpace();
+        if (p_ != end_ && *p_ == ']') {
+            ++p_;
+            return true;
+        }
+        for (;;) {
+            items.emplace_back();
+            if (!Value(items.back(), depth)) return false;
+            SkipSpace();
+            if (p_ == end_) return false;
+            if (*p_ == ',') {
+                ++p_;
+                continue;
+            }
+            if (*p_ != ']') return false;
+            ++p_;
+            return true;
+        }
+    }
+
+    // The members are gathered in a list of movable pairs (one per open
+    // depth, kept for the next object there) and moved into the object at its
+    // end: the object's own list holds const names, so growing it in place
+    // would copy every member read so far.
+    bool Object(Json& out, std::size_t depth) {
+        if (depth > JsonMaxDepth) return false;
+        ++p_;  // '{'
+        if (levels_.size() < depth) levels_.resize(depth);
+        // levels_ may grow while a member's value is read: index it afresh.
+        const std::size_t level = depth - 1;
+        levels_[level].clear();
+        // A repeated name is found by a scan while the object is small and
+        // through an index past that, so reading stays linear in its size.
+        constexpr std::size_t kScanLimit = 8;
+        std::unique_ptr<std::unordered_map<std::string, std::size_t>> index;
+        SkipSpace();
+        if (p_ != end_ && *p_ == '}') {
+            ++p_;
+            out = Json::object();
+            return true;
+        }
+        for (;;) {
+            SkipSpace();
+            if (p_ == end_ || *p_ != '"') return false;
+            std::string name;
+            if (!String(name)) return false;
+            SkipSpace();
+            if (p_ == end_ || *p_ != ':') return false;
+            ++p_;
+            auto& members = levels_[level];
+            if (!index && members.size() >= kScanLimit) {
+                index = std::make_unique<std::unordered_map<std::string, std::size_t>>();
+                for (std::size_t i = 0; i < members.size(); ++i) index->emplace(members[i].first, i);
+            }
+            std::size_t found = members.size();
+            if (index) {
+                if (auto it = index->find(name); it != index->end()) found = it->second;
+            } else {
+                for (std::size_t i = 0; i < members.size(); ++i)
+                    if (members[i].first == name) found = i;
+            }
+            if (found == members.size()) {
+                if (index) index->emplace(name, found);
+                members.emplace_back(std::move(name), Json());
+                // The element stays where it is while its value is read: only
+                // deeper levels are touched (and levels_ moving its lists
+                // keeps their elements in place).
+                if (!Value(members.back().second, depth)) return false;
+            } else {
+                // A repeated name keeps its first place and takes the last value.
+                Json value;
+                if (!Value(value, depth)) return false;
+                levels_[level][found].second = std::move(value);
+            }
+            SkipSpace();
+            if (p_ == end_) return false;
+            if (*p_ == ',') {
+                ++p_;
+                continue;
+            }
+            if (*p_ != '}') return false;
+            ++p_;
+            break;
+        }
+        auto& members = levels_[level];
+        out = Json::object();
+        auto& object = static_cast<Json::object_t::Container&>(out.get_ref<Json::object_t&>());
+        object.reserve(members.size());
+        for (auto& [name, value] : members) object.emplace_back(std::move(name), std::move(value));
+        members.clear();
+        return true;
+    }
+
+    static int Hex(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    }
+    bool Hex4(unsigned& code) {
+        if (end_ - p_ < 4) return false;
+        code = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int h = Hex(p_[i]);
+            if (h < 0) return false;
+            code = code * 16 + static_cast<unsigned>(h);
+        }
+        p_ += 4;
+        return true;
+    }
+    static void Append(std::string& s, unsigned code) {
+        if (code < 0x80) {
+            s += static_cast<char>(code);
+        } else if (code < 0x800) {
+            s += static_cast<char>(0xC0 | (code >> 6));
+            s += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            s += static_cast<char>(0xE0 | (code >> 12));
+            s += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            s += static_cast<char>(0xF0 | (code >> 18));
+            s += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            s += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    // Length of the well-formed UTF-8 sequence at p_ (lead byte >= 0x80), 0 if
+    // it is not one: no overlong forms, no surrogates, nothing past U+10FFFF.
+    std::size_t Utf8Length() const {
+        const auto at = [&](std::ptrdiff_t i) { return p_ + i < end_ ? static_cast<unsigned char>(p_[i]) : 0u; };
+        const auto in = [](unsigned b, unsigned lo, unsigned hi) { return b >= lo && b <= hi; };
+        const unsigned b0 = at(0);
+        if (in(b0, 0xC2, 0xDF)) return in(at(1), 0x80, 0xBF) ? 2 : 0;
+        if (in(b0, 0xE0, 0xEF)) {
+            const unsigned lo = b0 == 0xE0 ? 0xA0 : 0x80, hi = b0 == 0xED ? 0x9F : 0xBF;
+            return in(at(1), lo, hi) && in(at(2), 0x80, 0xBF) ? 3 : 0;
+        }
+        if (in(b0, 0xF0, 0xF4)) {
+            const unsigned lo = b0 == 0xF0 ? 0x90 : 0x80, hi = b0 == 0xF4 ? 0x8F : 0xBF;
+            return in(at(1), lo, hi) && in(at(2), 0x80, 0xBF) && in(at(3), 0x80, 0xBF) ? 4 : 0;
+        }
+        return 0;
+    }
+
+    bool String(std::string& s) {
+        ++p_;  // '"'
+        for (;;) {
+            // The plain run up to a quote, an escape, a control or a non-ASCII byte.
+            const char* run = p_;
+            while (p_ != end_) {
+                const auto c = static_cast<unsigned char>(*p_);
+                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+                ++p_;
+            }
+            s.append(run, p_);
+            if (p_ == end_) return false;
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                ++p_;
+                return true;
+            }
+            if (c < 0x20) return false;
+            if (c >= 0x80) {
+                const std::size_t n = Utf8Length();
+                if (n == 0) return false;
+                s.append(p_, n);
+                p_ += n;
+                continue;
+            }
+            // An escape.
+            ++p_;
+            if (p_ == end_) return false;
+            switch (*p_++) {
+                case '"': s += '"'; break;
+                case '\\': s += '\\'; break;
+                case '/': s += '/'; break;
+                case 'b': s += '\b'; break;
+                case 'f': s += '\f'; break;
+                case 'n': s += '\n'; break;
+                case 'r': s += '\r'; break;
+                case 't': s += '\t'; break;
+                case 'u': {
+                    unsigned code = 0;
+                    if (!Hex4(code)) return false;
+                    if (code >= 0xDC00 && code <= 0xDFFF) return false;  // a low half alone
+                    if (code >= 0xD800 && code <= 0xDBFF) {
+                        unsigned low = 0;
+                        if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return false;
+                        p_ += 2;
+                        if (!Hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
+                        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                    }
+                    Append(s, code);
+                    break;
+                }
+                default: return false;
+            }
+        }
+    }
+
+    // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?; a whole number is an
+    // unsigned integer (or a signed one when negative) while it fits, else
+    // a double, as nlohmann reads it.
+    bool Number(Json& out) {
+        const char* begin = p_;
+        const auto digit = [&] { return p_ != end_ && *p_ >= '0' && *p_ <= '9'; };
+        if (p_ != end_ && *p_ == '-') ++p_;
+        if (!digit()) return false;
+        if (*p_ == '0') ++p_;
+        else
+            while (digit()) ++p_;
+        bool whole = true;
+        if (p_ != end_ && *p_ == '.') {
+            whole = false;
+            ++p_;
+            if (!digit()) return false;
+            while (digit()) ++p_;
+        }
+        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+            whole = false;
+            ++p_;
+            if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            if (!digit()) return false;
+            while (digit()) ++p_;
+        }
+        if (whole) {
+            if (*begin == '-') {
+                std::int64_t v = 0;
+                if (auto r = std::from_chars(begin, p_, v); r.ec == std::errc() && r.ptr == p_) {
+                    out = Json(static_cast<Json::number_integer_t>(v));
+                    return true;
+                }
+            } else {
+                std::uint64_t v = 0;
+                if (auto r = std::from_chars(begin, p_, v); r.ec == std::errc() && r.ptr == p_) {
+                    out = Json(static_cast<Json::number_unsigned_t>(v));
+                    return true;
+                }
+            }
+        }
+        // Out of double range (overflow, or underflow to zero) goes to the
+        // slow path, which rounds or rejects it its own way.
+        double d = 0;
+        auto r = std::from_chars(begin, p_, d);
+        if (r.ec != std::errc() || r.ptr != p_ || !std::isfinite(d)) return false;
+        out = Json(static_cast<Json::number_float_t>(d));
+        return true;
+    }
+
+    const char* p_;
+    const char* end_;
+    std::vector<std::vector<Member>> levels_;
+};
+
+}  // namespace
+
+bool ReadJsonFast(std::string_view text, Json& out) { return Reader(text).Document(out); }
+
+}  // namespace engine::detail
