@@ -633,9 +633,7 @@ void Runtime::Step(float dt) {
         liveDirty_ = false;
         for (size_t i = 0; i < components_.size(); ++i) {
             components_[i]->registryIndex_ = i;
-            if (!components_[i]->inLive_) continue;
-            for (size_t k = 0; k < live_.size(); ++k)
-                if (components_[i]->frameHooks_ & (1u << k)) live_[k].push_back(static_cast<uint32_t>(i));
+            if (components_[i]->inLive_) ListLive(static_cast<uint32_t>(i), components_[i]->frameHooks_);
         }
         holes_ = false;
     }
