@@ -536,10 +536,11 @@ void Runtime::DestroyComponentNow(Component* c) {
     StopRoutinesOf(c);
     UnregisterComponent(c);
     c->MarkDead();
-    auto& list = c->gameObject_->components_;
+    GameObject* owner = c->gameObject_;
+    auto& list = owner->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
-    if (it != list.end()) list.erase(it);
-    ++c->gameObject_->componentsVersion_;
+    if (it != list.end()) list.erase(it);  // destroys c
+    ++owner->componentsVersion_;
 }
 
 void Runtime::FlushDestruction() {
