@@ -35,7 +35,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 
 void GameObject::SetLayer(std::string_view layerName) {
     int l = Layers::NameToLayer(layerName);
-    if (l >= 0) layer_ = l;
+    if (l >= 0) SetLayer(l);
 }
 
 void GameObject::RecomputeActive() {

@@ -28,7 +28,10 @@ public:
     void SetTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    void SetLayer(int l) { layer_ = l; }
+    void SetLayer(int l) {
+        layer_ = l;
+        if (transform_.watched()) Transform::NoteChange();  // caches group shapes by layer
+    }
     void SetLayer(std::string_view layerName);
 
     bool activeSelf() const { return activeSelf_; }

@@ -13,6 +13,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Wrote();
 }
 
 Quaternion Transform::rotation() const {
@@ -21,6 +22,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion q) {
     localRotation_ = parent_ ? parent_->rotation().Inverse() * q : q;
+    Wrote();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -50,7 +52,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     }
+    // The watchers below move to the new ancestors.
+    for (Transform* a = parent_; a && watchers_; a = a->parent_) a->watchers_ -= watchers_;
     parent_ = newParent;
+    for (Transform* a = parent_; a && watchers_; a = a->parent_) a->watchers_ += watchers_;
+    Wrote();
     if (parent_) {
         parent_->children_.push_back(this);
         gameObject_->MoveToScene(parent_->gameObject_->scene_);
@@ -65,6 +71,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     gameObject_->RecomputeActive();
     bool nowActive = gameObject_->activeInHierarchy();
     if (wasActive != nowActive) gameObject_->PropagateActive(nowActive);
+}
+
+void Transform::Watch(int delta) {
+    for (Transform* t = this; t; t = t->parent_) t->watchers_ += delta;
 }
 
 Transform* Transform::Find(std::string_view path) const {

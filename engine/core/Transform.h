@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of a GameObject, and its place in the hierarchy.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -18,13 +19,22 @@ public:
 
     // Local values, relative to the parent.
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Wrote();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q;
+        Wrote();
+    }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Wrote();
+    }
 
     // World values.
     Vector3 position() const;
@@ -55,15 +65,32 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling();
 
+    // A stamp for caches of world-space shapes (the physics query index). It
+    // moves on every write to a watched transform (one whose world values a
+    // cache holds: a cache entry watches its transform, which counts for the
+    // transform and every ancestor), on reparenting one, and on NoteChange
+    // (other inputs of such caches). Equal stamps: nothing watched changed.
+    // Per thread, like the runtime that owns the transforms.
+    static uint64_t changes() { return changes_; }
+    static void NoteChange() { ++changes_; }
+    bool watched() const { return watchers_ != 0; }
+    // One more (+1) or one fewer (-1) cache entry reads this transform.
+    void Watch(int delta);
+
 private:
     friend class GameObject;
     friend class Runtime;
+    void Wrote() {
+        if (watchers_) ++changes_;
+    }
+    static inline thread_local uint64_t changes_ = 0;
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
+    int32_t watchers_ = 0;  // watching cache entries here and below
 };
 
 }  // namespace engine

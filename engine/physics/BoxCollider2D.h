@@ -7,7 +7,10 @@ namespace engine {
 class BoxCollider2D : public Cloneable<BoxCollider2D, Collider2D> {
 public:
     Vector2 size() const { return size_; }
-    void SetSize(Vector2 s) { size_ = s; }
+    void SetSize(Vector2 s) {
+        size_ = s;
+        Reshaped();
+    }
 
 protected:
     WorldShape BuildShape(const ShapeFrame& frame) const override;

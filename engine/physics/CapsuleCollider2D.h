@@ -14,9 +14,15 @@ enum class CapsuleDirection2D : uint8_t { Vertical, Horizontal };
 class CapsuleCollider2D : public Cloneable<CapsuleCollider2D, Collider2D> {
 public:
     Vector2 size() const { return size_; }
-    void SetSize(Vector2 s) { size_ = s; }
+    void SetSize(Vector2 s) {
+        size_ = s;
+        Reshaped();
+    }
     CapsuleDirection2D direction() const { return direction_; }
-    void SetDirection(CapsuleDirection2D d) { direction_ = d; }
+    void SetDirection(CapsuleDirection2D d) {
+        direction_ = d;
+        Reshaped();
+    }
 
 protected:
     WorldShape BuildShape(const ShapeFrame& frame) const override;

@@ -8,7 +8,10 @@ namespace engine {
 class CircleCollider2D : public Cloneable<CircleCollider2D, Collider2D> {
 public:
     float radius() const { return radius_; }
-    void SetRadius(float r) { radius_ = r; }
+    void SetRadius(float r) {
+        radius_ = r;
+        Reshaped();
+    }
 
 protected:
     WorldShape BuildShape(const ShapeFrame& frame) const override;

@@ -2,12 +2,14 @@
 // Base of the 2D colliders. A collider takes part in contacts and queries
 // while it is enabled on an active object (it joins the world in OnEnable
 // and leaves in OnDisable). Its shape is rebuilt from its current size,
-// offset and Transform on every fixed step and every query, so a change made
-// by code counts at once. See PhysicsWorld.h for the contact rules.
+// offset and Transform on every fixed step, and for a query after any of
+// them changed (the setters below tell the world), so a change made by code
+// counts at once. See PhysicsWorld.h for the contact rules.
 #include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/WorldShape.h"
 
@@ -23,9 +25,15 @@ public:
     ~Collider2D() override;
 
     bool isTrigger() const { return isTrigger_; }
-    void SetIsTrigger(bool t) { isTrigger_ = t; }
+    void SetIsTrigger(bool t) {
+        isTrigger_ = t;
+        Reshaped();
+    }
     Vector2 offset() const { return offset_; }
-    void SetOffset(Vector2 o) { offset_ = o; }
+    void SetOffset(Vector2 o) {
+        offset_ = o;
+        Reshaped();
+    }
 
     // The enabled body on this object or the nearest parent, or null.
     Rigidbody2D* attachedRigidbody() const;
@@ -41,6 +49,11 @@ public:
 
 protected:
     virtual WorldShape BuildShape(const ShapeFrame& frame) const = 0;
+    // Every setter of the shape or the trigger flag calls this: the world's
+    // query index holds both.
+    void Reshaped() {
+        if (world_) Transform::NoteChange();
+    }
 
 private:
     friend class PhysicsWorld;
@@ -53,7 +66,8 @@ private:
     int32_t contacts_ = -1;       // first of its contacts in the world's list
     uint32_t contactSerial_ = 0;  // the world's list that contacts_ points into
     Rigidbody2D* body_ = nullptr;
-    uint64_t bodyEpoch_ = 0;  // the world's body list when body_ was found
+    uint32_t bodySlot_ = 0;       // the world's body slot of this object, where its body was found
+    uint32_t bodySlotEpoch_ = 0;  // the world's slot table then (0: none)
     bool active_ = false;  // takes part in this step's contacts
     uint8_t group_ = 0;    // its layer's group in this step's boxes
 };

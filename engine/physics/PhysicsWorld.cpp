@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cfloat>
+#include <cstdint>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -45,6 +46,34 @@ template <class T, class Less> void SortNearlySorted(T* first, T* last, Less les
     }
 }
 
+// Sorts by the 64-bit `key` (unique keys), a byte a pass from the lowest
+// (least significant digit radix sort): the touching pairs come in sweep
+// order, hundreds a step, where this takes a few passes over them instead of
+// a comparison sort's log n. The bytes all keys share (the high ones of
+// small ids) cost no pass. `scratch` is reused.
+template <class T> void RadixSortByKey(std::vector<T>& v, std::vector<T>& scratch) {
+    const size_t n = v.size();
+    if (n < 64) {
+        std::sort(v.begin(), v.end(), [](const T& x, const T& y) { return x.key < y.key; });
+        return;
+    }
+    size_t count[8][256] = {};
+    for (const T& e : v)
+        for (int d = 0; d < 8; ++d) ++count[d][(e.key >> (8 * d)) & 255];
+    scratch.resize(n);
+    T* src = v.data();
+    T* dst = scratch.data();
+    for (int d = 0; d < 8; ++d) {
+        size_t* c = count[d];
+        if (c[(src[0].key >> (8 * d)) & 255] == n) continue;  // one byte value: already in order
+        size_t sum = 0;
+        for (int b = 0; b < 256; ++b) sum += std::exchange(c[b], sum);
+        for (size_t i = 0; i < n; ++i) dst[c[(src[i].key >> (8 * d)) & 255]++] = src[i];
+        std::swap(src, dst);
+    }
+    if (src != v.data()) std::copy(src, src + n, v.data());
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
@@ -52,6 +81,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     // Room for a busy fight up front, so steps do not grow the buffers.
     for (auto* v : {&touching_, &current_, &scratch_}) v->reserve(512);
     found_.reserve(512);
+    foundScratch_.reserve(512);
     boxes_.reserve(512);
     events_.reserve(512);
     for (auto* v : {&shapes_}) v->reserve(512);
@@ -67,11 +97,14 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
 PhysicsWorld::~PhysicsWorld() {
     runtime_.RemoveHook(hook_);
     for (Collider2D* c : colliders_) {
+        if (!c) continue;
+        c->transform().Watch(-1);
         c->world_ = nullptr;
         c->body_ = nullptr;
         c->contactSerial_ = 0;
     }
-    for (Rigidbody2D* b : bodies_) b->world_ = nullptr;
+    for (Rigidbody2D* b : bodies_)
+        if (b) b->world_ = nullptr;
 }
 
 // ---------------------------------------------------------------- settings
@@ -110,21 +143,32 @@ bool PhysicsWorld::GroupsMeet(int a, int b) const {
 
 void PhysicsWorld::AddCollider(Collider2D* c) {
     if (c->world_) return;
+    // Many leave and join between steps (objects switched off and on): the
+    // holes they leave are closed here before they outnumber the colliders.
+    if (holes_ > 64 && 2 * holes_ > colliders_.size()) {
+        std::erase(colliders_, nullptr);
+        for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->index_ = static_cast<uint32_t>(i);
+        holes_ = 0;
+        indexValid_ = false;  // boxes_ no longer follow colliders_
+    }
     c->index_ = static_cast<uint32_t>(colliders_.size());
     colliders_.push_back(c);
+    c->transform().Watch(+1);
     c->world_ = this;
     c->body_ = nullptr;
     c->active_ = false;  // joins the contacts at the next step
     c->contactSerial_ = 0;
+    c->bodySlotEpoch_ = 0;
     c->shape_ = c->WorldGeometry();
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
     if (c->world_ != this) return;
-    Collider2D* last = colliders_.back();
-    colliders_[c->index_] = last;
-    last->index_ = c->index_;
-    colliders_.pop_back();
+    // A hole keeps the others' places (and so their boxes) until the next step.
+    colliders_[c->index_] = nullptr;
+    ++holes_;
+    if (c->index_ < boxes_.size() && boxes_[c->index_].c == c) boxes_[c->index_].c = nullptr;
+    c->transform().Watch(-1);
     c->world_ = nullptr;
     c->body_ = nullptr;
     c->active_ = false;
@@ -152,12 +196,15 @@ void PhysicsWorld::DrainPending() {
     pending_.clear();
 }
 
-size_t PhysicsWorld::SlotOf(const GameObject* go) const {
-    const size_t mask = bodySlots_.size() - 1;
+size_t PhysicsWorld::HomeSlot(const GameObject* go) const {
     // The product's high bits: its low bits only mirror the address's.
     const uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(go) >> 4) * 0x9E3779B97F4A7C15ull;
-    size_t i = static_cast<size_t>(h >> (64 - std::countr_zero(bodySlots_.size()))) & mask;
-    for (;; i = (i + 1) & mask) {
+    return static_cast<size_t>(h >> (64 - std::countr_zero(bodySlots_.size()))) & (bodySlots_.size() - 1);
+}
+
+size_t PhysicsWorld::SlotOf(const GameObject* go) const {
+    const size_t mask = bodySlots_.size() - 1;
+    for (size_t i = HomeSlot(go);; i = (i + 1) & mask) {
         const BodySlot& s = bodySlots_[i];
         if (s.object == go || (!s.object && !s.body)) return i;  // found, or never used
     }
@@ -170,6 +217,7 @@ void PhysicsWorld::GrowBodySlots() {
     while (size < 4 * (bodies_.size() + 1)) size *= 2;
     std::vector<BodySlot> old;
     old.swap(bodySlots_);
+    if (++slotEpoch_ == 0) slotEpoch_ = 1;  // the slots colliders remember are void
     bodySlots_.assign(size, BodySlot{nullptr, nullptr});
     bodySlotsUsed_ = 0;
     for (const BodySlot& s : old) {
@@ -181,48 +229,96 @@ void PhysicsWorld::GrowBodySlots() {
 
 void PhysicsWorld::AddBody(Rigidbody2D* b) {
     if (b->world_) return;
+    // Its colliders may be among the boxes that answer queries; they leave them.
+    // (A body that leaves puts none in: colliders out of the boxes are looked at anew.)
+    if (!b->simulated_) Transform::NoteChange();
+    if (bodyHoles_ > 64 && 2 * bodyHoles_ > bodies_.size()) SortBodies();
     b->index_ = static_cast<uint32_t>(bodies_.size());
-    if (!bodies_.empty() && bodies_.back()->GetInstanceID() > b->GetInstanceID()) bodiesUnsorted_ = true;
     bodies_.push_back(b);
     b->world_ = this;
-    ++bodyEpoch_;
     const GameObject* go = &b->gameObject();
     if (2 * (bodySlotsUsed_ + 1) > bodySlots_.size()) GrowBodySlots();
-    BodySlot& slot = bodySlots_[SlotOf(go)];
-    if (slot.object == go) {
+    // Its own slot, else the first tombstone on the way (objects switched off
+    // and on come back there), else the free slot where the probe ended.
+    const size_t at = SlotOf(go);
+    if (bodySlots_[at].object == go) {
         Log::Warn("object '{}' has more than one 2D body; the first one is used", go->name());
         return;
     }
-    slot = {go, b};
-    ++bodySlotsUsed_;
+    const size_t tomb = FirstTombstoneBefore(go, at);
+    if (tomb == at) ++bodySlotsUsed_;
+    bodySlots_[tomb] = {go, b};
+}
+
+size_t PhysicsWorld::FirstTombstoneBefore(const GameObject* go, size_t end) const {
+    const size_t mask = bodySlots_.size() - 1;
+    for (size_t i = HomeSlot(go); i != end; i = (i + 1) & mask)
+        if (!bodySlots_[i].object) return i;
+    return end;
+}
+
+void PhysicsWorld::SortBodies() {
+    // Holes out, in place (the rest keep their order), then the bodies that
+    // joined since the last sort are sorted and merged into the sorted rest.
+    size_t k = 0, sorted = 0;
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        if (!bodies_[i]) continue;
+        if (i < bodiesSorted_) ++sorted;
+        bodies_[k++] = bodies_[i];
+    }
+    bodies_.resize(k);
+    auto byId = [](const Rigidbody2D* x, const Rigidbody2D* y) { return x->GetInstanceID() < y->GetInstanceID(); };
+    const auto mid = bodies_.begin() + static_cast<std::ptrdiff_t>(sorted);
+    std::sort(mid, bodies_.end(), byId);
+    if (mid != bodies_.begin() && mid != bodies_.end() && byId(*mid, *(mid - 1))) {
+        mergeBodies_.resize(k);  // std::inplace_merge would take a buffer from the heap
+        std::merge(bodies_.begin(), mid, mid, bodies_.end(), mergeBodies_.begin(), byId);
+        std::copy(mergeBodies_.begin(), mergeBodies_.end(), bodies_.begin());
+    }
+    for (size_t i = 0; i < k; ++i) bodies_[i]->index_ = static_cast<uint32_t>(i);
+    bodiesSorted_ = k;
+    bodyHoles_ = 0;
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D* b) {
     if (b->world_ != this) return;
-    Rigidbody2D* last = bodies_.back();
-    if (last != b) bodiesUnsorted_ = true;
-    bodies_[b->index_] = last;
-    last->index_ = b->index_;
-    bodies_.pop_back();
+    bodies_[b->index_] = nullptr;  // a hole keeps the others in order
+    ++bodyHoles_;
     b->world_ = nullptr;
-    ++bodyEpoch_;  // colliders look their body up again
     BodySlot& slot = bodySlots_[SlotOf(&b->gameObject())];
     if (slot.body == b) slot.object = nullptr;  // a tombstone: the body stays set so probes go on
 }
 
 Rigidbody2D* PhysicsWorld::BodyOf(const Collider2D& c) const {
-    // A body on the collider's own object stays valid until the body list
-    // changes; one found on a parent is looked up again (reparenting).
-    if (c.world_ == this && c.bodyEpoch_ == bodyEpoch_ && c.body_ && &c.body_->gameObject() == &c.gameObject())
-        return c.body_;
+    // The slot where the collider's own object was found last: while it still
+    // holds that object (slots move only when the table is rebuilt), its body
+    // is the answer, whatever joined or left elsewhere. A body found on a
+    // parent, or none, is looked up again (reparenting).
+    if (c.world_ == this && c.bodySlotEpoch_ == slotEpoch_) {
+        const BodySlot& s = bodySlots_[c.bodySlot_];
+        if (s.object == &c.gameObject()) return s.body;
+    }
     return FindBody(c);
 }
 
-Rigidbody2D* PhysicsWorld::FindBody(const Collider2D& c) const {
+Rigidbody2D* PhysicsWorld::LookUpBody(Collider2D& c) {
+    if (c.bodySlotEpoch_ == slotEpoch_ && bodySlots_[c.bodySlot_].object == &c.gameObject())
+        return bodySlots_[c.bodySlot_].body;
+    size_t own = SIZE_MAX;
+    Rigidbody2D* body = FindBody(c, &own);
+    c.bodySlotEpoch_ = own == SIZE_MAX ? 0 : slotEpoch_;
+    c.bodySlot_ = own == SIZE_MAX ? 0 : static_cast<uint32_t>(own);
+    return body;
+}
+
+Rigidbody2D* PhysicsWorld::FindBody(const Collider2D& c, size_t* ownSlot) const {
     if (bodies_.empty()) return nullptr;
     for (const Transform* t = &c.transform(); t; t = t->parent()) {
-        const BodySlot& s = bodySlots_[SlotOf(&t->gameObject())];
-        if (s.object) return s.body;
+        const size_t at = SlotOf(&t->gameObject());
+        const BodySlot& s = bodySlots_[at];
+        if (!s.object) continue;
+        if (ownSlot && t == &c.transform()) *ownSlot = at;
+        return s.body;
     }
     return nullptr;
 }
@@ -231,6 +327,7 @@ Rigidbody2D* PhysicsWorld::FindBody(const Collider2D& c) const {
 
 void PhysicsWorld::Step(float dt) {
     if (dt <= 0) return;
+    stats_.queryBuilds = 0;
     Integrate(dt);
     Sync();
     FindPairs();
@@ -241,12 +338,7 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::Integrate(float dt) {
     // In creation order: a body moved before one on a child object carries it along.
-    if (bodiesUnsorted_) {
-        std::sort(bodies_.begin(), bodies_.end(),
-                  [](const Rigidbody2D* x, const Rigidbody2D* y) { return x->GetInstanceID() < y->GetInstanceID(); });
-        for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->index_ = static_cast<uint32_t>(i);
-        bodiesUnsorted_ = false;
-    }
+    if (bodyHoles_ || bodiesSorted_ != bodies_.size()) SortBodies();
     for (Rigidbody2D* b : bodies_) {
         if (!b->simulated_ || b->bodyType_ == RigidbodyType2D::Static) continue;
         bool freezeX = HasConstraint(b->constraints_, RigidbodyConstraints2D::FreezePositionX);
@@ -278,8 +370,8 @@ void PhysicsWorld::Sync() {
     int counts[kGroups] = {};
     resting_.clear();
     for (Collider2D* c : colliders_) {
-        c->body_ = BodyOf(*c);
-        c->bodyEpoch_ = bodyEpoch_;
+        if (!c) continue;
+        c->body_ = LookUpBody(*c);
         c->active_ = !c->body_ || c->body_->simulated_;
         c->shape_ = c->WorldGeometry();
         if (!c->active_) {
@@ -300,7 +392,7 @@ void PhysicsWorld::Sync() {
     std::copy(groupStart_, groupStart_ + kGroups, fill);
     uint32_t shape = 0;
     for (Collider2D* c : colliders_) {
-        if (!c->active_) continue;
+        if (!c || !c->active_) continue;
         b2AABB box = c->shape_.Aabb();
         shapes_[shape] = c->shape_;
         Rigidbody2D* body = c->body_;
@@ -312,10 +404,13 @@ void PhysicsWorld::Sync() {
     }
     groups_.clear();
     for (int g = 0; g < kGroups; ++g) {
+        groupWidth_[g] = 0;
         if (counts[g] == 0) continue;
         groups_.push_back(g);
-        SortNearlySorted(boxes_.data() + groupStart_[g], boxes_.data() + groupStart_[g + 1],
-                         [](const Box& x, const Box& y) { return x.minX < y.minX; });
+        Box* first = boxes_.data() + groupStart_[g];
+        Box* last = boxes_.data() + groupStart_[g + 1];
+        SortNearlySorted(first, last, [](const Box& x, const Box& y) { return x.minX < y.minX; });
+        for (const Box* b = first; b < last; ++b) groupWidth_[g] = std::max(groupWidth_[g], b->maxX - b->minX);
     }
     // The list follows the boxes, so next step's boxes come nearly sorted.
     size_t k = 0;
@@ -327,13 +422,19 @@ void PhysicsWorld::Sync() {
         colliders_[k] = c;
         c->index_ = static_cast<uint32_t>(k++);
     }
+    colliders_.resize(k);
+    holes_ = 0;
+    // The boxes and shapes serve queries until something they hold changes.
+    indexStamp_ = Transform::changes();
+    indexValid_ = true;
     stats_.colliders = static_cast<int>(colliders_.size());
-    stats_.bodies = static_cast<int>(bodies_.size());
+    stats_.bodies = static_cast<int>(bodies_.size() - bodyHoles_);
 }
 
 void PhysicsWorld::FindPairs() {
     current_.clear();
     found_.clear();
+    widestId_ = 0;
     scratch_.clear();
     stats_.testedPairs = 0;
     stats_.candidatePairs = 0;
@@ -341,8 +442,17 @@ void PhysicsWorld::FindPairs() {
         for (size_t j = i; j < groups_.size(); ++j)
             if (GroupsMeet(groups_[i], groups_[j])) Sweep(groups_[i], groups_[j]);
     // Pair order: creation order of the lower collider, then of the other.
-    std::sort(found_.begin(), found_.end(),
-              [](const Found& x, const Found& y) { return KeyLess(x.keyA, x.keyB, y.keyA, y.keyB); });
+    // Instance ids below 2^32 (all, short of four billion objects) make one
+    // 64-bit key of the two.
+    if (widestId_ >> 32 == 0) {
+        RadixSortByKey(found_, foundScratch_);
+    } else {
+        std::sort(found_.begin(), found_.end(), [this](const Found& x, const Found& y) {
+            const Pair& p = scratch_[x.index];
+            const Pair& q = scratch_[y.index];
+            return KeyLess(p.keyA, p.keyB, q.keyA, q.keyB);
+        });
+    }
     for (const Found& f : found_) current_.push_back(scratch_[f.index]);
 }
 
@@ -403,7 +513,8 @@ void PhysicsWorld::TestPair(const Box& x, const Box& y) {
     if (!WorldShape::Touch(shapes_[a->shape], shapes_[b->shape], kind == Kind::Trigger ? kTouchMargin : contactOffset_,
                            contact))
         return;
-    found_.push_back({a->id, b->id, static_cast<uint32_t>(scratch_.size())});
+    found_.push_back({a->id << 32 | b->id, static_cast<uint32_t>(scratch_.size())});
+    widestId_ |= b->id;
     Pair& p = scratch_.emplace_back();
     p.keyA = a->id;
     p.keyB = b->id;
@@ -564,16 +675,18 @@ void PhysicsWorld::DeliverToSide(const Event& e, const Weak<Collider2D>& ownRef,
     Collider2D* own = ownRef.Get();
     if (!own || !otherRef) return;
     Rigidbody2D* ownBody = BodyOf(*own);
-    Weak<GameObject> objects[2] = {&own->gameObject(), nullptr};
-    if (ownBody && &ownBody->gameObject() != &own->gameObject()) objects[1] = &ownBody->gameObject();
+    // The collider's own object lives as long as the collider (looked at
+    // through ownRef before every call); a body's other object needs a handle.
+    Weak<GameObject> bodyObject;
+    if (ownBody && &ownBody->gameObject() != &own->gameObject()) bodyObject = &ownBody->gameObject();
 
-    for (Weak<GameObject>& target : objects) {
+    for (int target = 0; target < (bodyObject ? 2 : 1); ++target) {
         for (size_t i = 0;; ++i) {
             // Every call may have switched or destroyed anything.
             Collider2D* mine = ownRef.Get();
             Collider2D* other = otherRef.Get();
-            GameObject* go = target.Get();
             if (!mine || !other) return;
+            GameObject* go = target == 0 ? &mine->gameObject() : bodyObject.Get();
             if (!go || i >= go->components().size()) break;
             if (!go->activeInHierarchy() || go->IsDestroying()) break;
             Component* comp = go->components()[i].get();
@@ -615,8 +728,34 @@ bool PhysicsWorld::QueryEligible(const Collider2D& c, int layerMask) const {
 
 int PhysicsWorld::Overlap(const WorldShape& query, Vector2 centre, int layerMask) {
     hits_.clear();
-    for (Collider2D* c : colliders_) {
-        if (!QueryEligible(*c, layerMask)) continue;
+    // The last boxes, when nothing they hold has changed since (see Transform::changes);
+    // built again otherwise. Colliders that joined since come after them in the list.
+    if (!indexValid_ || indexStamp_ != Transform::changes()) {
+        Sync();
+        ++stats_.queryBuilds;
+    }
+    b2AABB q = query.Aabb();
+    q.lowerBound -= b2Vec2(kTouchMargin, kTouchMargin);
+    q.upperBound += b2Vec2(kTouchMargin, kTouchMargin);
+    for (uint32_t mask = static_cast<uint32_t>(layerMask); mask; mask &= mask - 1) {
+        const int g = std::countr_zero(mask);
+        const Box* first = boxes_.data() + groupStart_[g];
+        const Box* last = boxes_.data() + groupStart_[g + 1];
+        // No box of the group is wider than groupWidth_: those left of this start end before the query.
+        const float from = q.lowerBound.x - groupWidth_[g];
+        first = std::partition_point(first, last, [from](const Box& b) { return b.minX < from; });
+        for (const Box* b = first; b < last && b->minX <= q.upperBound.x; ++b) {
+            if (!b->c || b->maxX < q.lowerBound.x || b->maxY < q.lowerBound.y || b->minY > q.upperBound.y) continue;
+            if (!queriesHitTriggers_ && (b->flags & kTriggerBox)) continue;
+            const WorldShape& s = shapes_[b->shape];
+            WorldShape::Contact contact;
+            if (!WorldShape::Touch(query, s, kTouchMargin, contact)) continue;
+            hits_.push_back({s.DistanceTo(centre), b->id, b->c});
+        }
+    }
+    for (size_t i = boxes_.size(); i < colliders_.size(); ++i) {
+        Collider2D* c = colliders_[i];
+        if (!c || !QueryEligible(*c, layerMask)) continue;
         WorldShape s = c->WorldGeometry();
         WorldShape::Contact contact;
         if (!WorldShape::Touch(query, s, kTouchMargin, contact)) continue;
@@ -674,7 +813,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
     Vector2 end = origin + dir * length;
     uint64_t bestId = 0;
     for (Collider2D* c : colliders_) {
-        if (!QueryEligible(*c, layerMask)) continue;
+        if (!c || !QueryEligible(*c, layerMask)) continue;
         WorldShape s = c->WorldGeometry();
         float fraction;
         Vector2 normal;

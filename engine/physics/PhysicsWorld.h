@@ -59,7 +59,12 @@
 //
 // Queries (Physics2D) test the current shapes of enabled colliders on
 // active objects (not those of non-simulated bodies), including triggers
-// unless queriesHitTriggers is off. "First" hits are the nearest (distance
+// unless queriesHitTriggers is off. They look only at the boxes of the
+// layers asked for that reach the query, from the last step's boxes and
+// shapes while nothing those hold has changed since (Transform::changes():
+// moves of watched transforms, reparenting, layer, shape, trigger and
+// simulation changes of registered colliders); otherwise the boxes are built
+// again first. Colliders that joined since are tested one by one. "First" hits are the nearest (distance
 // from the query centre, or along the ray), ties broken by creation order.
 // A ray that starts inside a collider hits it at distance 0 with the normal
 // opposite to the ray.
@@ -67,7 +72,9 @@
 // Steady state allocates nothing: lists and pair buffers are reused.
 // Adding or removing a collider or a body costs the same whatever the size
 // of the world (a collider's contacts are linked to it; bodies are found by
-// object through a hash table). Settings (gravity, layer matrix, query flag)
+// object through a hash table, and each collider remembers its object's
+// slot; a leaver leaves a hole in its list, closed at the next step, so the
+// lists stay in order). Settings (gravity, layer matrix, query flag)
 // belong to this world, so each runtime starts from the defaults.
 #include <cstdint>
 #include <utility>
@@ -119,6 +126,7 @@ public:
         int testedPairs = 0;     // narrow-phase tests of the last step
         int touchingPairs = 0;  // pairs in contact after the last step
         int events = 0;         // enter + stay + exit reports of the last step
+        int queryBuilds = 0;    // boxes built again for queries since the last step began
     };
     const Stats& stats() const { return stats_; }
 
@@ -128,10 +136,13 @@ public:
     void AddBody(Rigidbody2D* b);
     void RemoveBody(Rigidbody2D* b);
     // The enabled body on the collider's object or its nearest parent.
-    Rigidbody2D* FindBody(const Collider2D& c) const;
+    Rigidbody2D* FindBody(const Collider2D& c) const { return FindBody(c, nullptr); }
 
 private:
-    Rigidbody2D* BodyOf(const Collider2D& c) const;  // FindBody with the step's cache
+    Rigidbody2D* BodyOf(const Collider2D& c) const;  // FindBody through the collider's remembered slot
+    Rigidbody2D* LookUpBody(Collider2D& c);           // the same, remembering the slot
+    // `ownSlot`, when given, gets the slot of the collider's own object if its body is there.
+    Rigidbody2D* FindBody(const Collider2D& c, size_t* ownSlot) const;
     enum class Kind : uint8_t { Trigger, Collision };
     enum class EventType : uint8_t { Enter, Stay, Exit };
     struct Pair {
@@ -195,7 +206,10 @@ private:
     int Overlap(const WorldShape& query, Vector2 centre, int layerMask);
     Vector2 VelocityOf(const Collider2D& c) const;
     void MoveBody(Rigidbody2D& b, Vector2 delta);
+    size_t HomeSlot(const GameObject* go) const;  // where its probe starts
     size_t SlotOf(const GameObject* go) const;  // its slot, or the empty one where it would go
+    size_t FirstTombstoneBefore(const GameObject* go, size_t end) const;  // on its probe; `end` without one
+    void SortBodies();
     void GrowBodySlots();
 
     Runtime& runtime_;
@@ -205,9 +219,12 @@ private:
     float contactOffset_ = 0.01f;
     uint32_t layerMasks_[32];
 
-    std::vector<Collider2D*> colliders_;  // unordered; each knows its index
-    std::vector<Rigidbody2D*> bodies_;    // each knows its index; by instance id unless bodiesUnsorted_
-    bool bodiesUnsorted_ = false;
+    std::vector<Collider2D*> colliders_;  // each knows its index; holes (null) of those that left
+    size_t holes_ = 0;
+    std::vector<Rigidbody2D*> bodies_;    // each knows its index; holes (null) of those that left
+    size_t bodiesSorted_ = 0;             // the first ones, by instance id (the rest joined since)
+    size_t bodyHoles_ = 0;
+    std::vector<Rigidbody2D*> mergeBodies_;
     std::vector<BodySlot> bodySlots_;     // open addressing by object; size a power of two
     size_t bodySlotsUsed_ = 0;            // taken or once taken
     std::vector<Box> boxes_;              // this step's, by group, each group by minX
@@ -215,18 +232,26 @@ private:
     std::vector<int> near_;               // a sweep's boxes that overlap one box
     std::vector<Collider2D*> resting_;    // colliders out of this step's contacts
     int groupStart_[kGroups + 1] = {};
+    float groupWidth_[kGroups] = {};  // the widest box of each group
+    // The boxes and shapes answer queries while the change stamp they were
+    // built at holds (Transform::changes: moves, reparenting, layer, shape,
+    // trigger or simulated changes of registered colliders).
+    uint64_t indexStamp_ = 0;
+    bool indexValid_ = false;
     std::vector<Hit> hits_;
     std::vector<Pair> touching_;  // by key
     std::vector<Pair> current_;
     struct Found {  // a touching pair found this step, to be put in pair order
-        uint64_t keyA, keyB;
+        uint64_t key;    // keyA << 32 | keyB while the ids fit in 32 bits (widestId_)
         uint32_t index;  // in scratch_
     };
+    uint64_t widestId_ = 0;  // the found pairs' ids or-ed together
+    std::vector<Found> foundScratch_;
     std::vector<Pair> scratch_;  // in the order found
     std::vector<Found> found_;
     std::vector<int> groups_;  // the groups with boxes this step
     uint32_t contactSerial_ = 1;  // changes whenever touching_ is rebuilt
-    uint64_t bodyEpoch_ = 1;      // changes whenever a body joins or leaves
+    uint32_t slotEpoch_ = 1;      // changes whenever the body slots are rebuilt
     std::vector<Event> events_;
     std::vector<Event> pending_;  // exits of removed colliders, not yet delivered
     bool delivering_ = false;

@@ -57,7 +57,10 @@ public:
 
     // A body that is not simulated takes no part in contacts or queries.
     bool simulated() const { return simulated_; }
-    void SetSimulated(bool s) { simulated_ = s; }
+    void SetSimulated(bool s) {
+        simulated_ = s;
+        if (world_) Transform::NoteChange();  // queries skip non-simulated bodies' colliders
+    }
 
     // World position and rotation (degrees about z) of the body's object.
     Vector2 position() const;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "PhysicsFixture.h"
 #include "engine/core/Layers.h"
 
@@ -127,4 +129,53 @@ TEST_F(QueryTest, RaycastFindsTheFirstHitWithDistancePointAndNormal) {
     EXPECT_NEAR(hit.point.y, 3.5f, 1e-4f);
     EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}));
+}
+
+// Queries answer from the last step's boxes while nothing they hold has
+// changed. Each change below, made after a step and before the query, must
+// show in the answer at once: the answer equals the one given after the
+// boxes are built again, and shows what the change should.
+TEST_F(QueryTest, QueriesSeeEveryChangeMadeSinceTheLastStep) {
+    GameObject* holder = Make("Holder", {0, 0});
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Lines expected;  // OverlapCircleAll({0, 0}, 3, shoot | player)
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {"Fighter", "OfEnemy", "OfPlayer"}},
+        {"a shot moves in", [&] { far->transform().SetPosition({0.5f, 0, 0}); }, {"Fighter", "Far", "OfEnemy", "OfPlayer"}},
+        {"a shot moves out", [&] { far->transform().SetPosition({10, 0, 0}); }, {"Fighter", "OfEnemy", "OfPlayer"}},
+        {"a parent moves its child in", [&] {
+             far->transform().SetParent(&holder->transform());
+             holder->transform().SetPosition({-9.5f, 0, 0});
+         }, {"Fighter", "Far", "OfEnemy", "OfPlayer"}},
+        {"the parent is scaled", [&] { holder->transform().SetLocalScale({0.1f, 0.1f, 1}); }, {"Fighter", "OfEnemy", "OfPlayer"}},
+        {"and back", [&] { holder->transform().SetLocalScale({1, 1, 1}); }, {"Fighter", "Far", "OfEnemy", "OfPlayer"}},
+        {"the child is let go where it is", [&] { far->transform().SetParent(nullptr, false); }, {"Fighter", "OfEnemy", "OfPlayer"}},
+        {"a shot grows", [&] { far->GetComponent<CircleCollider2D>()->SetRadius(7.5f); }, {"Fighter", "OfEnemy", "OfPlayer", "Far"}},
+        {"a shot changes layer", [&] { far->SetLayer(0); }, {"Fighter", "OfEnemy", "OfPlayer"}},
+        {"and back", [&] { far->SetLayer("Shoot"); }, {"Fighter", "OfEnemy", "OfPlayer", "Far"}},
+        {"a shot's body stops being simulated", [&] { far->GetComponent<Rigidbody2D>()->SetSimulated(false); },
+         {"Fighter", "OfEnemy", "OfPlayer"}},
+        {"its body is switched off", [&] { far->GetComponent<Rigidbody2D>()->SetEnabled(false); },
+         {"Fighter", "OfEnemy", "OfPlayer", "Far"}},
+        {"and on, still not simulated", [&] { far->GetComponent<Rigidbody2D>()->SetEnabled(true); },
+         {"Fighter", "OfEnemy", "OfPlayer"}},
+        {"and simulated", [&] { far->GetComponent<Rigidbody2D>()->SetSimulated(true); },
+         {"Fighter", "OfEnemy", "OfPlayer", "Far"}},
+        {"a shot is switched off", [&] { ofEnemy->SetActive(false); }, {"Fighter", "OfPlayer", "Far"}},
+        {"and on", [&] { ofEnemy->SetActive(true); }, {"Fighter", "OfEnemy", "OfPlayer", "Far"}},
+        {"a new shot appears", [&] { Shot("New", {0, 0.5f}); }, {"Fighter", "New", "OfEnemy", "OfPlayer", "Far"}},
+        {"the fighter's capsule moves off", [&] { fighter->GetComponent<Collider2D>()->SetOffset({0, 5}); },
+         {"New", "OfEnemy", "OfPlayer", "Far"}},
+    };
+    for (const Case& c : cases) {
+        Steps(1);
+        c.apply();
+        const Lines seen = Names(Physics2D::OverlapCircleAll({0, 0}, 3, shoot | player));
+        Transform::NoteChange();  // the boxes are built again
+        EXPECT_EQ(seen, Names(Physics2D::OverlapCircleAll({0, 0}, 3, shoot | player))) << c.change;
+        EXPECT_EQ(seen, c.expected) << c.change;
+    }
 }
