@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -48,7 +49,8 @@ std::map<std::string, SceneCount> Watch(std::vector<std::string> args) {
     std::string scene;
     int64_t sceneFrames = 0;
     uint64_t before = bench::AllocationCount();
-    // BENCH_ALLOC_BACKTRACES=1 prints where each counted allocation comes from.
+    // BENCH_ALLOC_BACKTRACES=1 prints where each allocation comes from, and after
+    // the stacks of a frame whether the frame was counted.
     const bool backtraces = std::getenv("BENCH_ALLOC_BACKTRACES") != nullptr;
     RunProgram(opt, [&](engine::Runtime& rt) {
         const uint64_t now = bench::AllocationCount();
@@ -58,12 +60,17 @@ std::map<std::string, SceneCount> Watch(std::vector<std::string> args) {
             scene = name;
             sceneFrames = 0;
         }
-        if (++sceneFrames > 60) {  // past the scene's first second
+        const bool counted = ++sceneFrames > 60;  // past the scene's first second
+        if (counted) {
             SceneCount& c = counts[scene];
             c.allocations += now - before;
             c.worstFrame = std::max(c.worstFrame, now - before);
             ++c.frames;
         }
+        // The stacks printed above belong to this frame: say whether it counted.
+        if (backtraces && now != before)
+            std::fprintf(stderr, "-- end of frame %lld: %s\n", static_cast<long long>(rt.frameCount()),
+                         counted ? scene.c_str() : "not counted");
         before = bench::AllocationCount();
         bench::PrintAllocationBacktraces(backtraces && sceneFrames >= 60);
     });

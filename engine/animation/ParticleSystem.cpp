@@ -10,6 +10,13 @@
 namespace engine {
 
 namespace {
+// The systems of one tree, for ForTree (grown before main, not in a fight).
+std::vector<ParticleSystem*> g_tree = [] {
+    std::vector<ParticleSystem*> v;
+    v.reserve(64);
+    return v;
+}();
+
 uint64_t SplitMix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -60,6 +67,8 @@ std::unique_ptr<Component> ParticleSystem::Clone() const { return std::make_uniq
 
 void ParticleSystem::Awake() {
     if (simulation_) return;
+    // Room for the particles now (while the scene loads), not on the first Play in a fight.
+    if (maxParticles > 0) particles_.reserve(static_cast<size_t>(maxParticles));
     simulation_ = &Runtime::Current().Get<ParticleSimulation>();
     simulation_->Add(this);
 }
@@ -87,12 +96,8 @@ template <class F> void ParticleSystem::ForTree(bool withChildren, F&& fn) {
         fn(*this);
         return;
     }
-    // One list for every system (fn never walks a tree itself), grown once.
-    static std::vector<ParticleSystem*> tree = [] {
-        std::vector<ParticleSystem*> v;
-        v.reserve(64);
-        return v;
-    }();
+    // One list for every system (fn never walks a tree itself), made with the program.
+    std::vector<ParticleSystem*>& tree = g_tree;
     tree.clear();
     gameObject().GetComponentsInChildren<ParticleSystem>(tree, false);
     if (std::find(tree.begin(), tree.end(), this) == tree.end()) tree.insert(tree.begin(), this);

@@ -16,17 +16,24 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
       timeScale(other.timeScale),
       useUnscaledTime(other.useUnscaledTime),
       data_(other.data_),
-      skin_(other.skin_) {}
+      skin_(other.skin_) {
+    FillPool(kPooledEntries / 2);
+}
 
 SkeletonAnimation::~SkeletonAnimation() { Unregister(); }
 
 std::unique_ptr<Component> SkeletonAnimation::Clone() const { return std::make_unique<SkeletonAnimation>(*this); }
 
+// Entries up front, made with the component (while its scene is built, not
+// on the frame it is first switched on): callers keep a few, so a fight does
+// not grow the pool.
+void SkeletonAnimation::FillPool(size_t count) {
+    pool_.reserve(std::max(count, kPooledEntries));
+    while (pool_.size() < count) pool_.push_back(std::make_shared<TrackEntry>());
+}
+
 void SkeletonAnimation::Awake() {
     if (system_) return;
-    // Entries up front: callers keep a few, so a fight does not grow the pool.
-    pool_.reserve(kPooledEntries);
-    while (pool_.size() < kPooledEntries / 2) pool_.push_back(std::make_shared<TrackEntry>());
     system_ = &Runtime::Current().Get<SkeletonSystem>();
     system_->Add(this);
 }

@@ -30,7 +30,7 @@ public:
     static constexpr int kMaxTracks = 8;
     static constexpr int kMaxLoopPassesPerUpdate = 64;
 
-    SkeletonAnimation() = default;
+    SkeletonAnimation() { FillPool(kPooledEntries / 2); }
     // Copies data, skin and settings; tracks and callbacks are not copied.
     SkeletonAnimation(const SkeletonAnimation& other);
     ~SkeletonAnimation() override;
@@ -39,6 +39,11 @@ public:
     // Clears every track (ending their entries) and takes the new data with its default skin.
     void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
     const SkeletonData* skeletonData() const { return data_.get(); }
+
+    // Makes entries up front until `count` are pooled. A caller that keeps
+    // one entry per state of a state machine asks for that many, so the pool
+    // does not grow (allocate) while a fight visits its states.
+    void ReserveEntries(size_t count) { FillPool(count); }
 
     // Replaces what plays on the track (and drops its queue). Null, with a
     // warning, for an unknown animation or track.
@@ -87,6 +92,7 @@ private:
     Flow AdvanceTrack(int track, double dt, const std::shared_ptr<detail::Life>& life);
     bool ValidTrack(int track, const char* op) const;
     void Unregister();
+    void FillPool(size_t count);
 
     std::shared_ptr<const SkeletonData> data_;
     std::string skin_;

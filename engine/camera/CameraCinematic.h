@@ -69,6 +69,8 @@ public:
 
     static float Evaluate(CinematicEase ease, float t);
 
+    // Room for a line of targets, so the first one added in a fight allocates nothing.
+    void Awake() override { targets_.reserve(8); }
     void OnDisable() override { Stop(); }
     void OnDestroy() override { Stop(); }
 

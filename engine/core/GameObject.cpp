@@ -84,6 +84,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->gameObject_ = this;
     stayHooks_ |= raw->stayHooks_;
     components_.push_back(std::move(c));
+    ++componentsVersion_;
     Runtime& rt = Runtime::Current();
     rt.RegisterComponent(raw);
     if (activeInHierarchy()) rt.AwakeOrDefer(raw);

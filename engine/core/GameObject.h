@@ -82,6 +82,10 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is attached or removed: a lookup by type
+    // kept across frames is still right while this stays the same (and the
+    // component found is not being destroyed).
+    uint32_t componentsVersion() const { return componentsVersion_; }
     // Whether a component ever attached here may hear this stay hook.
     bool MayHearStay(Component::StayHook hook) const { return (stayHooks_ & hook) != 0; }
 
@@ -117,6 +121,7 @@ private:
     Transform transform_;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    uint32_t componentsVersion_ = 0;
     uint8_t stayHooks_ = 0;  // of every component ever attached
     std::string templateKey_;
 };
@@ -133,6 +138,10 @@ void DontDestroyOnLoad(GameObject* go);
 }  // namespace engine
 
 namespace engine {
+// Inline: the frame's systems ask it of every component they step.
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !IsDestroying();
+}
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);

@@ -13,25 +13,37 @@ namespace {
 constexpr std::size_t kBucket = 64;
 constexpr std::size_t kBuckets = 64;  // frames up to 4 KiB are recycled
 constexpr std::size_t kSlab = 8;      // frames of one size taken from the heap at a time
+constexpr std::size_t kWarmBuckets = 8;  // sizes given a slab before the first frame is handed out
 struct FreeNode {
     FreeNode* next;
 };
 std::array<FreeNode*, kBuckets> g_free{};
 }  // namespace
 
+// Frames of bucket `b` (b * kBucket bytes), kSlab of them in one block.
+static void AddSlab(std::size_t b) {
+    auto* slab = static_cast<unsigned char*>(::operator new(kSlab * b * kBucket));
+    for (std::size_t i = 0; i < kSlab; ++i) {
+        auto* n = reinterpret_cast<FreeNode*>(slab + i * b * kBucket);
+        n->next = g_free[b - 1];
+        g_free[b - 1] = n;
+    }
+}
+
 void* AllocRoutineFrame(std::size_t size) {
+    // Most routines' frames are small: the first one made (at start-up) makes
+    // a slab for every size up to kWarmBuckets * kBucket bytes (18 KiB in
+    // all), so a routine first started in the middle of a fight allocates nothing.
+    static const bool warmed = [] {
+        for (std::size_t b = 1; b <= kWarmBuckets; ++b) AddSlab(b);
+        return true;
+    }();
+    (void)warmed;
     std::size_t b = (size + kBucket - 1) / kBucket;
     if (b == 0 || b > kBuckets) return ::operator new(size);
-    if (!g_free[b - 1]) {
-        // A new peak of live frames of this size: take a few at once, so
-        // the next peaks do not reach the heap either.
-        auto* slab = static_cast<unsigned char*>(::operator new(kSlab * b * kBucket));
-        for (std::size_t i = 0; i < kSlab; ++i) {
-            auto* n = reinterpret_cast<FreeNode*>(slab + i * b * kBucket);
-            n->next = g_free[b - 1];
-            g_free[b - 1] = n;
-        }
-    }
+    // A new peak of live frames of this size: take a few at once, so the
+    // next peaks do not reach the heap either.
+    if (!g_free[b - 1]) AddSlab(b);
     FreeNode* n = g_free[b - 1];
     g_free[b - 1] = n->next;
     return n;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -295,25 +296,31 @@ void Runtime::SyncLive(Component* c) {
         liveDirty_ = true;  // the index leaves the list at the next compaction
         return;
     }
-    uint32_t idx = static_cast<uint32_t>(c->registryIndex_);
-    auto pos = std::lower_bound(live_.begin(), live_.end(), idx);
-    if (pos != live_.end() && *pos == idx) return;  // still listed from before
-    if (iteratingLive_) liveAdds_.push_back(idx);    // joins after this phase
-    else live_.insert(pos, idx);
+    const uint32_t idx = static_cast<uint32_t>(c->registryIndex_);
+    if (iteratingLive_) liveAdds_.push_back(idx);  // joins after this phase
+    else ListLive(idx, c->frameHooks_);
+}
+
+void Runtime::ListLive(uint32_t idx, uint8_t hooks) {
+    for (size_t k = 0; k < live_.size(); ++k) {
+        if (!(hooks & (1u << k))) continue;
+        auto& list = live_[k];
+        auto pos = std::lower_bound(list.begin(), list.end(), idx);
+        if (pos == list.end() || *pos != idx) list.insert(pos, idx);  // or still listed from before
+    }
 }
 
 void Runtime::CompactLive() {
     if (liveDirty_) {
-        std::erase_if(live_, [this](uint32_t idx) {
-            return idx >= components_.size() || !components_[idx] || !components_[idx]->inLive_;
-        });
+        for (auto& list : live_)
+            std::erase_if(list, [this](uint32_t idx) {
+                return idx >= components_.size() || !components_[idx] || !components_[idx]->inLive_;
+            });
         liveDirty_ = false;
     }
     if (!liveAdds_.empty()) {
-        for (uint32_t idx : liveAdds_) {
-            auto pos = std::lower_bound(live_.begin(), live_.end(), idx);
-            if (pos == live_.end() || *pos != idx) live_.insert(pos, idx);
-        }
+        for (uint32_t idx : liveAdds_)
+            if (idx < components_.size() && components_[idx]) ListLive(idx, components_[idx]->frameHooks_);
         liveAdds_.clear();
     }
 }
@@ -323,9 +330,10 @@ void Runtime::ForEachLive(uint8_t hook, Fn&& fn) {
     // Components that leave during the phase are skipped by their flag; those
     // that join wait for the next phase.
     iteratingLive_ = true;
-    for (size_t i = 0; i < live_.size(); ++i) {
-        Component* c = components_[live_[i]];
-        if (c && c->inLive_ && (c->frameHooks_ & hook)) fn(c);
+    const auto& list = live_[std::countr_zero(hook)];
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = components_[list[i]];
+        if (c && c->inLive_) fn(c);
     }
     iteratingLive_ = false;
     CompactLive();
@@ -528,9 +536,11 @@ void Runtime::DestroyComponentNow(Component* c) {
     StopRoutinesOf(c);
     UnregisterComponent(c);
     c->MarkDead();
-    auto& list = c->gameObject_->components_;
+    GameObject* owner = c->gameObject_;
+    auto& list = owner->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) list.erase(it);  // destroys c
+    ++owner->componentsVersion_;
 }
 
 void Runtime::FlushDestruction() {
@@ -619,12 +629,12 @@ void Runtime::Step(float dt) {
     }
     if (holes_) {
         components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-        live_.clear();
+        for (auto& list : live_) list.clear();
         liveAdds_.clear();
         liveDirty_ = false;
         for (size_t i = 0; i < components_.size(); ++i) {
             components_[i]->registryIndex_ = i;
-            if (components_[i]->inLive_) live_.push_back(static_cast<uint32_t>(i));
+            if (components_[i]->inLive_) ListLive(static_cast<uint32_t>(i), components_[i]->frameHooks_);
         }
         holes_ = false;
     }

@@ -16,6 +16,7 @@
 //  11. end of frame: destruction, then scene activation, then Phase::EndOfFrame hooks
 // A component added during a frame gets its Start and first Update next frame.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -133,6 +134,7 @@ private:
     // with their started and enabled-in-an-active-object state.
     void SyncLive(Component* c);
     template <class Fn> void ForEachLive(uint8_t hook, Fn&& fn);
+    void ListLive(uint32_t idx, uint8_t hooks);
     void CompactLive();
     void UnregisterComponent(Component* c);
     void AwakeOrDefer(Component* c);
@@ -162,7 +164,10 @@ private:
         systemSlots_[slot] = s;
     }
     std::vector<Component*> components_;  // creation order; null holes compacted at frame end
-    std::vector<uint32_t> live_;          // sorted registry indices of components that update
+    // Sorted registry indices of the components that update, one list per
+    // frame hook (FixedUpdate, Update, LateUpdate): each pass walks only the
+    // components that override its hook.
+    std::array<std::vector<uint32_t>, 3> live_;
     std::vector<uint32_t> liveAdds_;
     bool liveDirty_ = false;
     bool iteratingLive_ = false;

@@ -7,6 +7,8 @@
 #include "engine/services/LocalRemoteConfig.h"
 #include "engine/services/LocalRewardedAds.h"
 
+#include <utility>
+
 namespace engine {
 
 namespace {
@@ -39,6 +41,7 @@ Services& Services::operator=(Services&& o) noexcept {
     games_ = std::move(o.games_);
     remoteConfig_ = std::move(o.remoteConfig_);
     lockstep_ = o.lockstep_;
+    local_ = std::exchange(o.local_, {});
     if (g_currentServices == &o) g_currentServices = this;
     return *this;
 }
@@ -51,17 +54,26 @@ Services Services::CreateLocal(const std::filesystem::path& dataDir) {
     s.notifications_ = std::make_unique<LocalNotifications>(dataDir / "notifications.json");
     LocalRewardedAdsSettings ads;
     ads.networkReachable = reachable;
-    s.ads_ = std::make_unique<LocalRewardedAds>(ads);
+    s.SetAds(std::make_unique<LocalRewardedAds>(ads));
     LocalGamesServiceSettings games;
     games.networkReachable = reachable;
-    s.games_ = std::make_unique<LocalGamesService>(dataDir / "saved_games", games);
-    s.remoteConfig_ = std::make_unique<LocalRemoteConfig>(LocalRemoteConfigSettings{true, dataDir / "remote_config.json"});
+    s.SetGames(std::make_unique<LocalGamesService>(dataDir / "saved_games", games));
+    s.SetRemoteConfig(std::make_unique<LocalRemoteConfig>(LocalRemoteConfigSettings{true, dataDir / "remote_config.json"}));
     return s;
 }
 
-void Services::SetAds(std::unique_ptr<IRewardedAds> ads) { ads_ = std::move(ads); }
-void Services::SetGames(std::unique_ptr<IGamesService> games) { games_ = std::move(games); }
-void Services::SetRemoteConfig(std::unique_ptr<IRemoteConfig> remoteConfig) { remoteConfig_ = std::move(remoteConfig); }
+void Services::SetAds(std::unique_ptr<IRewardedAds> ads) {
+    ads_ = std::move(ads);
+    local_.ads = dynamic_cast<LocalRewardedAds*>(ads_.get());
+}
+void Services::SetGames(std::unique_ptr<IGamesService> games) {
+    games_ = std::move(games);
+    local_.games = dynamic_cast<LocalGamesService*>(games_.get());
+}
+void Services::SetRemoteConfig(std::unique_ptr<IRemoteConfig> remoteConfig) {
+    remoteConfig_ = std::move(remoteConfig);
+    local_.remoteConfig = dynamic_cast<LocalRemoteConfig*>(remoteConfig_.get());
+}
 void Services::SetAnalytics(std::unique_ptr<IAnalytics> analytics) { analytics_ = std::move(analytics); }
 void Services::SetNotifications(std::unique_ptr<INotifications> notifications) {
     notifications_ = std::move(notifications);
@@ -74,11 +86,10 @@ void Services::SetDevice(std::unique_ptr<IDevice> device) {
 void Services::Update() {
     // In lockstep the worker's tasks finish before the hand-off is drained, so
     // remote values land on the same frame in every run.
-    if (lockstep_)
-        if (auto* rc = dynamic_cast<LocalRemoteConfig*>(remoteConfig_.get())) rc->WaitIdle();
+    if (lockstep_ && local_.remoteConfig) local_.remoteConfig->WaitIdle();
     mainThread_->Drain();
-    if (auto* ads = dynamic_cast<LocalRewardedAds*>(ads_.get())) ads->Tick();
-    if (auto* games = dynamic_cast<LocalGamesService*>(games_.get())) games->Update();
+    if (local_.ads) local_.ads->Tick();
+    if (local_.games) local_.games->Update();
 }
 
 Services* Services::Current() { return g_currentServices; }

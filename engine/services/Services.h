@@ -17,6 +17,7 @@ namespace engine {
 
 class LocalRewardedAds;
 class LocalGamesService;
+class LocalRemoteConfig;
 
 class Services {
 public:
@@ -68,6 +69,13 @@ private:
     std::unique_ptr<IRewardedAds> ads_;
     std::unique_ptr<IGamesService> games_;
     std::unique_ptr<IRemoteConfig> remoteConfig_;
+    // The installed services that are the local stand-ins, found once when
+    // set (Update runs every frame: no type test there). Null otherwise.
+    struct LocalParts {
+        LocalRemoteConfig* remoteConfig = nullptr;
+        LocalRewardedAds* ads = nullptr;
+        LocalGamesService* games = nullptr;
+    } local_;
     bool lockstep_ = false;
 };
 

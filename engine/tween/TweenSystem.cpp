@@ -26,15 +26,19 @@ TweenSystem::TweenSystem(Runtime& rt) : rt_(rt) {
 
 TweenSystem::~TweenSystem() { rt_.RemoveHook(hook_); }
 
-TweenState* TweenSystem::Acquire() {
-    if (!free_.empty()) {
-        TweenState* t = free_.back();
-        free_.pop_back();
-        return t;
+void TweenSystem::Reserve(int records) {
+    while (createdCount() < records) {
+        storage_.push_back(std::make_unique<TweenState>());
+        storage_.back()->stringId.reserve(32);  // ids are set on reuse too: keep room for one
+        free_.push_back(storage_.back().get());
     }
-    storage_.push_back(std::make_unique<TweenState>());
-    storage_.back()->stringId.reserve(32);  // ids are set on reuse too: keep room for one
-    return storage_.back().get();
+}
+
+TweenState* TweenSystem::Acquire() {
+    if (free_.empty()) Reserve(createdCount() + 1);
+    TweenState* t = free_.back();
+    free_.pop_back();
+    return t;
 }
 
 void TweenSystem::Release(TweenState* t) {

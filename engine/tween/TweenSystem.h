@@ -36,6 +36,10 @@ public:
     bool IsTweening(int id) const;
     bool IsTweening(std::string_view id) const;
 
+    // Makes records up front until at least `records` exist (made ones stay
+    // pooled for reuse), so a scene's busiest moment does not allocate.
+    void Reserve(int records);
+
     // Tweens running (not inside sequences), records in the pool, records ever made.
     int activeCount() const;
     int pooledCount() const { return static_cast<int>(free_.size()); }

@@ -29,6 +29,11 @@ public:
 
 private:
     const SkeletonData* started_ = nullptr;
+    // GetComponent<SkeletonAnimation>(), kept while the object's components stay the same.
+    SkeletonAnimation* KeptPlayer();
+    Weak<SkeletonAnimation> player_;
+    const GameObject* playerOf_ = nullptr;
+    uint32_t playerVersion_ = 0;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/camera/CameraController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/core/Templates.h"
 #include "engine/input/Input.h"
 #include "engine/locale/Localization.h"
@@ -172,6 +173,7 @@ GameObject* Banner(const char* name, GameObject* parent, float fontSize) {
     banner->skeleton = skeleton;
     banner->text = MakeText("Text", go, {450, 200}, {900, 400}, "", fontSize);
     banner->text->raycastTarget = false;
+    banner->Bind();
     return go;
 }
 
@@ -190,6 +192,9 @@ void GamePlayScene::Register(engine::SceneManager& scenes) {
 void GamePlayScene::Build(engine::Scene&) {
     // Nothing wakes before the whole scene is wired.
     engine::Runtime& rt = engine::Runtime::Current();
+    // The interface's bars and texts tween on every hit: their records are
+    // made now rather than at the fight's first busy moment.
+    rt.Get<engine::TweenSystem>().Reserve(kFightTweens);
     rt.BeginConstruction();
     BuildObjects();
     rt.EndConstruction();

@@ -16,6 +16,8 @@ public:
     // height, and the top edge of the on-screen controls in canvas pixels
     // (1080 high): the view leaves the controls' band below the fighters.
     static constexpr float ViewSize = 5.0f;
+    // Tween records made when the scene builds (a fight's busiest moment uses about 20).
+    static constexpr int kFightTweens = 48;
     static constexpr float FighterHalfHeight = 0.85f;
     static constexpr float ControlsTop = 440.0f;
 

@@ -10,6 +10,7 @@
 // share it.
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,8 +30,11 @@
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/ParticlePhysicsLink.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/services/Services.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/DataAssets.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/ObjectPooling.h"
@@ -177,6 +181,10 @@ struct Options {
     bool story = false;
     CharacterPrivateData storyOpponent{};
     ModeNpc storyDifficulty = ModeNpc::Hard;
+    // What the program adds to every frame: the local services (analytics,
+    // ads, saved games, remote config, in lockstep) updated in the input
+    // phase, and the scripted pointer hand-off to the interface.
+    bool programHooks = false;
 };
 
 class PilotFight {
@@ -193,9 +201,19 @@ public:
         GameManager::WinLoseTourament = nullptr;
         GameManager::WinLoseTutorial = nullptr;
         rt_ = std::make_unique<engine::Runtime>();
+        if (options.programHooks) {
+            servicesDir_ = std::filesystem::temp_directory_path() /
+                           ("ombrelux_pilot_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+            std::filesystem::create_directories(servicesDir_);
+            services_ = std::make_unique<engine::Services>(engine::Services::CreateLocal(servicesDir_));
+            services_->SetLockstep(true);
+            engine::Services::Use(services_.get());
+            rt_->AddHook(engine::Phase::Input, [] { engine::UI::System().ApplyInputPointer(); }, -90);
+        }
         rt_->AddHook(engine::Phase::Input, [this] {
             if (options_.pilot) pilot_.Update(rt_->frameCount());
             engine::Input::BeginFrame(rt_->frameCount());
+            if (services_) services_->Update();
         }, -100);
         engine::LinkParticlesToPhysics(*rt_);
         FightLayers::Define();
@@ -263,6 +281,12 @@ public:
 
     ~PilotFight() {
         rt_.reset();
+        if (services_) {
+            engine::Services::Use(nullptr);
+            services_.reset();
+            std::error_code ec;
+            std::filesystem::remove_all(servicesDir_, ec);
+        }
         engine::Templates::Clear();
         engine::Input::Reset();
         engine::Prefs::Use(nullptr);
@@ -355,6 +379,8 @@ private:
     Options options_;
     RandomPilot pilot_;
     std::unique_ptr<engine::PrefStore> store_;
+    std::filesystem::path servicesDir_;
+    std::unique_ptr<engine::Services> services_;
     std::unique_ptr<engine::Runtime> rt_;
     ObjectPooling* pooling_ = nullptr;
     int resultsAtStart_ = 0;

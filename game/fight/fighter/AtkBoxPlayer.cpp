@@ -11,6 +11,7 @@ void AtkBoxPlayer::Awake() {
     if (engine::Transform* root = transform().root()) m_Base = root->gameObject().GetComponent<BaseController>();
     box_ = GetComponent<engine::Collider2D>();
     if (box_) box_->SetEnabled(false);  // on only during a combo hit
+    lastState_.reserve(64);  // state names are short (16 at most today): copying one allocates nothing
 }
 
 bool AtkBoxPlayer::IsComboState(std::string_view stateName) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -75,6 +76,9 @@ void BaseController::BindAtCreation() {
     FightLinks::FindGhost(gameObject(), skeletonGhost);
     animator = FightLinks::FindAnimator(gameObject());
     if (!skeletonAnim) FightLinks::FindSkeleton(gameObject(), skeletonAnim);
+    // Each state behaviour keeps the entry it started last: one per state.
+    if (engine::SkeletonAnimation* s = skeletonAnim.Get(); s && animator && animator->controller())
+        s->ReserveEntries(animator->controller()->states.size() + 4);
 
     if (GameObject* cinematic = GameObject::Find("CinematicCamera")) {
         FightLinks::FindImage(*cinematic, renderCinematicCamera);

@@ -32,8 +32,12 @@ public:
     // null, with the reason logged, when it does not load.
     static std::shared_ptr<const engine::SkeletonData> Load(const std::string& name);
 
-private:
+    // Hooks the skeleton's events to the text, once (Play does it too; the
+    // scene does it when it builds the banner, so a first banner in the
+    // middle of a fight allocates nothing).
     void Bind();
+
+private:
     void Show(const std::string& value);
     bool bound_ = false;
 };

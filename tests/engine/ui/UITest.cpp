@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/SkeletonData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -264,4 +267,44 @@ TEST_F(UITest, InputPointerPressAndReleaseClickAButton) {
     frame(10, 10, false);
     EXPECT_EQ(clicks, 1);
     Input::Reset();
+}
+
+// The graphic keeps its player between frames; whatever happens to the
+// object's components, it starts the animation on the player it has now.
+TEST_F(UITest, InterfaceSkeletonStartsOnThePlayerItHasNow) {
+    const char* text = R"({"animations": {"idle": {"length": 1.0}, "win": {"length": 1.0}}})";
+    // Three loads of the same skeleton: each is new data to the graphic.
+    auto data = SkeletonData::FromJsonText(text), other = SkeletonData::FromJsonText(text),
+         third = SkeletonData::FromJsonText(text);
+    ASSERT_TRUE(data && other && third);
+    GameObject* go = Box("Portrait", canvas, {100, 100});
+    auto* graphic = go->AddComponent<SkeletonGraphic>();
+    graphic->startingAnimation = "idle";
+    rt.Step(0.016f);  // no player yet
+    EXPECT_FALSE(graphic->IsShowing());
+
+    // A player added later, then given data.
+    auto* first = go->AddComponent<SkeletonAnimation>();
+    rt.Step(0.016f);
+    first->SetSkeletonData(data.Value());
+    rt.Step(0.016f);
+    EXPECT_EQ(first->currentAnimationName(0), "idle");
+
+    // The player replaced: the new one is started, not the destroyed one.
+    Destroy(first);
+    rt.Step(0.016f);
+    auto* second = go->AddComponent<SkeletonAnimation>();
+    second->SetSkeletonData(other.Value());
+    rt.Step(0.016f);
+    EXPECT_EQ(second->currentAnimationName(0), "idle");
+
+    // A copy of the object starts its own player, not the original's.
+    second->SetAnimation(0, "win", true);
+    GameObject* copy = Instantiate(*go, &canvas->transform());
+    auto* copied = copy->GetComponent<SkeletonAnimation>();
+    ASSERT_NE(copied, nullptr);
+    copied->SetSkeletonData(third.Value());
+    rt.Step(0.016f);
+    EXPECT_EQ(copied->currentAnimationName(0), "idle");
+    EXPECT_EQ(second->currentAnimationName(0), "win");
 }
