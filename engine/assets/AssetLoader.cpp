@@ -63,13 +63,12 @@ const nlohmann::ordered_json* AssetLoader::Read(const std::string& key, std::str
 }
 
 void AssetLoader::RegisterReference(AssetKind kind, const std::string& key) {
-    auto& list = references_[kind];
-    if (std::find(list.begin(), list.end(), key) == list.end()) list.push_back(key);
+    references_[kind].insert(key);
 }
 
 bool AssetLoader::HasReference(AssetKind kind, const std::string& key) const {
     auto it = references_.find(kind);
-    return it != references_.end() && std::find(it->second.begin(), it->second.end(), key) != it->second.end();
+    return it != references_.end() && it->second.contains(key);
 }
 
 std::shared_ptr<AssetRequest> AssetLoader::Queue(AssetKind kind, const std::string& key) {

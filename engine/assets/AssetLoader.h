@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -110,7 +111,9 @@ private:
     };
     const nlohmann::ordered_json* Read(const std::string& key, std::string* error, bool pin);
     std::map<std::string, CacheEntry> cache_;
-    std::map<AssetKind, std::vector<std::string>> references_;
+    // A set per kind: start-up registers every sprite, clip and skeleton of the
+    // authored data, so a linear search made the registering quadratic.
+    std::map<AssetKind, std::unordered_set<std::string>> references_;
     std::vector<std::shared_ptr<AssetRequest>> pending_;
     std::vector<std::shared_ptr<AssetRequest>> loaded_;
     Runtime::HookId hook_ = 0;

@@ -68,19 +68,20 @@ private:
             ++p_;
             return true;
         }
-        for (;;) {
+        for (bool more = true; more;) {
             items.emplace_back();
-            if (!Value(items.back(), depth)) return false;
-            SkipSpace();
-            if (p_ == end_) return false;
-            if (*p_ == ',') {
-                ++p_;
-                continue;
-            }
-            if (*p_ != ']') return false;
-            ++p_;
-            return true;
+            if (!Value(items.back(), depth) || !Separator(']', more)) return false;
         }
+        return true;
+    }
+
+    // After an element or a member: a ',' (more follow) or the `close` of the
+    // container; false for anything else.
+    bool Separator(char close, bool& more) {
+        SkipSpace();
+        if (p_ == end_ || (*p_ != ',' && *p_ != close)) return false;
+        more = *p_++ == ',';
+        return true;
     }
 
     // The members are gathered in a list of movable pairs (one per open
@@ -104,7 +105,7 @@ private:
             out = Json::object();
             return true;
         }
-        for (;;) {
+        for (bool more = true; more;) {
             SkipSpace();
             if (p_ == end_ || *p_ != '"') return false;
             std::string name;
@@ -137,15 +138,7 @@ private:
                 if (!Value(value, depth)) return false;
                 levels_[level][found].second = std::move(value);
             }
-            SkipSpace();
-            if (p_ == end_) return false;
-            if (*p_ == ',') {
-                ++p_;
-                continue;
-            }
-            if (*p_ != '}') return false;
-            ++p_;
-            break;
+            if (!Separator('}', more)) return false;
         }
         auto& members = levels_[level];
         out = Json::object();

@@ -286,7 +286,8 @@ engine::ParseResult<std::vector<FighterTemplateRow>> FighterTemplates::FromJson(
     static const Json kNoObject = Json::object(), kNoArray = Json::array();
     // As Json::value(name, fallback), which throws for a non-object, without the copy.
     auto member = [](const Json& j, const char* name, const Json& fallback) -> const Json& {
-        if (!j.is_object()) throw Json::type_error::create(306, "cannot use value() with " + std::string(j.type_name()), &j);
+        if (!j.is_object())
+            throw Json::type_error::create(306, "cannot use value() with " + std::string(j.type_name()), &j);
         auto it = j.find(name);
         return it != j.end() ? *it : fallback;
     };
@@ -351,8 +352,10 @@ engine::ParseResult<std::vector<FighterTemplateRow>> FighterTemplates::FromJson(
             }
             const int id = kFirstStoryId + static_cast<int>(g) * kGroupSize + static_cast<int>(p);
             const std::string key = fmt::format("NPC/{}", id);
-            if (group.is_object() && group.contains(kind)) addWithOverride(key, id, false, Merged(story[kind], group[kind]));
-            else addWithOverride(key, id, false, story[kind]);
+            if (group.is_object() && group.contains(kind))
+                addWithOverride(key, id, false, Merged(story[kind], group[kind]));
+            else
+                addWithOverride(key, id, false, story[kind]);
         }
     }
     for (const auto& [key, o] : overrides) errors.push_back(fmt::format("overrides: {} names no template", key));
@@ -618,7 +621,12 @@ void CheckBeforeFirstBuild(const FighterTemplateRow& row) {
     struct Data {
         engine::ParseResult<DataCharacter> data = engine::ParseResult<DataCharacter>::Failure("");
         engine::ParseResult<StoryData> story = engine::ParseResult<StoryData>::Failure("");
-        engine::ParseResult<std::vector<EffectTemplateRow>> effectRows = EffectTemplates::LoadAuthored();
+        // The effect table as registered at start; read here only without a registration.
+        engine::ParseResult<std::vector<EffectTemplateRow>> loadedEffects =
+            EffectTemplates::Registered() ? engine::ParseResult<std::vector<EffectTemplateRow>>::Failure("")
+                                          : EffectTemplates::LoadAuthored();
+        const std::vector<EffectTemplateRow>* effectRows =
+            EffectTemplates::Registered() ? EffectTemplates::Registered() : loadedEffects ? &loadedEffects.Value() : nullptr;
         Data() {
             // The state machines are shared by every row: checked with the first.
             for (auto controller : {FightRegistry::PlayerController(), FightRegistry::NpcController()})
@@ -648,8 +656,8 @@ void CheckBeforeFirstBuild(const FighterTemplateRow& row) {
         characters = &data.data.Value();
         story = data.story ? &data.story.Value() : nullptr;
     }
-    for (const std::string& p :
-         FighterTemplates::Validate(row, FighterTemplates::EffectListOf(row, *characters, story), data.effectRows.Value()))
+    const std::vector<std::string> effectList = FighterTemplates::EffectListOf(row, *characters, story);
+    for (const std::string& p : FighterTemplates::Validate(row, effectList, *data.effectRows))
         engine::Log::Error("fighter template {}", p);
 }
 

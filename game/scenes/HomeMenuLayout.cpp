@@ -157,7 +157,9 @@ engine::UILayout::Binder BinderFor(const std::shared_ptr<Refs>& refs,
 }
 
 
-engine::ParseResult<std::shared_ptr<const engine::Json>> ReadLayout() { return engine::UILayout::ReadFile(HomeMenuLayout::LayoutPath()); }
+engine::ParseResult<std::shared_ptr<const engine::Json>> ReadLayout() {
+    return engine::UILayout::ReadFile(HomeMenuLayout::LayoutPath());
+}
 
 // A factory building one copy of a layout node (rows, flying icons).
 std::function<GameObject*()> Maker(const engine::Json& node, engine::UILayout::Binder binder,

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -280,6 +281,10 @@ void EffectTemplates::Register(const std::vector<EffectTemplateRow>& rows) {
         engine::Templates::Register(Prefix + row.key, [row] { return Build(row); });
 }
 
+namespace {
+std::optional<std::vector<EffectTemplateRow>> registered;
+}  // namespace
+
 bool EffectTemplates::RegisterAll() {
     auto rows = LoadAuthored();
     if (!rows) {
@@ -287,5 +292,8 @@ bool EffectTemplates::RegisterAll() {
         return false;
     }
     Register(rows.Value());
+    registered = std::move(rows).Value();
     return true;
 }
+
+const std::vector<EffectTemplateRow>* EffectTemplates::Registered() { return registered ? &*registered : nullptr; }

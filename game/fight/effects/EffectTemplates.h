@@ -29,4 +29,7 @@ public:
     // the authored table fails its checks. Safe to call again.
     static bool RegisterAll();
     static void Register(const std::vector<EffectTemplateRow>& rows);
+    // The rows the last successful RegisterAll read (null before one), so a
+    // later check of the same table need not read and convert it again.
+    static const std::vector<EffectTemplateRow>* Registered();
 };

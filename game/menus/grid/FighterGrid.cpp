@@ -11,6 +11,7 @@
 #include "game/core/ObjectPooling.h"
 #include "game/menus/grid/FighterCell.h"
 #include "game/menus/grid/FighterRow.h"
+#include "game/menus/panels/PanelBase.h"
 
 void FighterGrid::SetList(engine::ScrollListView* view) {
     list_ = engine::Weak<engine::ScrollListView>(view);
@@ -19,7 +20,21 @@ void FighterGrid::SetList(engine::ScrollListView* view) {
 
 void FighterGrid::Reload(std::vector<int> ids) {
     ids_ = std::move(ids);
+    if (!built_ && OnHiddenPanel()) return;
+    built_ = true;
     if (auto* view = list()) view->ReloadData(0);
+}
+
+void FighterGrid::Show() {
+    if (built_) return;
+    built_ = true;
+    if (auto* view = list()) view->ReloadData(0);
+    if (announced_) Announce(*announced_);
+}
+
+bool FighterGrid::OnHiddenPanel() const {
+    const auto* panel = GetComponentInParent<PanelBase>();
+    return panel && !panel->IsShown();
 }
 
 int FighterGrid::RowCount() const {
@@ -31,6 +46,7 @@ int FighterGrid::RowCount() const {
 int FighterGrid::RowOf(int index) const { return numberOfCellsPerRow > 0 && index > 0 ? index / numberOfCellsPerRow : 0; }
 
 void FighterGrid::JumpToRow(int row) {
+    Show();
     if (auto* view = list()) view->JumpToDataIndex(row);
 }
 
@@ -42,6 +58,7 @@ std::vector<FighterCell*> FighterGrid::Cells() const {
 }
 
 void FighterGrid::Announce(int id) {
+    announced_ = id;
     if (!rules.selected) return;
     for (FighterCell* c : Cells()) rules.selected(*c, id);
 }

@@ -11,7 +11,14 @@
 // optional): "Content" (hidden on an empty cell), "Content/Avatar",
 // "Content/Badge", "Content/Lock", "Content/Mark", "Content/Mark2",
 // "Content/Trial", and a Button on the cell or below it.
+//
+// A grid on a hidden panel builds nothing: until the panel is first opened
+// (PanelBase::OpenPanel calls Show) it keeps only the ids and the last
+// selection broadcast, and Show builds the rows then and repeats that
+// broadcast. A home start so builds no cells for screens not yet visited.
+// A grid outside any panel, or on a shown one, builds at once.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,8 +59,11 @@ public:
     void SetList(engine::ScrollListView* view);
     engine::ScrollListView* list() const { return list_.Get(); }
 
-    // The fighters shown, in order; reloads the list from its start.
+    // The fighters shown, in order; reloads the list from its start (once built).
     void Reload(std::vector<int> ids);
+    // Builds the rows the first time (see the header comment); later calls do nothing.
+    void Show();
+    bool built() const { return built_; }
     const std::vector<int>& ids() const { return ids_; }
     // Rows: ceil(count / cells per row), in floating point.
     int RowCount() const;
@@ -86,8 +96,12 @@ public:
 
 private:
     engine::GameObject* MakeRow();
+    // Whether the grid sits on a panel that is not shown.
+    bool OnHiddenPanel() const;
 
     engine::Weak<engine::ScrollListView> list_;
     std::vector<int> ids_;
     std::vector<engine::Weak<FighterCell>> cells_;
+    bool built_ = false;
+    std::optional<int> announced_;  // the last broadcast, repeated when the rows are built
 };

@@ -1,10 +1,13 @@
 #include "game/menus/panels/PanelBase.h"
 
+#include <vector>
+
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/core/ObjectPooling.h"
+#include "game/menus/grid/FighterGrid.h"
 #include "game/menus/panels/MainMenuCanvas.h"
 
 namespace {
@@ -19,6 +22,10 @@ void PanelBase::Awake() {
 }
 
 void PanelBase::OpenPanel(int typePopup) {
+    // Grids on a hidden panel wait for its first open (see FighterGrid).
+    std::vector<FighterGrid*> grids;
+    gameObject().GetComponentsInChildren(grids, true);
+    for (FighterGrid* grid : grids) grid->Show();
     FirstOpenPanel();
     LoadBackground();
     if (auto* menu = MainMenuCanvas::Current()) menu->PushStack(cgThis, typePopup, strTitle);

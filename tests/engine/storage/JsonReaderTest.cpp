@@ -18,7 +18,8 @@ using engine::Json;
 // Equal as trees, with the same value type at every node (operator== would
 // take 1, 1u and 1.0 as equal).
 ::testing::AssertionResult SameTree(const Json& a, const Json& b) {
-    if (a.type() != b.type()) return ::testing::AssertionFailure() << a.dump() << " vs " << b.dump() << ": types differ";
+    if (a.type() != b.type())
+        return ::testing::AssertionFailure() << a.dump() << " vs " << b.dump() << ": types differ";
     if (a.is_object()) {
         if (a.size() != b.size()) return ::testing::AssertionFailure() << a.dump() << " vs " << b.dump();
         for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {

@@ -13,6 +13,7 @@
 #include "engine/ui/UILayout.h"
 #include "game/menus/grid/FighterCell.h"
 #include "game/menus/grid/FighterGrid.h"
+#include "game/menus/panels/PanelBase.h"
 #include "game/scenes/HomeMenuLayout.h"
 
 namespace {
@@ -115,6 +116,40 @@ TEST_F(FighterGridTest, TheBroadcastReachesEveryCellAndAClickPressesOnlyACellWit
     grid->rules.count = [] { return 19; };
     grid->Reload(ids);
     EXPECT_EQ(grid->RowCount(), 3);
+}
+
+TEST_F(FighterGridTest, AGridOnAHiddenPanelBuildsItsRowsWhenFirstShownWithTheBroadcastMadeBefore) {
+    // The home's screens not visited yet have made no cells.
+    for (const char* path : {"CollectionPanel/Grid", "VersusPanel/Grid", "ChooseFighterPanel/Grid"}) {
+        auto* grid = Part<FighterGrid>(path);
+        ASSERT_NE(grid, nullptr) << path;
+        EXPECT_FALSE(grid->built()) << path;
+        EXPECT_EQ(grid->list()->createdCellCount(), 0) << path;
+    }
+    // Opening the collection builds its grid, its selected fighter marked.
+    ASSERT_EQ(Click("MainMenuCanvas/ButtonCollection"), engine::ClickResult::Clicked);
+    auto* collection = Part<FighterGrid>("CollectionPanel/Grid");
+    EXPECT_TRUE(collection->built());
+    ASSERT_FALSE(collection->Cells().empty());
+    int marked = 0;
+    for (FighterCell* c : collection->Cells()) marked += Active(c->objPlayerChoose) ? 1 : 0;
+    EXPECT_EQ(marked, 1);
+    // A grid moved onto a hidden panel keeps its ids and the last broadcast until shown.
+    FighterGrid* grid = MakeGrid(9);
+    grid->rules.selected = [](FighterCell& c, int id) { FighterCell::SetShown(c.objPlayerChoose, c.indexData == id); };
+    auto* hidden = Part<PanelBase>("LuckySpinPanel");
+    ASSERT_FALSE(hidden->IsShown());
+    grid->transform().SetParent(&hidden->transform(), false);
+    const std::vector<int> ids = FighterGrid::CollectionIds(true);
+    grid->Reload(ids);
+    grid->Announce(ids[2]);
+    grid->Announce(ids[4]);
+    EXPECT_FALSE(grid->built());
+    EXPECT_TRUE(grid->Cells().empty());
+    grid->Show();
+    EXPECT_EQ(grid->list()->numberOfCells(), grid->RowCount());
+    ASSERT_NE(grid->CellOf(ids[4]), nullptr);
+    for (FighterCell* c : grid->Cells()) EXPECT_EQ(Active(c->objPlayerChoose), c->indexData == ids[4]) << c->indexData;
 }
 
 }  // namespace
