@@ -1,7 +1,9 @@
 #pragma once
 // Position, rotation and scale of a GameObject, and its place in the hierarchy.
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -19,22 +21,13 @@ public:
 
     // Local values, relative to the parent.
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) {
-        localPosition_ = p;
-        Wrote();
-    }
+    void SetLocalPosition(Vector3 p) { Write(localPosition_, p); }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) {
-        localRotation_ = q;
-        Wrote();
-    }
+    void SetLocalRotation(Quaternion q) { Write(localRotation_, q); }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) {
-        localScale_ = s;
-        Wrote();
-    }
+    void SetLocalScale(Vector3 s) { Write(localScale_, s); }
 
     // World values.
     Vector3 position() const;
@@ -66,7 +59,7 @@ public:
     void SetAsFirstSibling();
 
     // A stamp for caches of world-space shapes (the physics query index). It
-    // moves on every write to a watched transform (one whose world values a
+    // moves on every write that changes a watched transform (one whose world values a
     // cache holds: a cache entry watches its transform, which counts for the
     // transform and every ancestor), on reparenting one, and on NoteChange
     // (other inputs of such caches). Equal stamps: nothing watched changed.
@@ -80,6 +73,16 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
+    // A write of the value already held, bit for bit, leaves the stamp as it
+    // is (the caches hold that value already): game code often sets a value
+    // it already has each frame. Any other bits (-0 over 0) count as a write.
+    template <class T>
+    void Write(T& field, const T& value) {
+        static_assert(sizeof(T) % sizeof(float) == 0 && std::is_trivially_copyable_v<T>, "float fields, no padding");
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        Wrote();
+    }
     void Wrote() {
         if (watchers_) ++changes_;
     }

@@ -347,8 +347,11 @@ engine::GameObject* ObjectPooling::GetPooledObject(std::string_view tag) {
     std::rotate(queue.begin(), queue.begin() + 1, queue.end());
     if (head->activeSelf()) {
         // Still in use: the pool may grow by one, and the oldest is cut short.
-        for (const auto& entry : items) {
-            if (!entry.shouldExpand || EffectEnumName(entry.tag) != tag) continue;
+        // Entry k holds key k (checked at load), so the key's name finds its template.
+        const std::optional<EffectEnum> value = EffectEnumFromName(tag);
+        const size_t k = value ? static_cast<size_t>(*value) : items.size();
+        if (k < items.size() && items[k].tag == *value && items[k].shouldExpand) {
+            const ObjectPool& entry = items[k];
             auto request = engine::AssetLoader::Get().InstantiateAsync(entry.objectToPool, &transform());
             engine::Weak<ObjectPooling> self(this);
             const int generation = poolGeneration_;

@@ -179,3 +179,31 @@ TEST_F(QueryTest, QueriesSeeEveryChangeMadeSinceTheLastStep) {
         EXPECT_EQ(seen, c.expected) << c.change;
     }
 }
+
+// A write that leaves a transform as it was (bit for bit) keeps the boxes
+// queries answer from; any other write, -0 over 0 included, builds them again.
+TEST_F(QueryTest, OnlyWritesThatChangeATransformRebuildTheQueryBoxes) {
+    Transform& t = ofPlayer->transform();
+    struct Case {
+        const char* write;
+        std::function<void()> apply;
+        int builds;
+    };
+    const Case cases[] = {
+        {"the position it has", [&] { t.SetPosition(t.position()); }, 0},
+        {"the local position it has", [&] { t.SetLocalPosition(t.localPosition()); }, 0},
+        {"the rotation it has", [&] { t.SetRotation(t.rotation()); }, 0},
+        {"the local rotation it has", [&] { t.SetLocalRotation(t.localRotation()); }, 0},
+        {"the scale it has", [&] { t.SetLocalScale(t.localScale()); }, 0},
+        {"a new position", [&] { t.SetPosition({2.5f, 0, 0}); }, 1},
+        {"a new rotation", [&] { t.SetLocalEulerAngles({0, 0, 90}); }, 1},
+        {"a new scale", [&] { t.SetLocalScale({2, 1, 1}); }, 1},
+        {"-0 over 0", [&] { t.SetLocalPosition({t.localPosition().x, -0.0f, 0}); }, 1},
+    };
+    for (const Case& c : cases) {
+        Steps(1);
+        c.apply();
+        Physics2D::OverlapCircleAll({0, 0}, 3, shoot | player);
+        EXPECT_EQ(rt.Get<PhysicsWorld>().stats().queryBuilds, c.builds) << c.write;
+    }
+}
