@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/HomeClicks.h"
 #include "tests/support/ProgramRun.h"
 
 using namespace freshrun;
@@ -59,14 +60,7 @@ std::string Strikes(int from, int to) {
 // From home (frame 38): versus with both sides random, the fight won by
 // strikes (at frame 1245), the reward taken single once its bar ran out.
 std::string VersusSession() {
-    std::string s = R"(
-60  click 960 600    # Play: the mode selection
-100 click 300 620    # versus
-130 click 1380 210   # Go: the versus chooser
-160 click 700 80     # Pick: on to the opponent's side
-190 click 1220 80    # Fight: the boost popup
-220 click 960 340    # its Fight
-)";
+    std::string s = kVersusFromHome;
     s += Strikes(410, 1100);
     s += "1340 click 960 310   # no thanks: the versus screen reopens\n";
     return s;
@@ -75,13 +69,8 @@ std::string VersusSession() {
 // From home: the tournament's draw for the random fighter and its first
 // round, won by strikes; the bracket shows the next round (frame 1258).
 std::string TournamentSession() {
-    std::string s = R"(
-60  click 960 600    # Play: the mode selection
-100 click 300 470    # the tournament
-130 click 1380 210   # Go: the fighter chooser (no tournament yet)
-160 click 1380 210   # Go with the random fighter: the draw and the bracket
-190 click 960 120    # play the first round
-)";
+    std::string s = kTournamentFromHome;
+    s += "190 click 960 120    # play the first round\n";
     return s + Strikes(410, 1200);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ProgramRun.h"
+#include "tests/support/HomeClicks.h"
 
 namespace {
 
@@ -15,12 +16,7 @@ constexpr int kFrames = 56000;  // four fights of at most 210 s each, with loadi
 
 // Canvas pixels, origin bottom left (1920 x 1080): the clicks a player makes.
 std::string TournamentScript() {
-    std::string s = R"(
-60  click 960 600    # Play: the mode selection
-100 click 300 470    # the tournament
-130 click 1380 210   # Go: the fighter chooser (no tournament yet)
-160 click 1380 210   # Go with the random fighter: the draw and the bracket
-)";
+    std::string s = kTournamentFromHome;
     // The bracket's play button for each round, and the champion's no-thanks once its bar has run out.
     for (int frame = 190; frame < kFrames - 100; frame += 60)
         s += std::to_string(frame) + " click 960 120\n" + std::to_string(frame + 30) + " click 960 270\n";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ProgramRun.h"
+#include "tests/support/HomeClicks.h"
 
 namespace {
 
@@ -15,14 +16,7 @@ constexpr int kFrames = 15000;  // one fight of at most 210 s with its result sc
 
 // Canvas pixels, origin bottom left (1920 x 1080): the clicks a player makes.
 std::string VersusScript() {
-    std::string s = R"(
-60  click 960 600    # Play: the mode selection
-100 click 300 620    # versus
-130 click 1380 210   # Go: the versus chooser
-160 click 700 80     # Pick: on to the opponent's side
-190 click 1220 80    # Fight: the boost popup
-220 click 960 340    # its Fight: the fight scene
-)";
+    std::string s = kVersusFromHome;
     // Once the fight is over: the decline controls (revive, triple offer), then quit on a loss.
     for (int frame = 400; frame < kFrames - 100; frame += 40)
         s += std::to_string(frame) + " click 960 310\n" + std::to_string(frame + 20) + " click 1210 340\n";
