@@ -20,6 +20,11 @@ namespace {
 constexpr float kTouchMargin = 10.0f * FLT_EPSILON;
 // Rays given as endless are cut at this length.
 constexpr float kLongestRay = 1.0e5f;
+// Lists sized up front for a busy fight (both fighters and hundreds of pooled
+// effects), so objects switching on mid-fight do not grow them.
+constexpr size_t kRoomFor = 512;
+// Body slots: twice the room (the table rebuilds when half full).
+constexpr size_t kFewestBodySlots = 2 * kRoomFor;
 
 bool KeyLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 < a2 || (a1 == a2 && b1 < b2); }
 
@@ -72,21 +77,21 @@ template <class T> void CompactAndSortById(std::vector<T*>& v, size_t sorted, st
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     std::fill(std::begin(layerMasks_), std::end(layerMasks_), ~0u);
-    // Room for a busy fight up front, so steps do not grow the buffers.
-    for (auto* v : {&touching_, &current_, &scratch_}) v->reserve(512);
-    found_.reserve(512);
-    for (auto* v : {&ranked_, &mergeColliders_}) v->reserve(512);
-    rankCount_.reserve(512);
-    foundScratch_.reserve(512);
-    boxes_.reserve(512);
-    events_.reserve(512);
-    for (auto* v : {&shapes_}) v->reserve(512);
-    near_.reserve(512);
+    // Room for a busy fight up front, so steps and objects switching on do not grow the buffers.
+    for (auto* v : {&touching_, &current_, &scratch_}) v->reserve(kRoomFor);
+    found_.reserve(kRoomFor);
+    for (auto* v : {&colliders_, &ranked_, &mergeColliders_, &resting_}) v->reserve(kRoomFor);
+    for (auto* v : {&bodies_, &mergeBodies_}) v->reserve(kRoomFor);
+    rankCount_.reserve(kRoomFor + 1);
+    foundScratch_.reserve(kRoomFor);
+    boxes_.reserve(kRoomFor);
+    events_.reserve(kRoomFor);
+    shapes_.reserve(kRoomFor);
+    near_.reserve(kRoomFor);
     pending_.reserve(64);
-    resting_.reserve(64);
     hits_.reserve(64);
     groups_.reserve(kGroups);
-    bodySlots_.assign(64, BodySlot{nullptr, nullptr});
+    bodySlots_.assign(kFewestBodySlots, BodySlot{nullptr, nullptr});
     hook_ = runtime_.AddHook(Phase::Physics, [this] { Step(runtime_.time().fixedDeltaTime); });
 }
 
@@ -214,7 +219,7 @@ size_t PhysicsWorld::SlotOf(const GameObject* go) const {
 void PhysicsWorld::GrowBodySlots() {
     // Rebuilt without the tombstones, sized for the bodies there are: bodies
     // come and go as objects switch on and off, which must not grow it.
-    size_t size = 64;
+    size_t size = kFewestBodySlots;
     while (size < 4 * (bodies_.size() + 1)) size *= 2;
     std::vector<BodySlot> old;
     old.swap(bodySlots_);
