@@ -234,7 +234,9 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
     };
 
     GameObject* canvas = GameObject::Create("HomeCanvas");
-    canvas->AddComponent<engine::Canvas>();
+    // Laid out now rather than at its deferred wake-up: the tree is then
+    // built in place instead of moved again, object by object, afterwards.
+    canvas->AddComponent<engine::Canvas>()->SetReferenceResolution(engine::Canvas::kReferenceResolution);
     for (const engine::Json& child : doc.at("home").at("children"))
         engine::UILayout::Build(child, &canvas->transform(), binder, problems);
     LayoutFinder at(canvas, problems, "home");
