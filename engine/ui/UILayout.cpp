@@ -46,10 +46,12 @@ const std::pair<std::string_view, const Json* Fields::*> kKeys[] = {
     {"children", &Fields::children},
 };
 
-// The member pointer of a known key, or null.
+// The member pointer of a known key, or null. The first letter and the
+// length tell nearly every key apart before a full compare.
 const Json* Fields::*FieldOf(std::string_view key) {
+    if (key.empty()) return nullptr;
     for (const auto& [name, field] : kKeys)
-        if (name == key) return field;
+        if (name.size() == key.size() && name[0] == key[0] && name == key) return field;
     return nullptr;
 }
 
@@ -86,9 +88,12 @@ void AddParticles(GameObject& go, const Json& p) {
 GameObject* UILayout::Build(const Json& node, Transform* parent, const Binder& binder,
                             std::vector<std::string>& problems) {
     Fields f;
+    bool unknownKeys = false;
     if (node.is_object())
-        for (const auto& [key, value] : node.items())
+        for (const auto& [key, value] : node.items()) {
             if (auto field = FieldOf(key)) f.*field = &value;
+            else unknownKeys = true;
+        }
     if (!f.name || !f.name->is_string()) {
         problems.push_back("a layout node needs a name");
         return nullptr;
@@ -97,8 +102,9 @@ GameObject* UILayout::Build(const Json& node, Transform* parent, const Binder& b
     auto* go = GameObject::Create(name, parent);
     auto problem = [&](const std::string& what) { problems.push_back(name + ": " + what); };
     try {
-        for (const auto& [key, value] : node.items())
-            if (!FieldOf(key)) problem("unknown key '" + key + "'");
+        if (unknownKeys)
+            for (const auto& [key, value] : node.items())
+                if (!FieldOf(key)) problem("unknown key '" + key + "'");
         auto* rt = go->AddComponent<RectTransform>();
         if (f.stretch && f.stretch->get<bool>()) {
             rt->Stretch();
