@@ -248,8 +248,12 @@ bool PrefStore::Save() {
 
 bool PrefStore::SaveNow() {
     if (blocked_) return false;
+    const std::string text = Serialise();
+    // Bytes the file already holds are not written again (a later start sets
+    // many keys to the values they had): no rewrite, no flush to disk.
+    if (auto onDisk = StoredFile::Read(file_); onDisk.text && *onDisk.text == text) return true;
     std::string error;
-    if (StoredFile::WriteAtomic(file_, Serialise(), error, saveHook_)) return true;
+    if (StoredFile::WriteAtomic(file_, text, error, saveHook_)) return true;
     lastError_ = error == "write stopped" ? "save stopped" : error;
     return false;
 }

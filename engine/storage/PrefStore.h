@@ -60,8 +60,9 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes the store when it has unsaved changes. False on failure, with the
-    // reason in LastError(); the changes stay unsaved.
+    // Writes the store when it has unsaved changes and the file does not
+    // already hold the same bytes. False on failure, with the reason in
+    // LastError(); the changes stay unsaved.
     bool Save();
 
     // While a batch is open, saves wait; closing the outermost batch writes

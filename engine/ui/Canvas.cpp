@@ -31,9 +31,7 @@ void Canvas::Layout() {
     auto* rt = gameObject().GetComponent<RectTransform>();
     if (!rt) rt = gameObject().AddComponent<RectTransform>();
     if (!isRootCanvas()) return;
-    rt->SetAnchors({0, 0}, {0, 0});
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta(resolution_);
+    rt->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, resolution_);
     // Canvas pixels are world units of the interface: the root sits with its
     // bottom-left corner at the origin.
     transform().SetLocalScale({1, 1, 1});

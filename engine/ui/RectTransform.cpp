@@ -44,7 +44,11 @@ Rect RectTransform::localRect() const {
 
 Vector2 RectTransform::AnchorReference() const {
     Vector2 a = anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_);
-    return ParentMin() + Mul(ParentSize(), a);
+    // ParentMin() + ParentSize() * a, with the parent's size (a walk up the tree) found once.
+    RectTransform* p = parentRect();
+    Vector2 parentSize = p ? p->size() : Vector2{};
+    Vector2 parentMin = p ? Mul(-p->pivot_, parentSize) : Vector2{};
+    return parentMin + Mul(parentSize, a);
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -107,6 +111,15 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     });
 }
 void RectTransform::SetPivot(Vector2 p) { KeepingLayout([&] { pivot_ = p; }); }
+void RectTransform::SetLayout(Vector2 min, Vector2 max, Vector2 p, Vector2 s) {
+    if (min == anchorMin_ && max == anchorMax_ && p == pivot_ && s == sizeDelta_) return;
+    KeepingLayout([&] {
+        anchorMin_ = min;
+        anchorMax_ = max;
+        pivot_ = p;
+        sizeDelta_ = s;
+    });
+}
 void RectTransform::SetSizeDelta(Vector2 s) {
     if (s == sizeDelta_) return;
     KeepingLayout([&] { sizeDelta_ = s; });

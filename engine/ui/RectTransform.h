@@ -28,6 +28,9 @@ public:
     void SetAnchors(Vector2 min, Vector2 max);
     void SetPivot(Vector2 p);
     void SetSizeDelta(Vector2 s);
+    // Anchors, pivot and size delta at once: the layout below is kept in one
+    // pass instead of one per change; nothing happens when all four are as set.
+    void SetLayout(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta);
     // Sets the size delta so that the rectangle has this size.
     void SetSize(Vector2 size);
     // Anchors at the parent's corners, no margins, anchored position zero.

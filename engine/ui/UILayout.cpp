@@ -1,6 +1,7 @@
 #include "engine/ui/UILayout.h"
 
-#include <set>
+#include <string_view>
+#include <utility>
 
 #include "engine/animation/SkeletonData.h"
 #include "engine/assets/AssetFolder.h"
@@ -23,10 +24,36 @@ namespace engine {
 
 namespace {
 
-const std::set<std::string, std::less<>> kKeys = {"name", "pos", "size", "stretch", "image", "color", "fill",
-                                                  "text", "term", "fontSize", "align", "button", "toggle",
-                                                  "on", "group", "active", "skeleton", "particles", "scroll",
-                                                  "mask", "input", "children"};
+// A node's members, found in one pass over its keys: the nodes are small
+// objects whose keys are kept in order, so each lookup by name would be a
+// linear scan with string compares.
+struct Fields {
+    const Json *name = nullptr, *pos = nullptr, *size = nullptr, *stretch = nullptr, *image = nullptr,
+               *color = nullptr, *fill = nullptr, *text = nullptr, *term = nullptr, *fontSize = nullptr,
+               *align = nullptr, *button = nullptr, *toggle = nullptr, *on = nullptr, *group = nullptr,
+               *active = nullptr, *skeleton = nullptr, *particles = nullptr, *scroll = nullptr, *mask = nullptr,
+               *input = nullptr, *children = nullptr;
+};
+
+const std::pair<std::string_view, const Json* Fields::*> kKeys[] = {
+    {"name", &Fields::name},         {"pos", &Fields::pos},           {"size", &Fields::size},
+    {"stretch", &Fields::stretch},   {"image", &Fields::image},       {"color", &Fields::color},
+    {"fill", &Fields::fill},         {"text", &Fields::text},         {"term", &Fields::term},
+    {"fontSize", &Fields::fontSize}, {"align", &Fields::align},       {"button", &Fields::button},
+    {"toggle", &Fields::toggle},     {"on", &Fields::on},             {"group", &Fields::group},
+    {"active", &Fields::active},     {"skeleton", &Fields::skeleton}, {"particles", &Fields::particles},
+    {"scroll", &Fields::scroll},     {"mask", &Fields::mask},         {"input", &Fields::input},
+    {"children", &Fields::children},
+};
+
+// The member pointer of a known key, or null. The first letter and the
+// length tell nearly every key apart before a full compare.
+const Json* Fields::*FieldOf(std::string_view key) {
+    if (key.empty()) return nullptr;
+    for (const auto& [name, field] : kKeys)
+        if (name.size() == key.size() && name[0] == key[0] && name == key) return field;
+    return nullptr;
+}
 
 Vector2 Pair(const Json& v) { return {v.at(0).get<float>(), v.at(1).get<float>()}; }
 
@@ -60,70 +87,78 @@ void AddParticles(GameObject& go, const Json& p) {
 
 GameObject* UILayout::Build(const Json& node, Transform* parent, const Binder& binder,
                             std::vector<std::string>& problems) {
-    if (!node.is_object() || !node.contains("name") || !node["name"].is_string()) {
+    Fields f;
+    bool unknownKeys = false;
+    if (node.is_object())
+        for (const auto& [key, value] : node.items()) {
+            if (auto field = FieldOf(key)) f.*field = &value;
+            else unknownKeys = true;
+        }
+    if (!f.name || !f.name->is_string()) {
         problems.push_back("a layout node needs a name");
         return nullptr;
     }
-    const std::string name = node["name"].get<std::string>();
+    const std::string name = f.name->get<std::string>();
     auto* go = GameObject::Create(name, parent);
     auto problem = [&](const std::string& what) { problems.push_back(name + ": " + what); };
     try {
-        for (const auto& [key, value] : node.items())
-            if (!kKeys.contains(key)) problem("unknown key '" + key + "'");
+        if (unknownKeys)
+            for (const auto& [key, value] : node.items())
+                if (!FieldOf(key)) problem("unknown key '" + key + "'");
         auto* rt = go->AddComponent<RectTransform>();
-        if (node.value("stretch", false)) {
+        if (f.stretch && f.stretch->get<bool>()) {
             rt->Stretch();
         } else {
-            if (node.contains("size")) rt->SetSizeDelta(Pair(node["size"]));
-            if (node.contains("pos")) rt->SetAnchoredPosition(Pair(node["pos"]));
+            if (f.size) rt->SetSizeDelta(Pair(*f.size));
+            if (f.pos) rt->SetAnchoredPosition(Pair(*f.pos));
         }
-        if (node.contains("group")) {
-            const bool shown = node["group"].get<std::string>() == "shown";
+        if (f.group) {
+            const bool shown = f.group->get<std::string>() == "shown";
             auto* group = go->AddComponent<CanvasGroup>();
             group->SetAlpha(shown ? 1.0f : 0.0f);
             group->blocksRaycasts = shown;
         }
-        if (node.contains("image")) {
+        if (f.image) {
             auto* image = go->AddComponent<Image>();
-            image->SetSprite(node["image"].get<std::string>());
-            if (node.contains("color")) image->SetColor(ColorOf(node["color"]));
-            if (node.contains("fill")) {
+            image->SetSprite(f.image->get<std::string>());
+            if (f.color) image->SetColor(ColorOf(*f.color));
+            if (f.fill) {
                 image->type = Image::Type::Filled;
-                image->fillMethod = node["fill"].get<std::string>() == "radial" ? Image::FillMethod::Radial360
-                                                                                 : Image::FillMethod::Horizontal;
+                image->fillMethod = f.fill->get<std::string>() == "radial" ? Image::FillMethod::Radial360
+                                                                            : Image::FillMethod::Horizontal;
             }
         }
-        if (node.contains("text") || node.contains("term")) {
+        if (f.text || f.term) {
             // Text on an object of its own when the node also has an image.
             GameObject* holder = go;
-            if (node.contains("image")) {
+            if (f.image) {
                 holder = GameObject::Create("Label", &go->transform());
                 holder->AddComponent<RectTransform>()->Stretch();
             }
             auto* text = holder->AddComponent<Text>();
-            text->fontSize = node.value("fontSize", 40.0f);
-            text->alignment = AlignmentOf(node.value("align", std::string("center")));
-            if (!node.contains("image") && node.contains("color")) text->SetColor(ColorOf(node["color"]));
-            if (node.contains("text")) text->SetText(node["text"].get<std::string>());
-            if (node.contains("term")) holder->AddComponent<LocalizedText>()->SetTerm(node["term"].get<std::string>());
+            text->fontSize = f.fontSize ? f.fontSize->get<float>() : 40.0f;
+            text->alignment = AlignmentOf(f.align ? f.align->get<std::string>() : std::string("center"));
+            if (!f.image && f.color) text->SetColor(ColorOf(*f.color));
+            if (f.text) text->SetText(f.text->get<std::string>());
+            if (f.term) holder->AddComponent<LocalizedText>()->SetTerm(f.term->get<std::string>());
         }
-        auto bind = [&](const char* key) -> Action {
-            const std::string handler = node[key].get<std::string>();
+        auto bind = [&](const Json& key) -> Action {
+            const std::string handler = key.get<std::string>();
             Action action = binder ? binder(handler) : Action{};
             if (!action) problem("no handler '" + handler + "'");
             return action;
         };
-        if (node.contains("button")) {
+        if (f.button) {
             auto* button = go->AddComponent<Button>();
-            if (Action action = bind("button")) button->onClick.AddListener(std::move(action));
+            if (Action action = bind(*f.button)) button->onClick.AddListener(std::move(action));
         }
-        if (node.contains("toggle")) {
+        if (f.toggle) {
             auto* toggle = go->AddComponent<Toggle>();
-            toggle->SetIsOnWithoutNotify(node.value("on", false));
-            if (Action action = bind("toggle")) toggle->onValueChanged.AddListener([action](bool) { action(); });
+            toggle->SetIsOnWithoutNotify(f.on ? f.on->get<bool>() : false);
+            if (Action action = bind(*f.toggle)) toggle->onValueChanged.AddListener([action](bool) { action(); });
         }
-        if (node.contains("skeleton")) {
-            const Json& s = node["skeleton"];
+        if (f.skeleton) {
+            const Json& s = *f.skeleton;
             auto* graphic = go->AddComponent<SkeletonGraphic>();
             graphic->startingAnimation = s.value("animation", std::string());
             graphic->startingLoop = s.value("loop", true);
@@ -134,10 +169,10 @@ GameObject* UILayout::Build(const Json& node, Transform* parent, const Binder& b
                 else problem(data.Error());
             }
         }
-        if (node.contains("particles")) AddParticles(*go, node["particles"]);
-        if (node.contains("mask") && node["mask"].get<bool>()) go->AddComponent<RectMask>();
-        if (node.contains("input")) {
-            const Json& in = node["input"];
+        if (f.particles) AddParticles(*go, *f.particles);
+        if (f.mask && f.mask->get<bool>()) go->AddComponent<RectMask>();
+        if (f.input) {
+            const Json& in = *f.input;
             auto* field = go->AddComponent<InputField>();
             field->characterLimit = in.value("limit", 0);
             const float size = in.value("fontSize", 40.0f);
@@ -156,17 +191,17 @@ GameObject* UILayout::Build(const Json& node, Transform* parent, const Binder& b
                 placeholder->AddComponent<LocalizedText>()->SetTerm(in["placeholder"].get<std::string>());
             field->placeholder = placeholder;
         }
-        if (node.contains("scroll")) {
+        if (f.scroll) {
             auto* content = GameObject::Create("Content", &go->transform());
             content->AddComponent<RectTransform>();
             auto* list = go->AddComponent<ScrollListView>();
-            list->direction = node["scroll"].get<std::string>() == "horizontal" ? ScrollListView::Direction::Horizontal
+            list->direction = f.scroll->get<std::string>() == "horizontal" ? ScrollListView::Direction::Horizontal
                                                                                  : ScrollListView::Direction::Vertical;
             if (!go->GetComponent<Image>()) go->AddComponent<Image>()->SetColor({0, 0, 0, 0.01f});
         }
-        if (node.contains("children"))
-            for (const Json& child : node["children"]) Build(child, &go->transform(), binder, problems);
-        if (node.contains("active") && !node["active"].get<bool>()) go->SetActive(false);
+        if (f.children)
+            for (const Json& child : *f.children) Build(child, &go->transform(), binder, problems);
+        if (f.active && !f.active->get<bool>()) go->SetActive(false);
     } catch (const Json::exception& e) {
         problem(e.what());
     }

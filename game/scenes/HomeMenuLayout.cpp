@@ -23,7 +23,6 @@
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UIParticles.h"
 #include "game/core/DataAssets.h"
-#include "game/core/DataCharacter.h"
 #include "game/core/ObjectPooling.h"
 #include "game/menus/settings/PanelQuitGame.h"
 #include "game/menus/shop/ShopUIController.h"
@@ -204,10 +203,20 @@ void RegisterIdlePreviews() {
     }();
     if (!ObjectPooling::skeletonDataResolver)
         ObjectPooling::skeletonDataResolver = [](const std::string&) { return generic; };
+    // Only the records' idle keys are read, from the shared parsed document:
+    // converting every fighter's whole record here cost more than the rest of
+    // the home's wiring (the game state converts them once on its own).
     static const auto references = [] {
         std::vector<std::string> keys;
-        if (auto data = DataCharacter::LoadAuthored())
-            for (const auto& record : data.Value().listDataPrivate) keys.push_back(record.assetReferenceIdle);
+        auto doc = DataAssets::Document("DataCharacter");
+        if (!doc) return keys;
+        auto list = doc.Value()->find("listDataPrivate");
+        if (list == doc.Value()->end() || !list->is_array()) return keys;
+        for (const engine::Json& record : *list) {
+            if (!record.is_object()) continue;
+            auto key = record.find("assetReferenceIdle");
+            if (key != record.end() && key->is_string()) keys.push_back(key->get<std::string>());
+        }
         return keys;
     }();
     auto& loader = engine::AssetLoader::Get();
@@ -234,7 +243,9 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
     };
 
     GameObject* canvas = GameObject::Create("HomeCanvas");
-    canvas->AddComponent<engine::Canvas>();
+    // Laid out now rather than at its deferred wake-up: the tree is then
+    // built in place instead of moved again, object by object, afterwards.
+    canvas->AddComponent<engine::Canvas>()->SetReferenceResolution(engine::Canvas::kReferenceResolution);
     for (const engine::Json& child : doc.at("home").at("children"))
         engine::UILayout::Build(child, &canvas->transform(), binder, problems);
     LayoutFinder at(canvas, problems, "home");

@@ -1,7 +1,5 @@
 #include "game/fighters/computer/NPCTrank.h"
 
-#include "game/core/ObjTag.h"
-
 // Hittable again whether or not the pool had a beam.
 void NPCTrank::Skill3() {
     canNotTakeDmg = false;
@@ -9,9 +7,5 @@ void NPCTrank::Skill3() {
 }
 
 FighterClass NPCTrank::Class() {
-    return FighterClass::Of<NPCTrank>(
-        "NPCTrank", false, &RegisterStrikeEvents, {},
-        {{ObjTag::ShootKiBlast, "Shot"}, {UltimateRelease.key, "Projectile"}, {HeldBeam.key, "Beam"},
-         {ObjTag::BlinkEffect, ""}, {Strike.effect, "Effect"}},
-        {"shootPoint", "parTuluc", "parTuLucAnotherSkill"}, {"Skill3"});
+    return FighterClass::TwinOf<NPCTrank>(TrankController::Class(), "NPCTrank", &RegisterStrikeEvents);
 }

@@ -82,6 +82,16 @@ struct FighterClass {
         c.invulnerabilityEnds = std::move(invulnerabilityEnds);
         return c;
     }
+
+    // A computer twin firing the same keys and reading the same parts as its
+    // player class. Key fields hold accessors of their own class, so a twin
+    // names its own.
+    template <class T>
+    static FighterClass TwinOf(const FighterClass& player, std::string name, void (*registerEvents)(),
+                               std::vector<KeyField> keyFields = {}) {
+        return Of<T>(std::move(name), false, registerEvents, std::move(keyFields), player.fixedKeys, player.parts,
+                     player.invulnerabilityEnds);
+    }
 };
 
 // The field accessor of a class's boolean member.

@@ -162,6 +162,39 @@ TEST_F(PrefStoreTest, ABatchWritesOnceWhenItCloses) {
     EXPECT_EQ(writes, 1);
 }
 
+TEST_F(PrefStoreTest, ASaveOfTheBytesOnDiskWritesNothing) {
+    {
+        PrefStore store(file);
+        store.SetInt("Tutorial", 1);
+        store.SetString("Story", "{}");
+        ASSERT_TRUE(store.Save());
+    }
+    PrefStore store(file);
+    int writes = 0;
+    store.SetSaveHook([&](PrefStore::SaveStage at) {
+        if (at == PrefStore::SaveStage::TempWritten) ++writes;
+        return true;
+    });
+    // Dirty, but the same values: the file stays as it is.
+    store.SetInt("Tutorial", 1);
+    store.SetString("Story", "{}");
+    ASSERT_TRUE(store.IsDirty());
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.IsDirty());
+    EXPECT_EQ(writes, 0);
+    // A file changed behind the store's back is written over as before.
+    const std::string saved = Read(file);
+    Write(file, saved + " ");
+    store.SetInt("Tutorial", 1);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(Read(file), saved);
+    store.SetInt("Tutorial", 2);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(PrefStore(file).GetInt("Tutorial"), 2);
+}
+
 TEST_F(PrefStoreTest, ACrashDuringSaveLeavesTheOldFileIntact) {
     {
         PrefStore store(file);

@@ -85,6 +85,56 @@ TEST_F(UITest, AnchorsPivotAndSizeGiveCanvasRects) {
     EXPECT_EQ(c->anchoredPosition(), (Vector2{0, 0}));
 }
 
+TEST_F(UITest, LayoutAtOnceMatchesTheSettersOneByOne) {
+    // A parent with a stretched child and a corner-anchored grandchild: the
+    // layout below is kept whichever way the parent's layout changes.
+    struct Case {
+        Vector2 min, max, pivot, size;
+    };
+    const Case cases[] = {
+        {{0, 0}, {0, 0}, {0.5f, 0.5f}, {1920, 1080}},
+        {{0, 0}, {1, 1}, {0, 1}, {-40, -20}},
+        {{1, 0}, {1, 0}, {1, 0}, {333, 77}},
+    };
+    for (const Case& c : cases) {
+        Rect rects[2][3];
+        for (int atOnce = 0; atOnce < 2; ++atOnce) {
+            GameObject* parent = Box("Parent", canvas, {300, 200}, {15, -25});
+            GameObject* child = FullScreen("Child", parent);
+            GameObject* corner = Box("Corner", child, {50, 30}, {-10, 5});
+            corner->GetComponent<RectTransform>()->SetAnchors({1, 1}, {1, 1});
+            auto* r = parent->GetComponent<RectTransform>();
+            if (atOnce) {
+                r->SetLayout(c.min, c.max, c.pivot, c.size);
+            } else {
+                r->SetAnchors(c.min, c.max);
+                r->SetPivot(c.pivot);
+                r->SetSizeDelta(c.size);
+            }
+            int i = 0;
+            for (GameObject* go : {parent, child, corner}) rects[atOnce][i++] = go->GetComponent<RectTransform>()->CanvasRect();
+            EXPECT_EQ(r->anchoredPosition(), (Vector2{15, -25}));
+            DestroyImmediate(parent);
+        }
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(rects[0][i], rects[1][i]) << c.size.x << " object " << i;
+    }
+
+    // A tree built under a canvas at its final size is placed as one built
+    // under another size and moved by the canvas's layout afterwards.
+    Rect built[2];
+    for (int early = 0; early < 2; ++early) {
+        GameObject* root = GameObject::Create("Root");
+        auto* rootCanvas = root->AddComponent<Canvas>();
+        rootCanvas->SetReferenceResolution(early ? Canvas::kReferenceResolution : Vector2{100, 100});
+        auto* button = Box("Button", FullScreen("Panel", root), {200, 80}, {-300, 120})->GetComponent<RectTransform>();
+        if (!early) rootCanvas->SetReferenceResolution(Canvas::kReferenceResolution);
+        built[early] = button->CanvasRect();
+        DestroyImmediate(root);
+    }
+    EXPECT_EQ(built[0], (Rect{560, 620, 200, 80}));
+    EXPECT_EQ(built[1], built[0]);
+}
+
 TEST_F(UITest, ShownPanelBlocksClicksAndHiddenPanelLetsThemThrough) {
     int homeClicks = 0, closeClicks = 0;
     MakeButton("ButtonPlay", canvas, {300, 120}, {0, 0}, &homeClicks);
