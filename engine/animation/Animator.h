@@ -84,6 +84,8 @@ public:
 
     AnimatorStateInfo GetCurrentStateInfo() const;
     std::string_view currentStateName() const;
+    // The current state's index in the controller's states (-1: none yet).
+    int currentStateIndex() const { return current_; }
     float normalizedTime() const;
     bool IsInState(std::string_view state) const { return currentStateName() == state; }
 
