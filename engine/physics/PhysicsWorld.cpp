@@ -274,7 +274,8 @@ void PhysicsWorld::SortBodies() {
 }
 
 void PhysicsWorld::RankColliders() {
-    if (rankHoles_ || rankedSorted_ != ranked_.size()) CompactAndSortById(ranked_, rankedSorted_, mergeColliders_);
+    if (!rankHoles_ && rankedSorted_ == ranked_.size()) return;  // none joined or left: the ranks hold
+    CompactAndSortById(ranked_, rankedSorted_, mergeColliders_);
     for (size_t i = 0; i < ranked_.size(); ++i) ranked_[i]->rank_ = static_cast<uint32_t>(i);
     rankedSorted_ = ranked_.size();
     rankHoles_ = 0;
