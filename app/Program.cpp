@@ -58,16 +58,31 @@ void OnQuitSignal(int signal) { quitSignal = signal; }
 // Also the game's own quit (the quit panel).
 bool QuitRequested() { return quitSignal != 0 || engine::Application::QuitRequested(); }
 
-// The files the program cannot run without, under the assets folder.
-constexpr const char* kRequiredAssets[] = {
-    "data/DataCharacter.json", "data/DataModeNpc.json", "data/Collection.json", "data/CommingSoon.json",
-    "data/CreepData.json", "data/DailyRewardData.json", "data/EffectPools.json", "data/EffectTemplates.json",
-    "data/FighterTemplates.json", "data/NotificationData.json", "data/ObjectPooling.json", "data/SoundManager.json",
-    "data/StoryData.json",
-    "locale/English.json", "locale/Vietnamese.json",
-    "animation/PlayerFighter.controller.json", "animation/NpcFighter.controller.json",
-    "skeleton/Fighter.json", "audio/clips.json", "camera/shakes.json", "layout/HomeScene.json",
+// The files the program cannot run without, under the assets folder. Those
+// every start reads on its way home are parsed by the check, once, for the
+// loader that reads them next; the others (read by a fight) are only checked,
+// building nothing, and parsed when first read.
+struct RequiredAsset {
+    const char* path;
+    bool readByEveryStart;
 };
+constexpr RequiredAsset kRequiredAssets[] = {
+    {"data/DataCharacter.json", true}, {"data/DataModeNpc.json", true}, {"data/Collection.json", true},
+    {"data/CommingSoon.json", true}, {"data/CreepData.json", true}, {"data/DailyRewardData.json", true},
+    {"data/EffectPools.json", true}, {"data/EffectTemplates.json", false}, {"data/FighterTemplates.json", false},
+    {"data/NotificationData.json", true}, {"data/ObjectPooling.json", true}, {"data/SoundManager.json", true},
+    {"data/StoryData.json", true},
+    {"locale/English.json", true}, {"locale/Vietnamese.json", true},
+    {"animation/PlayerFighter.controller.json", false}, {"animation/NpcFighter.controller.json", false},
+    {"skeleton/Fighter.json", false}, {"audio/clips.json", false}, {"camera/shakes.json", false},
+    {"layout/HomeScene.json", true},
+};
+
+// Whether the file gives a document: parsed and kept (ReadJsonFile's cache)
+// when the start reads it anyway, else only checked.
+bool IsJsonAsset(const fs::path& path, bool readByEveryStart) {
+    return readByEveryStart ? engine::ReadJsonFile(path).document != nullptr : engine::IsJsonFile(path);
+}
 
 // False with a line naming the folder or file when an asset is missing or unreadable.
 bool CheckAssets(std::string& error) {
@@ -81,25 +96,23 @@ bool CheckAssets(std::string& error) {
         error = "the assets folder '" + root.string() + "' (OMBRELUX_ASSETS) does not exist";
         return false;
     }
-    for (const char* relative : kRequiredAssets) {
+    for (const auto [relative, readByEveryStart] : kRequiredAssets) {
         const fs::path path = root / relative;
         std::ifstream in(path, std::ios::binary);
         if (fs::is_directory(path, ec) || !in) {
             error = "cannot read the asset '" + path.string() + "'";
             return false;
         }
-        // Data files are parsed once here for the loaders that read them next.
         const std::string_view name(relative);
         if (name.starts_with("data/")) {
-            if (!DataAssets::Document(name.substr(5, name.size() - 10))) {
+            if (!IsJsonAsset(DataAssets::PathOf(name.substr(5, name.size() - 10)), readByEveryStart)) {
                 error = "the asset '" + path.string() + "' is not valid JSON";
                 return false;
             }
             continue;
         }
-        // Parsed once, here and for the loader that reads it next. Comments,
-        // which the game's reader does not take, are still allowed here.
-        if (!engine::ReadJsonFile(path).document) {
+        // Comments, which the game's reader does not take, are still allowed here.
+        if (!IsJsonAsset(path, readByEveryStart)) {
             std::stringstream text;
             text << in.rdbuf();
             if (!nlohmann::json::accept(text.str(), /*ignore_comments=*/true)) {

@@ -5,19 +5,38 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
+#include <utility>
+
 namespace engine {
 
 namespace {
-std::map<std::string, Templates::Factory>& Registry() {
+std::map<std::string, Templates::Factory>& Entries() {
     static std::map<std::string, Templates::Factory> r;
     return r;
+}
+std::function<void()>& Pending() {
+    static std::function<void()> pending;
+    return pending;
+}
+// The entries, once the pending registration (if any) has run. It is taken
+// out before it runs, so the lookups and registrations it makes see none.
+std::map<std::string, Templates::Factory>& Registry() {
+    if (Pending()) std::exchange(Pending(), nullptr)();
+    return Entries();
 }
 }  // namespace
 
 void Templates::Register(const std::string& key, Factory factory) { Registry()[key] = std::move(factory); }
+void Templates::RegisterLater(std::function<void()> registration) {
+    Registry();  // one pending at a time, in the order they were given
+    Pending() = std::move(registration);
+}
 bool Templates::Has(const std::string& key) { return Registry().count(key) != 0; }
 void Templates::Unregister(const std::string& key) { Registry().erase(key); }
-void Templates::Clear() { Registry().clear(); }
+void Templates::Clear() {
+    Pending() = nullptr;
+    Entries().clear();
+}
 
 GameObject* Templates::Instantiate(const std::string& key) {
     auto it = Registry().find(key);

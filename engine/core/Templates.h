@@ -18,6 +18,11 @@ public:
     using Factory = std::function<GameObject*()>;
 
     static void Register(const std::string& key, Factory factory);
+    // Runs `registration` (which registers templates) just before the next
+    // Register, Has, Unregister or Instantiate, as if it had run now: for
+    // tables that take time to read and that a run may never look up. Clear
+    // drops it unrun.
+    static void RegisterLater(std::function<void()> registration);
     static bool Has(const std::string& key);
     static void Unregister(const std::string& key);
     static void Clear();

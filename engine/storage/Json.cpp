@@ -137,6 +137,8 @@ private:
 
 }  // namespace
 
+bool IsJson(std::string_view text) { return detail::ScanJsonFast(text) || ParseJson(text).Ok(); }
+
 ParseResult<Json> ParseJson(std::string_view text) {
     if (Json fast; detail::ReadJsonFast(text, fast)) return ParseResult<Json>(std::move(fast));
     DomBuilder builder;

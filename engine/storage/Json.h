@@ -89,6 +89,9 @@ inline constexpr std::size_t JsonMaxDepth = 512;
 // than JsonMaxDepth is an error. A repeated member name keeps its first place
 // and its last value.
 ParseResult<Json> ParseJson(std::string_view text);
+// Whether ParseJson(text) succeeds. Builds no document, except for a text the
+// fast reader gives up on (see JsonReader.h), which ParseJson decides.
+bool IsJson(std::string_view text);
 
 namespace detail {
 template <class T>

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+bool IsJsonFile(const std::filesystem::path& file) {
+    auto read = StoredFile::Read(file);
+    return read.text && IsJson(*read.text);
+}
+
 JsonFileRead ReadJsonFile(const std::filesystem::path& file) {
     struct Parsed {
         std::uintmax_t size = 0;

@@ -18,5 +18,8 @@ struct JsonFileRead {
 };
 
 JsonFileRead ReadJsonFile(const std::filesystem::path& file);
+// Whether ReadJsonFile(file) gives a document, without building or keeping
+// one (IsJson): for a check of files that are read later, or never.
+bool IsJsonFile(const std::filesystem::path& file);
 
 }  // namespace engine

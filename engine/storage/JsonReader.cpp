@@ -16,6 +16,9 @@ namespace {
 
 using Member = std::pair<std::string, Json>;
 
+// kBuild false: the same grammar and the same limits, but nothing is built
+// (the values it is handed stay as they are), for a syntax check.
+template <bool kBuild>
 class Reader {
 public:
     explicit Reader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
@@ -48,19 +51,35 @@ private:
             case '"': {
                 std::string s;
                 if (!String(s)) return false;
-                out = Json(std::move(s));
+                if constexpr (kBuild) out = Json(std::move(s));
                 return true;
             }
-            case 't': out = true; return Literal("true", 4);
-            case 'f': out = false; return Literal("false", 5);
-            case 'n': out = nullptr; return Literal("null", 4);
+            case 't': return Put(out, true) && Literal("true", 4);
+            case 'f': return Put(out, false) && Literal("false", 5);
+            case 'n': return Put(out, nullptr) && Literal("null", 4);
             default: return Number(out);
         }
+    }
+
+    template <class V>
+    static bool Put([[maybe_unused]] Json& out, [[maybe_unused]] V&& value) {
+        if constexpr (kBuild) out = Json(std::forward<V>(value));
+        return true;
     }
 
     bool Array(Json& out, std::size_t depth) {
         if (depth > JsonMaxDepth) return false;
         ++p_;  // '['
+        if constexpr (!kBuild) {
+            SkipSpace();
+            if (p_ != end_ && *p_ == ']') {
+                ++p_;
+                return true;
+            }
+            for (bool more = true; more;)
+                if (!Value(out, depth) || !Separator(']', more)) return false;
+            return true;
+        }
         out = Json::array();
         auto& items = out.get_ref<Json::array_t&>();
         SkipSpace();
@@ -91,6 +110,23 @@ private:
     bool Object(Json& out, std::size_t depth) {
         if (depth > JsonMaxDepth) return false;
         ++p_;  // '{'
+        if constexpr (!kBuild) {
+            SkipSpace();
+            if (p_ != end_ && *p_ == '}') {
+                ++p_;
+                return true;
+            }
+            std::string name;
+            for (bool more = true; more;) {
+                SkipSpace();
+                if (p_ == end_ || *p_ != '"' || !String(name)) return false;
+                SkipSpace();
+                if (p_ == end_ || *p_ != ':') return false;
+                ++p_;
+                if (!Value(out, depth) || !Separator('}', more)) return false;
+            }
+            return true;
+        }
         if (levels_.size() < depth) levels_.resize(depth);
         // levels_ may grow while a member's value is read: index it afresh.
         const std::size_t level = depth - 1;
@@ -211,7 +247,7 @@ private:
                 if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
                 ++p_;
             }
-            s.append(run, p_);
+            if constexpr (kBuild) s.append(run, p_);
             if (p_ == end_) return false;
             const auto c = static_cast<unsigned char>(*p_);
             if (c == '"') {
@@ -222,7 +258,7 @@ private:
             if (c >= 0x80) {
                 const std::size_t n = Utf8Length();
                 if (n == 0) return false;
-                s.append(p_, n);
+                if constexpr (kBuild) s.append(p_, n);
                 p_ += n;
                 continue;
             }
@@ -249,7 +285,7 @@ private:
                         if (!Hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
                         code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
                     }
-                    Append(s, code);
+                    if constexpr (kBuild) Append(s, code);
                     break;
                 }
                 default: return false;
@@ -285,16 +321,12 @@ private:
         if (whole) {
             if (*begin == '-') {
                 std::int64_t v = 0;
-                if (auto r = std::from_chars(begin, p_, v); r.ec == std::errc() && r.ptr == p_) {
-                    out = Json(static_cast<Json::number_integer_t>(v));
-                    return true;
-                }
+                if (auto r = std::from_chars(begin, p_, v); r.ec == std::errc() && r.ptr == p_)
+                    return Put(out, static_cast<Json::number_integer_t>(v));
             } else {
                 std::uint64_t v = 0;
-                if (auto r = std::from_chars(begin, p_, v); r.ec == std::errc() && r.ptr == p_) {
-                    out = Json(static_cast<Json::number_unsigned_t>(v));
-                    return true;
-                }
+                if (auto r = std::from_chars(begin, p_, v); r.ec == std::errc() && r.ptr == p_)
+                    return Put(out, static_cast<Json::number_unsigned_t>(v));
             }
         }
         // Out of double range (overflow, or underflow to zero) goes to the
@@ -302,8 +334,7 @@ private:
         double d = 0;
         auto r = std::from_chars(begin, p_, d);
         if (r.ec != std::errc() || r.ptr != p_ || !std::isfinite(d)) return false;
-        out = Json(static_cast<Json::number_float_t>(d));
-        return true;
+        return Put(out, static_cast<Json::number_float_t>(d));
     }
 
     const char* p_;
@@ -313,6 +344,11 @@ private:
 
 }  // namespace
 
-bool ReadJsonFast(std::string_view text, Json& out) { return Reader(text).Document(out); }
+bool ReadJsonFast(std::string_view text, Json& out) { return Reader<true>(text).Document(out); }
+
+bool ScanJsonFast(std::string_view text) {
+    Json nothing;
+    return Reader<false>(text).Document(nothing);
+}
 
 }  // namespace engine::detail

@@ -19,5 +19,8 @@ namespace engine::detail {
 
 // The document of `text`, or false (and `out` unspecified) as said above.
 bool ReadJsonFast(std::string_view text, Json& out);
+// Whether ReadJsonFast would take `text`, building nothing: true means
+// ParseJson succeeds; false means it may fail or not (ask it).
+bool ScanJsonFast(std::string_view text);
 
 }  // namespace engine::detail

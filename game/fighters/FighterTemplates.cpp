@@ -664,9 +664,17 @@ void CheckBeforeFirstBuild(const FighterTemplateRow& row) {
 }  // namespace
 
 bool FighterTemplates::RegisterAll() {
+    RegisterClasses();
+    return RegisterRows();
+}
+
+void FighterTemplates::RegisterClasses() {
     FightRegistry::RegisterAll();
     for (const FighterClass& c : Classes())
         if (c.registerEvents) c.registerEvents();
+}
+
+bool FighterTemplates::RegisterRows() {
     auto rows = LoadAuthored();
     if (!rows) {
         engine::Log::Error("{}", rows.Error());

@@ -80,4 +80,7 @@ public:
     // Registers the class events and one template per row; false (problems
     // in the log) when the table does not load. Safe to call again.
     static bool RegisterAll();
+    // Its two halves: the class events and state behaviours, then the rows.
+    static void RegisterClasses();
+    static bool RegisterRows();
 };

@@ -180,11 +180,16 @@ GameObject* Banner(const char* name, GameObject* parent, float fontSize) {
 }  // namespace
 
 void GamePlayScene::Register(engine::SceneManager& scenes) {
-    FighterTemplates::RegisterAll();
-    BaseFighterTemplates::RegisterMissing();
-    // The effect pools are filled from these templates when the fight loads,
-    // and particle bursts hit through the physics world.
-    EffectTemplates::RegisterAll();
+    FighterTemplates::RegisterClasses();
+    // The template tables are read at the first template lookup (the first
+    // fight's loading): a start that goes no further than home reads none.
+    engine::Templates::RegisterLater([] {
+        FighterTemplates::RegisterRows();
+        BaseFighterTemplates::RegisterMissing();
+        EffectTemplates::RegisterAll();
+    });
+    // The effect pools are filled from the effect templates when the fight
+    // loads, and particle bursts hit through the physics world.
     engine::LinkParticlesToPhysics(engine::Runtime::Current());
     scenes.RegisterScene(Name, Build);
 }

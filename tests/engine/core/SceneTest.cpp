@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,43 @@ TEST_F(SceneTest, TemplatesWakeAfterTheWholeTreeExists) {
     EXPECT_NE(go->transform().Find("child"), nullptr);
     EXPECT_EQ(Templates::Instantiate("Test/Missing"), nullptr);
     Templates::Unregister("Test/Tree");
+}
+
+TEST_F(SceneTest, ARegistrationLeftForLaterRunsOnceBeforeTheNextUseOfTheTemplates) {
+    int runs = 0;
+    auto registration = [&] {
+        ++runs;
+        EXPECT_FALSE(Templates::Has("Test/Later"));  // no second run from inside
+        Templates::Register("Test/Later", [] { return GameObject::Create("authored"); });
+        Templates::Register("Test/Replaced", [] { return GameObject::Create("authored"); });
+    };
+    Templates::RegisterLater(registration);
+    EXPECT_EQ(runs, 0);
+    // A template registered afterwards replaces the one left for later, as if that had run first.
+    Templates::Register("Test/Replaced", [] { return GameObject::Create("own"); });
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(Templates::Has("Test/Later"));
+    EXPECT_EQ(Templates::Instantiate("Test/Replaced")->name(), "own");
+    EXPECT_EQ(runs, 1);
+
+    // Each entry point runs it.
+    using Use = std::function<void()>;
+    for (const Use& use : {Use([] { Templates::Has("Test/Other"); }), Use([] { Templates::Unregister("Test/Other"); }),
+                           Use([] { Templates::Instantiate("Test/Later"); })}) {
+        Templates::Unregister("Test/Later");
+        Templates::RegisterLater(registration);
+        const int before = runs;
+        use();
+        EXPECT_EQ(runs, before + 1);
+        EXPECT_TRUE(Templates::Has("Test/Later"));
+    }
+    // Clear drops it unrun.
+    Templates::Clear();
+    Templates::RegisterLater(registration);
+    Templates::Clear();
+    const int before = runs;
+    EXPECT_FALSE(Templates::Has("Test/Later"));
+    EXPECT_EQ(runs, before);
 }
 
 TEST_F(SceneTest, CopyOfAnObjectClonesCloneableComponentsAndChildren) {

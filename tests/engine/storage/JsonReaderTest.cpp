@@ -41,7 +41,9 @@ using engine::Json;
 }
 
 // ParseJson agrees with nlohmann's parser on `text`; `fastExpected`: the fast
-// reader itself reads it (else it may leave it to the slow path).
+// reader itself reads it (else it may leave it to the slow path). The syntax
+// check that builds nothing takes what the fast reader takes, and IsJson
+// answers as ParseJson does.
 void ExpectAgrees(const std::string& text, bool fastExpected) {
     SCOPED_TRACE(text.size() < 200 ? text : text.substr(0, 200) + "...");
     Json reference;
@@ -51,6 +53,9 @@ void ExpectAgrees(const std::string& text, bool fastExpected) {
     } catch (const nlohmann::json::exception& e) {
         referenceError = e.what();
     }
+    Json scratch;
+    EXPECT_EQ(engine::detail::ScanJsonFast(text), engine::detail::ReadJsonFast(text, scratch));
+    EXPECT_EQ(engine::IsJson(text), referenceError.empty());
     auto parsed = engine::ParseJson(text);
     if (!referenceError.empty()) {
         ASSERT_FALSE(parsed.Ok()) << parsed.Value().dump();
@@ -120,6 +125,8 @@ TEST(JsonReader, NestingDeeperThanTheLimitIsLeftToTheSlowPath) {
             Json out;
             EXPECT_EQ(engine::detail::ReadJsonFast(text, out), depth <= engine::JsonMaxDepth) << depth;
             EXPECT_EQ(engine::ParseJson(text).Ok(), depth <= engine::JsonMaxDepth) << depth;
+            EXPECT_EQ(engine::detail::ScanJsonFast(text), depth <= engine::JsonMaxDepth) << depth;
+            EXPECT_EQ(engine::IsJson(text), depth <= engine::JsonMaxDepth) << depth;
         }
     }
 }
