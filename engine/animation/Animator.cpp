@@ -293,7 +293,8 @@ const AnimatorTransition* Animator::FindTransition() {
     return nullptr;
 }
 
-bool Animator::Enter(int state, float normalizedStart, bool exitCurrent, const std::shared_ptr<detail::Life>& life) {
+bool Animator::Enter(int state, float normalizedStart, bool exitCurrent, std::shared_ptr<detail::Life>& life) {
+    Keep(life);
     const uint32_t gen = generation_;
     if (exitCurrent && current_ >= 0) {
         const AnimatorStateInfo info = InfoOf(current_);
@@ -332,9 +333,10 @@ bool Animator::Enter(int state, float normalizedStart, bool exitCurrent, const s
     return true;
 }
 
-bool Animator::FireEvents(const std::shared_ptr<detail::Life>& life) {
+bool Animator::FireEvents(std::shared_ptr<detail::Life>& life) {
     const StateRuntime& st = states_[current_];
     if (!st.clip || st.clip->events.empty()) return true;
+    Keep(life);
     const auto& events = st.clip->events;
     const double length = st.length;
     const uint32_t gen = generation_;
@@ -362,7 +364,7 @@ bool Animator::FireEvents(const std::shared_ptr<detail::Life>& life) {
 
 void Animator::Tick(float dt) {
     if (updating_ || !controller_ || states_.empty()) return;
-    const std::shared_ptr<detail::Life> life = LifeToken();
+    std::shared_ptr<detail::Life> life;  // taken by the first callback (Keep)
     updating_ = true;
     ++updateStamp_;
     const uint32_t gen = generation_;
@@ -390,9 +392,17 @@ void Animator::Tick(float dt) {
         }
 
         {
-            const AnimatorStateInfo info = InfoOf(current_);
+            // Made for the first behaviour called: the ones skipped run nothing.
+            AnimatorStateInfo info;
+            bool infoMade = false;
             auto& behaviours = states_[current_].behaviours;
             for (size_t i = 0; i < behaviours.size(); ++i) {
+                if (behaviours[i]->updateKeptEmpty()) continue;
+                if (!infoMade) {
+                    info = InfoOf(current_);
+                    infoMade = true;
+                }
+                Keep(life);
                 behaviours[i]->OnStateUpdate(*this, info);
                 if (!life->alive || generation_ != gen) return false;
                 if (!Running()) return true;
@@ -405,7 +415,7 @@ void Animator::Tick(float dt) {
         return FireEvents(life);
     };
     run();
-    if (!life->alive) return;
+    if (life && !life->alive) return;
     updating_ = false;
     retired_.clear();
 }

@@ -84,6 +84,8 @@ public:
 
     AnimatorStateInfo GetCurrentStateInfo() const;
     std::string_view currentStateName() const;
+    // The current state's index in the controller's states (-1: none yet).
+    int currentStateIndex() const { return current_; }
     float normalizedTime() const;
     bool IsInState(std::string_view state) const { return currentStateName() == state; }
 
@@ -138,8 +140,13 @@ private:
     bool Usable(const AnimatorTransition& t, bool fromAnyState) const;
     AnimatorStateInfo InfoOf(int state) const;
     // False when the update must stop (object gone, controller replaced).
-    bool Enter(int state, float normalizedStart, bool exitCurrent, const std::shared_ptr<detail::Life>& life);
-    bool FireEvents(const std::shared_ptr<detail::Life>& life);
+    // `life` is taken (Keep) just before the first callback of an update: an
+    // update that calls none counts no references.
+    bool Enter(int state, float normalizedStart, bool exitCurrent, std::shared_ptr<detail::Life>& life);
+    bool FireEvents(std::shared_ptr<detail::Life>& life);
+    void Keep(std::shared_ptr<detail::Life>& life) const {
+        if (!life) life = LifeToken();
+    }
     bool Running() const;
     void Unregister();
 

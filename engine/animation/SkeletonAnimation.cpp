@@ -176,30 +176,42 @@ SkeletonAnimation::Flow SkeletonAnimation::End(TrackEntry& entry, int track, con
     return Flow::Go;
 }
 
-SkeletonAnimation::Flow SkeletonAnimation::Fire(TrackEntry& e, double until, int track,
-                                                const std::shared_ptr<detail::Life>& life) {
+void SkeletonAnimation::Hold(Pins& pins, int track) const {
+    if (pins.held) return;
+    pins.held = true;
+    if (!pins.life) pins.life = LifeToken();
+    const Track& tr = tracks_[track];
+    pins.entry = tr.current;
+    if (!tr.queue.empty()) pins.next = tr.queue.front();
+}
+
+SkeletonAnimation::Flow SkeletonAnimation::Fire(TrackEntry& e, double until, int track, Pins& pins) {
     const auto& events = e.clip_->events;
     const double length = e.clip_->length;
     auto event = [&](const SkeletonEvent& ev) {
         if (e.onEvent) {
+            Hold(pins, track);
             e.onEvent(e, ev);
-            if (Flow f = AfterCallback(e, track, life); f != Flow::Go) return f;
+            if (Flow f = AfterCallback(e, track, pins.life); f != Flow::Go) return f;
         }
         if (onEvent) {
+            Hold(pins, track);
             onEvent(e, ev);
-            if (Flow f = AfterCallback(e, track, life); f != Flow::Go) return f;
+            if (Flow f = AfterCallback(e, track, pins.life); f != Flow::Go) return f;
         }
         return Flow::Go;
     };
     auto complete = [&]() {
         ++e.completions_;
         if (e.onComplete) {
+            Hold(pins, track);
             e.onComplete(e);
-            if (Flow f = AfterCallback(e, track, life); f != Flow::Go) return f;
+            if (Flow f = AfterCallback(e, track, pins.life); f != Flow::Go) return f;
         }
         if (onComplete) {
+            Hold(pins, track);
             onComplete(e);
-            if (Flow f = AfterCallback(e, track, life); f != Flow::Go) return f;
+            if (Flow f = AfterCallback(e, track, pins.life); f != Flow::Go) return f;
         }
         return Flow::Go;
     };
@@ -228,13 +240,14 @@ SkeletonAnimation::Flow SkeletonAnimation::Fire(TrackEntry& e, double until, int
     return Flow::Go;
 }
 
-SkeletonAnimation::Flow SkeletonAnimation::AdvanceTrack(int track, double dt, const std::shared_ptr<detail::Life>& life) {
+SkeletonAnimation::Flow SkeletonAnimation::AdvanceTrack(int track, double dt, std::shared_ptr<detail::Life>& life) {
     Track& tr = tracks_[track];
     double remaining = dt;
     // Each hop hands the rest of the frame to the next queued entry.
     for (int hop = 0; hop <= static_cast<int>(tr.queue.size()) + 1; ++hop) {
-        std::shared_ptr<TrackEntry> e = tr.current;
+        TrackEntry* e = tr.current.get();
         if (!e) return Flow::Go;
+        Pins pins{life};
         double d = remaining * e->timeScale;
         if (!(d > 0)) d = 0;
         if (e->delay_ > 0) {
@@ -246,26 +259,27 @@ SkeletonAnimation::Flow SkeletonAnimation::AdvanceTrack(int track, double dt, co
             e->delay_ = 0;
         }
         e->time_ += d;
-        std::shared_ptr<TrackEntry> next = tr.queue.empty() ? nullptr : tr.queue.front();
+        TrackEntry* next = tr.queue.empty() ? nullptr : tr.queue.front().get();
         const double switchAt = next ? static_cast<double>(next->delay_) : std::numeric_limits<double>::infinity();
         const double until = std::min(e->time_, switchAt);
-        if (Flow f = Fire(*e, until, track, life); f != Flow::Go) return f;
-        if (!next || e->time_ < switchAt || tr.queue.empty() || tr.queue.front() != next) return Flow::Go;
+        if (Flow f = Fire(*e, until, track, pins); f != Flow::Go) return f;
+        if (!next || e->time_ < switchAt || tr.queue.empty() || tr.queue.front().get() != next) return Flow::Go;
+        Hold(pins, track);  // the switch below lets go of the current entry
         const double overshoot = e->time_ - switchAt;
         e->time_ = switchAt;
         remaining = e->timeScale > 0 ? overshoot / e->timeScale : 0.0;
         tr.queue.erase(tr.queue.begin());
         next->delay_ = 0;
-        tr.current = next;
+        tr.current = pins.next;
         if (Flow f = End(*e, track, life); f != Flow::Go) return f;
-        if (tr.current != next) return Flow::TrackChanged;
+        if (tr.current.get() != next) return Flow::TrackChanged;
     }
     return Flow::Go;
 }
 
 void SkeletonAnimation::Advance(float dt) {
     if (!data_) return;
-    const std::shared_ptr<detail::Life> life = LifeToken();
+    std::shared_ptr<detail::Life> life;  // taken by the first callback (Hold)
     const uint32_t gen = generation_;
     const double d = static_cast<double>(dt) * timeScale;
     for (int t = 0; t < kMaxTracks; ++t) {

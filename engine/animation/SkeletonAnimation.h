@@ -84,12 +84,22 @@ private:
         std::vector<std::shared_ptr<TrackEntry>> queue;
     };
     enum class Flow { Go, TrackChanged, Gone };
+    // What a callback may destroy or recycle while a track advances: the
+    // skeleton's life (shared by the tracks of one Advance), the entry and the
+    // next queued one. Hold copies them just before the first callback of a
+    // hop, so a frame that calls none (most) counts no references.
+    struct Pins {
+        std::shared_ptr<detail::Life>& life;
+        std::shared_ptr<TrackEntry> entry, next;
+        bool held = false;
+    };
+    void Hold(Pins& pins, int track) const;
 
     std::shared_ptr<TrackEntry> NewEntry();
     Flow End(TrackEntry& entry, int track, const std::shared_ptr<detail::Life>& life);
-    Flow Fire(TrackEntry& entry, double until, int track, const std::shared_ptr<detail::Life>& life);
+    Flow Fire(TrackEntry& entry, double until, int track, Pins& pins);
     Flow AfterCallback(const TrackEntry& entry, int track, const std::shared_ptr<detail::Life>& life) const;
-    Flow AdvanceTrack(int track, double dt, const std::shared_ptr<detail::Life>& life);
+    Flow AdvanceTrack(int track, double dt, std::shared_ptr<detail::Life>& life);
     bool ValidTrack(int track, const char* op) const;
     void Unregister();
     void FillPool(size_t count);

@@ -13,8 +13,16 @@ class StateMachineBehaviour {
 public:
     virtual ~StateMachineBehaviour() = default;
     virtual void OnStateEnter(Animator&, const AnimatorStateInfo&) {}
-    virtual void OnStateUpdate(Animator&, const AnimatorStateInfo&) {}
+    // Called every update. Left as it is here, its first call marks the
+    // behaviour and the animator calls it no more (most states have no
+    // per-frame work); an override must not call this version.
+    virtual void OnStateUpdate(Animator&, const AnimatorStateInfo&) { updateKeptEmpty_ = true; }
     virtual void OnStateExit(Animator&, const AnimatorStateInfo&) {}
+
+    bool updateKeptEmpty() const { return updateKeptEmpty_; }
+
+private:
+    bool updateKeptEmpty_ = false;
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ float AssetRequest::percentComplete() const {
     return totalFrames_ > 0 ? static_cast<float>(totalFrames_ - framesLeft_) / static_cast<float>(totalFrames_ + 1) : 0.0f;
 }
 
-void AssetRequest::OnCompleted(std::function<void(AssetRequest&)> fn) {
+void AssetRequest::OnCompleted(Completion fn) {
     if (!fn) return;
     if (isDone()) fn(*this);
     else completed_.push_back(std::move(fn));
@@ -71,9 +71,29 @@ bool AssetLoader::HasReference(AssetKind kind, const std::string& key) const {
     return it != references_.end() && it->second.contains(key);
 }
 
+void AssetLoader::KeepSpareRequests(size_t count) {
+    spare_.reserve(spare_.size() + count);
+    while (spare_.size() < count) {
+        auto r = std::make_shared<AssetRequest>();
+        r->key_.reserve(48);
+        r->completed_.reserve(2);
+        spare_.push_back(std::move(r));
+    }
+    pending_.reserve(pending_.size() + count);
+    loaded_.reserve(loaded_.size() + count);
+    ready_.reserve(pending_.capacity());
+    running_.reserve(std::max<size_t>(running_.capacity(), 2));
+}
+
 std::shared_ptr<AssetRequest> AssetLoader::Queue(AssetKind kind, const std::string& key) {
-    auto r = std::make_shared<AssetRequest>();
-    r->key_ = key;
+    std::shared_ptr<AssetRequest> r;
+    if (spare_.empty()) {
+        r = std::make_shared<AssetRequest>();
+    } else {
+        r = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    r->key_.assign(key);
     r->kind_ = kind;
     r->framesLeft_ = r->totalFrames_ = latency_;
     pending_.push_back(r);
@@ -133,7 +153,9 @@ void AssetLoader::Complete(AssetRequest& r) {
 void AssetLoader::Tick() {
     if (pending_.empty()) return;
     // Completions may queue further requests; they wait for a later frame.
+    // The buffers are the loader's, for their room; swapped out while in use.
     std::vector<std::shared_ptr<AssetRequest>> ready;
+    ready.swap(ready_);
     for (auto it = pending_.begin(); it != pending_.end();) {
         if ((*it)->framesLeft_ <= 0) {
             ready.push_back(*it);
@@ -143,13 +165,18 @@ void AssetLoader::Tick() {
             ++it;
         }
     }
+    std::vector<AssetRequest::Completion> callbacks;
+    callbacks.swap(running_);
     for (auto& r : ready) {
         Complete(*r);
         if (r->status_ == LoadStatus::Succeeded) loaded_.push_back(r);
-        auto callbacks = std::move(r->completed_);
-        r->completed_.clear();
+        callbacks.swap(r->completed_);  // the request keeps the buffer's room
         for (auto& fn : callbacks) fn(*r);
+        callbacks.clear();
     }
+    ready.clear();
+    if (ready_.capacity() < ready.capacity()) ready_.swap(ready);
+    if (running_.capacity() < callbacks.capacity()) running_.swap(callbacks);
 }
 
 void AssetLoader::Release(const std::shared_ptr<AssetRequest>& request) {

@@ -13,6 +13,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/InlineFunction.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 
@@ -43,8 +44,10 @@ public:
     const nlohmann::ordered_json* data() const { return data_; }
     // Instances: the created object (null once destroyed).
     GameObject* instance() const { return instance_.Get(); }
-    // Called once on completion (at once if already done).
-    void OnCompleted(std::function<void(AssetRequest&)> fn);
+    // Called once on completion (at once if already done). A callback of up
+    // to 64 bytes (a few handles and the request itself) is kept inline.
+    using Completion = InlineFunction<void(AssetRequest&), 64>;
+    void OnCompleted(Completion fn);
 
 private:
     friend class AssetLoader;
@@ -58,7 +61,7 @@ private:
     bool hasParent_ = false;
     int framesLeft_ = 0;
     int totalFrames_ = 0;
-    std::vector<std::function<void(AssetRequest&)>> completed_;
+    std::vector<Completion> completed_;
 };
 
 class AssetLoader : public System {
@@ -94,6 +97,11 @@ public:
     // Drops cached data no request holds (hooked to SceneManager::UnloadUnusedAssets).
     void UnloadUnused();
 
+    // Makes `count` requests ahead (with room for a key and two callbacks)
+    // and room in the lists, for a scene that asks for assets in play (a
+    // fight's music): the next requests then allocate nothing.
+    void KeepSpareRequests(size_t count);
+
     size_t pendingCount() const { return pending_.size(); }
     size_t loadedCount() const { return loaded_.size(); }
 
@@ -116,6 +124,11 @@ private:
     std::map<AssetKind, std::unordered_set<std::string>> references_;
     std::vector<std::shared_ptr<AssetRequest>> pending_;
     std::vector<std::shared_ptr<AssetRequest>> loaded_;
+    std::vector<std::shared_ptr<AssetRequest>> ready_;  // Tick's, kept for its room
+    std::vector<AssetRequest::Completion> running_;     // the completions Tick runs
+    // Requests made ahead by KeepSpareRequests, never handed out yet (one
+    // handed out is never taken back: a caller may still watch it).
+    std::vector<std::shared_ptr<AssetRequest>> spare_;
     Runtime::HookId hook_ = 0;
 };
 

@@ -30,11 +30,23 @@ template <class T> constexpr bool kKeepsUpdate = requires {
 template <class T> constexpr bool kKeepsLateUpdate = requires {
     requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
 };
+template <class T> constexpr bool kKeepsTriggerEnter = requires {
+    requires std::is_same_v<decltype(&T::OnTriggerEnter2D), void (Component::*)(Collider2D&)>;
+};
 template <class T> constexpr bool kKeepsTriggerStay = requires {
     requires std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D&)>;
 };
+template <class T> constexpr bool kKeepsTriggerExit = requires {
+    requires std::is_same_v<decltype(&T::OnTriggerExit2D), void (Component::*)(Collider2D&)>;
+};
+template <class T> constexpr bool kKeepsCollisionEnter = requires {
+    requires std::is_same_v<decltype(&T::OnCollisionEnter2D), void (Component::*)(const Collision2D&)>;
+};
 template <class T> constexpr bool kKeepsCollisionStay = requires {
     requires std::is_same_v<decltype(&T::OnCollisionStay2D), void (Component::*)(const Collision2D&)>;
+};
+template <class T> constexpr bool kKeepsCollisionExit = requires {
+    requires std::is_same_v<decltype(&T::OnCollisionExit2D), void (Component::*)(const Collision2D&)>;
 };
 }  // namespace detail
 
@@ -83,9 +95,17 @@ public:
     // Components that return null are left out of the copy.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
-    // Which stay hooks the class overrides (all when its type was not known).
-    enum StayHook : uint8_t { TriggerStay = 1, CollisionStay = 2 };
-    bool HasStayHook(StayHook hook) const { return (stayHooks_ & hook) != 0; }
+    // Which contact hooks the class overrides (all when its type was not
+    // known): the physics world calls none of the others, which do nothing.
+    enum ContactHook : uint8_t {
+        TriggerEnter = 1,
+        TriggerStay = 2,
+        TriggerExit = 4,
+        CollisionEnter = 8,
+        CollisionStay = 16,
+        CollisionExit = 32,
+    };
+    bool HasContactHook(ContactHook hook) const { return (contactHooks_ & hook) != 0; }
 
 protected:
     // For Clone(): copies the component's own fields, never its attachment.
@@ -94,8 +114,10 @@ protected:
     template <class T> static void NoteHooksOf(T& c) {
         c.frameHooks_ = static_cast<uint8_t>((detail::kKeepsFixedUpdate<T> ? 0 : 1) |
                                              (detail::kKeepsUpdate<T> ? 0 : 2) | (detail::kKeepsLateUpdate<T> ? 0 : 4));
-        c.stayHooks_ = static_cast<uint8_t>((detail::kKeepsTriggerStay<T> ? 0 : TriggerStay) |
-                                            (detail::kKeepsCollisionStay<T> ? 0 : CollisionStay));
+        c.contactHooks_ = static_cast<uint8_t>(
+            (detail::kKeepsTriggerEnter<T> ? 0 : TriggerEnter) | (detail::kKeepsTriggerStay<T> ? 0 : TriggerStay) |
+            (detail::kKeepsTriggerExit<T> ? 0 : TriggerExit) | (detail::kKeepsCollisionEnter<T> ? 0 : CollisionEnter) |
+            (detail::kKeepsCollisionStay<T> ? 0 : CollisionStay) | (detail::kKeepsCollisionExit<T> ? 0 : CollisionExit));
     }
 
 private:
@@ -111,7 +133,7 @@ private:
     // Which of FixedUpdate (1), Update (2), LateUpdate (4) the class overrides;
     // all when unknown (components attached without their static type).
     uint8_t frameHooks_ = 7;
-    uint8_t stayHooks_ = TriggerStay | CollisionStay;
+    uint8_t contactHooks_ = 63;  // all six
     size_t registryIndex_ = 0;
     // Its running sequences (kept by the runtime's scheduler).
     detail::RoutineTask* firstRoutine_ = nullptr;

@@ -82,7 +82,7 @@ void GameObject::PropagateActive(bool nowActive) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
-    stayHooks_ |= raw->stayHooks_;
+    contactHooks_ |= raw->contactHooks_;
     components_.push_back(std::move(c));
     ++componentsVersion_;
     Runtime& rt = Runtime::Current();

@@ -86,8 +86,8 @@ public:
     // kept across frames is still right while this stays the same (and the
     // component found is not being destroyed).
     uint32_t componentsVersion() const { return componentsVersion_; }
-    // Whether a component ever attached here may hear this stay hook.
-    bool MayHearStay(Component::StayHook hook) const { return (stayHooks_ & hook) != 0; }
+    // Whether a component ever attached here may hear this contact hook.
+    bool MayHear(Component::ContactHook hook) const { return (contactHooks_ & hook) != 0; }
 
     // Finds an active object by name, or by an absolute path "/Root/Child".
     static GameObject* Find(std::string_view nameOrPath);
@@ -122,7 +122,7 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     uint32_t componentsVersion_ = 0;
-    uint8_t stayHooks_ = 0;  // of every component ever attached
+    uint8_t contactHooks_ = 0;  // of every component ever attached
     std::string templateKey_;
 };
 

@@ -238,7 +238,7 @@ Runtime* Runtime::CurrentOrNull() { return g_current; }
 
 Runtime::HookId Runtime::AddHook(Phase phase, std::function<void()> fn, int order) {
     HookId id = nextHook_++;
-    Hook hook{id, order, std::make_unique<std::function<void()>>(std::move(fn))};
+    Hook hook{id, order, std::move(fn)};
     if (runningPhase_ == static_cast<int>(phase)) {
         addedWhileRunning_.emplace_back(runningPhase_, std::move(hook));
         return id;
@@ -266,8 +266,8 @@ void Runtime::RunHooks(Phase p) {
     int saved = runningPhase_;
     runningPhase_ = static_cast<int>(p);
     for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i].removed || !*list[i].fn) continue;
-        (*list[i].fn)();
+        if (list[i].removed || !list[i].fn) continue;
+        list[i].fn();
     }
     runningPhase_ = saved;
     if (!addedWhileRunning_.empty() && saved < 0) {

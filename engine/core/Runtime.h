@@ -115,8 +115,9 @@ private:
     struct Hook {
         HookId id;
         int order;
-        // Boxed so a hook that adds hooks (growing the list) keeps running safely.
-        std::unique_ptr<std::function<void()>> fn;
+        // In the list itself: a hook added to the phase that runs waits in
+        // addedWhileRunning_, so a running phase's list never grows under it.
+        std::function<void()> fn;
         bool removed = false;
     };
     struct RoutineScheduler;

@@ -5,14 +5,32 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/core/InlineFunction.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/JsonFile.h"
 
 namespace engine {
 
+// By id, ascending (ids only grow, so a new one goes last). Each callback is
+// kept inline and the list has room for every text of a busy screen, so a
+// text that wakes in play (a result panel's) registers without allocating.
 struct Localization::Listeners {
-    std::map<uint64_t, std::function<void()>> callbacks;
+    struct Entry {
+        uint64_t id;
+        InlineFunction<void()> callback;
+    };
+    std::vector<Entry> callbacks;
     uint64_t nextId = 1;
+
+    Listeners() { callbacks.reserve(1024); }
+    Entry* Find(uint64_t id) {
+        auto it = std::lower_bound(callbacks.begin(), callbacks.end(), id,
+                                   [](const Entry& e, uint64_t key) { return e.id < key; });
+        return it != callbacks.end() && it->id == id ? &*it : nullptr;
+    }
+    void Erase(uint64_t id) {
+        if (Entry* e = Find(id)) callbacks.erase(callbacks.begin() + (e - callbacks.data()));
+    }
 };
 
 namespace {
@@ -43,14 +61,14 @@ Localization::Subscription& Localization::Subscription::operator=(Subscription&&
 Localization::Subscription::~Subscription() { Reset(); }
 
 void Localization::Subscription::Reset() {
-    if (auto owner = owner_.lock()) owner->callbacks.erase(id_);
+    if (auto owner = owner_.lock()) owner->Erase(id_);
     owner_.reset();
     id_ = 0;
 }
 
 bool Localization::Subscription::Active() const {
     auto owner = owner_.lock();
-    return owner && owner->callbacks.count(id_) > 0;
+    return owner && owner->Find(id_) != nullptr;
 }
 
 // Localization
@@ -152,11 +170,12 @@ bool Localization::SetCurrentLanguage(std::string_view language) {
     // Keep the listeners alive and skip any removed while others run.
     auto listeners = listeners_;
     std::vector<uint64_t> ids;
-    for (const auto& [id, callback] : listeners->callbacks) ids.push_back(id);
+    ids.reserve(listeners->callbacks.size());
+    for (const auto& entry : listeners->callbacks) ids.push_back(entry.id);
     for (uint64_t id : ids) {
-        auto it = listeners->callbacks.find(id);
-        if (it == listeners->callbacks.end()) continue;
-        auto callback = it->second;
+        const Listeners::Entry* entry = listeners->Find(id);
+        if (!entry) continue;
+        auto callback = entry->callback;  // the entry may go while it runs
         callback();
     }
     return true;
@@ -168,12 +187,12 @@ std::vector<std::string> Localization::Languages() const {
     return names;
 }
 
-Localization::Subscription Localization::OnLanguageChanged(std::function<void()> listener) {
+Localization::Subscription Localization::OnLanguageChanged(InlineFunction<void()> listener) {
     Subscription subscription;
     if (!listener) return subscription;
     subscription.id_ = listeners_->nextId++;
     subscription.owner_ = listeners_;
-    listeners_->callbacks.emplace(subscription.id_, std::move(listener));
+    listeners_->callbacks.push_back({subscription.id_, std::move(listener)});
     return subscription;
 }
 

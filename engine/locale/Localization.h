@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/InlineFunction.h"
 #include "engine/storage/Json.h"
 
 namespace engine {
@@ -80,7 +81,8 @@ public:
     // The loaded languages, sorted.
     std::vector<std::string> Languages() const;
 
-    Subscription OnLanguageChanged(std::function<void()> listener);
+    // A listener of up to 48 bytes (a few handles) is kept without allocating.
+    Subscription OnLanguageChanged(InlineFunction<void()> listener);
 
     // Replaces each "{NAME}" that has a value in params.
     static std::string ApplyParameters(std::string_view text, const TermParams& params);

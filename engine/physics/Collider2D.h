@@ -62,6 +62,7 @@ private:
     // Bookkeeping of the world while registered.
     PhysicsWorld* world_ = nullptr;
     uint32_t index_ = 0;  // in the world's list
+    uint32_t rank_ = 0;   // in the world's list by instance id
     WorldShape shape_;
     int32_t contacts_ = -1;       // first of its contacts in the world's list
     uint32_t contactSerial_ = 0;  // the world's list that contacts_ points into

@@ -20,6 +20,11 @@ namespace {
 constexpr float kTouchMargin = 10.0f * FLT_EPSILON;
 // Rays given as endless are cut at this length.
 constexpr float kLongestRay = 1.0e5f;
+// Lists sized up front for a busy fight (both fighters and hundreds of pooled
+// effects), so objects switching on mid-fight do not grow them.
+constexpr size_t kRoomFor = 512;
+// Body slots: twice the room (the table rebuilds when half full).
+constexpr size_t kFewestBodySlots = 2 * kRoomFor;
 
 bool KeyLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 < a2 || (a1 == a2 && b1 < b2); }
 
@@ -46,51 +51,49 @@ template <class T, class Less> void SortNearlySorted(T* first, T* last, Less les
     }
 }
 
-// Sorts by the 64-bit `key` (unique keys), a byte a pass from the lowest
-// (least significant digit radix sort): the touching pairs come in sweep
-// order, hundreds a step, where this takes a few passes over them instead of
-// a comparison sort's log n. The bytes all keys share (the high ones of
-// small ids) cost no pass. `scratch` is reused.
-template <class T> void RadixSortByKey(std::vector<T>& v, std::vector<T>& scratch) {
-    const size_t n = v.size();
-    if (n < 64) {
-        std::sort(v.begin(), v.end(), [](const T& x, const T& y) { return x.key < y.key; });
-        return;
+// Takes the holes (null) out of `v` in place, keeping the order of the
+// rest, then sorts the entries from `sorted` on (those that joined since the
+// last call) and merges them into the first ones, already in order: `v`
+// ends in instance-id order. `sorted` counts entries, holes included.
+template <class T> void CompactAndSortById(std::vector<T*>& v, size_t sorted, std::vector<T*>& merge) {
+    size_t k = 0, kept = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (!v[i]) continue;
+        if (i < sorted) ++kept;
+        v[k++] = v[i];
     }
-    size_t count[8][256] = {};
-    for (const T& e : v)
-        for (int d = 0; d < 8; ++d) ++count[d][(e.key >> (8 * d)) & 255];
-    scratch.resize(n);
-    T* src = v.data();
-    T* dst = scratch.data();
-    for (int d = 0; d < 8; ++d) {
-        size_t* c = count[d];
-        if (c[(src[0].key >> (8 * d)) & 255] == n) continue;  // one byte value: already in order
-        size_t sum = 0;
-        for (int b = 0; b < 256; ++b) sum += std::exchange(c[b], sum);
-        for (size_t i = 0; i < n; ++i) dst[c[(src[i].key >> (8 * d)) & 255]++] = src[i];
-        std::swap(src, dst);
+    v.resize(k);
+    auto byId = [](const T* x, const T* y) { return x->GetInstanceID() < y->GetInstanceID(); };
+    const auto mid = v.begin() + static_cast<std::ptrdiff_t>(kept);
+    std::sort(mid, v.end(), byId);
+    if (mid != v.begin() && mid != v.end() && byId(*mid, *(mid - 1))) {
+        merge.resize(k);  // std::inplace_merge would take a buffer from the heap
+        std::merge(v.begin(), mid, mid, v.end(), merge.begin(), byId);
+        std::copy(merge.begin(), merge.end(), v.begin());
     }
-    if (src != v.data()) std::copy(src, src + n, v.data());
 }
 
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     std::fill(std::begin(layerMasks_), std::end(layerMasks_), ~0u);
-    // Room for a busy fight up front, so steps do not grow the buffers.
-    for (auto* v : {&touching_, &current_, &scratch_}) v->reserve(512);
-    found_.reserve(512);
-    foundScratch_.reserve(512);
-    boxes_.reserve(512);
-    events_.reserve(512);
-    for (auto* v : {&shapes_}) v->reserve(512);
-    near_.reserve(512);
+    // Room for a busy fight up front, so steps and objects switching on do not grow the buffers.
+    for (auto* v : {&touching_, &current_, &scratch_}) v->reserve(kRoomFor);
+    found_.reserve(kRoomFor);
+    for (auto* v : {&colliders_, &ranked_, &mergeColliders_, &resting_}) v->reserve(kRoomFor);
+    for (auto* v : {&bodies_, &mergeBodies_}) v->reserve(kRoomFor);
+    rankCount_.reserve(kRoomFor + 1);
+    foundScratch_.reserve(kRoomFor);
+    boxes_.reserve(kRoomFor);
+    events_.reserve(kRoomFor);
+    exitSides_.reserve(kRoomFor);
+    pendingSides_.reserve(64);
+    shapes_.reserve(kRoomFor);
+    near_.reserve(kRoomFor);
     pending_.reserve(64);
-    resting_.reserve(64);
     hits_.reserve(64);
     groups_.reserve(kGroups);
-    bodySlots_.assign(64, BodySlot{nullptr, nullptr});
+    bodySlots_.assign(kFewestBodySlots, BodySlot{nullptr, nullptr});
     hook_ = runtime_.AddHook(Phase::Physics, [this] { Step(runtime_.time().fixedDeltaTime); });
 }
 
@@ -153,13 +156,15 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     }
     c->index_ = static_cast<uint32_t>(colliders_.size());
     colliders_.push_back(c);
+    if (rankHoles_ > 64 && 2 * rankHoles_ > ranked_.size()) RankColliders();
+    c->rank_ = static_cast<uint32_t>(ranked_.size());
+    ranked_.push_back(c);
     c->transform().Watch(+1);
     c->world_ = this;
     c->body_ = nullptr;
     c->active_ = false;  // joins the contacts at the next step
     c->contactSerial_ = 0;
     c->bodySlotEpoch_ = 0;
-    c->shape_ = c->WorldGeometry();
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
@@ -167,6 +172,8 @@ void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
     // A hole keeps the others' places (and so their boxes) until the next step.
     colliders_[c->index_] = nullptr;
     ++holes_;
+    ranked_[c->rank_] = nullptr;
+    ++rankHoles_;
     if (c->index_ < boxes_.size() && boxes_[c->index_].c == c) boxes_[c->index_].c = nullptr;
     c->transform().Watch(-1);
     c->world_ = nullptr;
@@ -180,7 +187,7 @@ void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
             i = p.a == c ? p.nextA : p.nextB;
             if (p.ended) continue;
             p.ended = true;
-            if (report && p.announced) pending_.push_back(MakeEvent(p, EventType::Exit, -1));
+            if (report && p.announced) AddExit(p, pending_, pendingSides_);
         }
     }
     c->contactSerial_ = 0;
@@ -190,10 +197,12 @@ void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
 
 void PhysicsWorld::DrainPending() {
     for (size_t i = 0; i < pending_.size(); ++i) {
-        Event e = pending_[i];  // delivery may append to the list
-        Deliver(e, e.a, e.b);
+        const Event e = pending_[i];  // delivery may append to the lists
+        const Sides sides = pendingSides_[static_cast<size_t>(e.pair)];
+        Deliver(e, sides.a, sides.b);
     }
     pending_.clear();
+    pendingSides_.clear();
 }
 
 size_t PhysicsWorld::HomeSlot(const GameObject* go) const {
@@ -213,7 +222,7 @@ size_t PhysicsWorld::SlotOf(const GameObject* go) const {
 void PhysicsWorld::GrowBodySlots() {
     // Rebuilt without the tombstones, sized for the bodies there are: bodies
     // come and go as objects switch on and off, which must not grow it.
-    size_t size = 64;
+    size_t size = kFewestBodySlots;
     while (size < 4 * (bodies_.size() + 1)) size *= 2;
     std::vector<BodySlot> old;
     old.swap(bodySlots_);
@@ -258,26 +267,18 @@ size_t PhysicsWorld::FirstTombstoneBefore(const GameObject* go, size_t end) cons
 }
 
 void PhysicsWorld::SortBodies() {
-    // Holes out, in place (the rest keep their order), then the bodies that
-    // joined since the last sort are sorted and merged into the sorted rest.
-    size_t k = 0, sorted = 0;
-    for (size_t i = 0; i < bodies_.size(); ++i) {
-        if (!bodies_[i]) continue;
-        if (i < bodiesSorted_) ++sorted;
-        bodies_[k++] = bodies_[i];
-    }
-    bodies_.resize(k);
-    auto byId = [](const Rigidbody2D* x, const Rigidbody2D* y) { return x->GetInstanceID() < y->GetInstanceID(); };
-    const auto mid = bodies_.begin() + static_cast<std::ptrdiff_t>(sorted);
-    std::sort(mid, bodies_.end(), byId);
-    if (mid != bodies_.begin() && mid != bodies_.end() && byId(*mid, *(mid - 1))) {
-        mergeBodies_.resize(k);  // std::inplace_merge would take a buffer from the heap
-        std::merge(bodies_.begin(), mid, mid, bodies_.end(), mergeBodies_.begin(), byId);
-        std::copy(mergeBodies_.begin(), mergeBodies_.end(), bodies_.begin());
-    }
-    for (size_t i = 0; i < k; ++i) bodies_[i]->index_ = static_cast<uint32_t>(i);
-    bodiesSorted_ = k;
+    CompactAndSortById(bodies_, bodiesSorted_, mergeBodies_);
+    for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->index_ = static_cast<uint32_t>(i);
+    bodiesSorted_ = bodies_.size();
     bodyHoles_ = 0;
+}
+
+void PhysicsWorld::RankColliders() {
+    if (!rankHoles_ && rankedSorted_ == ranked_.size()) return;  // none joined or left: the ranks hold
+    CompactAndSortById(ranked_, rankedSorted_, mergeColliders_);
+    for (size_t i = 0; i < ranked_.size(); ++i) ranked_[i]->rank_ = static_cast<uint32_t>(i);
+    rankedSorted_ = ranked_.size();
+    rankHoles_ = 0;
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D* b) {
@@ -369,6 +370,7 @@ void PhysicsWorld::Sync() {
     const float grow = contactOffset_ + 1e-3f;
     int counts[kGroups] = {};
     resting_.clear();
+    RankColliders();
     for (Collider2D* c : colliders_) {
         if (!c) continue;
         c->body_ = LookUpBody(*c);
@@ -400,7 +402,7 @@ void PhysicsWorld::Sync() {
                                              (body && body->isDynamic() ? kDynamicBox : 0));
         boxes_[static_cast<size_t>(fill[c->group_]++)] = {box.lowerBound.x - grow, box.upperBound.x + grow,
                                                           box.lowerBound.y - grow, box.upperBound.y + grow,
-                                                          shape++, flags, c, body, c->GetInstanceID()};
+                                                          shape++, c->rank_, c, body, c->GetInstanceID(), flags};
     }
     groups_.clear();
     for (int g = 0; g < kGroups; ++g) {
@@ -434,24 +436,32 @@ void PhysicsWorld::Sync() {
 void PhysicsWorld::FindPairs() {
     current_.clear();
     found_.clear();
-    widestId_ = 0;
     scratch_.clear();
     stats_.testedPairs = 0;
     stats_.candidatePairs = 0;
     for (size_t i = 0; i < groups_.size(); ++i)
         for (size_t j = i; j < groups_.size(); ++j)
             if (GroupsMeet(groups_[i], groups_[j])) Sweep(groups_[i], groups_[j]);
-    // Pair order: creation order of the lower collider, then of the other.
-    // Instance ids below 2^32 (all, short of four billion objects) make one
-    // 64-bit key of the two.
-    if (widestId_ >> 32 == 0) {
-        RadixSortByKey(found_, foundScratch_);
+    // Pair order: creation order of the lower collider, then of the other,
+    // i.e. by the two ranks (see RankColliders): a counting sort by the
+    // higher rank, then a stable one by the lower, two passes over the
+    // pairs whatever the ids (hundreds of pairs a step; a comparison sort
+    // takes log n passes).
+    const size_t n = found_.size();
+    if (n < 32) {
+        std::sort(found_.begin(), found_.end(),
+                  [](const Found& x, const Found& y) { return x.lower < y.lower || (x.lower == y.lower && x.higher < y.higher); });
     } else {
-        std::sort(found_.begin(), found_.end(), [this](const Found& x, const Found& y) {
-            const Pair& p = scratch_[x.index];
-            const Pair& q = scratch_[y.index];
-            return KeyLess(p.keyA, p.keyB, q.keyA, q.keyB);
-        });
+        rankCount_.resize(ranked_.size() + 1);
+        foundScratch_.resize(n);
+        auto pass = [this](const std::vector<Found>& from, std::vector<Found>& to, uint32_t Found::*digit) {
+            std::fill(rankCount_.begin(), rankCount_.end(), 0);
+            for (const Found& f : from) ++rankCount_[f.*digit + 1];
+            for (size_t r = 1; r < rankCount_.size(); ++r) rankCount_[r] += rankCount_[r - 1];
+            for (const Found& f : from) to[rankCount_[f.*digit]++] = f;
+        };
+        pass(found_, foundScratch_, &Found::higher);
+        pass(foundScratch_, found_, &Found::lower);
     }
     for (const Found& f : found_) current_.push_back(scratch_[f.index]);
 }
@@ -496,7 +506,7 @@ void PhysicsWorld::Sweep(int groupA, int groupB) {
 void PhysicsWorld::TestPair(const Box& x, const Box& y) {
     const Box* a = &x;
     const Box* b = &y;
-    if (b->id < a->id) std::swap(a, b);
+    if (b->rank < a->rank) std::swap(a, b);
     ++stats_.candidatePairs;
     if (a->flags & b->flags & kStaticBox) return;
     if (a->body && a->body == b->body) return;
@@ -513,8 +523,7 @@ void PhysicsWorld::TestPair(const Box& x, const Box& y) {
     if (!WorldShape::Touch(shapes_[a->shape], shapes_[b->shape], kind == Kind::Trigger ? kTouchMargin : contactOffset_,
                            contact))
         return;
-    found_.push_back({a->id << 32 | b->id, static_cast<uint32_t>(scratch_.size())});
-    widestId_ |= b->id;
+    found_.push_back({a->rank, b->rank, static_cast<uint32_t>(scratch_.size())});
     Pair& p = scratch_.emplace_back();
     p.keyA = a->id;
     p.keyB = b->id;
@@ -574,10 +583,6 @@ PhysicsWorld::Event PhysicsWorld::MakeEvent(const Pair& p, EventType type, int32
     e.keyA = p.keyA;
     e.keyB = p.keyB;
     e.pair = index;
-    if (type == EventType::Exit) {
-        e.a = p.a;
-        e.b = p.b;
-    }
     e.kind = p.kind;
     e.type = type;
     e.point = p.point;
@@ -586,8 +591,14 @@ PhysicsWorld::Event PhysicsWorld::MakeEvent(const Pair& p, EventType type, int32
     return e;
 }
 
+void PhysicsWorld::AddExit(const Pair& p, std::vector<Event>& to, std::vector<Sides>& sides) {
+    to.push_back(MakeEvent(p, EventType::Exit, static_cast<int32_t>(sides.size())));
+    sides.push_back({p.a, p.b});
+}
+
 void PhysicsWorld::Diff() {
     events_.clear();
+    exitSides_.clear();
     size_t i = 0, j = 0;
     while (i < touching_.size() || j < current_.size()) {
         if (i < touching_.size() && touching_[i].ended) {  // left the world; its exit is done
@@ -595,7 +606,7 @@ void PhysicsWorld::Diff() {
         } else if (j == current_.size() ||
                    (i < touching_.size() &&
                     KeyLess(touching_[i].keyA, touching_[i].keyB, current_[j].keyA, current_[j].keyB))) {
-            if (touching_[i].announced) events_.push_back(MakeEvent(touching_[i], EventType::Exit, -1));
+            if (touching_[i].announced) AddExit(touching_[i], events_, exitSides_);
             ++i;
         } else if (i == touching_.size() ||
                    KeyLess(current_[j].keyA, current_[j].keyB, touching_[i].keyA, touching_[i].keyB)) {
@@ -608,7 +619,7 @@ void PhysicsWorld::Diff() {
                 now.announced = true;
                 events_.push_back(MakeEvent(now, EventType::Stay, static_cast<int32_t>(j)));
             } else {
-                if (before.announced) events_.push_back(MakeEvent(before, EventType::Exit, -1));
+                if (before.announced) AddExit(before, events_, exitSides_);
                 events_.push_back(MakeEvent(now, EventType::Enter, static_cast<int32_t>(j)));
             }
             ++i;
@@ -636,25 +647,34 @@ void PhysicsWorld::LinkContacts() {
     }
 }
 
-bool PhysicsWorld::HearsStay(const Collider2D& c, Kind kind) const {
-    const Component::StayHook hook = kind == Kind::Trigger ? Component::TriggerStay : Component::CollisionStay;
-    if (c.gameObject().MayHearStay(hook)) return true;
+Component::ContactHook PhysicsWorld::HookOf(const Event& e) {
+    static constexpr Component::ContactHook kHooks[2][3] = {
+        {Component::TriggerEnter, Component::TriggerStay, Component::TriggerExit},
+        {Component::CollisionEnter, Component::CollisionStay, Component::CollisionExit}};
+    return kHooks[e.kind == Kind::Trigger ? 0 : 1][static_cast<int>(e.type)];
+}
+
+bool PhysicsWorld::MayHear(const Collider2D& c, Component::ContactHook hook) const {
+    if (c.gameObject().MayHear(hook)) return true;
     Rigidbody2D* body = BodyOf(c);
-    return body && &body->gameObject() != &c.gameObject() && body->gameObject().MayHearStay(hook);
+    return body && &body->gameObject() != &c.gameObject() && body->gameObject().MayHear(hook);
 }
 
 void PhysicsWorld::Dispatch() {
     for (size_t i = 0; i < events_.size(); ++i) {
         const Event& e = events_[i];
         if (e.type == EventType::Exit) {
-            if (!e.a || !e.b) continue;
-            Deliver(e, e.a, e.b);
+            const Sides& sides = exitSides_[static_cast<size_t>(e.pair)];
+            if (!sides.a || !sides.b) continue;
+            Deliver(e, sides.a, sides.b);
         } else {
             Pair& p = touching_[static_cast<size_t>(e.pair)];
             if (p.ended) continue;  // ended by an earlier callback
-            // A stay nobody overrides the hook of is not delivered at all.
-            if (e.type == EventType::Stay && !HearsStay(*p.a, p.kind) && !HearsStay(*p.b, p.kind)) continue;
             if (e.type == EventType::Enter) p.announced = true;
+            // An event no component of either side overrides the hook of
+            // would call only empty hooks: it is not delivered at all.
+            const Component::ContactHook hook = HookOf(e);
+            if (!MayHear(*p.a, hook) && !MayHear(*p.b, hook)) continue;
             const Weak<Collider2D> a = p.a, b = p.b;
             Deliver(e, a, b);
         }
@@ -679,6 +699,10 @@ void PhysicsWorld::DeliverToSide(const Event& e, const Weak<Collider2D>& ownRef,
     // through ownRef before every call); a body's other object needs a handle.
     Weak<GameObject> bodyObject;
     if (ownBody && &ownBody->gameObject() != &own->gameObject()) bodyObject = &ownBody->gameObject();
+    // Components whose class keeps the empty hook are passed over (calling
+    // them would change nothing); an object none of whose components ever
+    // had the hook is not looked at.
+    const Component::ContactHook hook = HookOf(e);
 
     for (int target = 0; target < (bodyObject ? 2 : 1); ++target) {
         for (size_t i = 0;; ++i) {
@@ -687,9 +711,12 @@ void PhysicsWorld::DeliverToSide(const Event& e, const Weak<Collider2D>& ownRef,
             Collider2D* other = otherRef.Get();
             if (!mine || !other) return;
             GameObject* go = target == 0 ? &mine->gameObject() : bodyObject.Get();
-            if (!go || i >= go->components().size()) break;
+            if (!go || !go->MayHear(hook)) break;
+            const auto& components = go->components();
+            while (i < components.size() && !components[i]->HasContactHook(hook)) ++i;
+            if (i >= components.size()) break;
             if (!go->activeInHierarchy() || go->IsDestroying()) break;
-            Component* comp = go->components()[i].get();
+            Component* comp = components[i].get();
             if (comp->IsDestroying()) continue;
             if (e.kind == Kind::Trigger) {
                 switch (e.type) {

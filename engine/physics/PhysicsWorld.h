@@ -32,8 +32,10 @@
 // lower collider's side, then the other's. Components on inactive objects,
 // and objects or components whose destruction was requested, are skipped
 // (such a collider still touches others until it is gone at the end of the
-// frame); the component's own enabled flag is not looked at. Callbacks may switch, destroy or create anything: the step's
-// events are collected first; an event whose pair was ended by an earlier
+// frame); the component's own enabled flag is not looked at. Components
+// whose class keeps a hook empty are not called for it (Component::ContactHook).
+// Callbacks may switch, destroy or create anything: the step's events are
+// collected first; an event whose pair was ended by an earlier
 // callback is dropped, and an event under way still reaches both sides
 // (two skills that meet both hear of it even if the first switches off).
 //
@@ -80,6 +82,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -157,21 +160,26 @@ private:
         Vector2 normal{};    // from a toward b
         Vector2 relative{};  // b's velocity minus a's
     };
+    // Plain data, hundreds a step: an exit's two sides, which callbacks may
+    // destroy, are held apart (Sides).
     struct Event {
         uint64_t keyA = 0, keyB = 0;
-        int32_t pair = -1;        // enter and stay: the pair in touching_
-        Weak<Collider2D> a, b;    // exit: the two sides, which callbacks may destroy
+        int32_t pair = -1;  // enter and stay: the pair in touching_; exit: its Sides
         Kind kind = Kind::Trigger;
         EventType type = EventType::Enter;
         Vector2 point{}, normal{}, relative{};
     };
+    struct Sides {
+        Weak<Collider2D> a, b;
+    };
     struct Box {  // an active collider's box of this step, with what pair tests read
         float minX, maxX, minY, maxY;
         uint32_t shape;  // in shapes_
-        uint8_t flags;   // kTriggerBox | kStaticBox | kDynamicBox
+        uint32_t rank;   // the collider's rank_ (instance-id order)
         Collider2D* c;
         Rigidbody2D* body;
         uint64_t id;
+        uint8_t flags;  // kTriggerBox | kStaticBox | kDynamicBox
     };
     static constexpr uint8_t kTriggerBox = 1, kStaticBox = 2, kDynamicBox = 4;
     struct Hit {
@@ -197,9 +205,13 @@ private:
     void Dispatch();
     void Deliver(const Event& e, const Weak<Collider2D>& a, const Weak<Collider2D>& b);
     void DeliverToSide(const Event& e, const Weak<Collider2D>& ownRef, const Weak<Collider2D>& otherRef, bool sideA);
-    bool HearsStay(const Collider2D& c, Kind kind) const;
+    static Component::ContactHook HookOf(const Event& e);
+    // Whether a component of the collider's object, or of its body's, may override `hook`.
+    bool MayHear(const Collider2D& c, Component::ContactHook hook) const;
     void DrainPending();
     static Event MakeEvent(const Pair& p, EventType type, int32_t index);
+    // Appends p's exit to `to`, its sides to `sides`.
+    static void AddExit(const Pair& p, std::vector<Event>& to, std::vector<Sides>& sides);
     bool LayersMeet(int a, int b) const;
     bool GroupsMeet(int a, int b) const;
     bool QueryEligible(const Collider2D& c, int layerMask) const;
@@ -210,6 +222,7 @@ private:
     size_t SlotOf(const GameObject* go) const;  // its slot, or the empty one where it would go
     size_t FirstTombstoneBefore(const GameObject* go, size_t end) const;  // on its probe; `end` without one
     void SortBodies();
+    void RankColliders();  // ranked_ in id order, holes out; each collider's rank_ is its place there
     void GrowBodySlots();
 
     Runtime& runtime_;
@@ -221,6 +234,13 @@ private:
 
     std::vector<Collider2D*> colliders_;  // each knows its index; holes (null) of those that left
     size_t holes_ = 0;
+    // Every registered collider by instance id (holes of those that left,
+    // those that joined since at the end until the next step), so two
+    // colliders' pair order is that of their ranks.
+    std::vector<Collider2D*> ranked_;
+    size_t rankedSorted_ = 0;
+    size_t rankHoles_ = 0;
+    std::vector<Collider2D*> mergeColliders_;
     std::vector<Rigidbody2D*> bodies_;    // each knows its index; holes (null) of those that left
     size_t bodiesSorted_ = 0;             // the first ones, by instance id (the rest joined since)
     size_t bodyHoles_ = 0;
@@ -242,18 +262,20 @@ private:
     std::vector<Pair> touching_;  // by key
     std::vector<Pair> current_;
     struct Found {  // a touching pair found this step, to be put in pair order
-        uint64_t key;    // keyA << 32 | keyB while the ids fit in 32 bits (widestId_)
-        uint32_t index;  // in scratch_
+        uint32_t lower, higher;  // the two colliders' ranks
+        uint32_t index;          // in scratch_
     };
-    uint64_t widestId_ = 0;  // the found pairs' ids or-ed together
     std::vector<Found> foundScratch_;
+    std::vector<uint32_t> rankCount_;  // the pair sort's counts, one per rank
     std::vector<Pair> scratch_;  // in the order found
     std::vector<Found> found_;
     std::vector<int> groups_;  // the groups with boxes this step
     uint32_t contactSerial_ = 1;  // changes whenever touching_ is rebuilt
     uint32_t slotEpoch_ = 1;      // changes whenever the body slots are rebuilt
     std::vector<Event> events_;
-    std::vector<Event> pending_;  // exits of removed colliders, not yet delivered
+    std::vector<Sides> exitSides_;     // of the exits in events_
+    std::vector<Event> pending_;       // exits of removed colliders, not yet delivered
+    std::vector<Sides> pendingSides_;  // of the exits in pending_
     bool delivering_ = false;
     Stats stats_;
 };

@@ -31,6 +31,7 @@ void LocalRemoteConfig::Enqueue(std::function<void()> task) {
     {
         std::lock_guard lock(tasksMutex_);
         tasks_.push_back(std::move(task));
+        unfinished_.fetch_add(1, std::memory_order_relaxed);
     }
     tasksChanged_.notify_all();
 }
@@ -46,14 +47,18 @@ void LocalRemoteConfig::Work(std::stop_token stop) {
         task();
         lock.lock();
         busy_ = false;
+        unfinished_.fetch_sub(1, std::memory_order_release);
         tasksChanged_.notify_all();
     }
     busy_ = false;
     tasks_.clear();
+    unfinished_.store(0, std::memory_order_release);
     tasksChanged_.notify_all();
 }
 
 void LocalRemoteConfig::WaitIdle() {
+    // Acquire: what the finished tasks did (their posts) is seen after it.
+    if (unfinished_.load(std::memory_order_acquire) == 0) return;
     std::unique_lock lock(tasksMutex_);
     tasksChanged_.wait(lock, [this] { return (tasks_.empty() && !busy_) || worker_.get_stop_token().stop_requested(); });
 }

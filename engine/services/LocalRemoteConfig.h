@@ -3,6 +3,7 @@
 // key -> string, number or boolean). Checks and fetches run on one worker thread,
 // in the order asked, and their continuations run there too. Values are kept as
 // text, as the real service keeps them, and converted by the typed getters.
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -59,6 +60,9 @@ private:
     std::condition_variable_any tasksChanged_;
     std::deque<std::function<void()>> tasks_;
     bool busy_ = false;
+    // Tasks queued or running, written under tasksMutex_: WaitIdle reads it
+    // without the lock, so an idle worker costs the frame no lock.
+    std::atomic<size_t> unfinished_{0};
     std::jthread worker_;  // last: stops and joins before the rest is destroyed
 };
 

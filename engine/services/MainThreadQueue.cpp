@@ -9,6 +9,7 @@ void MainThreadQueue::Post(std::function<void()> callback) {
     if (!callback) return;
     std::lock_guard lock(mutex_);
     pending_.push_back(std::move(callback));
+    posted_.store(true, std::memory_order_release);
 }
 
 std::size_t MainThreadQueue::Drain() {
@@ -28,10 +29,13 @@ std::size_t MainThreadQueue::Drain() {
 }
 
 std::size_t MainThreadQueue::RunBatch(std::vector<std::function<void()>>& batch) {
+    // Acquire: a callback seen posted is seen whole.
+    if (!posted_.load(std::memory_order_acquire)) return 0;
     {
         std::lock_guard lock(mutex_);
         if (pending_.empty()) return 0;
         batch.swap(pending_);
+        posted_.store(false, std::memory_order_relaxed);
     }
     std::size_t ran = 0;
     try {
@@ -40,6 +44,7 @@ std::size_t MainThreadQueue::RunBatch(std::vector<std::function<void()>>& batch)
         std::lock_guard lock(mutex_);
         pending_.insert(pending_.begin(), std::make_move_iterator(batch.begin() + static_cast<std::ptrdiff_t>(ran) + 1),
                         std::make_move_iterator(batch.end()));
+        posted_.store(!pending_.empty(), std::memory_order_relaxed);
         batch.clear();
         throw;
     }

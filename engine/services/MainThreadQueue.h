@@ -2,6 +2,7 @@
 // Callbacks posted from any thread and run on the main thread when it drains
 // the queue (once per frame). The only way worker-thread results reach game state.
 // The two buffers keep their room, so steady draining allocates nothing.
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <mutex>
@@ -24,6 +25,9 @@ private:
 
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> pending_;
+    // pending_ is not empty; written under mutex_, read without it, so an
+    // empty drain (most frames) takes no lock.
+    std::atomic<bool> posted_{false};
     std::vector<std::function<void()>> batch_;  // the drain under way
     bool draining_ = false;
 };

@@ -160,12 +160,15 @@ engine::ParseResult<std::shared_ptr<const engine::Json>> ReadLayout() {
     return engine::UILayout::ReadFile(HomeMenuLayout::LayoutPath());
 }
 
-// A factory building one copy of a layout node (rows, flying icons).
-std::function<GameObject*()> Maker(const engine::Json& node, engine::UILayout::Binder binder,
-                                   std::function<void(GameObject&)> finish) {
-    return [node, binder, finish] {
+// A factory building one copy of a layout node (rows, flying icons). It
+// keeps the shared document alive and builds from the node in place, not
+// from a copy of it.
+std::function<GameObject*()> Maker(const std::shared_ptr<const engine::Json>& doc, const char* key,
+                                   engine::UILayout::Binder binder, std::function<void(GameObject&)> finish) {
+    const engine::Json* node = &doc->at(key);
+    return [doc, node, binder, finish] {
         std::vector<std::string> ignored;
-        GameObject* go = engine::UILayout::Build(node, nullptr, binder, ignored);
+        GameObject* go = engine::UILayout::Build(*node, nullptr, binder, ignored);
         if (go && finish) finish(*go);
         return go;
     };
@@ -267,7 +270,7 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
         shop->txtTimeCountDown = at.Get<engine::Text>("ShopPanel/Countdown");
         shop->notification_main_shop = at("MainMenuCanvas/ButtonShop/Dot");
         // The cards bind their own buttons once wired.
-        shop->cardPrefab = Maker(doc.at("shopCard"), [](std::string_view name) -> Action {
+        shop->cardPrefab = Maker(layout.Value(), "shopCard", [](std::string_view name) -> Action {
             return name == "ShopCardClaim" || name == "ShopCardFree" ? Action([] {}) : Action{};
         }, {});
     }
@@ -432,7 +435,8 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
             at.Get<engine::ScrollListView>("AchievementQuestPanel/PageAchievement/ListAchievement");
         const engine::Json& rowNode = doc.at("missionRow");
         quests->cellSize = rowNode.at("size").at(1).get<float>();
-        quests->cellViewPrefab = Maker(rowNode, rowBinder, [](GameObject& go) { SetUpMissionRow(go); });
+        quests->cellViewPrefab =
+            Maker(layout.Value(), "missionRow", rowBinder, [](GameObject& go) { SetUpMissionRow(go); });
         if (GameObject* holder = at("AchievementQuestPanel/PageQuest/QuestAllHolder")) {
             std::vector<std::string> rowProblems;
             GameObject* all = engine::UILayout::Build(rowNode, &holder->transform(), rowBinder, rowProblems);
@@ -522,7 +526,7 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
         if (!controller) return controller;
         controller->popPosition = &controller->transform();
         if (GameObject* t = at(target)) controller->itemDisplayer = &t->transform();
-        controller->itemPrefab = Maker(doc.at(iconKey), {}, [](GameObject& go) {
+        controller->itemPrefab = Maker(layout.Value(), iconKey, {}, [](GameObject& go) {
             auto* icon = go.AddComponent<RoyalCollectingAnimation>();
             icon->_image = go.GetComponent<engine::Image>();
         });

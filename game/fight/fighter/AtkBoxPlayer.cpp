@@ -21,12 +21,20 @@ bool AtkBoxPlayer::IsComboState(std::string_view stateName) {
 void AtkBoxPlayer::LateUpdate() {
     BaseController* own = m_Base.Get();
     if (!box_ || !own || !own->animator) return;
-    const std::string_view state = own->animator->currentStateName();
-    if (state != lastState_) landed_ = false;  // a new swing
-    const bool active = IsComboState(state) && !own->isDead && !landed_;
-    if (active && box_->enabled() && state != lastState_) box_->SetEnabled(false);  // a new hit: a new contact
+    const engine::Animator& animator = *own->animator;
+    bool newState = false;
+    if (animator.controller() != lastGraph_ || animator.currentStateIndex() != lastIndex_) {
+        lastGraph_ = animator.controller();
+        lastIndex_ = animator.currentStateIndex();
+        const std::string_view state = animator.currentStateName();
+        newState = state != lastState_;
+        comboState_ = IsComboState(state);
+        lastState_.assign(state);
+    }
+    if (newState) landed_ = false;  // a new swing
+    const bool active = comboState_ && !own->isDead && !landed_;
+    if (active && box_->enabled() && newState) box_->SetEnabled(false);  // a new hit: a new contact
     box_->SetEnabled(active);
-    lastState_.assign(state);
 }
 
 void AtkBoxPlayer::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -17,6 +17,9 @@
 #include "engine/core/Object.h"
 
 class BaseController;
+namespace engine {
+class AnimatorController;
+}
 
 class AtkBoxPlayer : public engine::Component {
 public:
@@ -35,5 +38,10 @@ public:
 private:
     engine::Collider2D* box_ = nullptr;
     std::string lastState_;
-    bool landed_ = false;  // this swing has hit a fighter
+    // The state lastState_ names: the same state of the same graph has the
+    // same name, so names are compared only after the state changed.
+    const engine::AnimatorController* lastGraph_ = nullptr;
+    int lastIndex_ = -1;
+    bool comboState_ = false;  // IsComboState(lastState_)
+    bool landed_ = false;      // this swing has hit a fighter
 };

@@ -86,6 +86,8 @@ void GameManager::Awake() {
         return;
     }
     THIS = this;
+    // Requests the fight makes in play (its music, a creep's portrait) are made now.
+    engine::AssetLoader::Get().KeepSpareRequests(4);
     if (Mode() == FightMode::VersusMode) {
         if (ObjectPooling* state = ObjectPooling::THIS.Get()) {
             const int v = static_cast<int>(state->UserEmpty.versusMode);

@@ -341,3 +341,59 @@ TEST_F(ContactTest, PairsTheLayerMatrixIgnoresAreNeverCandidates) {
     EXPECT_EQ(stats.candidatePairs, 40);  // only the enemy against each shot
     EXPECT_EQ(stats.touchingPairs, 40);
 }
+
+namespace {
+
+// Components that override one contact hook each, next to a full listener:
+// the world passes over the hooks a class keeps empty, never one it overrides.
+struct HearsTriggerExit : Component {
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerExit2D(Collider2D& o) override { log->push_back("exit-only trigger-exit " + o.gameObject().name()); }
+};
+struct HearsCollisionEnter : Component {
+    std::vector<std::string>* log = nullptr;
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        log->push_back("enter-only collision-enter " + c.gameObject().name());
+    }
+};
+struct HearsCollisionStay : Component {
+    std::vector<std::string>* log = nullptr;
+    void OnCollisionStay2D(const Collision2D& c) override {
+        log->push_back("stay-only collision-stay " + c.gameObject().name());
+    }
+};
+
+}  // namespace
+
+TEST_F(ContactTest, ComponentsHearTheHooksTheyOverrideInComponentOrder) {
+    // A shot passes a standing target: trigger hooks.
+    GameObject* shot = Make("Shot", {-1, 0}, RigidbodyType2D::Kinematic);
+    Circle(shot, 0.5f, true);
+    shot->GetComponent<Rigidbody2D>()->SetVelocity({25, 0});
+    shot->AddComponent<HearsTriggerExit>()->log = &log;
+    Listen(shot);
+    GameObject* target = Make("Target", {0, 0});
+    Box(target, {0.5f, 0.5f}, false);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Shot trigger-enter Target"}));
+    Steps(2);
+    EXPECT_EQ(Take(), (Lines{"Shot trigger-stay Target", "Shot trigger-stay Target"}));
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"exit-only trigger-exit Target", "Shot trigger-exit Target"}));
+
+    // A falling box lands on a floor: collision hooks, on the body's object
+    // too; a component attached without its type counts as hearing all.
+    GameObject* floor = Make("Floor", {20, -1});
+    Box(floor, {4, 1}, false);
+    GameObject* crate = Make("Crate", {20, -0.26f}, RigidbodyType2D::Dynamic);
+    GameObject* side = GameObject::Create("Side", &crate->transform());
+    Box(side, {0.5f, 0.5f}, false);
+    auto stay = std::make_unique<HearsCollisionStay>();
+    stay->log = &log;
+    crate->AttachComponent(std::move(stay));  // its hooks are not known
+    crate->AddComponent<HearsCollisionEnter>()->log = &log;
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"enter-only collision-enter Floor"}));
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"stay-only collision-stay Floor"}));
+}
