@@ -28,6 +28,7 @@
 // A type that needs its own form writes free functions to_json(engine::Json&, const T&) and
 // from_json(const engine::Json&, T&) in its namespace, using JsonWrite and
 // JsonRead for the members so floats and enums keep the rules above.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -200,6 +201,24 @@ void JsonRead(const Json& object, const char* name, T& value) {
     auto it = object.find(name);
     if (it != object.end()) FromJsonValue(*it, value);
 }
+// JsonRead for members read in turn: `next` is where the member after the
+// last one found sits. Files usually list members in the order they are
+// read, so the name is compared there first, and looked up only when it is
+// not there: reading a record stays linear in its members. (Names are unique
+// in an object, so this finds what JsonRead finds.)
+template <class T>
+void JsonReadNext(const Json& object, std::size_t& next, const char* name, T& value) {
+    // The members as the plain list under the object (indexed by place).
+    const auto& members = static_cast<const Json::object_t::Container&>(object.get_ref<const Json::object_t&>());
+    std::size_t at = next;
+    if (at >= members.size() || members[at].first != name) {
+        auto it = std::find_if(members.begin(), members.end(), [name](const auto& m) { return m.first == name; });
+        if (it == members.end()) return;
+        at = static_cast<std::size_t>(it - members.begin());
+    }
+    next = at + 1;
+    FromJsonValue(members[at].second, value);
+}
 
 // Compact JSON text of a value.
 template <class T>
@@ -224,7 +243,7 @@ ParseResult<T> FromJsonText(std::string_view text) {
 }  // namespace engine
 
 #define OMBRELUX_JSON_WRITE_MEMBER(member) ::engine::JsonWrite(json, #member, value.member);
-#define OMBRELUX_JSON_READ_MEMBER(member) ::engine::JsonRead(json, #member, value.member);
+#define OMBRELUX_JSON_READ_MEMBER(member) ::engine::JsonReadNext(json, next, #member, value.member);
 
 // Defines to_json / from_json for a record, members in the order given.
 #define OMBRELUX_JSON_RECORD(Type, ...)                                                              \
@@ -236,5 +255,6 @@ ParseResult<T> FromJsonText(std::string_view text) {
         if (!json.is_object())                                                                       \
             throw ::engine::Json::type_error::create(302, "object expected for " #Type ", found " +  \
                                                               std::string(json.type_name()), &json); \
+        [[maybe_unused]] std::size_t next = 0;                                                       \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(OMBRELUX_JSON_READ_MEMBER, __VA_ARGS__))            \
     }

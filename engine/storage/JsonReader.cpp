@@ -16,6 +16,18 @@ namespace {
 
 using Member = std::pair<std::string, Json>;
 
+// Byte classes, looked up in one step in the loops that run over most of a
+// text (indentation, and the plain runs of strings).
+struct ByteClasses {
+    bool space[256] = {};  // JSON whitespace
+    bool plain[256] = {};  // a string byte that needs no second look
+    constexpr ByteClasses() {
+        for (unsigned char c : {' ', '\n', '\r', '\t'}) space[c] = true;
+        for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+    }
+};
+constexpr ByteClasses kBytes;
+
 // kBuild false: the same grammar and the same limits, but nothing is built
 // (the values it is handed stay as they are), for a syntax check.
 template <bool kBuild>
@@ -33,7 +45,7 @@ public:
 
 private:
     void SkipSpace() {
-        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+        while (p_ != end_ && kBytes.space[static_cast<unsigned char>(*p_)]) ++p_;
     }
     bool Literal(const char* word, std::size_t length) {
         if (static_cast<std::size_t>(end_ - p_) < length || std::memcmp(p_, word, length) != 0) return false;
@@ -242,11 +254,7 @@ private:
         for (;;) {
             // The plain run up to a quote, an escape, a control or a non-ASCII byte.
             const char* run = p_;
-            while (p_ != end_) {
-                const auto c = static_cast<unsigned char>(*p_);
-                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
-                ++p_;
-            }
+            while (p_ != end_ && kBytes.plain[static_cast<unsigned char>(*p_)]) ++p_;
             if constexpr (kBuild) s.append(run, p_);
             if (p_ == end_) return false;
             const auto c = static_cast<unsigned char>(*p_);

@@ -30,10 +30,9 @@ void from_json(const engine::Json& json, CharacterPrivateData& value) {
     value.listTagEffect.clear();
     for (const auto& item : *it) {
         if (item.is_string()) {
-            auto key = EffectEnumFromName(item.get<std::string>());
-            if (!key)
-                throw engine::Json::other_error::create(
-                    501, fmt::format("\"{}\" is no effect key", item.get<std::string>()), &item);
+            const std::string& name = item.get_ref<const std::string&>();
+            auto key = EffectEnumFromName(name);
+            if (!key) throw engine::Json::other_error::create(501, fmt::format("\"{}\" is no effect key", name), &item);
             value.listTagEffect.push_back(*key);
         } else {
             EffectEnum key{};

@@ -15,16 +15,18 @@ const CharacterPrivateData* StoryData::GetPrivateData(int id) const {
 
 namespace {
 
-void ValidateLines(const std::vector<Conversation>& lines, const std::string& where, std::vector<std::string>& errors) {
+void ValidateLines(const std::vector<Conversation>& lines, const std::string& where, const char* part,
+                   std::vector<std::string>& errors) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const auto& line = lines[i];
-        const std::string at = fmt::format("{}[{}]", where, i);
-        if (line.stringConversation.empty()) errors.push_back(at + ": stringConversation is empty");
+        // The line's place is written out only for a problem (most lines have none).
+        const auto at = [&] { return fmt::format("{}{}[{}]", where, part, i); };
+        if (line.stringConversation.empty()) errors.push_back(at() + ": stringConversation is empty");
         if (line.idTold == IdCharacterTold::PlayerId)
-            errors.push_back(at + ": idTold PlayerId shows the opponent speaking; use NormalId (0) for the player "
-                                  "or NpcId (2) for the opponent");
+            errors.push_back(at() + ": idTold PlayerId shows the opponent speaking; use NormalId (0) for the player "
+                                    "or NpcId (2) for the opponent");
         else if (line.idTold != IdCharacterTold::NormalId && line.idTold != IdCharacterTold::NpcId)
-            errors.push_back(fmt::format("{}: idTold {} is no speaker", at, static_cast<int>(line.idTold)));
+            errors.push_back(fmt::format("{}: idTold {} is no speaker", at(), static_cast<int>(line.idTold)));
     }
 }
 
@@ -56,8 +58,8 @@ std::vector<std::string> StoryData::Validate(const CreepData& creeps, const Data
         if (level.rewardGoldStory < 0 || level.rewardGemsStory < 0 || level.rewardGoldStorySecond < 0 ||
             level.rewardGemsStorySecond < 0)
             errors.push_back(where + ": a reward is negative");
-        ValidateLines(level.listConversationStart, where + " listConversationStart", errors);
-        ValidateLines(level.listConversationEnd, where + " listConversationEnd", errors);
+        ValidateLines(level.listConversationStart, where, " listConversationStart", errors);
+        ValidateLines(level.listConversationEnd, where, " listConversationEnd", errors);
     }
     return errors;
 }

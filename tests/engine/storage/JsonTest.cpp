@@ -86,6 +86,27 @@ TEST(Json, MissingMembersKeepTheirValues) {
     EXPECT_EQ(r.Value().value, 0.0f);
 }
 
+TEST(Json, MembersAreFoundInAnyOrderAndAmongOthers) {
+    // Each text holds name "a", kind 3 and value 1.5, in another order or among unknown members.
+    const char* texts[] = {
+        R"({"name":"a","kind":3,"value":1.5})",
+        R"({"value":1.5,"kind":3,"name":"a"})",
+        R"({"kind":3,"name":"a","value":1.5})",
+        R"({"x":0,"name":"a","y":[1],"kind":3,"z":{},"value":1.5})",
+        R"({"value":1.5,"x":0,"name":"a","kind":3})",
+    };
+    for (const char* text : texts) {
+        auto r = engine::FromJsonText<Item>(text);
+        ASSERT_TRUE(r.Ok()) << text << ": " << r.Error();
+        EXPECT_EQ(r.Value().name, "a") << text;
+        EXPECT_EQ(r.Value().kind, Kind::Coin) << text;
+        EXPECT_EQ(r.Value().value, 1.5f) << text;
+    }
+    // A wrong type is an error wherever the member sits.
+    for (const char* text : {R"({"value":"x","name":"a"})", R"({"name":"a","kind":3,"value":"x"})"})
+        EXPECT_FALSE(engine::FromJsonText<Item>(text).Ok()) << text;
+}
+
 TEST(Json, BadTextGivesAnErrorThatTheCallerTurnsIntoItsDefault) {
     const char* cases[] = {
         "",                            // empty
