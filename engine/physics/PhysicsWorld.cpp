@@ -86,6 +86,8 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     foundScratch_.reserve(kRoomFor);
     boxes_.reserve(kRoomFor);
     events_.reserve(kRoomFor);
+    exitSides_.reserve(kRoomFor);
+    pendingSides_.reserve(64);
     shapes_.reserve(kRoomFor);
     near_.reserve(kRoomFor);
     pending_.reserve(64);
@@ -163,7 +165,6 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     c->active_ = false;  // joins the contacts at the next step
     c->contactSerial_ = 0;
     c->bodySlotEpoch_ = 0;
-    c->shape_ = c->WorldGeometry();
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
@@ -186,7 +187,7 @@ void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
             i = p.a == c ? p.nextA : p.nextB;
             if (p.ended) continue;
             p.ended = true;
-            if (report && p.announced) pending_.push_back(MakeEvent(p, EventType::Exit, -1));
+            if (report && p.announced) AddExit(p, pending_, pendingSides_);
         }
     }
     c->contactSerial_ = 0;
@@ -196,10 +197,12 @@ void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
 
 void PhysicsWorld::DrainPending() {
     for (size_t i = 0; i < pending_.size(); ++i) {
-        Event e = pending_[i];  // delivery may append to the list
-        Deliver(e, e.a, e.b);
+        const Event e = pending_[i];  // delivery may append to the lists
+        const Sides sides = pendingSides_[static_cast<size_t>(e.pair)];
+        Deliver(e, sides.a, sides.b);
     }
     pending_.clear();
+    pendingSides_.clear();
 }
 
 size_t PhysicsWorld::HomeSlot(const GameObject* go) const {
@@ -271,7 +274,8 @@ void PhysicsWorld::SortBodies() {
 }
 
 void PhysicsWorld::RankColliders() {
-    if (rankHoles_ || rankedSorted_ != ranked_.size()) CompactAndSortById(ranked_, rankedSorted_, mergeColliders_);
+    if (!rankHoles_ && rankedSorted_ == ranked_.size()) return;  // none joined or left: the ranks hold
+    CompactAndSortById(ranked_, rankedSorted_, mergeColliders_);
     for (size_t i = 0; i < ranked_.size(); ++i) ranked_[i]->rank_ = static_cast<uint32_t>(i);
     rankedSorted_ = ranked_.size();
     rankHoles_ = 0;
@@ -579,10 +583,6 @@ PhysicsWorld::Event PhysicsWorld::MakeEvent(const Pair& p, EventType type, int32
     e.keyA = p.keyA;
     e.keyB = p.keyB;
     e.pair = index;
-    if (type == EventType::Exit) {
-        e.a = p.a;
-        e.b = p.b;
-    }
     e.kind = p.kind;
     e.type = type;
     e.point = p.point;
@@ -591,8 +591,14 @@ PhysicsWorld::Event PhysicsWorld::MakeEvent(const Pair& p, EventType type, int32
     return e;
 }
 
+void PhysicsWorld::AddExit(const Pair& p, std::vector<Event>& to, std::vector<Sides>& sides) {
+    to.push_back(MakeEvent(p, EventType::Exit, static_cast<int32_t>(sides.size())));
+    sides.push_back({p.a, p.b});
+}
+
 void PhysicsWorld::Diff() {
     events_.clear();
+    exitSides_.clear();
     size_t i = 0, j = 0;
     while (i < touching_.size() || j < current_.size()) {
         if (i < touching_.size() && touching_[i].ended) {  // left the world; its exit is done
@@ -600,7 +606,7 @@ void PhysicsWorld::Diff() {
         } else if (j == current_.size() ||
                    (i < touching_.size() &&
                     KeyLess(touching_[i].keyA, touching_[i].keyB, current_[j].keyA, current_[j].keyB))) {
-            if (touching_[i].announced) events_.push_back(MakeEvent(touching_[i], EventType::Exit, -1));
+            if (touching_[i].announced) AddExit(touching_[i], events_, exitSides_);
             ++i;
         } else if (i == touching_.size() ||
                    KeyLess(current_[j].keyA, current_[j].keyB, touching_[i].keyA, touching_[i].keyB)) {
@@ -613,7 +619,7 @@ void PhysicsWorld::Diff() {
                 now.announced = true;
                 events_.push_back(MakeEvent(now, EventType::Stay, static_cast<int32_t>(j)));
             } else {
-                if (before.announced) events_.push_back(MakeEvent(before, EventType::Exit, -1));
+                if (before.announced) AddExit(before, events_, exitSides_);
                 events_.push_back(MakeEvent(now, EventType::Enter, static_cast<int32_t>(j)));
             }
             ++i;
@@ -658,8 +664,9 @@ void PhysicsWorld::Dispatch() {
     for (size_t i = 0; i < events_.size(); ++i) {
         const Event& e = events_[i];
         if (e.type == EventType::Exit) {
-            if (!e.a || !e.b) continue;
-            Deliver(e, e.a, e.b);
+            const Sides& sides = exitSides_[static_cast<size_t>(e.pair)];
+            if (!sides.a || !sides.b) continue;
+            Deliver(e, sides.a, sides.b);
         } else {
             Pair& p = touching_[static_cast<size_t>(e.pair)];
             if (p.ended) continue;  // ended by an earlier callback

@@ -160,13 +160,17 @@ private:
         Vector2 normal{};    // from a toward b
         Vector2 relative{};  // b's velocity minus a's
     };
+    // Plain data, hundreds a step: an exit's two sides, which callbacks may
+    // destroy, are held apart (Sides).
     struct Event {
         uint64_t keyA = 0, keyB = 0;
-        int32_t pair = -1;        // enter and stay: the pair in touching_
-        Weak<Collider2D> a, b;    // exit: the two sides, which callbacks may destroy
+        int32_t pair = -1;  // enter and stay: the pair in touching_; exit: its Sides
         Kind kind = Kind::Trigger;
         EventType type = EventType::Enter;
         Vector2 point{}, normal{}, relative{};
+    };
+    struct Sides {
+        Weak<Collider2D> a, b;
     };
     struct Box {  // an active collider's box of this step, with what pair tests read
         float minX, maxX, minY, maxY;
@@ -206,6 +210,8 @@ private:
     bool MayHear(const Collider2D& c, Component::ContactHook hook) const;
     void DrainPending();
     static Event MakeEvent(const Pair& p, EventType type, int32_t index);
+    // Appends p's exit to `to`, its sides to `sides`.
+    static void AddExit(const Pair& p, std::vector<Event>& to, std::vector<Sides>& sides);
     bool LayersMeet(int a, int b) const;
     bool GroupsMeet(int a, int b) const;
     bool QueryEligible(const Collider2D& c, int layerMask) const;
@@ -267,7 +273,9 @@ private:
     uint32_t contactSerial_ = 1;  // changes whenever touching_ is rebuilt
     uint32_t slotEpoch_ = 1;      // changes whenever the body slots are rebuilt
     std::vector<Event> events_;
-    std::vector<Event> pending_;  // exits of removed colliders, not yet delivered
+    std::vector<Sides> exitSides_;     // of the exits in events_
+    std::vector<Event> pending_;       // exits of removed colliders, not yet delivered
+    std::vector<Sides> pendingSides_;  // of the exits in pending_
     bool delivering_ = false;
     Stats stats_;
 };

@@ -41,6 +41,7 @@ protected:
         now = DateTime::FromCivil(2024, 3, 4, 10, 0, 0);
         DateTime::SetClock([this] { return now; });
         services = std::make_unique<engine::Services>(engine::Services::CreateLocal(dir));
+        services->SetLockstep(true);  // as the program runs: completions on the same frames however busy the machine
         engine::Services::Use(services.get());
         Restart();
         engine::Log::SetQuiet(true);
