@@ -13,7 +13,8 @@ namespace {
 constexpr std::size_t kBucket = 64;
 constexpr std::size_t kBuckets = 64;  // frames up to 4 KiB are recycled
 constexpr std::size_t kSlab = 8;      // frames of one size taken from the heap at a time
-constexpr std::size_t kWarmBuckets = 8;  // sizes given a slab before the first frame is handed out
+constexpr std::size_t kWarmBuckets = 8;  // sizes given slabs before the first frame is handed out
+constexpr std::size_t kWarmSlabs = 4;    // slabs each: a fight's pooled effects keep 30 and more running
 struct FreeNode {
     FreeNode* next;
 };
@@ -32,10 +33,12 @@ static void AddSlab(std::size_t b) {
 
 void* AllocRoutineFrame(std::size_t size) {
     // Most routines' frames are small: the first one made (at start-up) makes
-    // a slab for every size up to kWarmBuckets * kBucket bytes (18 KiB in
-    // all), so a routine first started in the middle of a fight allocates nothing.
+    // kWarmSlabs slabs for every size up to kWarmBuckets * kBucket bytes
+    // (72 KiB in all), so a routine first started in the middle of a fight,
+    // at a new peak of live ones, allocates nothing.
     static const bool warmed = [] {
-        for (std::size_t b = 1; b <= kWarmBuckets; ++b) AddSlab(b);
+        for (std::size_t b = 1; b <= kWarmBuckets; ++b)
+            for (std::size_t s = 0; s < kWarmSlabs; ++s) AddSlab(b);
         return true;
     }();
     (void)warmed;
