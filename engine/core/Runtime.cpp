@@ -239,8 +239,11 @@ Runtime* Runtime::CurrentOrNull() { return g_current; }
 Runtime::HookId Runtime::AddHook(Phase phase, std::function<void()> fn, int order) {
     HookId id = nextHook_++;
     Hook hook{id, order, std::move(fn)};
-    if (runningPhase_ == static_cast<int>(phase)) {
-        addedWhileRunning_.emplace_back(runningPhase_, std::move(hook));
+    // While any phase runs, a new hook waits until that phase ends (before a
+    // later phase of the frame): no list grows while a hook of it may be
+    // running, nested runs included.
+    if (runningPhase_ >= 0) {
+        addedWhileRunning_.emplace_back(static_cast<int>(phase), std::move(hook));
         return id;
     }
     auto& list = hooks_[static_cast<int>(phase)];

@@ -115,8 +115,8 @@ private:
     struct Hook {
         HookId id;
         int order;
-        // In the list itself: a hook added to the phase that runs waits in
-        // addedWhileRunning_, so a running phase's list never grows under it.
+        // In the list itself: a hook added while a phase runs waits in
+        // addedWhileRunning_, so a list never grows under a running hook.
         std::function<void()> fn;
         bool removed = false;
     };

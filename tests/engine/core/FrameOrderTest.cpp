@@ -159,6 +159,16 @@ TEST_F(FrameOrderTest, HooksMayAddAndRemoveHooksWhileRunning) {
     rt.Step();
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(added, 20);
+
+    // One added to a later phase of the frame runs in it that same frame.
+    int later = 0;
+    Runtime::HookId adder = 0;
+    adder = rt.AddHook(Phase::Input, [&] {
+        rt.AddHook(Phase::Render, [&] { ++later; });
+        rt.RemoveHook(adder);
+    });
+    rt.Step();
+    EXPECT_EQ(later, 1);
 }
 
 TEST_F(FrameOrderTest, FrameHooksReachOverridesInheritedFromAnyBase) {
