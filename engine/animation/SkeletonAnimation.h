@@ -98,6 +98,9 @@ private:
     std::shared_ptr<TrackEntry> NewEntry();
     Flow End(TrackEntry& entry, int track, const std::shared_ptr<detail::Life>& life);
     Flow Fire(TrackEntry& entry, double until, int track, Pins& pins);
+    // Advancing the entry to `until` reaches no event and no end of a pass
+    // (most frames): Fire would call nothing.
+    static bool PassesNothing(const TrackEntry& entry, double until);
     Flow AfterCallback(const TrackEntry& entry, int track, const std::shared_ptr<detail::Life>& life) const;
     Flow AdvanceTrack(int track, double dt, std::shared_ptr<detail::Life>& life);
     bool ValidTrack(int track, const char* op) const;
@@ -107,6 +110,7 @@ private:
     std::shared_ptr<const SkeletonData> data_;
     std::string skin_;
     std::array<Track, kMaxTracks> tracks_;
+    int tracksUsed_ = 0;  // one past the highest track given an entry (tracks past it are empty)
     static constexpr size_t kPooledEntries = 16;
     std::vector<std::shared_ptr<TrackEntry>> pool_;
     uint32_t generation_ = 0;
