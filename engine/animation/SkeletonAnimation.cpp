@@ -187,14 +187,6 @@ void SkeletonAnimation::Hold(Pins& pins, int track) const {
     if (!tr.queue.empty()) pins.next = tr.queue.front();
 }
 
-bool SkeletonAnimation::PassesNothing(const TrackEntry& e, double until) {
-    const auto& events = e.clip_->events;
-    const double length = e.clip_->length;
-    if (!(length > 0)) return false;
-    const double local = until - e.cycleStart_;
-    return local < length && (e.eventCursor_ >= events.size() || events[e.eventCursor_].time > local);
-}
-
 SkeletonAnimation::Flow SkeletonAnimation::Fire(TrackEntry& e, double until, int track, Pins& pins) {
     const auto& events = e.clip_->events;
     const double length = e.clip_->length;
@@ -294,7 +286,8 @@ void SkeletonAnimation::Advance(float dt) {
     const uint32_t gen = generation_;
     const double d = static_cast<double>(dt) * timeScale;
     for (int t = 0; t < tracksUsed_; ++t) {  // a callback may use a later track: read each pass
-        if (!tracks_[t].current) continue;
+        TrackEntry* e = tracks_[t].current.get();
+        if (!e || AdvanceQuietly(tracks_[t], *e, d > 0 ? d : 0.0)) continue;
         if (AdvanceTrack(t, d > 0 ? d : 0.0, life) == Flow::Gone) return;
         if (generation_ != gen) return;
     }
