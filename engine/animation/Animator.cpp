@@ -55,6 +55,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 void Animator::Build() {
     states_.clear();
     values_.clear();
+    kinds_.clear();
     enteredStamp_.clear();
     current_ = -1;
     pendingPlay_ = -1;
@@ -62,6 +63,7 @@ void Animator::Build() {
     cycleStart_ = 0;
     eventCursor_ = 0;
     anyStateSettled_ = false;
+    stateSettled_ = false;
     if (!controller_) return;
     for (const auto& p : controller_->parameters) {
         Value v;
@@ -69,6 +71,7 @@ void Animator::Build() {
         v.f = p.defaultFloat;
         v.b = p.defaultBool;
         values_.push_back(v);
+        kinds_.push_back(static_cast<uint8_t>((1u << static_cast<int>(p.type)) | (p.readByAnyState ? kReadByAnyState : 0)));
     }
     states_.resize(controller_->states.size());
     enteredStamp_.assign(controller_->states.size(), 0);
@@ -133,12 +136,6 @@ bool Animator::TypeFits(int index, AnimatorParameterType type, const char* op) c
     return false;
 }
 
-template <class T> void Animator::Store(int index, T Value::*field, T value) {
-    T& slot = values_[index].*field;
-    if (!(slot == value) && controller_->parameters[index].readByAnyState) anyStateSettled_ = false;
-    slot = value;
-}
-
 template <class T>
 void Animator::Write(int index, AnimatorParameterType type, T Value::*field, T value, const char* op) {
     if (index >= 0 && TypeFits(index, type, op)) Store(index, field, value);
@@ -176,22 +173,22 @@ void Animator::ResetTrigger(std::string_view name) {
 AnimatorParameterId Animator::ParameterId(std::string_view name) const {
     return AnimatorParameterId{controller_.get(), Param(name, "ParameterId")};
 }
-void Animator::SetInteger(AnimatorParameterId id, int value) {
+void Animator::SetIntegerChecked(AnimatorParameterId id, int value) {
     Write(Param(id, "SetInteger"), AnimatorParameterType::Int, &Value::i, value, "SetInteger");
 }
-int Animator::GetInteger(AnimatorParameterId id) const {
+int Animator::GetIntegerChecked(AnimatorParameterId id) const {
     return Read(Param(id, "GetInteger"), AnimatorParameterType::Int, &Value::i, "GetInteger");
 }
-void Animator::SetFloat(AnimatorParameterId id, float value) {
+void Animator::SetFloatChecked(AnimatorParameterId id, float value) {
     Write(Param(id, "SetFloat"), AnimatorParameterType::Float, &Value::f, value, "SetFloat");
 }
-float Animator::GetFloat(AnimatorParameterId id) const {
+float Animator::GetFloatChecked(AnimatorParameterId id) const {
     return Read(Param(id, "GetFloat"), AnimatorParameterType::Float, &Value::f, "GetFloat");
 }
-void Animator::SetBool(AnimatorParameterId id, bool value) {
+void Animator::SetBoolChecked(AnimatorParameterId id, bool value) {
     Write(Param(id, "SetBool"), AnimatorParameterType::Bool, &Value::b, value, "SetBool");
 }
-bool Animator::GetBool(AnimatorParameterId id) const {
+bool Animator::GetBoolChecked(AnimatorParameterId id) const {
     return Read(Param(id, "GetBool"), AnimatorParameterType::Bool, &Value::b, "GetBool");
 }
 
@@ -288,8 +285,18 @@ const AnimatorTransition* Animator::FindTransition() {
         for (const auto& t : controller_->anyStateTransitions)
             if (t.hasExitTime && Usable(t, true)) return &t;
     }
-    for (const auto& t : controller_->states[current_].transitions)
-        if (Usable(t, false)) return &t;
+    // The current state's, likewise: settled, only those with an exit time
+    // can be usable until a parameter they read changes.
+    const AnimatorStateDef& state = controller_->states[current_];
+    if (!stateSettled_ || (changedParameters_ & state.transitionReads) != 0) {
+        for (const auto& t : state.transitions)
+            if (Usable(t, false)) return &t;
+        stateSettled_ = true;
+        changedParameters_ = 0;
+    } else if (state.hasExitTimeTransition) {
+        for (const auto& t : state.transitions)
+            if (t.hasExitTime && Usable(t, false)) return &t;
+    }
     return nullptr;
 }
 
@@ -306,6 +313,7 @@ bool Animator::Enter(int state, float normalizedStart, bool exitCurrent, std::sh
     }
     current_ = state;
     anyStateSettled_ = false;
+    stateSettled_ = false;
     const StateRuntime& st = states_[state];
     const double start = std::max(0.0f, normalizedStart) * static_cast<double>(st.length);
     stateTime_ = start;

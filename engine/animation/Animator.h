@@ -70,13 +70,30 @@ public:
     void ResetTrigger(std::string_view name);
     bool HasParameter(std::string_view name) const;
     // The same by id; the name is looked up (and an unknown one warned of) here.
+    // Inline: an id of this controller with the right type is an index and a
+    // type test (callers set several every frame); others take the checked path.
     AnimatorParameterId ParameterId(std::string_view name) const;
-    void SetInteger(AnimatorParameterId id, int value);
-    int GetInteger(AnimatorParameterId id) const;
-    void SetFloat(AnimatorParameterId id, float value);
-    float GetFloat(AnimatorParameterId id) const;
-    void SetBool(AnimatorParameterId id, bool value);
-    bool GetBool(AnimatorParameterId id) const;
+    void SetInteger(AnimatorParameterId id, int value) {
+        if (Fits(id, kIntBits)) Store(id.index, &Value::i, value);
+        else SetIntegerChecked(id, value);
+    }
+    int GetInteger(AnimatorParameterId id) const {
+        return Fits(id, kIntBits) ? values_[id.index].i : GetIntegerChecked(id);
+    }
+    void SetFloat(AnimatorParameterId id, float value) {
+        if (Fits(id, kFloatBits)) Store(id.index, &Value::f, value);
+        else SetFloatChecked(id, value);
+    }
+    float GetFloat(AnimatorParameterId id) const {
+        return Fits(id, kFloatBits) ? values_[id.index].f : GetFloatChecked(id);
+    }
+    void SetBool(AnimatorParameterId id, bool value) {
+        if (Fits(id, kBoolBits)) Store(id.index, &Value::b, value);
+        else SetBoolChecked(id, value);
+    }
+    bool GetBool(AnimatorParameterId id) const {
+        return Fits(id, kBoolBits) ? values_[id.index].b : GetBoolChecked(id);
+    }
 
     // Enters `state` at the next update (the current state's exit callbacks
     // run first, also when it is the same state). False for an unknown state.
@@ -126,6 +143,25 @@ private:
         std::vector<StateRuntime> states;
     };
 
+    // kinds_ holds, per parameter, the bit of its type (1 << type) and
+    // kReadByAnyState. Bools and triggers fit each other's calls.
+    static constexpr uint8_t kIntBits = 1u << static_cast<int>(AnimatorParameterType::Int);
+    static constexpr uint8_t kFloatBits = 1u << static_cast<int>(AnimatorParameterType::Float);
+    static constexpr uint8_t kBoolBits = (1u << static_cast<int>(AnimatorParameterType::Bool)) |
+                                         (1u << static_cast<int>(AnimatorParameterType::Trigger));
+    static constexpr uint8_t kReadByAnyState = 0x80;
+    bool Fits(AnimatorParameterId id, uint8_t types) const {
+        return id.controller == controller_.get() && static_cast<size_t>(id.index) < kinds_.size() &&
+               (kinds_[static_cast<size_t>(id.index)] & types) != 0;
+    }
+    // The same calls with the checks and warnings of the name calls.
+    void SetIntegerChecked(AnimatorParameterId id, int value);
+    int GetIntegerChecked(AnimatorParameterId id) const;
+    void SetFloatChecked(AnimatorParameterId id, float value);
+    float GetFloatChecked(AnimatorParameterId id) const;
+    void SetBoolChecked(AnimatorParameterId id, bool value);
+    bool GetBoolChecked(AnimatorParameterId id) const;
+
     void Build();
     int Param(std::string_view name, const char* op) const;
     int Param(AnimatorParameterId id, const char* op) const;
@@ -133,8 +169,16 @@ private:
     bool TypeFits(int index, AnimatorParameterType type, const char* op) const;
     template <class T> void Write(int index, AnimatorParameterType type, T Value::*field, T value, const char* op);
     template <class T> T Read(int index, AnimatorParameterType type, T Value::*field, const char* op) const;
-    // Sets a value; a change to one any-state transitions read has them tested again.
-    template <class T> void Store(int index, T Value::*field, T value);
+    // Sets a value; a change is noted for the transitions that read it (any-state
+    // ones and the current state's are tested again only after such a change).
+    template <class T> void Store(int index, T Value::*field, T value) {
+        T& slot = values_[static_cast<size_t>(index)].*field;
+        if (!(slot == value)) {
+            if (kinds_[static_cast<size_t>(index)] & kReadByAnyState) anyStateSettled_ = false;
+            changedParameters_ |= AnimatorController::ParameterBit(index);
+        }
+        slot = value;
+    }
     bool Check(const AnimatorCondition& c) const;
     const AnimatorTransition* FindTransition();
     bool Usable(const AnimatorTransition& t, bool fromAnyState) const;
@@ -154,6 +198,7 @@ private:
     std::shared_ptr<const ClipSet> clips_;
     std::vector<StateRuntime> states_;
     std::vector<Value> values_;
+    std::vector<uint8_t> kinds_;  // by parameter, see Fits
     std::vector<uint32_t> enteredStamp_;
     std::vector<Retired> retired_;
     mutable std::vector<std::string> warned_;
@@ -173,6 +218,11 @@ private:
     // No any-state transition without an exit time was usable at the last test,
     // and neither the state nor a parameter they read has changed since.
     bool anyStateSettled_ = false;
+    // The same for the current state's transitions: none without an exit time
+    // was usable at the last test, and of the parameters they read only those
+    // in changedParameters_ (ParameterBit) may have changed since.
+    bool stateSettled_ = false;
+    uint64_t changedParameters_ = 0;
     AnimatorSystem* system_ = nullptr;
 };
 

@@ -191,7 +191,14 @@ void AnimatorController::Resolve() {
             if (c.parameterIndex >= 0) parameters[c.parameterIndex].readByAnyState = true;
     }
     for (auto& s : states) {
-        for (auto& t : s.transitions) resolveTransition(t);
+        s.transitionReads = 0;
+        s.hasExitTimeTransition = false;
+        for (auto& t : s.transitions) {
+            resolveTransition(t);
+            s.hasExitTimeTransition = s.hasExitTimeTransition || t.hasExitTime;
+            for (const auto& c : t.conditions)
+                if (c.parameterIndex >= 0) s.transitionReads |= ParameterBit(c.parameterIndex);
+        }
         s.resetIndices.clear();
         for (auto& r : s.resetOnEntry) s.resetIndices.push_back(FindParameter(r));
     }

@@ -3,6 +3,7 @@
 // behaviours by name, transitions), transitions from any state and default
 // clips. Shared read-only by every animator that uses it. The JSON form is
 // described in docs/animation-format.md.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -64,6 +65,8 @@ struct AnimatorStateDef {
     std::vector<std::string> resetOnEntry;  // parameters set back to their defaults on entry
     std::vector<AnimatorTransition> transitions;  // in priority order
     std::vector<int> resetIndices;                // resolved resetOnEntry (-1: unknown)
+    uint64_t transitionReads = 0;  // resolved: ParameterBit of each parameter its transitions read
+    bool hasExitTimeTransition = false;  // resolved: one of its transitions waits for an exit time
 };
 
 class AnimatorController {
@@ -84,6 +87,8 @@ public:
     int FindState(std::string_view stateName) const;
     const AnimationClip* FindClip(std::string_view clipName) const;
     int defaultStateIndex() const { return defaultIndex_; }
+    // A parameter's bit in a set of parameters; the ones from 63 up share the last bit.
+    static uint64_t ParameterBit(int index) { return uint64_t{1} << (index < 63 ? index : 63); }
     // Any of anyStateTransitions waits for an exit time (resolved).
     bool anyStateHasExitTime() const { return anyStateExitTime_; }
 

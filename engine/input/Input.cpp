@@ -51,13 +51,19 @@ struct State {
     float pointerX = 0, pointerY = 0;
     float pendingPointerX = 0, pendingPointerY = 0;
     int64_t frame = 0;
-    std::map<std::string, std::string, std::less<>> controlNames;
     std::string typed, pendingTyped;
 };
 
-State& S() {
-    static State state;
-    return state;
+// Constant-initialised, so every read and feed (dozens a frame) reaches it
+// without the guard of a function-local static; usable from any static
+// initialiser too.
+constinit State g_state;
+State& S() { return g_state; }
+
+// What drivers call their controls (rarely used: made on first use).
+std::map<std::string, std::string, std::less<>>& ControlNames() {
+    static std::map<std::string, std::string, std::less<>> names;
+    return names;
 }
 
 // Button names to ids; kept by Reset so ids stay valid.
@@ -183,13 +189,13 @@ void Input::BeginFrame(int64_t frame) {
 }
 
 void Input::SetControlName(std::string_view button, std::string text) {
-    S().controlNames[std::string(button)] = std::move(text);
+    ControlNames()[std::string(button)] = std::move(text);
 }
 
 const std::string& Input::ControlName(std::string_view button) {
     static const std::string kNone;
-    auto it = S().controlNames.find(button);
-    return it == S().controlNames.end() ? kNone : it->second;
+    auto it = ControlNames().find(button);
+    return it == ControlNames().end() ? kNone : it->second;
 }
 
 void Input::Reset() {
@@ -197,6 +203,7 @@ void Input::Reset() {
     const size_t buttons = s.buttons.size();
     s = State{};
     s.buttons.resize(buttons);
+    ControlNames().clear();
 }
 
 }  // namespace engine

@@ -339,16 +339,16 @@ const std::vector<EffectEnum>& ObjectPooling::SharedEffectKeys() {
 engine::GameObject* ObjectPooling::GetPooledObject(std::string_view tag) {
     auto it = objPools.find(tag);
     if (it == objPools.end()) return nullptr;
-    auto& queue = it->second;
+    PoolQueue& queue = it->second;
     while (!queue.empty() && !queue.front()) queue.pop_front();  // instances destroyed from outside
     if (queue.empty()) return nullptr;
-    engine::GameObject* head = queue.front().Get();
-    // The oldest goes to the back: rotated in place, no allocation.
-    std::rotate(queue.begin(), queue.begin() + 1, queue.end());
+    // The oldest goes to the back.
+    engine::GameObject* head = queue.Take().Get();
     if (head->activeSelf()) {
         // Still in use: the pool may grow by one, and the oldest is cut short.
-        // Entry k holds key k (checked at load), so the key's name finds its template.
-        const std::optional<EffectEnum> value = EffectEnumFromName(tag);
+        // Entry k holds key k (checked at load), so the key's name finds its
+        // template (looked up only when there are templates to grow from).
+        const std::optional<EffectEnum> value = items.empty() ? std::nullopt : EffectEnumFromName(tag);
         const size_t k = value ? static_cast<size_t>(*value) : items.size();
         if (k < items.size() && items[k].tag == *value && items[k].shouldExpand) {
             const ObjectPool& entry = items[k];

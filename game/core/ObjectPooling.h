@@ -3,7 +3,6 @@
 // holds the data assets, the in-memory records and their save store, the two
 // chosen fighter ids, the effect pools and the registry slots of the
 // long-lived managers and services.
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +21,7 @@
 #include "game/core/ElementDataCharacter.h"
 #include "game/core/MissionStoryMap.h"
 #include "game/core/ObjectPool.h"
+#include "game/core/PoolQueue.h"
 #include "game/core/StoryData.h"
 #include "game/core/StoryDataSave.h"
 #include "game/core/TouramentData.h"
@@ -48,13 +48,14 @@ class ObjectPooling : public engine::Component {
 public:
     static inline engine::Weak<ObjectPooling> THIS;
 
-    // Effect pools: the templates by effect key value, and the queues by key name.
+    // Effect pools: the templates by effect key value, and the queues by key
+    // name (each in hand-out order: the front is handed out next).
     std::vector<ObjectPool> items;
     struct KeyHash {
         using is_transparent = void;
         size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
-    std::unordered_map<std::string, std::deque<engine::Weak<engine::GameObject>>, KeyHash, std::equal_to<>> objPools;
+    std::unordered_map<std::string, PoolQueue, KeyHash, std::equal_to<>> objPools;
 
     // Data assets.
     DataCharacter dataCharacter;

@@ -240,6 +240,47 @@ TEST_F(AnimatorTest, AnyStateTransitionsFireAfterAStateChangeAParameterChangeOrA
     EXPECT_EQ(g_log, (std::vector<std::string>{"exit:Hit", "enter:Rest", "update:Rest"}));
 }
 
+TEST_F(AnimatorTest, StateTransitionsFireAfterAParameterTheyReadChangesOrAtTheirExitTime) {
+    // Idle's transitions are tested again after a change to "Speed" or "Tired"
+    // (by name or by id); "Rest" also waits for half of Idle's clip.
+    Animator* a = Make(R"({
+      "parameters": [{"name": "Speed", "type": "float"}, {"name": "Tired", "type": "int"},
+                     {"name": "Stop", "type": "trigger"}],
+      "clips": {"one": {"length": 1.0}},
+      "states": [
+        {"name": "Idle", "clip": "one", "transitions": [
+          {"to": "Run", "conditions": [{"param": "Speed", "op": "Greater", "value": 0.5}]},
+          {"to": "Rest", "exitTime": 0.5, "conditions": [{"param": "Tired", "op": "Equals", "value": 1}]}]},
+        {"name": "Run", "clip": "one", "transitions": [{"to": "Idle", "conditions": [{"param": "Stop", "op": "True"}]}]},
+        {"name": "Rest", "clip": "one", "terminal": true}
+      ]})");
+    const AnimatorParameterId speed = a->ParameterId("Speed");
+    rt.Step(0.1f);
+    a->SetFloat(speed, 0.4f);
+    rt.Step(0.1f);
+    rt.Step(0.1f);
+    EXPECT_EQ(a->currentStateName(), "Idle");
+    a->SetFloat(speed, 0.6f);
+    rt.Step(0.1f);
+    EXPECT_EQ(a->currentStateName(), "Run");
+    a->SetFloat("Speed", 0);
+    a->SetTrigger("Stop");
+    rt.Step(0.1f);
+    EXPECT_EQ(a->currentStateName(), "Idle");
+    a->SetFloat("Speed", 0.7f);
+    rt.Step(0.1f);
+    EXPECT_EQ(a->currentStateName(), "Run");
+
+    // Past the exit time with the condition false for frames, then true.
+    a->SetFloat(speed, 0);
+    a->SetTrigger("Stop");
+    for (int i = 0; i < 8; ++i) rt.Step(0.1f);
+    EXPECT_EQ(a->currentStateName(), "Idle");
+    a->SetInteger("Tired", 1);
+    rt.Step(0.1f);
+    EXPECT_EQ(a->currentStateName(), "Rest");
+}
+
 TEST_F(AnimatorTest, ParameterIdsReadAndWriteLikeNamesAndIgnoreUnknownOrForeignOnes) {
     const char* json = R"({
       "parameters": [{"name": "Speed", "type": "float"}, {"name": "Hit", "type": "int"},

@@ -2,6 +2,10 @@
 // growth when all are in use, and dropping fills that land too late.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
+#include <random>
+
 #include "CoreFixture.h"
 #include "engine/core/Templates.h"
 
@@ -140,6 +144,52 @@ TEST_F(EffectPoolTest, EmptyingReleasesEveryInstanceButKeepsTheKeys) {
     EXPECT_FALSE(watch);
     EXPECT_EQ(s->objPools.count("GokiUltimate"), 1u);
     EXPECT_EQ(s->GetPooledObject("GokiUltimate"), nullptr);
+}
+
+// The ring hands out, grows and drops in the order of a queue whose front
+// is rotated to the back on each hand-out, from every starting turn.
+TEST_F(EffectPoolTest, PoolQueueKeepsTheOrderOfARotatingQueue) {
+    std::vector<engine::GameObject*> objects;
+    for (int i = 0; i < 40; ++i) objects.push_back(engine::GameObject::Create("Fx"));
+    size_t made = 0;
+    PoolQueue ring;
+    std::deque<engine::GameObject*> model;
+    auto same = [&](const char* after) {
+        ASSERT_EQ(ring.size(), model.size()) << after;
+        size_t i = 0;
+        for (const auto& w : ring) {
+            EXPECT_EQ(w.Get(), model[i]) << after << " at " << i;
+            ++i;
+        }
+        if (!model.empty()) {
+            EXPECT_EQ(ring.front().Get(), model.front()) << after;
+        }
+    };
+    std::mt19937 draw(5);
+    for (int step = 0; step < 400; ++step) {
+        const unsigned op = draw() % 6;
+        if (op <= 2 && !model.empty()) {
+            EXPECT_EQ(ring.Take().Get(), model.front());
+            std::rotate(model.begin(), model.begin() + 1, model.end());
+            same("take");
+        } else if (op <= 4 && made < objects.size()) {
+            ring.push_back(objects[made]);
+            model.push_back(objects[made++]);
+            same("push_back");
+        } else if (!model.empty()) {
+            ring.pop_front();
+            model.pop_front();
+            same("pop_front");
+        }
+    }
+    PoolQueue other;
+    other.swap(ring);
+    EXPECT_TRUE(ring.empty());
+    std::swap(ring, other);
+    same("swap");
+    ring.clear();
+    model.clear();
+    same("clear");
 }
 
 }  // namespace

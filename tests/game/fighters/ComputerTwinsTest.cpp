@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -369,7 +368,7 @@ TEST_F(ComputerTwinsTest, TeleportsLandByRuleAndTheirEventEndsInvulnerability) {
             const float health = npc->currentHealth;
             npc->GetHit(50, false, false, false, false, 0, false);
             EXPECT_FLOAT_EQ(npc->currentHealth, health) << at;
-            std::deque<engine::Weak<engine::GameObject>> stash;
+            PoolQueue stash;
             if (emptyPool) stash.swap(ObjectPooling::THIS->objPools[c.key]);
             c.end(npc);
             EXPECT_FALSE(npc->canNotTakeDmg) << at;
@@ -384,7 +383,7 @@ TEST_F(ComputerTwinsTest, TeleportsLandByRuleAndTheirEventEndsInvulnerability) {
 TEST_F(ComputerTwinsTest, MissedReleaseLeavesNoPlayerFrozenAfterTheExit) {
     for (auto [id, key] : {std::pair{82, "HeatSkill3"}, std::pair{34, "Andread18AnotherSkillExplosion"}}) {
         Start(id);
-        std::deque<engine::Weak<engine::GameObject>> stash;
+        PoolQueue stash;
         stash.swap(ObjectPooling::THIS->objPools[key]);
         npc->currentMana = 1000;
         ASSERT_TRUE(StepUntil([&] {

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <functional>
 #include <map>
 #include <set>
@@ -248,9 +247,9 @@ TEST_F(MoveTwinsTest, HaretKeepsParkedBallsAndNeverParksOneTwice) {
     haret->Ball4();
     haret->Ball5();
     auto& pool = ObjectPooling::THIS->objPools["HaretSkill2"];
-    std::deque<engine::Weak<engine::GameObject>> two;
+    PoolQueue two;
     for (int k = 0; k < 2; ++k) two.push_back(&haret->listSkillShoot[k]->gameObject());
-    std::deque<engine::Weak<engine::GameObject>> stash;
+    PoolQueue stash;
     stash.swap(pool);
     pool = two;
     haret->EnterInitUltimate();
@@ -276,7 +275,7 @@ TEST_F(MoveTwinsTest, MissedReleasesLeaveThePlayerFreeAfterTheExit) {
         SCOPED_TRACE(cls);
         ASSERT_NO_FATAL_FAILURE(Begin(id, cls));
         player->isDefending = true;  // the strikes before the release are guarded: no reaction
-        std::deque<engine::Weak<engine::GameObject>> stash;
+        PoolQueue stash;
         stash.swap(ObjectPooling::THIS->objPools[key]);
         ASSERT_TRUE(Request(false));
         npc->currentMana = 0;  // no next move once this one is over
@@ -318,7 +317,7 @@ TEST_F(MoveTwinsTest, StrikesLandWithoutTheirEffects) {
         SCOPED_TRACE(std::string(c.cls) + " without " + c.effect);
         ASSERT_NO_FATAL_FAILURE(Begin(c.id, c.cls));
         npc->isFreezeeControll = true;
-        std::deque<engine::Weak<engine::GameObject>> stash;
+        PoolQueue stash;
         stash.swap(ObjectPooling::THIS->objPools[c.effect]);
         npc->canNotTakeDmg = true;
         const float health = player->currentHealth;

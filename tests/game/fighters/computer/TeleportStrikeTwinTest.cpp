@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -103,7 +102,7 @@ protected:
     PlayerController* player = nullptr;
     NPCController* npc = nullptr;
     Seen seen;
-    std::vector<std::pair<std::string, std::deque<engine::Weak<engine::GameObject>>>> stash;
+    std::vector<std::pair<std::string, PoolQueue>> stash;
 };
 
 // Each move's charge by its row, then its release as the clip runs it.
