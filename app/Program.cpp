@@ -36,9 +36,16 @@
 #include "engine/ui/UISystem.h"
 #include "engine/window/WindowModule.h"
 #include "game/core/CharacterName.h"
+#include "game/core/CreepData.h"
+#include "game/core/DailyRewardData.h"
 #include "game/core/DataAssets.h"
 #include "game/core/DataCharacter.h"
+#include "game/core/ElementDataCharacter.h"
+#include "game/core/NotificationData.h"
+#include "game/core/ObjectPool.h"
 #include "game/core/ObjectPooling.h"
+#include "game/core/ParamForModeNpc.h"
+#include "game/core/StoryData.h"
 #include "game/fight/input/RandomPilot.h"
 #include "game/fight/manager/HeadlessFight.h"
 #include "game/scenes/GamePlayScene.h"
@@ -60,22 +67,38 @@ bool QuitRequested() { return quitSignal != 0 || engine::Application::QuitReques
 
 // The files the program cannot run without, under the assets folder. Those
 // whose document every start reads on its way home are parsed by the check,
-// once, for the loader that reads them next; the others (read straight into
-// their structures, or read only by a fight) are only checked, building
-// nothing.
+// once, for the loader that reads them next; those read into structures on
+// the way home are read so here, ahead, for their loader (DataAssets::
+// ReadAhead); the others (the language files, and what a fight reads) are
+// only checked, building nothing.
 struct RequiredAsset {
     const char* path;
-    bool documentReadByEveryStart;
+    bool documentReadByEveryStart = false;
+    bool (*readAhead)() = nullptr;  // true when the file read into its structure
 };
 constexpr RequiredAsset kRequiredAssets[] = {
-    {"data/DataCharacter.json", false}, {"data/DataModeNpc.json", false}, {"data/Collection.json", false},
-    {"data/CommingSoon.json", false}, {"data/CreepData.json", false}, {"data/DailyRewardData.json", false},
-    {"data/EffectPools.json", false}, {"data/EffectTemplates.json", false}, {"data/FighterTemplates.json", false},
-    {"data/NotificationData.json", false}, {"data/ObjectPooling.json", true}, {"data/SoundManager.json", true},
-    {"data/StoryData.json", false},
-    {"locale/English.json", false}, {"locale/Vietnamese.json", false},
-    {"animation/PlayerFighter.controller.json", false}, {"animation/NpcFighter.controller.json", false},
-    {"skeleton/Fighter.json", false}, {"audio/clips.json", false}, {"camera/shakes.json", false},
+    {"data/DataCharacter.json", false, [] { return DataAssets::ReadAhead<DataCharacter>("DataCharacter"); }},
+    {"data/DataModeNpc.json", false, [] { return DataAssets::ReadAhead<std::vector<ParamForModeNpc>>("DataModeNpc"); }},
+    {"data/Collection.json", false,
+     [] { return DataAssets::ReadAhead<std::vector<ElementDataCharacter>>("Collection"); }},
+    {"data/CommingSoon.json", false,
+     [] { return DataAssets::ReadAhead<std::vector<ElementDataCharacter>>("CommingSoon"); }},
+    {"data/CreepData.json", false, [] { return DataAssets::ReadAhead<CreepData>("CreepData"); }},
+    {"data/DailyRewardData.json", false, [] { return DataAssets::ReadAhead<DailyRewardData>("DailyRewardData"); }},
+    {"data/EffectPools.json", false, [] { return DataAssets::ReadAhead<std::vector<ObjectPool>>("EffectPools"); }},
+    {"data/EffectTemplates.json"},
+    {"data/FighterTemplates.json"},
+    {"data/NotificationData.json", false, [] { return DataAssets::ReadAhead<NotificationData>("NotificationData"); }},
+    {"data/ObjectPooling.json", true},
+    {"data/SoundManager.json", true},
+    {"data/StoryData.json", false, [] { return DataAssets::ReadAhead<StoryData>("StoryData"); }},
+    {"locale/English.json"},
+    {"locale/Vietnamese.json"},
+    {"animation/PlayerFighter.controller.json"},
+    {"animation/NpcFighter.controller.json"},
+    {"skeleton/Fighter.json"},
+    {"audio/clips.json"},
+    {"camera/shakes.json"},
     {"layout/HomeScene.json", true},
 };
 
@@ -97,7 +120,7 @@ bool CheckAssets(std::string& error) {
         error = "the assets folder '" + root.string() + "' (OMBRELUX_ASSETS) does not exist";
         return false;
     }
-    for (const auto [relative, documentRead] : kRequiredAssets) {
+    for (const auto [relative, documentRead, readAhead] : kRequiredAssets) {
         const fs::path path = root / relative;
         std::ifstream in(path, std::ios::binary);
         if (fs::is_directory(path, ec) || !in) {
@@ -106,6 +129,8 @@ bool CheckAssets(std::string& error) {
         }
         const std::string_view name(relative);
         if (name.starts_with("data/")) {
+            // A file read into its structure is JSON.
+            if (readAhead && readAhead()) continue;
             if (!IsJsonAsset(DataAssets::PathOf(name.substr(5, name.size() - 10)), documentRead)) {
                 error = "the asset '" + path.string() + "' is not valid JSON";
                 return false;

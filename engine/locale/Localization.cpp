@@ -129,6 +129,9 @@ bool Localization::ReadPlainTerms(std::string_view language, std::string_view js
     JsonCursor in(jsonText);
     if (in.Peek() != '{') return false;
     Table table;
+    // A guess of the term count (the game's files hold one per 50-70 bytes)
+    // only spares the table its regrowth.
+    table.reserve(jsonText.size() / 64);
     std::string_view key;
     in.Open('{');
     for (bool first = true; in.More(first, '}');) {

@@ -355,7 +355,16 @@ private:
             while (digit()) ++p_;
         }
         if (whole) {
-            if (*begin == '-') {
+            // Up to 19 digits always fit in 64 bits: summed here, as from_chars
+            // takes long over the short numbers files are full of.
+            const char* digits = *begin == '-' ? begin + 1 : begin;
+            if (p_ - digits <= 19) {
+                std::uint64_t v = 0;
+                for (const char* d = digits; d != p_; ++d) v = v * 10 + static_cast<std::uint64_t>(*d - '0');
+                if (*begin != '-') return Put(out, static_cast<Json::number_unsigned_t>(v));
+                // -2^63 is the most negative; below it, a double (as from_chars would refuse it).
+                if (v <= std::uint64_t{1} << 63) return Put(out, static_cast<Json::number_integer_t>(0 - v));
+            } else if (*begin == '-') {
                 std::int64_t v = 0;
                 if (auto r = std::from_chars(begin, p_, v); r.ec == std::errc() && r.ptr == p_)
                     return Put(out, static_cast<Json::number_integer_t>(v));

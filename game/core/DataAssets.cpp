@@ -41,6 +41,35 @@ std::optional<std::string> DataAssets::Text(std::string_view name) {
     return engine::StoredFile::Read(PathOf(name)).text;
 }
 
+namespace {
+struct Ahead {
+    std::filesystem::path file;
+    std::type_index type;
+    std::shared_ptr<void> value;
+};
+// A few entries at most (the files a start reads).
+std::vector<Ahead>& ReadAheads() {
+    static std::vector<Ahead> aheads;
+    return aheads;
+}
+}  // namespace
+
+void DataAssets::KeepAhead(std::filesystem::path file, const std::type_info& type, std::shared_ptr<void> value) {
+    TakeAhead(file, type);
+    ReadAheads().push_back(Ahead{std::move(file), std::type_index(type), std::move(value)});
+}
+
+std::shared_ptr<void> DataAssets::TakeAhead(const std::filesystem::path& file, const std::type_info& type) {
+    auto& aheads = ReadAheads();
+    for (auto it = aheads.begin(); it != aheads.end(); ++it)
+        if (it->type == std::type_index(type) && it->file == file) {
+            auto value = std::move(it->value);
+            aheads.erase(it);
+            return value;
+        }
+    return nullptr;
+}
+
 std::string DataAssets::Problems(std::string_view name, const std::vector<std::string>& problems) {
     std::string message = PathOf(name).string() + ": " + std::to_string(problems.size()) + " problem(s):";
     for (const auto& p : problems) message += "\n  " + p;

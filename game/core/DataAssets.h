@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/storage/Json.h"
@@ -32,9 +34,12 @@ public:
 
     // Parses and converts an asset to T; errors name the file. The text is
     // read straight into T; the document is built only when that gives up
-    // (a fault, a type mismatch, a repeated name), and it decides.
+    // (a fault, a type mismatch, a repeated name), and it decides. A value
+    // read ahead (ReadAhead) is taken instead, once.
     template <class T>
     static engine::ParseResult<T> LoadAs(std::string_view name) {
+        if (auto ahead = TakeAhead(PathOf(name), typeid(T)))
+            return engine::ParseResult<T>(std::move(*static_cast<T*>(ahead.get())));
         if (auto text = Text(name))
             if (auto direct = engine::ReadJsonText<T>(*text)) return engine::ParseResult<T>(std::move(*direct));
         auto json = Document(name);
@@ -47,4 +52,22 @@ public:
             return engine::ParseResult<T>::Failure(PathOf(name).string() + ": " + e.what());
         }
     }
+
+    // Reads the asset straight into a T, kept for the first LoadAs<T> of the
+    // same file: for the start-up check, whose read so also proves the file
+    // is JSON, and which would otherwise scan every file a start then reads
+    // again. False (nothing kept) when the text does not read so.
+    template <class T>
+    static bool ReadAhead(std::string_view name) {
+        auto text = Text(name);
+        if (!text) return false;
+        auto value = engine::ReadJsonText<T>(*text);
+        if (!value) return false;
+        KeepAhead(PathOf(name), typeid(T), std::make_shared<T>(std::move(*value)));
+        return true;
+    }
+
+private:
+    static void KeepAhead(std::filesystem::path file, const std::type_info& type, std::shared_ptr<void> value);
+    static std::shared_ptr<void> TakeAhead(const std::filesystem::path& file, const std::type_info& type);
 };

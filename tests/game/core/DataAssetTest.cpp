@@ -185,6 +185,32 @@ TEST(DataAssets, ShopAndModeRewardAssetsLoadWhenAuthoredAndAreChecked) {
     fs::remove_all(root);
 }
 
+TEST(DataAssets, AValueReadAheadIsTakenByTheFirstLoadOfItsFileAndType) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("ombrelux_ahead_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "data");
+    auto write = [&](const char* text) { std::ofstream(root / "data" / "DailyRewardData.json") << text; };
+    DataAssets::SetRoot(root);
+    write(R"({"dayCurrent":3})");
+    EXPECT_TRUE(DataAssets::ReadAhead<DailyRewardData>("DailyRewardData"));
+    write(R"({"dayCurrent":5})");
+    auto first = DataAssets::LoadAs<DailyRewardData>("DailyRewardData");
+    auto second = DataAssets::LoadAs<DailyRewardData>("DailyRewardData");
+    ASSERT_TRUE(first.Ok() && second.Ok());
+    EXPECT_EQ(first.Value().dayCurrent, 3);
+    EXPECT_EQ(second.Value().dayCurrent, 5);
+    // A text that does not read into the type keeps nothing; its load reports as before.
+    write(R"({"dayCurrent":"x"})");
+    EXPECT_FALSE(DataAssets::ReadAhead<DailyRewardData>("DailyRewardData"));
+    auto broken = DataAssets::LoadAs<DailyRewardData>("DailyRewardData");
+    ASSERT_FALSE(broken.Ok());
+    EXPECT_NE(broken.Error().find("DailyRewardData.json: [json.exception.type_error.302]"), std::string::npos)
+        << broken.Error();
+    DataAssets::SetRoot({});
+    fs::remove_all(root);
+}
+
 TEST(DataAssets, MissingOrMalformedAssetsNameTheFile) {
     auto missing = DataAssets::Load("NoSuchAsset");
     ASSERT_FALSE(missing.Ok());
