@@ -74,6 +74,7 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::OnEnable() {
+    if (simulation_) simulation_->NoteSwitchedOn(this, true);
     if (playOnAwake) Play(false);
 }
 
@@ -81,6 +82,11 @@ void ParticleSystem::OnDisable() {
     state_ = State::Stopped;
     emitting_ = false;
     particles_.clear();
+    if (simulation_) simulation_->NoteSwitchedOn(this, false);
+}
+
+void ParticleSystem::MarkBusy() {
+    if (simulation_) simulation_->NoteBusy(this, true);
 }
 
 void ParticleSystem::OnDestroy() { Unregister(); }
@@ -121,6 +127,7 @@ void ParticleSystem::Play(bool withChildren) {
         if (s.state_ == State::Playing) return;
         if (s.state_ == State::Stopped) s.Restart();
         s.state_ = State::Playing;
+        s.MarkBusy();
     });
 }
 
@@ -129,6 +136,7 @@ void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
         s.state_ = State::Stopped;
         s.emitting_ = false;
         if (behavior == StopBehavior::StopEmittingAndClear) s.particles_.clear();
+        s.MarkBusy();  // paused with particles before: they go on now
     });
 }
 
@@ -183,6 +191,7 @@ void ParticleSystem::Emit(int count) {
     if (maxParticles > 0 && particles_.capacity() < static_cast<size_t>(maxParticles))
         particles_.reserve(static_cast<size_t>(maxParticles));
     for (int i = 0; i < count; ++i) EmitOne();
+    MarkBusy();
 }
 
 void ParticleSystem::EmitBursts(float from, float to) {
@@ -198,13 +207,21 @@ void ParticleSystem::RemoveDead() {
 }
 
 void ParticleSystem::Step(float dt, bool collide) {
-    if (state_ == State::Paused) return;
-    if (state_ == State::Stopped && particles_.empty()) return;
-    for (auto& p : particles_) {
+    if (Idle()) {
+        if (simulation_) simulation_->NoteBusy(this, false);
+        return;
+    }
+    // Age and move, closing up over the dead in the same pass (the living
+    // keep their order; none moves until one has died).
+    Particle* kept = particles_.data();
+    for (Particle& p : particles_) {
         p.remainingLifetime -= dt;
         p.position += p.velocity * dt;
+        if (!(p.remainingLifetime > 0)) continue;
+        if (kept != &p) *kept = p;
+        ++kept;
     }
-    RemoveDead();
+    particles_.resize(static_cast<size_t>(kept - particles_.data()));
     if (state_ == State::Playing && emitting_) {
         const float from = time_;
         float to = time_ + dt;
@@ -279,6 +296,7 @@ int ParticleSystem::GetParticles(std::span<Particle> out) const {
 void ParticleSystem::SetParticles(std::span<const Particle> in) {
     const size_t n = std::min(in.size(), static_cast<size_t>(std::max(0, maxParticles)));
     particles_.assign(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(n));
+    MarkBusy();
 }
 
 }  // namespace engine

@@ -76,6 +76,7 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::SetAnimation(int track, std::stri
     Track& tr = tracks_[track];
     for (auto& q : tr.queue) q->ended_ = true;
     tr.queue.clear();
+    tracksUsed_ = std::max(tracksUsed_, track + 1);
     std::shared_ptr<TrackEntry> old = std::move(tr.current);
     std::shared_ptr<TrackEntry> entry = NewEntry();
     entry->Reset(clip, track, loop, 0);
@@ -92,6 +93,7 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::AddAnimation(int track, std::stri
         return nullptr;
     }
     Track& tr = tracks_[track];
+    tracksUsed_ = std::max(tracksUsed_, track + 1);
     std::shared_ptr<TrackEntry> entry = NewEntry();
     if (!tr.current) {
         entry->Reset(clip, track, loop, std::max(0.0f, delay));
@@ -262,7 +264,8 @@ SkeletonAnimation::Flow SkeletonAnimation::AdvanceTrack(int track, double dt, st
         TrackEntry* next = tr.queue.empty() ? nullptr : tr.queue.front().get();
         const double switchAt = next ? static_cast<double>(next->delay_) : std::numeric_limits<double>::infinity();
         const double until = std::min(e->time_, switchAt);
-        if (Flow f = Fire(*e, until, track, pins); f != Flow::Go) return f;
+        if (!PassesNothing(*e, until))
+            if (Flow f = Fire(*e, until, track, pins); f != Flow::Go) return f;
         if (!next || e->time_ < switchAt || tr.queue.empty() || tr.queue.front().get() != next) return Flow::Go;
         Hold(pins, track);  // the switch below lets go of the current entry
         const double overshoot = e->time_ - switchAt;
@@ -282,8 +285,9 @@ void SkeletonAnimation::Advance(float dt) {
     std::shared_ptr<detail::Life> life;  // taken by the first callback (Hold)
     const uint32_t gen = generation_;
     const double d = static_cast<double>(dt) * timeScale;
-    for (int t = 0; t < kMaxTracks; ++t) {
-        if (!tracks_[t].current) continue;
+    for (int t = 0; t < tracksUsed_; ++t) {  // a callback may use a later track: read each pass
+        TrackEntry* e = tracks_[t].current.get();
+        if (!e || AdvanceQuietly(tracks_[t], *e, d > 0 ? d : 0.0)) continue;
         if (AdvanceTrack(t, d > 0 ? d : 0.0, life) == Flow::Gone) return;
         if (generation_ != gen) return;
     }

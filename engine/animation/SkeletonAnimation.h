@@ -98,6 +98,27 @@ private:
     std::shared_ptr<TrackEntry> NewEntry();
     Flow End(TrackEntry& entry, int track, const std::shared_ptr<detail::Life>& life);
     Flow Fire(TrackEntry& entry, double until, int track, Pins& pins);
+    // Advancing the entry to `until` reaches no event and no end of a pass
+    // (most frames): Fire would call nothing.
+    static bool PassesNothing(const TrackEntry& e, double until) {
+        const auto& events = e.clip_->events;
+        const double length = e.clip_->length;
+        if (!(length > 0)) return false;
+        const double local = until - e.cycleStart_;
+        return local < length && (e.eventCursor_ >= events.size() || events[e.eventCursor_].time > local);
+    }
+    // AdvanceTrack's frame when it calls nothing and switches nothing (no
+    // queue, no delay, nothing passed): the time moves on. False, changing
+    // nothing, for any other frame.
+    static bool AdvanceQuietly(const Track& tr, TrackEntry& e, double dt) {
+        if (!tr.queue.empty() || e.delay_ > 0) return false;
+        double d = dt * e.timeScale;
+        if (!(d > 0)) d = 0;
+        const double until = e.time_ + d;
+        if (!PassesNothing(e, until)) return false;
+        e.time_ = until;
+        return true;
+    }
     Flow AfterCallback(const TrackEntry& entry, int track, const std::shared_ptr<detail::Life>& life) const;
     Flow AdvanceTrack(int track, double dt, std::shared_ptr<detail::Life>& life);
     bool ValidTrack(int track, const char* op) const;
@@ -107,6 +128,7 @@ private:
     std::shared_ptr<const SkeletonData> data_;
     std::string skin_;
     std::array<Track, kMaxTracks> tracks_;
+    int tracksUsed_ = 0;  // one past the highest track given an entry (tracks past it are empty)
     static constexpr size_t kPooledEntries = 16;
     std::vector<std::shared_ptr<TrackEntry>> pool_;
     uint32_t generation_ = 0;

@@ -43,8 +43,7 @@ void CameraController::OnDestroy() {
     if (auto* sys = Runtime::Current().Find<CameraSystem>()) sys->Unregister(this);
 }
 
-Camera& CameraController::camera() {
-    if (Camera* c = camera_.Get()) return *c;
+Camera& CameraController::FindCamera() {
     Camera* c = GetComponent<Camera>();
     if (!c) c = gameObject().AddComponent<Camera>();
     camera_ = c;
@@ -186,8 +185,8 @@ Vector3 CameraController::ViewPosition() const {
 
 void CameraController::ApplyView() {
     Camera& cam = camera();
-    Vector3 p = transform().position();
-    transform().SetPosition({pos_.x, pos_.y, p.z});
+    Transform& tr = transform();
+    tr.SetPosition({pos_.x, pos_.y, tr.position().z});
     cam.orthographicSize = size_;
     cam.shakeOffset = {shakeOffset_.x, shakeOffset_.y, 0};
 }

@@ -73,7 +73,10 @@ public:
     // The view after the last step: centre (shake included) and orthographic size.
     Vector3 ViewPosition() const;
     float ViewOrthographicSize() const { return size_; }
-    Camera& camera();
+    Camera& camera() {
+        if (Camera* c = camera_.Get()) return *c;  // inline: the view is applied twice a frame
+        return FindCamera();
+    }
 
     // The controller of the current runtime's newest active camera controller.
     static CameraController* Main();
@@ -104,6 +107,7 @@ private:
         float phase = 0;
     };
     void ApplyView();
+    Camera& FindCamera();
 
     std::vector<Target> targets_;
     std::vector<ActiveShake> shakes_;

@@ -7,9 +7,19 @@ namespace engine {
 
 static TimeState& T() { return Runtime::Current().time(); }
 
-float Time::time() { return static_cast<float>(T().inFixedTimeStep ? T().fixedTime : T().time); }
-double Time::timeAsDouble() { return T().inFixedTimeStep ? T().fixedTime : T().time; }
-float Time::deltaTime() { return T().inFixedTimeStep ? T().fixedDeltaTime : T().deltaTime; }
+// One lookup of the current runtime per call (these run many times a frame).
+float Time::time() {
+    const TimeState& t = T();
+    return static_cast<float>(t.inFixedTimeStep ? t.fixedTime : t.time);
+}
+double Time::timeAsDouble() {
+    const TimeState& t = T();
+    return t.inFixedTimeStep ? t.fixedTime : t.time;
+}
+float Time::deltaTime() {
+    const TimeState& t = T();
+    return t.inFixedTimeStep ? t.fixedDeltaTime : t.deltaTime;
+}
 float Time::unscaledTime() { return static_cast<float>(T().unscaledTime); }
 float Time::unscaledDeltaTime() { return T().unscaledDeltaTime; }
 float Time::realtimeSinceStartup() { return static_cast<float>(T().unscaledTime); }

@@ -165,6 +165,7 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     c->active_ = false;  // joins the contacts at the next step
     c->contactSerial_ = 0;
     c->bodySlotEpoch_ = 0;
+    c->shapeBuilt_ = false;  // its transforms were not watched while it was out
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
@@ -369,33 +370,43 @@ void PhysicsWorld::Sync() {
     // Boxes grow by more than any touching distance, so every pair that can touch overlaps.
     const float grow = contactOffset_ + 1e-3f;
     int counts[kGroups] = {};
+    uint64_t used = 0;
     resting_.clear();
     RankColliders();
     for (Collider2D* c : colliders_) {
         if (!c) continue;
         c->body_ = LookUpBody(*c);
         c->active_ = !c->body_ || c->body_->simulated_;
-        c->shape_ = c->WorldGeometry();
         if (!c->active_) {
             resting_.push_back(c);
             continue;
         }
+        c->CurrentShape();  // built again only when it changed
         int layer = c->gameObject().layer();
         c->group_ = static_cast<uint8_t>(ValidLayer(layer) ? layer : kGroups - 1);
         ++counts[c->group_];
+        used |= uint64_t{1} << c->group_;
     }
-    groupStart_[0] = 0;
-    for (int g = 0; g < kGroups; ++g) groupStart_[g + 1] = groupStart_[g] + counts[g];
-    const auto active = static_cast<size_t>(groupStart_[kGroups]);
+    // Only the groups with boxes are laid out (a fight uses a few of the 33).
+    groupMask_ = used;
+    groups_.clear();
+    int fill[kGroups];
+    int start = 0;
+    for (uint64_t m = used; m; m &= m - 1) {
+        const int g = std::countr_zero(m);
+        groups_.push_back(g);
+        groupBegin_[g] = fill[g] = start;
+        start += counts[g];
+        groupEnd_[g] = start;
+    }
+    const auto active = static_cast<size_t>(start);
     boxes_.resize(active);
     shapes_.resize(active);
     near_.resize(active);
-    int fill[kGroups];
-    std::copy(groupStart_, groupStart_ + kGroups, fill);
     uint32_t shape = 0;
     for (Collider2D* c : colliders_) {
         if (!c || !c->active_) continue;
-        b2AABB box = c->shape_.Aabb();
+        const b2AABB& box = c->aabb_;
         shapes_[shape] = c->shape_;
         Rigidbody2D* body = c->body_;
         uint8_t flags = static_cast<uint8_t>((c->isTrigger_ ? kTriggerBox : 0) | (IsStatic(body) ? kStaticBox : 0) |
@@ -404,15 +415,13 @@ void PhysicsWorld::Sync() {
                                                           box.lowerBound.y - grow, box.upperBound.y + grow,
                                                           shape++, c->rank_, c, body, c->GetInstanceID(), flags};
     }
-    groups_.clear();
-    for (int g = 0; g < kGroups; ++g) {
-        groupWidth_[g] = 0;
-        if (counts[g] == 0) continue;
-        groups_.push_back(g);
-        Box* first = boxes_.data() + groupStart_[g];
-        Box* last = boxes_.data() + groupStart_[g + 1];
+    for (const int g : groups_) {
+        Box* first = boxes_.data() + groupBegin_[g];
+        Box* last = boxes_.data() + groupEnd_[g];
         SortNearlySorted(first, last, [](const Box& x, const Box& y) { return x.minX < y.minX; });
-        for (const Box* b = first; b < last; ++b) groupWidth_[g] = std::max(groupWidth_[g], b->maxX - b->minX);
+        float width = 0;
+        for (const Box* b = first; b < last; ++b) width = std::max(width, b->maxX - b->minX);
+        groupWidth_[g] = width;
     }
     // The list follows the boxes, so next step's boxes come nearly sorted.
     size_t k = 0;
@@ -439,9 +448,12 @@ void PhysicsWorld::FindPairs() {
     scratch_.clear();
     stats_.testedPairs = 0;
     stats_.candidatePairs = 0;
-    for (size_t i = 0; i < groups_.size(); ++i)
-        for (size_t j = i; j < groups_.size(); ++j)
-            if (GroupsMeet(groups_[i], groups_[j])) Sweep(groups_[i], groups_[j]);
+    for (size_t i = 0; i < groups_.size(); ++i) {
+        const int g = groups_[i];
+        if (groupEnd_[g] - groupBegin_[g] > 1 && GroupsMeet(g, g)) Sweep(g, g);
+        for (size_t j = i + 1; j < groups_.size(); ++j)
+            if (GroupsMeet(g, groups_[j])) Sweep(g, groups_[j]);
+    }
     // Pair order: creation order of the lower collider, then of the other,
     // i.e. by the two ranks (see RankColliders): a counting sort by the
     // higher rank, then a stable one by the lower, two passes over the
@@ -467,10 +479,10 @@ void PhysicsWorld::FindPairs() {
 }
 
 void PhysicsWorld::Sweep(int groupA, int groupB) {
-    const Box* a = boxes_.data() + groupStart_[groupA];
-    const Box* b = boxes_.data() + groupStart_[groupB];
-    const int na = groupStart_[groupA + 1] - groupStart_[groupA];
-    const int nb = groupStart_[groupB + 1] - groupStart_[groupB];
+    const Box* a = boxes_.data() + groupBegin_[groupA];
+    const Box* b = boxes_.data() + groupBegin_[groupB];
+    const int na = groupEnd_[groupA] - groupBegin_[groupA];
+    const int nb = groupEnd_[groupB] - groupBegin_[groupB];
     int* near = near_.data();
     // The boxes of `list` from `from` on that start within `box` and overlap it in y.
     auto collect = [near](const Box& box, const Box* list, int from, int count) {
@@ -557,7 +569,7 @@ void PhysicsWorld::Resolve() {
         if (!dynA && !dynB) continue;
         // Earlier pushes may have moved either side: measure again.
         WorldShape::Contact c;
-        if (!WorldShape::Touch(p.a->WorldGeometry(), p.b->WorldGeometry(), 0.0f, c)) continue;
+        if (!WorldShape::Touch(p.a->CurrentShape(), p.b->CurrentShape(), 0.0f, c)) continue;
         float depth = -c.separation;
         Vector2 n = c.normal;
         float shareA = dynA ? (dynB ? 0.5f : 1.0f) : 0.0f;
@@ -764,10 +776,10 @@ int PhysicsWorld::Overlap(const WorldShape& query, Vector2 centre, int layerMask
     b2AABB q = query.Aabb();
     q.lowerBound -= b2Vec2(kTouchMargin, kTouchMargin);
     q.upperBound += b2Vec2(kTouchMargin, kTouchMargin);
-    for (uint32_t mask = static_cast<uint32_t>(layerMask); mask; mask &= mask - 1) {
+    for (uint64_t mask = static_cast<uint32_t>(layerMask) & groupMask_; mask; mask &= mask - 1) {
         const int g = std::countr_zero(mask);
-        const Box* first = boxes_.data() + groupStart_[g];
-        const Box* last = boxes_.data() + groupStart_[g + 1];
+        const Box* first = boxes_.data() + groupBegin_[g];
+        const Box* last = boxes_.data() + groupEnd_[g];
         // No box of the group is wider than groupWidth_: those left of this start end before the query.
         const float from = q.lowerBound.x - groupWidth_[g];
         first = std::partition_point(first, last, [from](const Box& b) { return b.minX < from; });
@@ -783,7 +795,7 @@ int PhysicsWorld::Overlap(const WorldShape& query, Vector2 centre, int layerMask
     for (size_t i = boxes_.size(); i < colliders_.size(); ++i) {
         Collider2D* c = colliders_[i];
         if (!c || !QueryEligible(*c, layerMask)) continue;
-        WorldShape s = c->WorldGeometry();
+        const WorldShape& s = c->CurrentShape();
         WorldShape::Contact contact;
         if (!WorldShape::Touch(query, s, kTouchMargin, contact)) continue;
         hits_.push_back({s.DistanceTo(centre), c->GetInstanceID(), c});
@@ -841,7 +853,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
     uint64_t bestId = 0;
     for (Collider2D* c : colliders_) {
         if (!c || !QueryEligible(*c, layerMask)) continue;
-        WorldShape s = c->WorldGeometry();
+        const WorldShape& s = c->CurrentShape();
         float fraction;
         Vector2 normal;
         if (s.DistanceTo(origin) <= 0.0f) {

@@ -5,7 +5,8 @@
 //   1. bodies move: dynamic ones gain gravity x gravity scale, then every
 //      simulated dynamic or kinematic body moves by its velocity (or to its
 //      MovePosition target); frozen axes keep their position and velocity 0;
-//   2. every collider's world shape and box are rebuilt; boxes are grouped by
+//   2. every collider's box is laid out (its world shape built again only
+//      when its fields or a transform up its chain changed); boxes are grouped by
 //      layer and swept along x, only for pairs of layers the matrix lets
 //      meet (ignored pairs cost nothing); the pairs whose boxes overlap are
 //      filtered and tested (b2Distance, or directly for two circles);
@@ -251,7 +252,9 @@ private:
     std::vector<WorldShape> shapes_;      // this step's shapes of the boxes
     std::vector<int> near_;               // a sweep's boxes that overlap one box
     std::vector<Collider2D*> resting_;    // colliders out of this step's contacts
-    int groupStart_[kGroups + 1] = {};
+    // This step's groups with boxes (bit g); only their entries below hold.
+    uint64_t groupMask_ = 0;
+    int groupBegin_[kGroups] = {}, groupEnd_[kGroups] = {};  // in boxes_
     float groupWidth_[kGroups] = {};  // the widest box of each group
     // The boxes and shapes answer queries while the change stamp they were
     // built at holds (Transform::changes: moves, reparenting, layer, shape,

@@ -16,18 +16,15 @@ bool SkeletonGraphic::IsShowing() const {
     return s && s->isActiveAndEnabled() && s->skeletonData() && !s->currentAnimationName(0).empty();
 }
 
-SkeletonAnimation* SkeletonGraphic::KeptPlayer() {
+SkeletonAnimation* SkeletonGraphic::FindPlayer() {
     // Looked up by type only when the object's components changed: a lookup
     // (a dynamic_cast per component) every frame cost more than the rest of a
     // fight's interface. A clone copies these fields, hence the object check.
     const GameObject& go = gameObject();
-    SkeletonAnimation* s = player_.Get();
-    if (playerOf_ != &go || playerVersion_ != go.componentsVersion() || (s && s->IsDestroying())) {
-        s = GetComponent<SkeletonAnimation>();
-        player_ = s;
-        playerOf_ = &go;
-        playerVersion_ = go.componentsVersion();
-    }
+    SkeletonAnimation* s = GetComponent<SkeletonAnimation>();
+    player_ = s;
+    playerOf_ = &go;
+    playerVersion_ = go.componentsVersion();
     return s;
 }
 

@@ -29,9 +29,19 @@ public:
 
 private:
     const SkeletonData* started_ = nullptr;
-    // GetComponent<SkeletonAnimation>(), kept while the object's components stay the same.
-    SkeletonAnimation* KeptPlayer();
-    Weak<SkeletonAnimation> player_;
+    // GetComponent<SkeletonAnimation>(), kept while the object's components
+    // stay the same: a component can go only by its own removal, which changes
+    // the version, or with the whole object, this graphic included, so the
+    // kept pointer is valid while the version holds. Inline: ten of these in a
+    // fight's interface call it every frame.
+    SkeletonAnimation* KeptPlayer() {
+        const GameObject& go = gameObject();
+        if (playerOf_ == &go && playerVersion_ == go.componentsVersion() && !(player_ && player_->IsDestroying()))
+            return player_;
+        return FindPlayer();
+    }
+    SkeletonAnimation* FindPlayer();
+    SkeletonAnimation* player_ = nullptr;
     const GameObject* playerOf_ = nullptr;
     uint32_t playerVersion_ = 0;
 };

@@ -169,6 +169,11 @@ TEST_F(QueryTest, QueriesSeeEveryChangeMadeSinceTheLastStep) {
         {"a new shot appears", [&] { Shot("New", {0, 0.5f}); }, {"Fighter", "New", "OfEnemy", "OfPlayer", "Far"}},
         {"the fighter's capsule moves off", [&] { fighter->GetComponent<Collider2D>()->SetOffset({0, 5}); },
          {"New", "OfEnemy", "OfPlayer", "Far"}},
+        {"a shot is switched off, moved out and on again", [&] {
+             ofEnemy->SetActive(false);
+             ofEnemy->transform().SetPosition({-10, 0, 0});
+             ofEnemy->SetActive(true);
+         }, {"New", "OfPlayer", "Far"}},
     };
     for (const Case& c : cases) {
         Steps(1);
@@ -205,5 +210,38 @@ TEST_F(QueryTest, OnlyWritesThatChangeATransformRebuildTheQueryBoxes) {
         c.apply();
         Physics2D::OverlapCircleAll({0, 0}, 3, shoot | player);
         EXPECT_EQ(rt.Get<PhysicsWorld>().stats().queryBuilds, c.builds) << c.write;
+    }
+}
+
+// Rays test every collider's current shape: each change since the last step
+// shows at once, the collider's own and its parents'.
+TEST_F(QueryTest, RaysSeeEveryMoveAndReshapeSinceTheLastStep) {
+    GameObject* holder = Make("Holder", {0, 0});
+    GameObject* wall = Make("Wall", {0, 3});
+    wall->transform().SetParent(&holder->transform());
+    BoxCollider2D* box = Box(wall, {2, 1}, false);
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        float top;  // where a ray from above meets the wall
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, 3.5f},
+        {"the parent moves", [&] { holder->transform().SetPosition({0, 1, 0}); }, 4.5f},
+        {"the wall is scaled", [&] { wall->transform().SetLocalScale({1, 2, 1}); }, 5},
+        {"the box grows", [&] { box->SetSize({2, 3}); }, 7},
+        {"switched off, its parent moved, on again", [&] {
+             wall->SetActive(false);
+             holder->transform().SetPosition({0, -2, 0});
+             wall->SetActive(true);
+         }, 4},
+        {"the wall leaves its parent where it is", [&] { wall->transform().SetParent(nullptr, false); }, 6},
+    };
+    for (const Case& c : cases) {
+        Steps(1);
+        c.apply();
+        const RaycastHit2D hit = Physics2D::Raycast({0.5f, 10}, {0, -1});
+        EXPECT_STREQ(NameOf(hit.collider), "Wall") << c.change;
+        EXPECT_NEAR(hit.point.y, c.top, 1e-4f) << c.change;
     }
 }
