@@ -97,6 +97,7 @@ void Animator::Build() {
                 continue;
             }
             st.behaviours.push_back(std::move(behaviour));
+            st.updates = true;
         }
     }
 }
@@ -344,9 +345,16 @@ bool Animator::Enter(int state, float normalizedStart, bool exitCurrent, std::sh
 bool Animator::FireEvents(std::shared_ptr<detail::Life>& life) {
     const StateRuntime& st = states_[current_];
     if (!st.clip || st.clip->events.empty()) return true;
-    Keep(life);
     const auto& events = st.clip->events;
     const double length = st.length;
+    {
+        // Most updates reach no event and no loop end: no life token for them.
+        const double local = stateTime_ - cycleStart_;
+        if (!(st.loop && local >= length) &&
+            (eventCursor_ >= events.size() || events[eventCursor_].time > std::min(local, length)))
+            return true;
+    }
+    Keep(life);
     const uint32_t gen = generation_;
     for (int pass = 0; pass < kMaxLoopPassesPerUpdate; ++pass) {
         const double local = stateTime_ - cycleStart_;
@@ -399,10 +407,11 @@ void Animator::Tick(float dt) {
             if (!Running()) return true;
         }
 
-        {
+        if (states_[current_].updates) {
             // Made for the first behaviour called: the ones skipped run nothing.
             AnimatorStateInfo info;
             bool infoMade = false;
+            bool stillUpdates = false;
             auto& behaviours = states_[current_].behaviours;
             for (size_t i = 0; i < behaviours.size(); ++i) {
                 if (behaviours[i]->updateKeptEmpty()) continue;
@@ -414,7 +423,10 @@ void Animator::Tick(float dt) {
                 behaviours[i]->OnStateUpdate(*this, info);
                 if (!life->alive || generation_ != gen) return false;
                 if (!Running()) return true;
+                stillUpdates = stillUpdates || !behaviours[i]->updateKeptEmpty();
             }
+            // Once each behaviour kept its callback empty the state's loop is skipped.
+            states_[current_].updates = stillUpdates;
         }
 
         double delta = static_cast<double>(dt) * speed_ * controller_->states[current_].speed;

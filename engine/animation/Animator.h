@@ -136,6 +136,7 @@ private:
         float length = 1;
         bool loop = false;
         std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
+        bool updates = false;  // a behaviour has a per-frame callback (see updateKeptEmpty)
     };
     struct Retired {
         std::shared_ptr<const AnimatorController> controller;

@@ -16,6 +16,16 @@ std::vector<ParticleSystem*> g_tree = [] {
     v.reserve(64);
     return v;
 }();
+// Collide's particle centres and hit counts (one system collides at a time;
+// room for a big burst made before main).
+template <class T> std::vector<T> Reserved(size_t n) {
+    std::vector<T> v;
+    v.reserve(n);
+    return v;
+}
+std::vector<Vector2> g_centers = Reserved<Vector2>(1024);
+std::vector<GameObject*> g_hits = Reserved<GameObject*>(1024);
+std::vector<uint32_t> g_hitCounts = Reserved<uint32_t>(1024);
 
 uint64_t SplitMix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -254,12 +264,23 @@ void ParticleSystem::Collide() {
     touched_.clear();
     bool killed = false;
     const Transform& tf = transform();
-    for (auto& p : particles_) {
+    // All particles asked at once (nothing runs between them); then, particle
+    // by particle, the objects each touched.
+    std::vector<Vector2>& centers = g_centers;
+    centers.clear();
+    for (const Particle& p : particles_) {
         const Vector3 world = simulationSpace == SimulationSpace::Local ? tf.TransformPoint(p.position) : p.position;
-        hits_.clear();
-        source->OverlapCircle(Vector2{world.x, world.y}, collisionRadius, collidesWith, hits_);
-        if (hits_.empty()) continue;
-        for (GameObject* h : hits_) {
+        centers.push_back({world.x, world.y});
+    }
+    source->OverlapCircles(centers, collisionRadius, collidesWith, g_hits, g_hitCounts);
+    size_t next = 0;
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        Particle& p = particles_[i];
+        const size_t first = next;
+        next += g_hitCounts[i];
+        if (first == next) continue;
+        for (size_t k = first; k < next; ++k) {
+            GameObject* h = g_hits[k];
             if (!h) continue;
             bool seen = false;
             for (const auto& t : touched_)

@@ -119,7 +119,6 @@ private:
     void Unregister();
 
     std::vector<Particle> particles_;
-    std::vector<GameObject*> hits_;
     std::vector<Weak<GameObject>> touched_;
     State state_ = State::Stopped;
     bool emitting_ = false;

@@ -39,6 +39,18 @@ struct Runtime::RoutineScheduler {
     std::vector<detail::RoutineTask*> freeList;
     uint64_t nextId = 1;
     int64_t fixedSteps = 0;
+    // Live tasks waiting for a fixed step and for the end of the frame (each
+    // live task's wait is counted once; a finished one counts nothing), so the
+    // walks for those two waits, and the compaction, run only when there is
+    // something to do.
+    int waitingFixed = 0;
+    int waitingEndOfFrame = 0;
+    bool finishedSinceCompact = false;
+
+    void Note(detail::WaitKind kind, int delta) {
+        if (kind == detail::WaitKind::Fixed) waitingFixed += delta;
+        else if (kind == detail::WaitKind::EndOfFrame) waitingEndOfFrame += delta;
+    }
 
     detail::RoutineTask* Alloc() {
         if (!freeList.empty()) {
@@ -72,6 +84,9 @@ struct Runtime::RoutineScheduler {
     void Finish(detail::RoutineTask* t) {
         if (t->finished) return;
         t->finished = true;
+        finishedSinceCompact = true;
+        Note(t->kind, -1);
+        t->kind = detail::WaitKind::None;
         Unlink(t);
         if (t->root) {
             if (t->root.done() && t->root.promise().exception) {
@@ -95,10 +110,12 @@ struct Runtime::RoutineScheduler {
         detail::RoutineTask* prev = g_task;
         g_task = t;
         t->running = true;
+        Note(t->kind, -1);
         t->kind = detail::WaitKind::None;
         t->leaf.resume();
         t->running = false;
         g_task = prev;
+        Note(t->kind, +1);
         if (t->root.done() || t->stopped) Finish(t);
     }
 
@@ -154,15 +171,19 @@ struct Runtime::RoutineScheduler {
     void RunFrame() { RunWhere([this](const detail::RoutineTask* t) { return Ready(t); }); }
     void RunFixed() {
         ++fixedSteps;
+        if (waitingFixed == 0) return;
         RunWhere([this](const detail::RoutineTask* t) {
             return t->kind == detail::WaitKind::Fixed && fixedSteps > t->fixedStep;
         });
     }
     void RunEndOfFrame() {
+        if (waitingEndOfFrame == 0) return;
         RunWhere([](const detail::RoutineTask* t) { return t->kind == detail::WaitKind::EndOfFrame; });
     }
 
     void Compact() {
+        if (!finishedSinceCompact) return;
+        finishedSinceCompact = false;
         auto keep = std::remove_if(tasks.begin(), tasks.end(), [this](detail::RoutineTask* t) {
             if (!t->finished) return false;
             freeList.push_back(t);

@@ -92,6 +92,11 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     near_.reserve(kRoomFor);
     pending_.reserve(64);
     hits_.reserve(64);
+    // A particle burst's circles (OverlapCirclesAll).
+    for (auto* v : {&circleHits_, &circleHitsByCircle_}) v->reserve(1024);
+    circleBoxes_.reserve(1024);
+    circleShapes_.reserve(1024);
+    circleStart_.reserve(1025);
     groups_.reserve(kGroups);
     bodySlots_.assign(kFewestBodySlots, BodySlot{nullptr, nullptr});
     hook_ = runtime_.AddHook(Phase::Physics, [this] { Step(runtime_.time().fixedDeltaTime); });
@@ -765,14 +770,18 @@ bool PhysicsWorld::QueryEligible(const Collider2D& c, int layerMask) const {
     return !body || body->simulated_;
 }
 
-int PhysicsWorld::Overlap(const WorldShape& query, Vector2 centre, int layerMask) {
-    hits_.clear();
+void PhysicsWorld::UpdateQueryIndex() {
     // The last boxes, when nothing they hold has changed since (see Transform::changes);
     // built again otherwise. Colliders that joined since come after them in the list.
     if (!indexValid_ || indexStamp_ != Transform::changes()) {
         Sync();
         ++stats_.queryBuilds;
     }
+}
+
+int PhysicsWorld::Overlap(const WorldShape& query, Vector2 centre, int layerMask) {
+    hits_.clear();
+    UpdateQueryIndex();
     b2AABB q = query.Aabb();
     q.lowerBound -= b2Vec2(kTouchMargin, kTouchMargin);
     q.upperBound += b2Vec2(kTouchMargin, kTouchMargin);
@@ -819,6 +828,91 @@ int PhysicsWorld::OverlapCircleAll(Vector2 point, float radius, std::vector<Coll
     Overlap(WorldShape::Circle(f, {}, radius), point, layerMask);
     for (const Hit& h : hits_) out.push_back(h.collider);
     return static_cast<int>(out.size());
+}
+
+void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float radius, int layerMask,
+                                     std::vector<Collider2D*>& out, std::vector<uint32_t>& counts) {
+    out.clear();
+    counts.assign(centres.size(), 0);
+    if (centres.empty()) return;
+    UpdateQueryIndex();
+    // Each circle's shape and box as Overlap makes them, the boxes by minX.
+    circleShapes_.clear();
+    circleBoxes_.clear();
+    for (size_t i = 0; i < centres.size(); ++i) {
+        ShapeFrame f;
+        f.origin = centres[i];
+        const WorldShape& q = circleShapes_.emplace_back(WorldShape::Circle(f, {}, radius));
+        const b2AABB box = q.Aabb();
+        circleBoxes_.push_back({box.lowerBound.x - kTouchMargin, box.upperBound.x + kTouchMargin,
+                                box.lowerBound.y - kTouchMargin, box.upperBound.y + kTouchMargin,
+                                static_cast<uint32_t>(i)});
+    }
+    std::sort(circleBoxes_.begin(), circleBoxes_.end(), [](const CircleBox& x, const CircleBox& y) {
+        return x.minX < y.minX || (x.minX == y.minX && x.circle < y.circle);
+    });
+    // The hits of every circle, found in any order: each circle's are put in
+    // Overlap's order (distance, then id: one order whatever the finding).
+    circleHits_.clear();
+    auto test = [&](const CircleBox& q, const Box& b) {
+        if (!b.c || (!queriesHitTriggers_ && (b.flags & kTriggerBox))) return;
+        const WorldShape& s = shapes_[b.shape];
+        WorldShape::Contact contact;
+        if (!WorldShape::Touch(circleShapes_[q.circle], s, kTouchMargin, contact)) return;
+        circleHits_.push_back({q.circle, {s.DistanceTo(centres[q.circle]), b.id, b.c}});
+    };
+    const auto overlapY = [](float minA, float maxA, float minB, float maxB) { return minA <= maxB && minB <= maxA; };
+    const CircleBox* cs = circleBoxes_.data();
+    const int nc = static_cast<int>(circleBoxes_.size());
+    for (uint64_t mask = static_cast<uint32_t>(layerMask) & groupMask_; mask; mask &= mask - 1) {
+        const int g = std::countr_zero(mask);
+        // From the first box that may reach the leftmost circle (as Overlap: none is wider than groupWidth_).
+        const Box* last = boxes_.data() + groupEnd_[g];
+        const float from = cs[0].minX - groupWidth_[g];
+        const Box* bs = std::partition_point(static_cast<const Box*>(boxes_.data() + groupBegin_[g]), last,
+                                             [from](const Box& b) { return b.minX < from; });
+        const int nb = static_cast<int>(last - bs);
+        // Two lists by minX (as Sweep): each box meets the boxes of the other list that start within it.
+        int i = 0, j = 0;
+        while (i < nc && j < nb) {
+            if (cs[i].minX <= bs[j].minX) {
+                for (int k = j; k < nb && bs[k].minX <= cs[i].maxX; ++k)
+                    if (overlapY(cs[i].minY, cs[i].maxY, bs[k].minY, bs[k].maxY)) test(cs[i], bs[k]);
+                ++i;
+            } else {
+                for (int k = i; k < nc && cs[k].minX <= bs[j].maxX; ++k)
+                    if (overlapY(cs[k].minY, cs[k].maxY, bs[j].minY, bs[j].maxY)) test(cs[k], bs[j]);
+                ++j;
+            }
+        }
+    }
+    for (size_t i = boxes_.size(); i < colliders_.size(); ++i) {
+        Collider2D* c = colliders_[i];
+        if (!c || !QueryEligible(*c, layerMask)) continue;
+        const WorldShape& s = c->CurrentShape();
+        for (size_t k = 0; k < centres.size(); ++k) {
+            WorldShape::Contact contact;
+            if (!WorldShape::Touch(circleShapes_[k], s, kTouchMargin, contact)) continue;
+            circleHits_.push_back({static_cast<uint32_t>(k), {s.DistanceTo(centres[k]), c->GetInstanceID(), c}});
+        }
+    }
+    // By circle (counting), then each circle's nearest first.
+    for (const CircleHit& h : circleHits_) ++counts[h.circle];
+    circleHitsByCircle_.resize(circleHits_.size());
+    std::vector<uint32_t>& at = circleStart_;
+    at.assign(centres.size() + 1, 0);
+    for (size_t k = 0; k < centres.size(); ++k) at[k + 1] = at[k] + counts[k];
+    for (const CircleHit& h : circleHits_) circleHitsByCircle_[at[h.circle]++] = h;
+    size_t from = 0;
+    for (size_t k = 0; k < centres.size(); ++k) {
+        const auto first = circleHitsByCircle_.begin() + static_cast<std::ptrdiff_t>(from);
+        const auto last = first + counts[k];
+        std::sort(first, last, [](const CircleHit& x, const CircleHit& y) {
+            return x.hit.distance < y.hit.distance || (x.hit.distance == y.hit.distance && x.hit.id < y.hit.id);
+        });
+        for (auto h = first; h != last; ++h) out.push_back(h->hit.collider);
+        from += counts[k];
+    }
 }
 
 static ShapeFrame BoxFrame(Vector2 point, float angle) {

@@ -80,6 +80,7 @@
 // lists stay in order). Settings (gravity, layer matrix, query flag)
 // belong to this world, so each runtime starts from the defaults.
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -122,6 +123,12 @@ public:
     Collider2D* OverlapBox(Vector2 point, Vector2 size, float angle, int layerMask);
     int OverlapBoxAll(Vector2 point, Vector2 size, float angle, std::vector<Collider2D*>& out, int layerMask);
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask);
+    // Circles of one radius, each answered as OverlapCircleAll would, one
+    // circle after the other in `out` (cleared first), `counts[i]` colliders
+    // for circle i. One sweep of the circles over the boxes answers them all
+    // (a particle burst asks hundreds at once).
+    void OverlapCirclesAll(std::span<const Vector2> centres, float radius, int layerMask,
+                           std::vector<Collider2D*>& out, std::vector<uint32_t>& counts);
 
     struct Stats {
         int colliders = 0;
@@ -217,6 +224,7 @@ private:
     bool GroupsMeet(int a, int b) const;
     bool QueryEligible(const Collider2D& c, int layerMask) const;
     int Overlap(const WorldShape& query, Vector2 centre, int layerMask);
+    void UpdateQueryIndex();  // the boxes and shapes, built again if something they hold changed
     Vector2 VelocityOf(const Collider2D& c) const;
     void MoveBody(Rigidbody2D& b, Vector2 delta);
     size_t HomeSlot(const GameObject* go) const;  // where its probe starts
@@ -262,6 +270,18 @@ private:
     uint64_t indexStamp_ = 0;
     bool indexValid_ = false;
     std::vector<Hit> hits_;
+    struct CircleBox {  // a circle of OverlapCirclesAll, as a box of the sweep
+        float minX, maxX, minY, maxY;
+        uint32_t circle;
+    };
+    struct CircleHit {
+        uint32_t circle;
+        Hit hit;
+    };
+    std::vector<CircleBox> circleBoxes_;
+    std::vector<WorldShape> circleShapes_;
+    std::vector<CircleHit> circleHits_, circleHitsByCircle_;
+    std::vector<uint32_t> circleStart_;  // where each circle's hits start in circleHitsByCircle_
     std::vector<Pair> touching_;  // by key
     std::vector<Pair> current_;
     struct Found {  // a touching pair found this step, to be put in pair order

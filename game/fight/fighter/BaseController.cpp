@@ -143,9 +143,11 @@ void BaseController::ZeroVelocity() {
 }
 
 void BaseController::MoveAnim(float h, float v, bool isForward) {
-    SetFloat(FighterParam::Horizontal, std::fabs(h));
-    SetFloat(FighterParam::Verticle, std::fabs(v));
-    SetBool(FighterParam::MoveForward, isForward);
+    if (!animator) return;
+    // Every frame of a moving fighter: the animator's inline id calls, no SetFloat hop.
+    animator->SetFloat(ParamId(FighterParam::Horizontal), std::fabs(h));
+    animator->SetFloat(ParamId(FighterParam::Verticle), std::fabs(v));
+    animator->SetBool(ParamId(FighterParam::MoveForward), isForward);
 }
 
 engine::AnimatorParameterId BaseController::ParamId(FighterParam p) const {

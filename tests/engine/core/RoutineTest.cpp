@@ -206,6 +206,38 @@ TEST_F(RoutineTest, PredicateFixedAndEndOfFrameWaits) {
     EXPECT_EQ(order, (std::vector<std::string>{"physics", "fixed", "render", "endOfFrame"}));
 }
 
+TEST_F(RoutineTest, FixedAndEndOfFrameWaitsResumeAfterOthersOfTheirKindStoppedOrEnded) {
+    // The scheduler skips these two waits' passes when nothing waits for them:
+    // stopped, ended and repeated waits must leave that count right.
+    auto once = [&](std::string name, bool fixed) -> Routine {
+        if (fixed) co_await WaitFixed();
+        else co_await WaitEndOfFrame();
+        log.push_back(name);
+    };
+    auto every = [&](int frames) -> Routine {
+        for (int i = 0; i < frames; ++i) {
+            co_await WaitEndOfFrame();
+            log.push_back("every");
+            co_await NextFrame();
+        }
+    };
+    RoutineHandle fixed = host->StartCoroutine(once("stopped fixed", true));
+    RoutineHandle end = host->StartCoroutine(once("stopped end", false));
+    host->StopCoroutine(fixed);
+    host->StopCoroutine(end);
+    Frames(3);
+    EXPECT_TRUE(log.empty());
+    host->StartCoroutine(every(3));
+    Frames(6);
+    EXPECT_EQ(log, (std::vector<std::string>{"every", "every", "every"}));
+    log.clear();
+    host->StartCoroutine(once("fixed", true));
+    host->StartCoroutine(once("end", false));
+    rt.Step(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"fixed", "end"}));
+    EXPECT_EQ(rt.RunningRoutineCount(), 0u);
+}
+
 TEST_F(RoutineTest, AnErrorInsideASequenceEndsOnlyThatSequence) {
     auto bad = [&]() -> Routine {
         co_await NextFrame();

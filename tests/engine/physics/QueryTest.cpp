@@ -245,3 +245,41 @@ TEST_F(QueryTest, RaysSeeEveryMoveAndReshapeSinceTheLastStep) {
         EXPECT_NEAR(hit.point.y, c.top, 1e-4f) << c.change;
     }
 }
+
+// Many circles asked at once get, circle by circle, what each would get
+// alone: over a field of circles, with a collider joined since the step,
+// triggers on and off, and masks with and without the fighter.
+TEST_F(QueryTest, CirclesAskedTogetherGetWhatEachGetsAlone) {
+    for (int i = 0; i < 12; ++i) Shot("Row", {-3.0f + 0.5f * static_cast<float>(i), 0.3f * static_cast<float>(i % 3)});
+    Steps(1);
+    GameObject* joined = Make("Joined", {0.5f, -0.5f}, RigidbodyType2D::Kinematic);
+    joined->SetLayer("Shoot");
+    joined->AddComponent<CircleCollider2D>();  // not in the step's boxes, and nothing they hold changed
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.5f, -0.5f}, 0.1f, shoot)), Lines{"Joined"});
+    EXPECT_EQ(rt.Get<PhysicsWorld>().stats().queryBuilds, 0);
+    std::vector<Vector2> centres;
+    for (int x = -8; x <= 24; ++x)
+        for (int y = -4; y <= 4; ++y) centres.push_back({0.5f * static_cast<float>(x), 0.35f * static_cast<float>(y)});
+    std::vector<Collider2D*> together, alone;
+    std::vector<uint32_t> counts;
+    for (const bool triggers : {true, false})
+        for (const int mask : {shoot, shoot | player, player}) {
+            SCOPED_TRACE(testing::Message() << "triggers " << triggers << " mask " << mask);
+            rt.Get<PhysicsWorld>().SetQueriesHitTriggers(triggers);
+            rt.Get<PhysicsWorld>().OverlapCirclesAll(centres, 0.4f, mask, together, counts);
+            ASSERT_EQ(counts.size(), centres.size());
+            size_t next = 0, hits = 0;
+            for (size_t i = 0; i < centres.size(); ++i) {
+                Physics2D::OverlapCircleAll(centres[i], 0.4f, alone, mask);
+                const std::vector<Collider2D*> mine(together.begin() + static_cast<std::ptrdiff_t>(next),
+                                                    together.begin() + static_cast<std::ptrdiff_t>(next + counts[i]));
+                EXPECT_EQ(Names(mine), Names(alone)) << "circle " << i;
+                next += counts[i];
+                hits += alone.size();
+            }
+            EXPECT_EQ(next, together.size());
+            if (triggers && mask != player) {
+                EXPECT_GT(hits, 50u);  // the field meets the shots
+            }
+        }
+}
