@@ -9,8 +9,7 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 
-void Component::SetEnabled(bool e) {
-    if (enabled_ == e) return;
+void Component::ChangeEnabled(bool e) {
     enabled_ = e;
     if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_) return;
     if (e && !started_) Runtime::Current().QueueStart(this);

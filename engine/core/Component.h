@@ -59,7 +59,9 @@ public:
     Transform& transform() const;
 
     bool enabled() const { return enabled_; }
-    void SetEnabled(bool e);
+    void SetEnabled(bool e) {
+        if (enabled_ != e) ChangeEnabled(e);  // inline: callers set the same value every frame
+    }
     bool isActiveAndEnabled() const;
     bool HasStarted() const { return started_; }
 
@@ -121,6 +123,7 @@ protected:
     }
 
 private:
+    void ChangeEnabled(bool e);
     friend class GameObject;
     friend class Runtime;
     GameObject* gameObject_ = nullptr;
