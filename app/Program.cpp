@@ -59,29 +59,30 @@ void OnQuitSignal(int signal) { quitSignal = signal; }
 bool QuitRequested() { return quitSignal != 0 || engine::Application::QuitRequested(); }
 
 // The files the program cannot run without, under the assets folder. Those
-// every start reads on its way home are parsed by the check, once, for the
-// loader that reads them next; the others (read by a fight) are only checked,
-// building nothing, and parsed when first read.
+// whose document every start reads on its way home are parsed by the check,
+// once, for the loader that reads them next; the others (read straight into
+// their structures, or read only by a fight) are only checked, building
+// nothing.
 struct RequiredAsset {
     const char* path;
-    bool readByEveryStart;
+    bool documentReadByEveryStart;
 };
 constexpr RequiredAsset kRequiredAssets[] = {
-    {"data/DataCharacter.json", true}, {"data/DataModeNpc.json", true}, {"data/Collection.json", true},
-    {"data/CommingSoon.json", true}, {"data/CreepData.json", true}, {"data/DailyRewardData.json", true},
-    {"data/EffectPools.json", true}, {"data/EffectTemplates.json", false}, {"data/FighterTemplates.json", false},
-    {"data/NotificationData.json", true}, {"data/ObjectPooling.json", true}, {"data/SoundManager.json", true},
-    {"data/StoryData.json", true},
-    {"locale/English.json", true}, {"locale/Vietnamese.json", true},
+    {"data/DataCharacter.json", false}, {"data/DataModeNpc.json", false}, {"data/Collection.json", false},
+    {"data/CommingSoon.json", false}, {"data/CreepData.json", false}, {"data/DailyRewardData.json", false},
+    {"data/EffectPools.json", false}, {"data/EffectTemplates.json", false}, {"data/FighterTemplates.json", false},
+    {"data/NotificationData.json", false}, {"data/ObjectPooling.json", true}, {"data/SoundManager.json", true},
+    {"data/StoryData.json", false},
+    {"locale/English.json", false}, {"locale/Vietnamese.json", false},
     {"animation/PlayerFighter.controller.json", false}, {"animation/NpcFighter.controller.json", false},
     {"skeleton/Fighter.json", false}, {"audio/clips.json", false}, {"camera/shakes.json", false},
     {"layout/HomeScene.json", true},
 };
 
 // Whether the file gives a document: parsed and kept (ReadJsonFile's cache)
-// when the start reads it anyway, else only checked.
-bool IsJsonAsset(const fs::path& path, bool readByEveryStart) {
-    return readByEveryStart ? engine::ReadJsonFile(path).document != nullptr : engine::IsJsonFile(path);
+// when the start reads that document anyway, else only checked.
+bool IsJsonAsset(const fs::path& path, bool documentReadByEveryStart) {
+    return documentReadByEveryStart ? engine::ReadJsonFile(path).document != nullptr : engine::IsJsonFile(path);
 }
 
 // False with a line naming the folder or file when an asset is missing or unreadable.
@@ -96,7 +97,7 @@ bool CheckAssets(std::string& error) {
         error = "the assets folder '" + root.string() + "' (OMBRELUX_ASSETS) does not exist";
         return false;
     }
-    for (const auto [relative, readByEveryStart] : kRequiredAssets) {
+    for (const auto [relative, documentRead] : kRequiredAssets) {
         const fs::path path = root / relative;
         std::ifstream in(path, std::ios::binary);
         if (fs::is_directory(path, ec) || !in) {
@@ -105,14 +106,14 @@ bool CheckAssets(std::string& error) {
         }
         const std::string_view name(relative);
         if (name.starts_with("data/")) {
-            if (!IsJsonAsset(DataAssets::PathOf(name.substr(5, name.size() - 10)), readByEveryStart)) {
+            if (!IsJsonAsset(DataAssets::PathOf(name.substr(5, name.size() - 10)), documentRead)) {
                 error = "the asset '" + path.string() + "' is not valid JSON";
                 return false;
             }
             continue;
         }
         // Comments, which the game's reader does not take, are still allowed here.
-        if (!IsJsonAsset(path, readByEveryStart)) {
+        if (!IsJsonAsset(path, documentRead)) {
             std::stringstream text;
             text << in.rdbuf();
             if (!nlohmann::json::accept(text.str(), /*ignore_comments=*/true)) {

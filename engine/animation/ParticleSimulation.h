@@ -3,6 +3,16 @@
 // once per fixed step, in the physics phase after the physics world
 // (kPhysicsHookOrder); real-time ones in fixed steps of real time in the
 // animation phase, after animators and skeletons. Holds the collision source.
+//
+// Pools keep many systems switched off, and many on are idle (paused, or
+// stopped with no particles left): a fixed step visits only the systems
+// marked busy, a frame only those marked switched on (real-time systems keep
+// their real-time clock while idle). The systems keep their marks (see
+// ParticleSystem): a system that is switched on, and not idle, is marked
+// busy; a step that finds one idle takes the mark off. The walks still test
+// every system they visit as before, so a system switched on or off by a
+// callback during a walk is stepped, or not, exactly as if every system
+// were visited.
 #include "engine/animation/OrderedComponentList.h"
 #include "engine/animation/ParticleCollisionSource.h"
 #include "engine/core/Runtime.h"
@@ -27,6 +37,13 @@ public:
 
     void Add(ParticleSystem* s) { systems_.Add(s); }
     void Remove(ParticleSystem* s) { systems_.Remove(s); }
+    // Marks: a system switched on (OnEnable ran, OnDisable not since) is also
+    // busy; switched off it is neither. Busy: it may have work in a step.
+    void NoteSwitchedOn(ParticleSystem* s, bool on) {
+        systems_.SetMark(s, kSwitchedOn, on);
+        systems_.SetMark(s, kBusy, on);
+    }
+    void NoteBusy(ParticleSystem* s, bool busy) { systems_.SetMark(s, kBusy, busy); }
     size_t count() const { return systems_.size(); }
 
     void FixedStep();
@@ -37,7 +54,8 @@ private:
     Runtime::HookId physicsHook_ = 0;
     Runtime::HookId frameHook_ = 0;
     ParticleCollisionSource* source_ = nullptr;
-    OrderedComponentList<ParticleSystem> systems_;
+    enum Mark { kSwitchedOn, kBusy, kMarks };
+    OrderedComponentList<ParticleSystem, kMarks> systems_;
 };
 
 }  // namespace engine

@@ -16,6 +16,16 @@ std::vector<ParticleSystem*> g_tree = [] {
     v.reserve(64);
     return v;
 }();
+// Collide's particle centres and hit counts (one system collides at a time;
+// room for a big burst made before main).
+template <class T> std::vector<T> Reserved(size_t n) {
+    std::vector<T> v;
+    v.reserve(n);
+    return v;
+}
+std::vector<Vector2> g_centers = Reserved<Vector2>(1024);
+std::vector<GameObject*> g_hits = Reserved<GameObject*>(1024);
+std::vector<uint32_t> g_hitCounts = Reserved<uint32_t>(1024);
 
 uint64_t SplitMix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -74,6 +84,7 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::OnEnable() {
+    if (simulation_) simulation_->NoteSwitchedOn(this, true);
     if (playOnAwake) Play(false);
 }
 
@@ -81,6 +92,11 @@ void ParticleSystem::OnDisable() {
     state_ = State::Stopped;
     emitting_ = false;
     particles_.clear();
+    if (simulation_) simulation_->NoteSwitchedOn(this, false);
+}
+
+void ParticleSystem::MarkBusy() {
+    if (simulation_) simulation_->NoteBusy(this, true);
 }
 
 void ParticleSystem::OnDestroy() { Unregister(); }
@@ -121,6 +137,7 @@ void ParticleSystem::Play(bool withChildren) {
         if (s.state_ == State::Playing) return;
         if (s.state_ == State::Stopped) s.Restart();
         s.state_ = State::Playing;
+        s.MarkBusy();
     });
 }
 
@@ -129,6 +146,7 @@ void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
         s.state_ = State::Stopped;
         s.emitting_ = false;
         if (behavior == StopBehavior::StopEmittingAndClear) s.particles_.clear();
+        s.MarkBusy();  // paused with particles before: they go on now
     });
 }
 
@@ -183,6 +201,7 @@ void ParticleSystem::Emit(int count) {
     if (maxParticles > 0 && particles_.capacity() < static_cast<size_t>(maxParticles))
         particles_.reserve(static_cast<size_t>(maxParticles));
     for (int i = 0; i < count; ++i) EmitOne();
+    MarkBusy();
 }
 
 void ParticleSystem::EmitBursts(float from, float to) {
@@ -198,13 +217,21 @@ void ParticleSystem::RemoveDead() {
 }
 
 void ParticleSystem::Step(float dt, bool collide) {
-    if (state_ == State::Paused) return;
-    if (state_ == State::Stopped && particles_.empty()) return;
-    for (auto& p : particles_) {
+    if (Idle()) {
+        if (simulation_) simulation_->NoteBusy(this, false);
+        return;
+    }
+    // Age and move, closing up over the dead in the same pass (the living
+    // keep their order; none moves until one has died).
+    Particle* kept = particles_.data();
+    for (Particle& p : particles_) {
         p.remainingLifetime -= dt;
         p.position += p.velocity * dt;
+        if (!(p.remainingLifetime > 0)) continue;
+        if (kept != &p) *kept = p;
+        ++kept;
     }
-    RemoveDead();
+    particles_.resize(static_cast<size_t>(kept - particles_.data()));
     if (state_ == State::Playing && emitting_) {
         const float from = time_;
         float to = time_ + dt;
@@ -237,12 +264,23 @@ void ParticleSystem::Collide() {
     touched_.clear();
     bool killed = false;
     const Transform& tf = transform();
-    for (auto& p : particles_) {
+    // All particles asked at once (nothing runs between them); then, particle
+    // by particle, the objects each touched.
+    std::vector<Vector2>& centers = g_centers;
+    centers.clear();
+    for (const Particle& p : particles_) {
         const Vector3 world = simulationSpace == SimulationSpace::Local ? tf.TransformPoint(p.position) : p.position;
-        hits_.clear();
-        source->OverlapCircle(Vector2{world.x, world.y}, collisionRadius, collidesWith, hits_);
-        if (hits_.empty()) continue;
-        for (GameObject* h : hits_) {
+        centers.push_back({world.x, world.y});
+    }
+    source->OverlapCircles(centers, collisionRadius, collidesWith, g_hits, g_hitCounts);
+    size_t next = 0;
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        Particle& p = particles_[i];
+        const size_t first = next;
+        next += g_hitCounts[i];
+        if (first == next) continue;
+        for (size_t k = first; k < next; ++k) {
+            GameObject* h = g_hits[k];
             if (!h) continue;
             bool seen = false;
             for (const auto& t : touched_)
@@ -279,6 +317,7 @@ int ParticleSystem::GetParticles(std::span<Particle> out) const {
 void ParticleSystem::SetParticles(std::span<const Particle> in) {
     const size_t n = std::min(in.size(), static_cast<size_t>(std::max(0, maxParticles)));
     particles_.assign(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(n));
+    MarkBusy();
 }
 
 }  // namespace engine

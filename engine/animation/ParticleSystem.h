@@ -14,6 +14,11 @@
 // component of the touched object. So one report per touched object per step,
 // however many particles touch it.
 //
+// Busy marks (see ParticleSimulation): switching a system on, and every call
+// that may give an idle one work (Play, Stop, Emit, SetParticles), marks it
+// busy; a step that finds it idle (paused, or stopped with no particles)
+// clears the mark. Any new way out of idle must mark it too.
+//
 // Draws come from a seeded local generator (randomSeed), reseeded whenever the
 // system starts from time 0, so a restart repeats itself exactly.
 #include <cstdint>
@@ -97,7 +102,12 @@ public:
     void OnDestroy() override;
 
 private:
+    friend class ParticleSimulation;
     enum class State { Stopped, Playing, Paused };
+
+    // A step would do nothing.
+    bool Idle() const { return state_ == State::Paused || (state_ == State::Stopped && particles_.empty()); }
+    void MarkBusy();
 
     template <class F> void ForTree(bool withChildren, F&& fn);
     void Restart();
@@ -109,7 +119,6 @@ private:
     void Unregister();
 
     std::vector<Particle> particles_;
-    std::vector<GameObject*> hits_;
     std::vector<Weak<GameObject>> touched_;
     State state_ = State::Stopped;
     bool emitting_ = false;

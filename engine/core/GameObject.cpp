@@ -64,10 +64,12 @@ void GameObject::PropagateActive(bool nowActive) {
     } else {
         for (size_t i = 0; i < components_.size() && !activeInHierarchy_; ++i) {
             Component* c = components_[i].get();
-            rt.StopRoutinesOf(c);
+            // The runtime is asked only where it holds something of the
+            // component: running sequences, a place in the update lists.
+            if (c->firstRoutine_) rt.StopRoutinesOf(c);
             if (c->enabledCalled_) {
                 c->enabledCalled_ = false;
-                rt.SyncLive(c);
+                if (c->inLive_) rt.SyncLive(c);
                 c->OnDisable();
             }
         }

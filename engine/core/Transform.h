@@ -66,6 +66,10 @@ public:
     // Per thread, like the runtime that owns the transforms.
     static uint64_t changes() { return changes_; }
     static void NoteChange() { ++changes_; }
+    // The stamp of this transform's last change while watched (0: none): a
+    // world shape built at stamp S still holds while no transform up its
+    // chain has a later one.
+    uint64_t stamp() const { return stamp_; }
     bool watched() const { return watchers_ != 0; }
     // One more (+1) or one fewer (-1) cache entry reads this transform.
     void Watch(int delta);
@@ -84,7 +88,7 @@ private:
         Wrote();
     }
     void Wrote() {
-        if (watchers_) ++changes_;
+        if (watchers_) stamp_ = ++changes_;
     }
     static inline thread_local uint64_t changes_ = 0;
     GameObject* gameObject_;
@@ -94,6 +98,7 @@ private:
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
     int32_t watchers_ = 0;  // watching cache entries here and below
+    uint64_t stamp_ = 0;
 };
 
 }  // namespace engine

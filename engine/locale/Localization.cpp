@@ -8,6 +8,7 @@
 #include "engine/core/InlineFunction.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/JsonFile.h"
+#include "engine/storage/StoredFile.h"
 
 namespace engine {
 
@@ -103,7 +104,7 @@ std::vector<std::string> Localization::LoadFolder(const std::filesystem::path& f
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        // Shared with the start-up check, which parsed the file already.
+        if (auto text = StoredFile::Read(file).text; text && ReadPlainTerms(file.stem().string(), *text)) continue;
         const JsonFileRead read = ReadJsonFile(file);
         if (!read.readable) {
             problems.push_back("cannot read " + file.string());
@@ -118,9 +119,29 @@ std::vector<std::string> Localization::LoadFolder(const std::filesystem::path& f
 }
 
 std::vector<std::string> Localization::LoadTerms(std::string_view language, std::string_view jsonText) {
+    if (ReadPlainTerms(language, jsonText)) return {};
     auto parsed = ParseJson(jsonText);
     if (!parsed) return {parsed.Error()};
     return LoadTermsFromDocument(language, parsed.Value());
+}
+
+bool Localization::ReadPlainTerms(std::string_view language, std::string_view jsonText) {
+    JsonCursor in(jsonText);
+    if (in.Peek() != '{') return false;
+    Table table;
+    std::string_view key;
+    in.Open('{');
+    for (bool first = true; in.More(first, '}');) {
+        // A term that is not text, or a repeated key, is the document's to report or resolve.
+        if (!in.Name(key) || in.Peek() != '"') return false;
+        auto [term, added] = table.try_emplace(std::string(key));
+        if (!added || !in.ReadString(term->second)) return false;
+    }
+    if (!in.AtEnd()) return false;
+    auto it = tables_.find(language);
+    if (it == tables_.end()) tables_.emplace(std::string(language), std::move(table));
+    else it->second = std::move(table);
+    return true;
 }
 
 std::vector<std::string> Localization::LoadTermsFromDocument(std::string_view language, const Json& terms) {

@@ -92,6 +92,11 @@ public:
     static std::string DeviceLanguage();
 
 private:
+    // Loads the language from text holding only distinct text terms, read
+    // straight into its table; false (nothing changed) for anything else,
+    // which the document then decides.
+    bool ReadPlainTerms(std::string_view language, std::string_view jsonText);
+
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

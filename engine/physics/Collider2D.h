@@ -1,10 +1,10 @@
 #pragma once
 // Base of the 2D colliders. A collider takes part in contacts and queries
 // while it is enabled on an active object (it joins the world in OnEnable
-// and leaves in OnDisable). Its shape is rebuilt from its current size,
-// offset and Transform on every fixed step, and for a query after any of
-// them changed (the setters below tell the world), so a change made by code
-// counts at once. See PhysicsWorld.h for the contact rules.
+// and leaves in OnDisable). The world keeps its shape in world space from its
+// current size, offset and Transform, built again once any of them changed
+// (the setters below tell it; transforms carry a change stamp), so a change
+// made by code counts at once. See PhysicsWorld.h for the contact rules.
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -52,6 +52,7 @@ protected:
     // Every setter of the shape or the trigger flag calls this: the world's
     // query index holds both.
     void Reshaped() {
+        shapeBuilt_ = false;
         if (world_) Transform::NoteChange();
     }
 
@@ -63,7 +64,30 @@ private:
     PhysicsWorld* world_ = nullptr;
     uint32_t index_ = 0;  // in the world's list
     uint32_t rank_ = 0;   // in the world's list by instance id
+    // The world shape and its box, built at Transform stamp shapeStamp_ (see
+    // ShapeHolds).
     WorldShape shape_;
+    b2AABB aabb_{};
+    uint64_t shapeStamp_ = 0;
+    bool shapeBuilt_ = false;  // off when a field of the shape changes
+    // Whether shape_ is what WorldGeometry() would give now: no field of it
+    // changed, and no transform up the chain since it was built.
+    bool ShapeHolds() const {
+        if (!shapeBuilt_) return false;
+        for (const Transform* t = &transform(); t; t = t->parent())
+            if (t->stamp() > shapeStamp_) return false;
+        return true;
+    }
+    // shape_ as it is now.
+    const WorldShape& CurrentShape() {
+        if (!ShapeHolds()) {
+            shape_ = WorldGeometry();
+            aabb_ = shape_.Aabb();
+            shapeStamp_ = Transform::changes();
+            shapeBuilt_ = true;
+        }
+        return shape_;
+    }
     int32_t contacts_ = -1;       // first of its contacts in the world's list
     uint32_t contactSerial_ = 0;  // the world's list that contacts_ points into
     Rigidbody2D* body_ = nullptr;

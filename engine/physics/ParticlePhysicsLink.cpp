@@ -15,7 +15,10 @@ namespace {
 
 class PhysicsParticleSource : public System, public ParticleCollisionSource {
 public:
-    explicit PhysicsParticleSource(Runtime& rt) : world_(rt.Get<PhysicsWorld>()) {}
+    explicit PhysicsParticleSource(Runtime& rt) : world_(rt.Get<PhysicsWorld>()) {
+        found_.reserve(1024);
+        foundCounts_.reserve(1024);
+    }
 
     void OverlapCircle(Vector2 center, float radius, int layerMask, std::vector<GameObject*>& hits) override {
         // Fighters' bodies are triggers: particles see them whatever the query setting.
@@ -23,15 +26,40 @@ public:
         world_.SetQueriesHitTriggers(true);
         world_.OverlapCircleAll(center, radius, found_, layerMask);
         world_.SetQueriesHitTriggers(saved);
-        for (Collider2D* c : found_) {
-            GameObject* go = &c->gameObject();
-            if (std::find(hits.begin(), hits.end(), go) == hits.end()) hits.push_back(go);
+        AddObjects(found_.begin(), found_.end(), hits, 0);
+    }
+
+    void OverlapCircles(std::span<const Vector2> centers, float radius, int layerMask, std::vector<GameObject*>& hits,
+                        std::vector<uint32_t>& counts) override {
+        bool saved = world_.queriesHitTriggers();
+        world_.SetQueriesHitTriggers(true);
+        world_.OverlapCirclesAll(centers, radius, layerMask, found_, foundCounts_);
+        world_.SetQueriesHitTriggers(saved);
+        hits.clear();
+        counts.clear();
+        auto next = found_.begin();
+        for (const uint32_t n : foundCounts_) {
+            const size_t before = hits.size();
+            AddObjects(next, next + n, hits, before);
+            next += n;
+            counts.push_back(static_cast<uint32_t>(hits.size() - before));
         }
     }
 
 private:
+    using Found = std::vector<Collider2D*>::const_iterator;
+    // Appends the objects of [first, last) to `hits`, each once from `from` on.
+    static void AddObjects(Found first, Found last, std::vector<GameObject*>& hits, size_t from) {
+        for (Found c = first; c != last; ++c) {
+            GameObject* go = &(*c)->gameObject();
+            if (std::find(hits.begin() + static_cast<std::ptrdiff_t>(from), hits.end(), go) == hits.end())
+                hits.push_back(go);
+        }
+    }
+
     PhysicsWorld& world_;
     std::vector<Collider2D*> found_;
+    std::vector<uint32_t> foundCounts_;
 };
 
 }  // namespace

@@ -92,6 +92,11 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     near_.reserve(kRoomFor);
     pending_.reserve(64);
     hits_.reserve(64);
+    // A particle burst's circles (OverlapCirclesAll).
+    for (auto* v : {&circleHits_, &circleHitsByCircle_}) v->reserve(1024);
+    circleBoxes_.reserve(1024);
+    circleShapes_.reserve(1024);
+    circleStart_.reserve(1025);
     groups_.reserve(kGroups);
     bodySlots_.assign(kFewestBodySlots, BodySlot{nullptr, nullptr});
     hook_ = runtime_.AddHook(Phase::Physics, [this] { Step(runtime_.time().fixedDeltaTime); });
@@ -165,6 +170,7 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     c->active_ = false;  // joins the contacts at the next step
     c->contactSerial_ = 0;
     c->bodySlotEpoch_ = 0;
+    c->shapeBuilt_ = false;  // its transforms were not watched while it was out
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
@@ -369,33 +375,43 @@ void PhysicsWorld::Sync() {
     // Boxes grow by more than any touching distance, so every pair that can touch overlaps.
     const float grow = contactOffset_ + 1e-3f;
     int counts[kGroups] = {};
+    uint64_t used = 0;
     resting_.clear();
     RankColliders();
     for (Collider2D* c : colliders_) {
         if (!c) continue;
         c->body_ = LookUpBody(*c);
         c->active_ = !c->body_ || c->body_->simulated_;
-        c->shape_ = c->WorldGeometry();
         if (!c->active_) {
             resting_.push_back(c);
             continue;
         }
+        c->CurrentShape();  // built again only when it changed
         int layer = c->gameObject().layer();
         c->group_ = static_cast<uint8_t>(ValidLayer(layer) ? layer : kGroups - 1);
         ++counts[c->group_];
+        used |= uint64_t{1} << c->group_;
     }
-    groupStart_[0] = 0;
-    for (int g = 0; g < kGroups; ++g) groupStart_[g + 1] = groupStart_[g] + counts[g];
-    const auto active = static_cast<size_t>(groupStart_[kGroups]);
+    // Only the groups with boxes are laid out (a fight uses a few of the 33).
+    groupMask_ = used;
+    groups_.clear();
+    int fill[kGroups];
+    int start = 0;
+    for (uint64_t m = used; m; m &= m - 1) {
+        const int g = std::countr_zero(m);
+        groups_.push_back(g);
+        groupBegin_[g] = fill[g] = start;
+        start += counts[g];
+        groupEnd_[g] = start;
+    }
+    const auto active = static_cast<size_t>(start);
     boxes_.resize(active);
     shapes_.resize(active);
     near_.resize(active);
-    int fill[kGroups];
-    std::copy(groupStart_, groupStart_ + kGroups, fill);
     uint32_t shape = 0;
     for (Collider2D* c : colliders_) {
         if (!c || !c->active_) continue;
-        b2AABB box = c->shape_.Aabb();
+        const b2AABB& box = c->aabb_;
         shapes_[shape] = c->shape_;
         Rigidbody2D* body = c->body_;
         uint8_t flags = static_cast<uint8_t>((c->isTrigger_ ? kTriggerBox : 0) | (IsStatic(body) ? kStaticBox : 0) |
@@ -404,15 +420,13 @@ void PhysicsWorld::Sync() {
                                                           box.lowerBound.y - grow, box.upperBound.y + grow,
                                                           shape++, c->rank_, c, body, c->GetInstanceID(), flags};
     }
-    groups_.clear();
-    for (int g = 0; g < kGroups; ++g) {
-        groupWidth_[g] = 0;
-        if (counts[g] == 0) continue;
-        groups_.push_back(g);
-        Box* first = boxes_.data() + groupStart_[g];
-        Box* last = boxes_.data() + groupStart_[g + 1];
+    for (const int g : groups_) {
+        Box* first = boxes_.data() + groupBegin_[g];
+        Box* last = boxes_.data() + groupEnd_[g];
         SortNearlySorted(first, last, [](const Box& x, const Box& y) { return x.minX < y.minX; });
-        for (const Box* b = first; b < last; ++b) groupWidth_[g] = std::max(groupWidth_[g], b->maxX - b->minX);
+        float width = 0;
+        for (const Box* b = first; b < last; ++b) width = std::max(width, b->maxX - b->minX);
+        groupWidth_[g] = width;
     }
     // The list follows the boxes, so next step's boxes come nearly sorted.
     size_t k = 0;
@@ -439,9 +453,12 @@ void PhysicsWorld::FindPairs() {
     scratch_.clear();
     stats_.testedPairs = 0;
     stats_.candidatePairs = 0;
-    for (size_t i = 0; i < groups_.size(); ++i)
-        for (size_t j = i; j < groups_.size(); ++j)
-            if (GroupsMeet(groups_[i], groups_[j])) Sweep(groups_[i], groups_[j]);
+    for (size_t i = 0; i < groups_.size(); ++i) {
+        const int g = groups_[i];
+        if (groupEnd_[g] - groupBegin_[g] > 1 && GroupsMeet(g, g)) Sweep(g, g);
+        for (size_t j = i + 1; j < groups_.size(); ++j)
+            if (GroupsMeet(g, groups_[j])) Sweep(g, groups_[j]);
+    }
     // Pair order: creation order of the lower collider, then of the other,
     // i.e. by the two ranks (see RankColliders): a counting sort by the
     // higher rank, then a stable one by the lower, two passes over the
@@ -467,10 +484,10 @@ void PhysicsWorld::FindPairs() {
 }
 
 void PhysicsWorld::Sweep(int groupA, int groupB) {
-    const Box* a = boxes_.data() + groupStart_[groupA];
-    const Box* b = boxes_.data() + groupStart_[groupB];
-    const int na = groupStart_[groupA + 1] - groupStart_[groupA];
-    const int nb = groupStart_[groupB + 1] - groupStart_[groupB];
+    const Box* a = boxes_.data() + groupBegin_[groupA];
+    const Box* b = boxes_.data() + groupBegin_[groupB];
+    const int na = groupEnd_[groupA] - groupBegin_[groupA];
+    const int nb = groupEnd_[groupB] - groupBegin_[groupB];
     int* near = near_.data();
     // The boxes of `list` from `from` on that start within `box` and overlap it in y.
     auto collect = [near](const Box& box, const Box* list, int from, int count) {
@@ -557,7 +574,7 @@ void PhysicsWorld::Resolve() {
         if (!dynA && !dynB) continue;
         // Earlier pushes may have moved either side: measure again.
         WorldShape::Contact c;
-        if (!WorldShape::Touch(p.a->WorldGeometry(), p.b->WorldGeometry(), 0.0f, c)) continue;
+        if (!WorldShape::Touch(p.a->CurrentShape(), p.b->CurrentShape(), 0.0f, c)) continue;
         float depth = -c.separation;
         Vector2 n = c.normal;
         float shareA = dynA ? (dynB ? 0.5f : 1.0f) : 0.0f;
@@ -753,21 +770,25 @@ bool PhysicsWorld::QueryEligible(const Collider2D& c, int layerMask) const {
     return !body || body->simulated_;
 }
 
-int PhysicsWorld::Overlap(const WorldShape& query, Vector2 centre, int layerMask) {
-    hits_.clear();
+void PhysicsWorld::UpdateQueryIndex() {
     // The last boxes, when nothing they hold has changed since (see Transform::changes);
     // built again otherwise. Colliders that joined since come after them in the list.
     if (!indexValid_ || indexStamp_ != Transform::changes()) {
         Sync();
         ++stats_.queryBuilds;
     }
+}
+
+int PhysicsWorld::Overlap(const WorldShape& query, Vector2 centre, int layerMask) {
+    hits_.clear();
+    UpdateQueryIndex();
     b2AABB q = query.Aabb();
     q.lowerBound -= b2Vec2(kTouchMargin, kTouchMargin);
     q.upperBound += b2Vec2(kTouchMargin, kTouchMargin);
-    for (uint32_t mask = static_cast<uint32_t>(layerMask); mask; mask &= mask - 1) {
+    for (uint64_t mask = static_cast<uint32_t>(layerMask) & groupMask_; mask; mask &= mask - 1) {
         const int g = std::countr_zero(mask);
-        const Box* first = boxes_.data() + groupStart_[g];
-        const Box* last = boxes_.data() + groupStart_[g + 1];
+        const Box* first = boxes_.data() + groupBegin_[g];
+        const Box* last = boxes_.data() + groupEnd_[g];
         // No box of the group is wider than groupWidth_: those left of this start end before the query.
         const float from = q.lowerBound.x - groupWidth_[g];
         first = std::partition_point(first, last, [from](const Box& b) { return b.minX < from; });
@@ -783,7 +804,7 @@ int PhysicsWorld::Overlap(const WorldShape& query, Vector2 centre, int layerMask
     for (size_t i = boxes_.size(); i < colliders_.size(); ++i) {
         Collider2D* c = colliders_[i];
         if (!c || !QueryEligible(*c, layerMask)) continue;
-        WorldShape s = c->WorldGeometry();
+        const WorldShape& s = c->CurrentShape();
         WorldShape::Contact contact;
         if (!WorldShape::Touch(query, s, kTouchMargin, contact)) continue;
         hits_.push_back({s.DistanceTo(centre), c->GetInstanceID(), c});
@@ -807,6 +828,91 @@ int PhysicsWorld::OverlapCircleAll(Vector2 point, float radius, std::vector<Coll
     Overlap(WorldShape::Circle(f, {}, radius), point, layerMask);
     for (const Hit& h : hits_) out.push_back(h.collider);
     return static_cast<int>(out.size());
+}
+
+void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float radius, int layerMask,
+                                     std::vector<Collider2D*>& out, std::vector<uint32_t>& counts) {
+    out.clear();
+    counts.assign(centres.size(), 0);
+    if (centres.empty()) return;
+    UpdateQueryIndex();
+    // Each circle's shape and box as Overlap makes them, the boxes by minX.
+    circleShapes_.clear();
+    circleBoxes_.clear();
+    for (size_t i = 0; i < centres.size(); ++i) {
+        ShapeFrame f;
+        f.origin = centres[i];
+        const WorldShape& q = circleShapes_.emplace_back(WorldShape::Circle(f, {}, radius));
+        const b2AABB box = q.Aabb();
+        circleBoxes_.push_back({box.lowerBound.x - kTouchMargin, box.upperBound.x + kTouchMargin,
+                                box.lowerBound.y - kTouchMargin, box.upperBound.y + kTouchMargin,
+                                static_cast<uint32_t>(i)});
+    }
+    std::sort(circleBoxes_.begin(), circleBoxes_.end(), [](const CircleBox& x, const CircleBox& y) {
+        return x.minX < y.minX || (x.minX == y.minX && x.circle < y.circle);
+    });
+    // The hits of every circle, found in any order: each circle's are put in
+    // Overlap's order (distance, then id: one order whatever the finding).
+    circleHits_.clear();
+    auto test = [&](const CircleBox& q, const Box& b) {
+        if (!b.c || (!queriesHitTriggers_ && (b.flags & kTriggerBox))) return;
+        const WorldShape& s = shapes_[b.shape];
+        WorldShape::Contact contact;
+        if (!WorldShape::Touch(circleShapes_[q.circle], s, kTouchMargin, contact)) return;
+        circleHits_.push_back({q.circle, {s.DistanceTo(centres[q.circle]), b.id, b.c}});
+    };
+    const auto overlapY = [](float minA, float maxA, float minB, float maxB) { return minA <= maxB && minB <= maxA; };
+    const CircleBox* cs = circleBoxes_.data();
+    const int nc = static_cast<int>(circleBoxes_.size());
+    for (uint64_t mask = static_cast<uint32_t>(layerMask) & groupMask_; mask; mask &= mask - 1) {
+        const int g = std::countr_zero(mask);
+        // From the first box that may reach the leftmost circle (as Overlap: none is wider than groupWidth_).
+        const Box* last = boxes_.data() + groupEnd_[g];
+        const float from = cs[0].minX - groupWidth_[g];
+        const Box* bs = std::partition_point(static_cast<const Box*>(boxes_.data() + groupBegin_[g]), last,
+                                             [from](const Box& b) { return b.minX < from; });
+        const int nb = static_cast<int>(last - bs);
+        // Two lists by minX (as Sweep): each box meets the boxes of the other list that start within it.
+        int i = 0, j = 0;
+        while (i < nc && j < nb) {
+            if (cs[i].minX <= bs[j].minX) {
+                for (int k = j; k < nb && bs[k].minX <= cs[i].maxX; ++k)
+                    if (overlapY(cs[i].minY, cs[i].maxY, bs[k].minY, bs[k].maxY)) test(cs[i], bs[k]);
+                ++i;
+            } else {
+                for (int k = i; k < nc && cs[k].minX <= bs[j].maxX; ++k)
+                    if (overlapY(cs[k].minY, cs[k].maxY, bs[j].minY, bs[j].maxY)) test(cs[k], bs[j]);
+                ++j;
+            }
+        }
+    }
+    for (size_t i = boxes_.size(); i < colliders_.size(); ++i) {
+        Collider2D* c = colliders_[i];
+        if (!c || !QueryEligible(*c, layerMask)) continue;
+        const WorldShape& s = c->CurrentShape();
+        for (size_t k = 0; k < centres.size(); ++k) {
+            WorldShape::Contact contact;
+            if (!WorldShape::Touch(circleShapes_[k], s, kTouchMargin, contact)) continue;
+            circleHits_.push_back({static_cast<uint32_t>(k), {s.DistanceTo(centres[k]), c->GetInstanceID(), c}});
+        }
+    }
+    // By circle (counting), then each circle's nearest first.
+    for (const CircleHit& h : circleHits_) ++counts[h.circle];
+    circleHitsByCircle_.resize(circleHits_.size());
+    std::vector<uint32_t>& at = circleStart_;
+    at.assign(centres.size() + 1, 0);
+    for (size_t k = 0; k < centres.size(); ++k) at[k + 1] = at[k] + counts[k];
+    for (const CircleHit& h : circleHits_) circleHitsByCircle_[at[h.circle]++] = h;
+    size_t from = 0;
+    for (size_t k = 0; k < centres.size(); ++k) {
+        const auto first = circleHitsByCircle_.begin() + static_cast<std::ptrdiff_t>(from);
+        const auto last = first + counts[k];
+        std::sort(first, last, [](const CircleHit& x, const CircleHit& y) {
+            return x.hit.distance < y.hit.distance || (x.hit.distance == y.hit.distance && x.hit.id < y.hit.id);
+        });
+        for (auto h = first; h != last; ++h) out.push_back(h->hit.collider);
+        from += counts[k];
+    }
 }
 
 static ShapeFrame BoxFrame(Vector2 point, float angle) {
@@ -841,7 +947,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
     uint64_t bestId = 0;
     for (Collider2D* c : colliders_) {
         if (!c || !QueryEligible(*c, layerMask)) continue;
-        WorldShape s = c->WorldGeometry();
+        const WorldShape& s = c->CurrentShape();
         float fraction;
         Vector2 normal;
         if (s.DistanceTo(origin) <= 0.0f) {

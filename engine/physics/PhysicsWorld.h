@@ -5,7 +5,8 @@
 //   1. bodies move: dynamic ones gain gravity x gravity scale, then every
 //      simulated dynamic or kinematic body moves by its velocity (or to its
 //      MovePosition target); frozen axes keep their position and velocity 0;
-//   2. every collider's world shape and box are rebuilt; boxes are grouped by
+//   2. every collider's box is laid out (its world shape built again only
+//      when its fields or a transform up its chain changed); boxes are grouped by
 //      layer and swept along x, only for pairs of layers the matrix lets
 //      meet (ignored pairs cost nothing); the pairs whose boxes overlap are
 //      filtered and tested (b2Distance, or directly for two circles);
@@ -79,6 +80,7 @@
 // lists stay in order). Settings (gravity, layer matrix, query flag)
 // belong to this world, so each runtime starts from the defaults.
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -121,6 +123,12 @@ public:
     Collider2D* OverlapBox(Vector2 point, Vector2 size, float angle, int layerMask);
     int OverlapBoxAll(Vector2 point, Vector2 size, float angle, std::vector<Collider2D*>& out, int layerMask);
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask);
+    // Circles of one radius, each answered as OverlapCircleAll would, one
+    // circle after the other in `out` (cleared first), `counts[i]` colliders
+    // for circle i. One sweep of the circles over the boxes answers them all
+    // (a particle burst asks hundreds at once).
+    void OverlapCirclesAll(std::span<const Vector2> centres, float radius, int layerMask,
+                           std::vector<Collider2D*>& out, std::vector<uint32_t>& counts);
 
     struct Stats {
         int colliders = 0;
@@ -216,6 +224,7 @@ private:
     bool GroupsMeet(int a, int b) const;
     bool QueryEligible(const Collider2D& c, int layerMask) const;
     int Overlap(const WorldShape& query, Vector2 centre, int layerMask);
+    void UpdateQueryIndex();  // the boxes and shapes, built again if something they hold changed
     Vector2 VelocityOf(const Collider2D& c) const;
     void MoveBody(Rigidbody2D& b, Vector2 delta);
     size_t HomeSlot(const GameObject* go) const;  // where its probe starts
@@ -251,7 +260,9 @@ private:
     std::vector<WorldShape> shapes_;      // this step's shapes of the boxes
     std::vector<int> near_;               // a sweep's boxes that overlap one box
     std::vector<Collider2D*> resting_;    // colliders out of this step's contacts
-    int groupStart_[kGroups + 1] = {};
+    // This step's groups with boxes (bit g); only their entries below hold.
+    uint64_t groupMask_ = 0;
+    int groupBegin_[kGroups] = {}, groupEnd_[kGroups] = {};  // in boxes_
     float groupWidth_[kGroups] = {};  // the widest box of each group
     // The boxes and shapes answer queries while the change stamp they were
     // built at holds (Transform::changes: moves, reparenting, layer, shape,
@@ -259,6 +270,18 @@ private:
     uint64_t indexStamp_ = 0;
     bool indexValid_ = false;
     std::vector<Hit> hits_;
+    struct CircleBox {  // a circle of OverlapCirclesAll, as a box of the sweep
+        float minX, maxX, minY, maxY;
+        uint32_t circle;
+    };
+    struct CircleHit {
+        uint32_t circle;
+        Hit hit;
+    };
+    std::vector<CircleBox> circleBoxes_;
+    std::vector<WorldShape> circleShapes_;
+    std::vector<CircleHit> circleHits_, circleHitsByCircle_;
+    std::vector<uint32_t> circleStart_;  // where each circle's hits start in circleHitsByCircle_
     std::vector<Pair> touching_;  // by key
     std::vector<Pair> current_;
     struct Found {  // a touching pair found this step, to be put in pair order

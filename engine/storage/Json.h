@@ -220,6 +220,158 @@ void JsonReadNext(const Json& object, std::size_t& next, const char* name, T& va
     FromJsonValue(members[at].second, value);
 }
 
+// Reads JSON text a value at a time, straight into the caller's own
+// structures (ReadJsonValue), by the grammar and limits of ParseJson's fast
+// reader (JsonReader.h). Any fault (a syntax error, or anything that reader
+// leaves to the slow path: a byte-order mark, nesting past JsonMaxDepth, a
+// number out of double range) makes every later call fail, and the caller
+// goes back to the document. Objects and arrays are walked as
+//
+//     if (!in.Open('{')) return false;
+//     for (bool first = true; in.More(first, '}');) { in.Name(name); ... read the value ... }
+//     return in.Ok();
+class JsonCursor {
+public:
+    explicit JsonCursor(std::string_view text);
+
+    bool Ok() const { return ok_; }
+    // The first byte of the next value ('{', '[', '"', 't', 'f', 'n', '-' or a
+    // digit), whitespace skipped; 0 at the end or after a fault.
+    char Peek();
+    // Enters the object or array that starts with `open` ('{' or '[').
+    bool Open(char open);
+    // True while another member or element follows; false at the container's
+    // `close` (consumed) or at a fault.
+    bool More(bool& first, char close);
+    // A member's name and its ':'. The name stays valid until the next call.
+    bool Name(std::string_view& name);
+    // A string value into `out` (replaced).
+    bool ReadString(std::string& out);
+    // A string value, valid until the next call.
+    bool ReadStringView(std::string_view& out);
+    // A number, true, false or null, typed as the document would type it.
+    bool ReadScalar(Json& out);
+    // Any value, built as the document would hold it.
+    bool ReadTree(Json& out);
+    // Any value, checked and passed over.
+    bool Skip();
+    // Nothing but whitespace is left, every container closed.
+    bool AtEnd();
+
+private:
+    bool Fail() { return ok_ = false; }
+    void SkipSpace();
+
+    const char* p_;
+    const char* end_;
+    std::size_t depth_ = 0;  // containers open around the next value
+    bool ok_ = true;
+    std::string decoded_;  // the last string with escapes or non-ASCII bytes
+};
+
+namespace detail {
+// FromJsonValue that reports a type mismatch as false.
+template <class T>
+bool TryFromJsonValue(const Json& json, T& out) {
+    try {
+        FromJsonValue(json, out);
+        return true;
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
+}
+}  // namespace detail
+
+// Reads the next value into `out` as FromJsonValue would convert its document
+// (records through the read_json their OMBRELUX_JSON_RECORD defines; other
+// types with a from_json of their own through the value's document). False
+// when it gives up: a fault, a value FromJsonValue would refuse, or a name
+// repeated in an object (which the document resolves its own way); `out` is
+// then partly written and the caller starts again from the document.
+template <class T>
+bool ReadJsonValue(JsonCursor& in, T& out) {
+    // A value of the wrong kind for a string, an array or an object is one
+    // FromJsonValue refuses: given up at once.
+    const char next = in.Peek();
+    if constexpr (requires { read_json(in, out, std::type_identity<T>{}); }) {
+        // The tag takes only T's own read_json, never a base class's.
+        return next == '{' && read_json(in, out, std::type_identity<T>{});
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return next == '"' && in.ReadString(out);
+    } else if constexpr (detail::IsVector<T>::value) {
+        if (next != '[') return false;
+        T items;
+        in.Open('[');
+        for (bool first = true; in.More(first, ']');) {
+            typename T::value_type item{};
+            if (!ReadJsonValue(in, item)) return false;
+            items.push_back(std::move(item));
+        }
+        if (!in.Ok()) return false;
+        out = std::move(items);
+        return true;
+    } else if constexpr (detail::IsStringMap<T>::value) {
+        if (next != '{') return false;
+        T items;
+        in.Open('{');
+        std::string_view name;
+        for (bool first = true; in.More(first, '}');) {
+            if (!in.Name(name)) return false;
+            std::string key(name);
+            typename T::mapped_type item{};
+            if (!ReadJsonValue(in, item) || !items.emplace(std::move(key), std::move(item)).second) return false;
+        }
+        if (!in.Ok()) return false;
+        out = std::move(items);
+        return true;
+    } else {
+        Json value;
+        // A scalar's document allocates nothing; anything else is built as
+        // the document would hold it and converted as FromJsonValue converts it.
+        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+            if (next == '{' || next == '[' || next == '"') return false;
+            return in.ReadScalar(value) && detail::TryFromJsonValue(value, out);
+        }
+        return in.ReadTree(value) && detail::TryFromJsonValue(value, out);
+    }
+}
+
+// A record's members read in the file's order; `read(i)` reads the value of
+// names[i]. Names are compared where the last one found ended first (files
+// list members in their declared order). Unknown members are passed over; a
+// repeated one gives up.
+template <std::size_t N, class ReadMember>
+bool ReadJsonRecord(JsonCursor& in, const std::string_view (&names)[N], ReadMember&& read) {
+    if (!in.Open('{')) return false;
+    bool seen[N] = {};
+    std::size_t next = 0;
+    std::string_view name;
+    for (bool first = true; in.More(first, '}');) {
+        if (!in.Name(name)) return false;
+        std::size_t at = next;
+        if (at >= N || names[at] != name) at = static_cast<std::size_t>(std::find(names, names + N, name) - names);
+        if (at == N) {
+            if (!in.Skip()) return false;
+            continue;
+        }
+        if (seen[at]) return false;
+        seen[at] = true;
+        next = at + 1;
+        if (!read(at)) return false;
+    }
+    return in.Ok();
+}
+
+// The whole text read straight into a T, or nothing when ReadJsonValue gives
+// up (FromJsonText then decides from the document).
+template <class T>
+std::optional<T> ReadJsonText(std::string_view text) {
+    JsonCursor in(text);
+    T value{};
+    if (!ReadJsonValue(in, value) || !in.AtEnd()) return std::nullopt;
+    return value;
+}
+
 // Compact JSON text of a value.
 template <class T>
 std::string ToJsonText(const T& value) {
@@ -229,6 +381,7 @@ std::string ToJsonText(const T& value) {
 // Parses and converts; a syntax or type error gives an error result.
 template <class T>
 ParseResult<T> FromJsonText(std::string_view text) {
+    if (auto direct = ReadJsonText<T>(text)) return ParseResult<T>(std::move(*direct));
     auto parsed = ParseJson(text);
     if (!parsed) return ParseResult<T>::Failure(parsed.Error());
     try {
@@ -244,8 +397,28 @@ ParseResult<T> FromJsonText(std::string_view text) {
 
 #define OMBRELUX_JSON_WRITE_MEMBER(member) ::engine::JsonWrite(json, #member, value.member);
 #define OMBRELUX_JSON_READ_MEMBER(member) ::engine::JsonReadNext(json, next, #member, value.member);
+#define OMBRELUX_JSON_MEMBER_NAME(member) std::string_view(#member),
+#define OMBRELUX_JSON_READ_MEMBER_AT(member) \
+    if (at == i++) return ::engine::ReadJsonValue(in, value.member);
 
-// Defines to_json / from_json for a record, members in the order given.
+// Defines read_json for a type that writes its own to_json / from_json:
+// reads the members named (public members of Type) straight from text as its
+// from_json reads them, one JsonRead each. Placed after the type, in its
+// header, so every reader of the type sees it.
+#define OMBRELUX_JSON_READER(Type, ...)                                                              \
+    [[maybe_unused]] inline bool read_json(::engine::JsonCursor& in, Type& value,                   \
+                                           std::type_identity<Type>) {                              \
+        static constexpr std::string_view names[] = {                                                \
+            NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(OMBRELUX_JSON_MEMBER_NAME, __VA_ARGS__))};      \
+        return ::engine::ReadJsonRecord(in, names, [&](std::size_t at) {                             \
+            std::size_t i = 0;                                                                       \
+            NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(OMBRELUX_JSON_READ_MEMBER_AT, __VA_ARGS__))     \
+            return false;                                                                            \
+        });                                                                                          \
+    }
+
+// Defines to_json / from_json for a record, members in the order given, and
+// read_json, which reads it straight from text (ReadJsonValue).
 #define OMBRELUX_JSON_RECORD(Type, ...)                                                              \
     [[maybe_unused]] inline void to_json(::engine::Json& json, const Type& value) {                  \
         json = ::engine::Json::object();                                                             \
@@ -257,4 +430,5 @@ ParseResult<T> FromJsonText(std::string_view text) {
                                                               std::string(json.type_name()), &json); \
         [[maybe_unused]] std::size_t next = 0;                                                       \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(OMBRELUX_JSON_READ_MEMBER, __VA_ARGS__))            \
-    }
+    }                                                                                                \
+    OMBRELUX_JSON_READER(Type, __VA_ARGS__)

@@ -10,6 +10,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::detail {
 
 namespace {
@@ -28,12 +32,33 @@ struct ByteClasses {
 };
 constexpr ByteClasses kBytes;
 
+// The end of the plain run of string bytes from p: the first quote,
+// backslash, control or non-ASCII byte, or `end`. Sixteen bytes a step where
+// SSE2 is there (every x86-64): as signed bytes, "below 0x20" takes in the
+// controls and every byte from 0x80 up in one compare.
+const char* PlainRunEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\'), space = _mm_set1_epi8(0x20);
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i stop =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)), _mm_cmplt_epi8(v, space));
+        if (const int mask = _mm_movemask_epi8(stop)) return p + __builtin_ctz(static_cast<unsigned>(mask));
+        p += 16;
+    }
+#endif
+    while (p != end && kBytes.plain[static_cast<unsigned char>(*p)]) ++p;
+    return p;
+}
+
 // kBuild false: the same grammar and the same limits, but nothing is built
 // (the values it is handed stay as they are), for a syntax check.
 template <bool kBuild>
 class Reader {
 public:
     explicit Reader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+    Reader(const char* p, const char* end) : p_(p), end_(end) {}
+    const char* At() const { return p_; }
 
     bool Document(Json& out) {
         // A byte-order mark (which nlohmann skips) is left to the slow path.
@@ -44,6 +69,9 @@ public:
     }
 
 private:
+    // The cursor reads values one at a time through the same grammar.
+    friend class engine::JsonCursor;
+
     void SkipSpace() {
         while (p_ != end_ && kBytes.space[static_cast<unsigned char>(*p_)]) ++p_;
     }
@@ -254,7 +282,7 @@ private:
         for (;;) {
             // The plain run up to a quote, an escape, a control or a non-ASCII byte.
             const char* run = p_;
-            while (p_ != end_ && kBytes.plain[static_cast<unsigned char>(*p_)]) ++p_;
+            p_ = PlainRunEnd(p_, end_);
             if constexpr (kBuild) s.append(run, p_);
             if (p_ == end_) return false;
             const auto c = static_cast<unsigned char>(*p_);
@@ -360,3 +388,112 @@ bool ScanJsonFast(std::string_view text) {
 }
 
 }  // namespace engine::detail
+
+namespace engine {
+
+using detail::kBytes;
+using detail::PlainRunEnd;
+using detail::Reader;
+
+JsonCursor::JsonCursor(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {
+    // A byte-order mark is left to the document, as the fast reader leaves it.
+    if (p_ != end_ && static_cast<unsigned char>(*p_) == 0xEF) ok_ = false;
+}
+
+void JsonCursor::SkipSpace() {
+    while (p_ != end_ && kBytes.space[static_cast<unsigned char>(*p_)]) ++p_;
+}
+
+char JsonCursor::Peek() {
+    SkipSpace();
+    return ok_ && p_ != end_ ? *p_ : '\0';
+}
+
+bool JsonCursor::Open(char open) {
+    if (Peek() != open || depth_ + 1 > JsonMaxDepth) return Fail();
+    ++p_;
+    ++depth_;
+    return true;
+}
+
+bool JsonCursor::More(bool& first, char close) {
+    if (!ok_) return false;
+    SkipSpace();
+    if (p_ == end_) return Fail();
+    const bool wasFirst = first;
+    first = false;
+    if (*p_ == close) {
+        ++p_;
+        --depth_;
+        return false;
+    }
+    if (wasFirst) return true;
+    if (*p_ != ',') return Fail();
+    ++p_;
+    return true;
+}
+
+bool JsonCursor::Name(std::string_view& name) {
+    if (!ReadStringView(name)) return false;
+    SkipSpace();
+    if (p_ == end_ || *p_ != ':') return Fail();
+    ++p_;
+    return true;
+}
+
+bool JsonCursor::ReadStringView(std::string_view& out) {
+    if (Peek() != '"') return Fail();
+    // Most strings are plain ASCII: taken where they stand in the text.
+    const char* begin = p_ + 1;
+    const char* q = PlainRunEnd(begin, end_);
+    if (q != end_ && *q == '"') {
+        out = std::string_view(begin, static_cast<std::size_t>(q - begin));
+        p_ = q + 1;
+        return true;
+    }
+    Reader<true> reader(p_, end_);
+    decoded_.clear();
+    if (!reader.String(decoded_)) return Fail();
+    p_ = reader.At();
+    out = decoded_;
+    return true;
+}
+
+bool JsonCursor::ReadString(std::string& out) {
+    if (Peek() != '"') return Fail();
+    Reader<true> reader(p_, end_);
+    out.clear();
+    if (!reader.String(out)) return Fail();
+    p_ = reader.At();
+    return true;
+}
+
+bool JsonCursor::ReadScalar(Json& out) {
+    const char c = Peek();
+    if (c == '\0' || c == '{' || c == '[' || c == '"') return Fail();
+    return ReadTree(out);
+}
+
+bool JsonCursor::ReadTree(Json& out) {
+    if (!ok_) return false;
+    Reader<true> reader(p_, end_);
+    if (!reader.Value(out, depth_)) return Fail();
+    p_ = reader.At();
+    return true;
+}
+
+bool JsonCursor::Skip() {
+    if (!ok_) return false;
+    Reader<false> reader(p_, end_);
+    Json nothing;
+    if (!reader.Value(nothing, depth_)) return Fail();
+    p_ = reader.At();
+    return true;
+}
+
+bool JsonCursor::AtEnd() {
+    SkipSpace();
+    return ok_ && depth_ == 0 && p_ == end_;
+}
+
+}  // namespace engine

@@ -42,6 +42,40 @@ void from_json(const engine::Json& json, CharacterPrivateData& value) {
     }
 }
 
+bool read_json(engine::JsonCursor& in, CharacterPrivateData& value, std::type_identity<CharacterPrivateData>) {
+    static constexpr std::string_view names[] = {"name",   "strName", "assetReferenceIdle", "atk",
+                                                 "maxHp",  "maxPower", "crit",              "listTagEffect"};
+    return engine::ReadJsonRecord(in, names, [&](std::size_t at) {
+        switch (at) {
+            case 0: return engine::ReadJsonValue(in, value.name);
+            case 1: return engine::ReadJsonValue(in, value.strName);
+            case 2: return engine::ReadJsonValue(in, value.assetReferenceIdle);
+            case 3: return engine::ReadJsonValue(in, value.atk);
+            case 4: return engine::ReadJsonValue(in, value.maxHp);
+            case 5: return engine::ReadJsonValue(in, value.maxPower);
+            case 6: return engine::ReadJsonValue(in, value.crit);
+            default: break;
+        }
+        // listTagEffect, as from_json reads it.
+        if (!in.Open('[')) return false;
+        value.listTagEffect.clear();
+        for (bool first = true; in.More(first, ']');) {
+            EffectEnum key{};
+            if (in.Peek() == '"') {
+                std::string_view keyName;
+                if (!in.ReadStringView(keyName)) return false;
+                auto named = EffectEnumFromName(keyName);
+                if (!named) return false;
+                key = *named;
+            } else if (!engine::ReadJsonValue(in, key)) {
+                return false;
+            }
+            value.listTagEffect.push_back(key);
+        }
+        return in.Ok();
+    });
+}
+
 std::vector<std::string> CharacterPrivateData::Validate(const std::string& where) const {
     std::vector<std::string> errors;
     auto fail = [&](const std::string& what) { errors.push_back(where + ": " + what); };

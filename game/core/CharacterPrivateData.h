@@ -25,3 +25,4 @@ struct CharacterPrivateData {
 // Effect keys are written as integers; reading also takes their names.
 void to_json(engine::Json& json, const CharacterPrivateData& value);
 void from_json(const engine::Json& json, CharacterPrivateData& value);
+bool read_json(engine::JsonCursor& in, CharacterPrivateData& value, std::type_identity<CharacterPrivateData>);

@@ -21,3 +21,4 @@ public:
 
 void to_json(engine::Json& json, const CreepData& value);
 void from_json(const engine::Json& json, CreepData& value);
+OMBRELUX_JSON_READER(CreepData, listCreep)

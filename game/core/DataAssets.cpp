@@ -2,6 +2,7 @@
 #include "engine/assets/AssetFolder.h"
 
 #include "engine/storage/JsonFile.h"
+#include "engine/storage/StoredFile.h"
 
 namespace {
 std::filesystem::path& RootOverride() {
@@ -34,6 +35,10 @@ engine::ParseResult<std::shared_ptr<const engine::Json>> DataAssets::Document(st
     if (!read.readable) return Result::Failure(path.string() + ": cannot be read (" + read.error + ")");
     if (!read.document) return Result::Failure(path.string() + ": " + read.error);
     return Result(std::move(read.document));
+}
+
+std::optional<std::string> DataAssets::Text(std::string_view name) {
+    return engine::StoredFile::Read(PathOf(name)).text;
 }
 
 std::string DataAssets::Problems(std::string_view name, const std::vector<std::string>& problems) {

@@ -4,6 +4,7 @@
 // can take this over; callers only name the asset.)
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,9 +27,16 @@ public:
     // One message listing the problems found in an asset.
     static std::string Problems(std::string_view name, const std::vector<std::string>& problems);
 
-    // Parses and converts an asset to T; errors name the file.
+    // The asset's bytes; nothing when it cannot be read.
+    static std::optional<std::string> Text(std::string_view name);
+
+    // Parses and converts an asset to T; errors name the file. The text is
+    // read straight into T; the document is built only when that gives up
+    // (a fault, a type mismatch, a repeated name), and it decides.
     template <class T>
     static engine::ParseResult<T> LoadAs(std::string_view name) {
+        if (auto text = Text(name))
+            if (auto direct = engine::ReadJsonText<T>(*text)) return engine::ParseResult<T>(std::move(*direct));
         auto json = Document(name);
         if (!json) return engine::ParseResult<T>::Failure(json.Error());
         try {

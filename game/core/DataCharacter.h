@@ -33,3 +33,4 @@ public:
 
 void to_json(engine::Json& json, const DataCharacter& value);
 void from_json(const engine::Json& json, DataCharacter& value);
+OMBRELUX_JSON_READER(DataCharacter, dataGeneral, listDataPrivate, listDataModeNpc)

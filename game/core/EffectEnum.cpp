@@ -1,7 +1,8 @@
 #include "game/core/EffectEnum.h"
 
-#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -10,13 +11,25 @@ namespace {
 constexpr std::array<std::string_view, EffectEnumCount> kNames = {OMBRELUX_EFFECT_KEYS(OMBRELUX_EFFECT_KEY)};
 #undef OMBRELUX_EFFECT_KEY
 
-// The names in name order with their values, sorted at compile time: a name
-// is found by binary search (pools look names up while a fight runs).
-constexpr auto kByName = [] {
-    std::array<std::pair<std::string_view, int>, EffectEnumCount> byName{};
-    for (size_t i = 0; i < kNames.size(); ++i) byName[i] = {kNames[i], static_cast<int>(i)};
-    std::sort(byName.begin(), byName.end());
-    return byName;
+// The names in an open-addressing hash table built at compile time: a name
+// is found by one hash and, mostly, one compare (records name their effects
+// by the thousand at a start, and pools look names up while a fight runs).
+constexpr std::uint32_t NameHash(std::string_view name) {
+    std::uint32_t h = 2166136261u;  // FNV-1a
+    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+// A power of two over twice the names, so probe runs stay short.
+constexpr std::size_t kSlots = std::bit_ceil(2 * static_cast<std::size_t>(EffectEnumCount));
+constexpr auto kSlotOf = [] {
+    std::array<std::int16_t, kSlots> slots{};
+    slots.fill(-1);
+    for (size_t i = 0; i < kNames.size(); ++i) {
+        std::size_t at = NameHash(kNames[i]) & (kSlots - 1);
+        while (slots[at] >= 0) at = (at + 1) & (kSlots - 1);
+        slots[at] = static_cast<std::int16_t>(i);
+    }
+    return slots;
 }();
 
 }  // namespace
@@ -27,8 +40,8 @@ std::string_view EffectEnumName(EffectEnum value) {
 }
 
 std::optional<EffectEnum> EffectEnumFromName(std::string_view name) {
-    const auto it = std::lower_bound(kByName.begin(), kByName.end(), name,
-                                     [](const auto& entry, std::string_view n) { return entry.first < n; });
-    if (it == kByName.end() || it->first != name) return std::nullopt;
-    return static_cast<EffectEnum>(it->second);
+    // A repeated name would have its first value, as it was inserted first.
+    for (std::size_t at = NameHash(name) & (kSlots - 1); kSlotOf[at] >= 0; at = (at + 1) & (kSlots - 1))
+        if (kNames[static_cast<size_t>(kSlotOf[at])] == name) return static_cast<EffectEnum>(kSlotOf[at]);
+    return std::nullopt;
 }

@@ -11,6 +11,7 @@
 // the pool's size, and only when the pool changes.
 #include <cstddef>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -52,6 +53,19 @@ public:
     };
     using iterator = Iter<PoolQueue, value_type>;
     using const_iterator = Iter<const PoolQueue, const value_type>;
+
+    PoolQueue() = default;
+    PoolQueue(const PoolQueue&) = default;
+    PoolQueue& operator=(const PoolQueue&) = default;
+    // A moved-from pool is empty, its front at slot 0.
+    PoolQueue(PoolQueue&& other) noexcept { swap(other); }
+    PoolQueue& operator=(PoolQueue&& other) noexcept {
+        if (this != &other) {
+            clear();
+            swap(other);
+        }
+        return *this;
+    }
 
     bool empty() const { return slots_.empty(); }
     size_t size() const { return slots_.size(); }

@@ -34,3 +34,4 @@ public:
 
 void to_json(engine::Json& json, const StoryData& value);
 void from_json(const engine::Json& json, StoryData& value);
+OMBRELUX_JSON_READER(StoryData, elementStoryData)

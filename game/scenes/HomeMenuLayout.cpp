@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/SkeletonData.h"
@@ -197,6 +198,21 @@ void SetUpMissionRow(GameObject& go) {
     }
 }
 
+// The idle keys of the fighter records (a record without one has none).
+struct IdleKey {
+    std::optional<std::string> assetReferenceIdle;
+};
+bool read_json(engine::JsonCursor& in, IdleKey& value, std::type_identity<IdleKey>) {
+    static constexpr std::string_view names[] = {"assetReferenceIdle"};
+    return engine::ReadJsonRecord(in, names, [&](std::size_t) {
+        return engine::ReadJsonValue(in, value.assetReferenceIdle.emplace());
+    });
+}
+struct IdleKeys {
+    std::vector<IdleKey> listDataPrivate;
+};
+OMBRELUX_JSON_READER(IdleKeys, listDataPrivate)
+
 // The fighters' idle previews: every fighter's idle reference exists, and all
 // of them show the generic fighter skeleton.
 void RegisterIdlePreviews() {
@@ -206,11 +222,19 @@ void RegisterIdlePreviews() {
     }();
     if (!ObjectPooling::skeletonDataResolver)
         ObjectPooling::skeletonDataResolver = [](const std::string&) { return generic; };
-    // Only the records' idle keys are read, from the shared parsed document:
-    // converting every fighter's whole record here cost more than the rest of
-    // the home's wiring (the game state converts them once on its own).
+    // Only the records' idle keys are read, straight from the text (the rest
+    // of each record passed over): converting every fighter's whole record
+    // here cost more than the rest of the home's wiring (the game state
+    // converts them once on its own). A text that does not read so goes
+    // through the document, which skips records and keys of the wrong type.
     static const auto references = [] {
         std::vector<std::string> keys;
+        if (auto text = DataAssets::Text("DataCharacter"))
+            if (auto idle = engine::ReadJsonText<IdleKeys>(*text)) {
+                for (auto& record : idle->listDataPrivate)
+                    if (record.assetReferenceIdle) keys.push_back(std::move(*record.assetReferenceIdle));
+                return keys;
+            }
         auto doc = DataAssets::Document("DataCharacter");
         if (!doc) return keys;
         auto list = doc.Value()->find("listDataPrivate");

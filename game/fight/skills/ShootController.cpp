@@ -1,6 +1,7 @@
 #include "game/fight/skills/ShootController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -21,6 +22,7 @@ void ShootController::Shoot(engine::Vector3 direction, float damage, const std::
     tagTarget = tag;
     const SkillSide side = SkillSide::Of(tag);
     layerSkillTarget = side.targetLayer;
+    skillTargetLayer_ = engine::Layers::NameToLayer(layerSkillTarget);
     gameObject().SetName(side.shotName);
 }
 
@@ -33,7 +35,7 @@ void ShootController::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject& go = other.gameObject();
     if (go.CompareTag("Ground")) {
         gameObject().SetActive(false);
-    } else if (FightLayers::IsOnLayer(go.layer(), layerSkillTarget)) {
+    } else if (go.layer() == skillTargetLayer_) {
         MessageCollision();
     } else {
         // The fighters' body colliders are triggers: the shot reaches them here.

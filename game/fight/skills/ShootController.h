@@ -34,4 +34,7 @@ public:
 private:
     // A contact with a fighter of the target side (its hit) or another shot (both end).
     void Touch(engine::GameObject& go);
+    // The index of layerSkillTarget, found when fired: a contact compares
+    // numbers, not names (layer names are unique).
+    int skillTargetLayer_ = -1;
 };

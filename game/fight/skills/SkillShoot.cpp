@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/fight/fighter/BaseController.h"
-#include "game/fight/manager/FightLayers.h"
 #include "game/fight/fighter/FightLinks.h"
 #include "game/fight/effects/HitEffect.h"
 #include "game/fight/skills/SkillSide.h"
@@ -38,6 +38,7 @@ void SkillShoot::Shoot(engine::Vector3 direction, float damage, const std::strin
         const SkillSide side = SkillSide::Of(tag);
         gameObject().SetLayer(side.ownLayer);
         layerSkillTarget = side.targetLayer;
+        skillTargetLayer_ = engine::Layers::NameToLayer(layerSkillTarget);
     }
     dmgSkill = damage / (isPush ? HitDivisor() + 1 : HitDivisor());
 }
@@ -48,7 +49,7 @@ void SkillShoot::TriggerEnter(engine::Collider2D& other) {
     if (go.CompareTag("Ground") && !ignoreCollisionWithGround) {
         isCanTrigger = false;
         gameObject().SetActive(false);
-    } else if (FightLayers::IsOnLayer(go.layer(), layerSkillTarget)) {
+    } else if (go.layer() == skillTargetLayer_) {
         isCanTrigger = false;
         if (!notShowExplosionCollisionWithOtherSkill) HitEffect::Show(stringGetEffect, transform().position());
         gameObject().SetActive(false);

@@ -57,4 +57,9 @@ public:
 
 protected:
     engine::Routine IeTakeHit(engine::Vector3 pos);
+
+private:
+    // The index of layerSkillTarget, found when fired: a contact compares
+    // numbers, not names (layer names are unique).
+    int skillTargetLayer_ = -1;
 };

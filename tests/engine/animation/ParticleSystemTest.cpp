@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/ParticleSimulation.h"
@@ -232,4 +235,146 @@ TEST_F(ParticleSystemTest, RealTimeSystemsStepAtTimeScaleZero) {
     rt.Step(0.1f);  // five steps of real time
     EXPECT_EQ(ps->particleCount(), 5);
     EXPECT_NEAR(ps->time(), 0.1f, 1e-5f);
+}
+
+namespace {
+// Runs `action` on the first report it gets.
+struct OnFirstReport : Component {
+    std::function<void()> action;
+    void OnParticleCollision(GameObject&) override {
+        if (!action) return;
+        auto run = std::move(action);
+        action = nullptr;
+        run();
+    }
+};
+
+ParticleSystem* Steady(GameObject* g) {
+    auto* ps = g->AddComponent<ParticleSystem>();
+    ps->rateOverTime = 50;  // one particle per fixed step
+    ps->startLifetimeMin = ps->startLifetimeMax = 10;
+    return ps;
+}
+}  // namespace
+
+// A report during the fixed step switches another system: one the step has
+// not reached yet (created after the emitter) takes the change in this step,
+// one already passed from the next.
+TEST_F(ParticleSystemTest, ASystemSwitchedDuringTheStepChangesFromWhereTheStepHasNotPassed) {
+    enum class Change { SwitchOn, Unpause, SwitchOff, Destroy };
+    struct Case {
+        Change change;
+        bool later;       // the switched system comes after the emitter
+        int particles;    // of the switched system after the step
+        float time;       // its time after the step
+    };
+    const Case cases[] = {
+        {Change::SwitchOn, true, 1, 0.02f},   {Change::SwitchOn, false, 0, 0.0f},
+        {Change::Unpause, true, 1, 0.02f},    {Change::Unpause, false, 0, 0.0f},
+        {Change::SwitchOff, true, 0, 0.0f},   {Change::SwitchOff, false, 0, 0.02f},
+        {Change::Destroy, true, 0, 0.0f},     {Change::Destroy, false, 0, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "change " << static_cast<int>(c.change) << (c.later ? " later" : " earlier"));
+        // Systems step in the order they were made.
+        GameObject* subjectObject = GameObject::Create("subject");
+        GameObject* emitter = GameObject::Create("emitter");
+        ParticleSystem* subject = c.later ? nullptr : Steady(subjectObject);
+        Burst(emitter, 1, 0);
+        if (c.later) subject = Steady(subjectObject);
+        if (c.change == Change::SwitchOn) subjectObject->SetActive(false);
+        if (c.change == Change::Unpause) subject->Pause();
+        GameObject* target = Target("target", 0, {0, 0}, 0.5f);
+        target->AddComponent<OnFirstReport>()->action = [&] {
+            switch (c.change) {
+                case Change::SwitchOn: subjectObject->SetActive(true); break;
+                case Change::Unpause: subject->Play(); break;
+                case Change::SwitchOff: subjectObject->SetActive(false); break;
+                case Change::Destroy: DestroyImmediate(subjectObject); break;
+            }
+        };
+        rt.Step(0.02f);
+        EXPECT_EQ(emitter->GetComponent<ParticleSystem>()->particleCount(), 1);
+        if (c.change != Change::Destroy) {
+            EXPECT_EQ(subject->particleCount(), c.particles);
+            EXPECT_NEAR(subject->time(), c.time, 1e-6f);
+            rt.Step(0.02f);  // from now on as switched
+            const bool on = c.change == Change::SwitchOn || c.change == Change::Unpause;
+            EXPECT_EQ(subject->particleCount(), on ? c.particles + 1 : 0);
+            DestroyImmediate(subjectObject);
+        } else {
+            rt.Step(0.02f);
+        }
+        DestroyImmediate(emitter);
+        DestroyImmediate(target);
+        source.shapes.clear();
+    }
+}
+
+// Steps skip idle systems (paused, or stopped with no particles); each way
+// back to work must bring one back into the steps.
+TEST_F(ParticleSystemTest, IdleSystemsComeBackToTheStepsEveryWayTheyGetWork) {
+    const std::vector<std::pair<const char*, std::function<void(ParticleSystem&, GameObject&)>>> ways = {
+        {"Emit", [](ParticleSystem& ps, GameObject&) { ps.Emit(2); }},
+        {"SetParticles",
+         [](ParticleSystem& ps, GameObject&) {
+             Particle p;
+             p.remainingLifetime = p.startLifetime = 10;
+             ps.SetParticles(std::span<const Particle>(&p, 1));
+         }},
+        {"Stop after a pause with particles",
+         [](ParticleSystem& ps, GameObject&) {
+             ps.Play();
+             ps.Emit(2);
+             ps.Pause();
+             for (int i = 0; i < 3; ++i) Runtime::Current().Step(0.02f);  // paused: they keep their age
+             EXPECT_FLOAT_EQ(ps.particles()[0].remainingLifetime, 10.0f);
+             ps.Stop();
+         }},
+        {"played while its object is off",
+         [](ParticleSystem& ps, GameObject& g) {
+             g.SetActive(false);
+             ps.Play();
+             ps.Emit(1);
+             Runtime::Current().Step(0.02f);  // off: not stepped
+             g.SetActive(true);  // plays on even without playOnAwake
+         }},
+        {"played while switched off",
+         [](ParticleSystem& ps, GameObject&) {
+             ps.SetEnabled(false);
+             ps.Play();
+             ps.Emit(1);
+             Runtime::Current().Step(0.02f);
+             ps.SetEnabled(true);
+         }},
+    };
+    for (const auto& [name, wake] : ways) {
+        SCOPED_TRACE(name);
+        GameObject* g = GameObject::Create("idle");
+        auto* ps = g->AddComponent<ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->rateOverTime = 0;
+        ps->startLifetimeMin = ps->startLifetimeMax = 10;
+        for (int i = 0; i < 3; ++i) rt.Step(0.02f);  // idle: out of the steps
+        wake(*ps, *g);
+        ASSERT_GT(ps->particleCount(), 0);
+        const float age = ps->particles()[0].remainingLifetime;
+        rt.Step(0.02f);
+        ASSERT_GT(ps->particleCount(), 0);
+        EXPECT_NEAR(ps->particles()[0].remainingLifetime, age - 0.02f, 1e-5f);
+        DestroyImmediate(g);
+    }
+}
+
+TEST_F(ParticleSystemTest, AnIdleRealTimeSystemKeepsItsRealTimeClock) {
+    GameObject* g = GameObject::Create("cinematic");
+    auto* ps = Steady(g);
+    ps->useUnscaledTime = true;
+    rt.Step(0.03f);  // one step, 0.01 s waiting
+    EXPECT_EQ(ps->particleCount(), 1);
+    ps->Pause();
+    rt.Step(0.005f);  // paused: its clock still runs
+    ps->Play();
+    rt.Step(0.005f);  // 0.02 s waiting: a step
+    EXPECT_EQ(ps->particleCount(), 2);
 }

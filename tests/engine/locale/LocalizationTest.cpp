@@ -124,6 +124,12 @@ TEST(Localization, BadFilesReportTheirProblems) {
     EXPECT_NE(problems[0].find("\"B\""), std::string::npos);
     EXPECT_EQ(loc.GetTerm("A"), "a");  // the good entries still load
     EXPECT_EQ(loc.GetTerm("B"), "B");
+    // A repeated key takes its last value, also when that one is no text.
+    EXPECT_TRUE(loc.LoadTerms("English", R"({"A":"a","B":"b","A":"last"})").empty());
+    EXPECT_EQ(loc.GetTerm("A"), "last");
+    EXPECT_EQ(loc.LoadTerms("English", R"({"A":"a","B":"b","A":1})").size(), 1u);
+    EXPECT_EQ(loc.GetTerm("A"), "A");
+    EXPECT_EQ(loc.GetTerm("B"), "b");
 }
 
 TEST(Localization, LoadsEveryLanguageOfAFolder) {

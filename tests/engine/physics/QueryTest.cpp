@@ -169,6 +169,11 @@ TEST_F(QueryTest, QueriesSeeEveryChangeMadeSinceTheLastStep) {
         {"a new shot appears", [&] { Shot("New", {0, 0.5f}); }, {"Fighter", "New", "OfEnemy", "OfPlayer", "Far"}},
         {"the fighter's capsule moves off", [&] { fighter->GetComponent<Collider2D>()->SetOffset({0, 5}); },
          {"New", "OfEnemy", "OfPlayer", "Far"}},
+        {"a shot is switched off, moved out and on again", [&] {
+             ofEnemy->SetActive(false);
+             ofEnemy->transform().SetPosition({-10, 0, 0});
+             ofEnemy->SetActive(true);
+         }, {"New", "OfPlayer", "Far"}},
     };
     for (const Case& c : cases) {
         Steps(1);
@@ -206,4 +211,75 @@ TEST_F(QueryTest, OnlyWritesThatChangeATransformRebuildTheQueryBoxes) {
         Physics2D::OverlapCircleAll({0, 0}, 3, shoot | player);
         EXPECT_EQ(rt.Get<PhysicsWorld>().stats().queryBuilds, c.builds) << c.write;
     }
+}
+
+// Rays test every collider's current shape: each change since the last step
+// shows at once, the collider's own and its parents'.
+TEST_F(QueryTest, RaysSeeEveryMoveAndReshapeSinceTheLastStep) {
+    GameObject* holder = Make("Holder", {0, 0});
+    GameObject* wall = Make("Wall", {0, 3});
+    wall->transform().SetParent(&holder->transform());
+    BoxCollider2D* box = Box(wall, {2, 1}, false);
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        float top;  // where a ray from above meets the wall
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, 3.5f},
+        {"the parent moves", [&] { holder->transform().SetPosition({0, 1, 0}); }, 4.5f},
+        {"the wall is scaled", [&] { wall->transform().SetLocalScale({1, 2, 1}); }, 5},
+        {"the box grows", [&] { box->SetSize({2, 3}); }, 7},
+        {"switched off, its parent moved, on again", [&] {
+             wall->SetActive(false);
+             holder->transform().SetPosition({0, -2, 0});
+             wall->SetActive(true);
+         }, 4},
+        {"the wall leaves its parent where it is", [&] { wall->transform().SetParent(nullptr, false); }, 6},
+    };
+    for (const Case& c : cases) {
+        Steps(1);
+        c.apply();
+        const RaycastHit2D hit = Physics2D::Raycast({0.5f, 10}, {0, -1});
+        EXPECT_STREQ(NameOf(hit.collider), "Wall") << c.change;
+        EXPECT_NEAR(hit.point.y, c.top, 1e-4f) << c.change;
+    }
+}
+
+// Many circles asked at once get, circle by circle, what each would get
+// alone: over a field of circles, with a collider joined since the step,
+// triggers on and off, and masks with and without the fighter.
+TEST_F(QueryTest, CirclesAskedTogetherGetWhatEachGetsAlone) {
+    for (int i = 0; i < 12; ++i) Shot("Row", {-3.0f + 0.5f * static_cast<float>(i), 0.3f * static_cast<float>(i % 3)});
+    Steps(1);
+    GameObject* joined = Make("Joined", {0.5f, -0.5f}, RigidbodyType2D::Kinematic);
+    joined->SetLayer("Shoot");
+    joined->AddComponent<CircleCollider2D>();  // not in the step's boxes, and nothing they hold changed
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.5f, -0.5f}, 0.1f, shoot)), Lines{"Joined"});
+    EXPECT_EQ(rt.Get<PhysicsWorld>().stats().queryBuilds, 0);
+    std::vector<Vector2> centres;
+    for (int x = -8; x <= 24; ++x)
+        for (int y = -4; y <= 4; ++y) centres.push_back({0.5f * static_cast<float>(x), 0.35f * static_cast<float>(y)});
+    std::vector<Collider2D*> together, alone;
+    std::vector<uint32_t> counts;
+    for (const bool triggers : {true, false})
+        for (const int mask : {shoot, shoot | player, player}) {
+            SCOPED_TRACE(testing::Message() << "triggers " << triggers << " mask " << mask);
+            rt.Get<PhysicsWorld>().SetQueriesHitTriggers(triggers);
+            rt.Get<PhysicsWorld>().OverlapCirclesAll(centres, 0.4f, mask, together, counts);
+            ASSERT_EQ(counts.size(), centres.size());
+            size_t next = 0, hits = 0;
+            for (size_t i = 0; i < centres.size(); ++i) {
+                Physics2D::OverlapCircleAll(centres[i], 0.4f, alone, mask);
+                const std::vector<Collider2D*> mine(together.begin() + static_cast<std::ptrdiff_t>(next),
+                                                    together.begin() + static_cast<std::ptrdiff_t>(next + counts[i]));
+                EXPECT_EQ(Names(mine), Names(alone)) << "circle " << i;
+                next += counts[i];
+                hits += alone.size();
+            }
+            EXPECT_EQ(next, together.size());
+            if (triggers && mask != player) {
+                EXPECT_GT(hits, 50u);  // the field meets the shots
+            }
+        }
 }

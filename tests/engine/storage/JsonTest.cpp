@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <limits>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,15 @@ struct Record {
 };
 OMBRELUX_JSON_RECORD(Record, golds, gems, dateTimeTrial, characterSelect, isGetRotateSpin, numberShowRate, ratios,
                      flags, items)
+
+// Maps, nested records and a member of a type with its own from_json.
+struct Bag {
+    std::map<std::string, int> counts;
+    Item one;
+    std::vector<std::vector<Item>> rows;
+    engine::Json extra;
+};
+OMBRELUX_JSON_RECORD(Bag, counts, one, rows, extra)
 
 }  // namespace jsontest
 
@@ -205,4 +216,94 @@ TEST(Json, NestingDeeperThanTheLimitIsUnreadableAndRepeatedNamesTakeTheLastValue
     auto small = engine::ParseJson(R"({"a":1,"b":2,"a":3})");
     ASSERT_TRUE(small.Ok());
     EXPECT_EQ(small.Value().dump(), R"({"a":3,"b":2})");
+}
+
+// What the document path makes of `text`: the record's text, or nothing.
+template <class T>
+std::optional<std::string> ThroughTheDocument(const std::string& text) {
+    auto parsed = engine::ParseJson(text);
+    if (!parsed) return std::nullopt;
+    try {
+        T value{};
+        engine::FromJsonValue(parsed.Value(), value);
+        return engine::ToJsonText(value);
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
+// Reading straight from text either gives what the document gives or gives up.
+template <class T>
+void ExpectDirectAgrees(const std::string& text, bool readsDirectly) {
+    SCOPED_TRACE(text);
+    const auto document = ThroughTheDocument<T>(text);
+    const auto direct = engine::ReadJsonText<T>(text);
+    if (readsDirectly) {
+        EXPECT_TRUE(direct.has_value());
+    }
+    if (direct) {
+        ASSERT_TRUE(document.has_value());
+        EXPECT_EQ(engine::ToJsonText(*direct), *document);
+    }
+    auto result = engine::FromJsonText<T>(text);
+    EXPECT_EQ(result.Ok(), document.has_value()) << result.Error();
+    if (result && document) {
+        EXPECT_EQ(engine::ToJsonText(result.Value()), *document);
+    }
+}
+
+TEST(Json, RecordsReadStraightFromTextAsTheDocumentReadsThem) {
+    struct Case {
+        const char* text;
+        bool direct;  // read without a document
+    };
+    const Case cases[] = {
+        {R"({"counts":{"a":1,"b":2},"one":{"name":"x","kind":7,"value":0.5},"rows":[[{"name":"y"}],[]]})", true},
+        {R"( { "rows" : [ [ ] ] , "zzz" : [1, {"q": [null]}], "one" : {"kind" : 3} } )", true},
+        {R"({"extra":{"any":[1,"two",{"three":3.5}]},"counts":{}})", true},
+        {R"({"one":{"name":"caf\u00e9 \"q\"","value":-0.0},"n\u0061me":1})", true},
+        {"{\"one\":{\"name\":\"Ti\xe1\xba\xbfng\"}}", true},
+        {R"({"counts":{"a":1.0,"b":-3}})", true},
+        {R"({"one":{"value":1e39,"kind":0}})", true},
+        {R"({"one":{"value":1,"value":2}})", false},   // repeated member: last value
+        {R"({"counts":{"a":1,"a":2}})", false},        // repeated key
+        {R"({"one":{"name":"a"},"one":{"kind":3}})", false},
+        {R"({"one":{"kind":1.5}})", false},            // wrong types
+        {R"({"counts":{"a":"1"}})", false},
+        {R"({"one":[],"rows":{}})", false},
+        {R"({"rows":[1]})", false},
+        {R"({"one":{"name":5}})", false},
+        {R"([])", false},
+        {R"({"one":{}} x)", false},                    // faults
+        {R"({"one":{},})", false},
+        {R"({"rows":[[],]})", false},
+        {"\xef\xbb\xbf{}", false},
+        {R"({"one":{"value":1e400}})", false},
+        {"", false},
+    };
+    for (const Case& c : cases) ExpectDirectAgrees<Bag>(c.text, c.direct);
+    // Nesting past the limit inside a member passed over.
+    const std::size_t deep = engine::JsonMaxDepth;
+    ExpectDirectAgrees<Bag>(R"({"x":)" + std::string(deep - 1, '[') + std::string(deep - 1, ']') + "}", true);
+    ExpectDirectAgrees<Bag>(R"({"x":)" + std::string(deep, '[') + std::string(deep, ']') + "}", false);
+
+    // A whole record's text, damaged one byte at a time.
+    Record r;
+    r.golds = 12.5f;
+    r.dateTimeTrial = "01/01/2020 10:00:00";
+    r.characterSelect = Kind::Gem;
+    r.ratios = {0.25f, 3};
+    r.flags = {true};
+    r.items = {{"a", Kind::Coin, 2.2f}, {"b", Kind::None, -1}};
+    const std::string text = engine::ToJsonText(r);
+    ExpectDirectAgrees<Record>(text, true);
+    std::mt19937 rng(15);
+    const char damage[] = {'"', '\\', ',', ':', '[', ']', '{', '}', '0', '-', '.', 'e', ' ', 't', '\x80'};
+    for (int k = 0; k < 300; ++k) {
+        std::string bad = text;
+        const std::size_t at = rng() % bad.size();
+        if (rng() % 3 == 0) bad.erase(at, 1);
+        else bad[at] = damage[rng() % std::size(damage)];
+        ExpectDirectAgrees<Record>(bad, false);
+    }
 }

@@ -150,7 +150,7 @@ TEST_F(EffectPoolTest, EmptyingReleasesEveryInstanceButKeepsTheKeys) {
 // is rotated to the back on each hand-out, from every starting turn.
 TEST_F(EffectPoolTest, PoolQueueKeepsTheOrderOfARotatingQueue) {
     std::vector<engine::GameObject*> objects;
-    for (int i = 0; i < 40; ++i) objects.push_back(engine::GameObject::Create("Fx"));
+    for (int i = 0; i < 400; ++i) objects.push_back(engine::GameObject::Create("Fx"));
     size_t made = 0;
     PoolQueue ring;
     std::deque<engine::GameObject*> model;
@@ -187,6 +187,17 @@ TEST_F(EffectPoolTest, PoolQueueKeepsTheOrderOfARotatingQueue) {
     EXPECT_TRUE(ring.empty());
     std::swap(ring, other);
     same("swap");
+    // A pool moved away (as a test stashes one) is empty and fills from the start.
+    ASSERT_GE(ring.size(), 2u);
+    ring.Take();
+    std::rotate(model.begin(), model.begin() + 1, model.end());
+    PoolQueue moved = std::move(ring);
+    EXPECT_TRUE(ring.empty());
+    ring.push_back(objects.back());
+    ASSERT_EQ(ring.size(), 1u);
+    EXPECT_EQ(ring.front().Get(), objects.back());
+    ring = std::move(moved);
+    same("move");
     ring.clear();
     model.clear();
     same("clear");
