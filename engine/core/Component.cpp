@@ -9,7 +9,8 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 
-void Component::ChangeEnabled(bool e) {
+void Component::SetEnabled(bool e) {
+    if (enabled_ == e) return;
     enabled_ = e;
     if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_) return;
     if (e && !started_) Runtime::Current().QueueStart(this);

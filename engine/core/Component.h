@@ -59,9 +59,7 @@ public:
     Transform& transform() const;
 
     bool enabled() const { return enabled_; }
-    void SetEnabled(bool e) {
-        if (enabled_ != e) ChangeEnabled(e);  // inline: callers set the same value every frame
-    }
+    void SetEnabled(bool e);
     bool isActiveAndEnabled() const;
     bool HasStarted() const { return started_; }
 
@@ -123,7 +121,6 @@ protected:
     }
 
 private:
-    void ChangeEnabled(bool e);
     friend class GameObject;
     friend class Runtime;
     GameObject* gameObject_ = nullptr;
