@@ -17,7 +17,7 @@ namespace {
 // Share of the remaining gap closed in dt with the given smoothness.
 float Follow(float dt, float smoothness) { return smoothness <= 0 ? 1.0f : 1.0f - std::exp(-dt / smoothness); }
 
-float ClampAxis(float v, float half, bool useMin, float lo, bool useMax, float hi) {
+inline float ClampAxis(float v, float half, bool useMin, float lo, bool useMax, float hi) {
     if (useMin && useMax) {
         if (hi - lo <= 2 * half) return (lo + hi) * 0.5f;
         return std::clamp(v, lo + half, hi - half);
@@ -104,7 +104,8 @@ void CameraController::SetBaseOrthographicSize(float size) {
 }
 
 Vector2 CameraController::ClampToBoundaries(Vector2 p, float orthographicSize) const {
-    float aspect = camera_ ? camera_->aspect : 16.0f / 9.0f;
+    const Camera* cam = camera_.Get();
+    float aspect = cam ? cam->aspect : 16.0f / 9.0f;
     float hw = orthographicSize * aspect, hh = orthographicSize;
     return {ClampAxis(p.x, hw, useLeftBoundary, leftBoundary, useRightBoundary, rightBoundary),
             ClampAxis(p.y, hh, useBottomBoundary, bottomBoundary, useTopBoundary, topBoundary)};

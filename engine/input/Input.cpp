@@ -45,6 +45,10 @@ struct State {
     float horizontal = 0, vertical = 0;
     float pendingHorizontal = 0, pendingVertical = 0;
     std::vector<Switch> buttons;  // by id
+    // Committing the buttons would change none: each one's pending level is
+    // its held level, none went down or up in the last frame, nothing was
+    // fed since. Most frames: BeginFrame skips the walk.
+    bool buttonsSettled = false;
     bool backPending = false;
     bool backDown = false;
     Switch pointer;
@@ -157,8 +161,11 @@ void Input::SetButton(std::string_view name, bool held) {
 }
 
 void Input::SetButton(ButtonId id, bool held) {
-    auto& buttons = S().buttons;
-    if (id >= 0 && static_cast<size_t>(id) < buttons.size()) buttons[static_cast<size_t>(id)].Feed(held);
+    State& s = S();
+    if (id < 0 || static_cast<size_t>(id) >= s.buttons.size()) return;
+    Switch& b = s.buttons[static_cast<size_t>(id)];
+    if (held != b.pendingHeld) s.buttonsSettled = false;
+    b.Feed(held);
 }
 
 void Input::PressBack() { S().backPending = true; }
@@ -178,7 +185,14 @@ void Input::BeginFrame(int64_t frame) {
     s.frame = frame;
     s.horizontal = s.pendingHorizontal;
     s.vertical = s.pendingVertical;
-    for (Switch& button : s.buttons) button.Commit();
+    if (!s.buttonsSettled) {
+        bool settled = true;
+        for (Switch& button : s.buttons) {
+            button.Commit();
+            settled = settled && !button.releaseNext && !button.down && !button.up;
+        }
+        s.buttonsSettled = settled;
+    }
     s.backDown = s.backPending;
     s.backPending = false;
     s.pointer.Commit();
