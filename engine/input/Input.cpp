@@ -160,12 +160,17 @@ void Input::SetButton(std::string_view name, bool held) {
     SetButton(it->second, held);
 }
 
-void Input::SetButton(ButtonId id, bool held) {
+void Input::SetButton(ButtonId id, bool held) { SetButtons(&id, &held, 1); }
+
+void Input::SetButtons(const ButtonId* ids, const bool* held, size_t count) {
     State& s = S();
-    if (id < 0 || static_cast<size_t>(id) >= s.buttons.size()) return;
-    Switch& b = s.buttons[static_cast<size_t>(id)];
-    if (held != b.pendingHeld) s.buttonsSettled = false;
-    b.Feed(held);
+    for (size_t i = 0; i < count; ++i) {
+        const ButtonId id = ids[i];
+        if (id < 0 || static_cast<size_t>(id) >= s.buttons.size()) continue;
+        Switch& b = s.buttons[static_cast<size_t>(id)];
+        if (held[i] != b.pendingHeld) s.buttonsSettled = false;
+        b.Feed(held[i]);
+    }
 }
 
 void Input::PressBack() { S().backPending = true; }

@@ -12,6 +12,7 @@
 // Buttons are named; Button(name) resolves a name to an id once (code that
 // reads or feeds a button every frame keeps the id). Ids stay valid for the
 // whole run, Reset included.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -47,6 +48,9 @@ public:
     static void SetAxes(float horizontal, float vertical);  // clamped to -1..1
     static void SetButton(std::string_view name, bool held);
     static void SetButton(ButtonId id, bool held);
+    // SetButton(ids[i], held[i]) for each i < count, in one call (a pilot feeds
+    // all its buttons every frame).
+    static void SetButtons(const ButtonId* ids, const bool* held, size_t count);
     static void PressBack();
     static void SetPointer(float x, float y, bool held);
     // Characters typed (appended to what this frame will read).

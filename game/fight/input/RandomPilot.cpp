@@ -83,5 +83,7 @@ bool RandomPilot::IsHeld(std::string_view button) const {
 
 void RandomPilot::Feed() {
     engine::Input::SetAxes(horizontal_, vertical_);
-    for (size_t i = 0; i < Buttons.size(); ++i) engine::Input::SetButton(ids_[i], holdLeft_[i] > 0);
+    std::array<bool, Buttons.size()> held{};
+    for (size_t i = 0; i < Buttons.size(); ++i) held[i] = holdLeft_[i] > 0;
+    engine::Input::SetButtons(ids_.data(), held.data(), Buttons.size());
 }

@@ -91,6 +91,26 @@ TEST_F(InputTest, ButtonIdsReadAndFeedTheSameButtonsAsTheirNames) {
     EXPECT_TRUE(Input::GetButtonDown(dash));
 }
 
+TEST_F(InputTest, ABatchFeedsEachButtonAsSingleFeedsWouldAndSkipsUnknownIds) {
+    const Input::ButtonId dash = Input::Button("Dash"), guard = Input::Button("Defense");
+    struct Frame {
+        bool dash, guard;
+        const char* read;  // Dash then Defense: D/G down, H/g held, '.' up
+    };
+    const Frame frames[] = {{true, false, "D."}, {true, true, "HG"}, {false, true, ".g"}, {false, false, ".."}};
+    int f = 0;
+    for (const Frame& fr : frames) {
+        const Input::ButtonId ids[] = {dash, Input::ButtonId{-1}, guard, Input::ButtonId{1 << 20}};
+        const bool held[] = {fr.dash, true, fr.guard, true};
+        Input::SetButtons(ids, held, 4);
+        Input::BeginFrame(++f);
+        std::string got;
+        got += Input::GetButtonDown(dash) ? 'D' : Input::GetButton(dash) ? 'H' : '.';
+        got += Input::GetButtonDown(guard) ? 'G' : Input::GetButton(guard) ? 'g' : '.';
+        EXPECT_EQ(got, fr.read) << "frame " << f;
+    }
+}
+
 TEST_F(InputTest, APressAndReleaseBetweenFramesStillCounts) {
     Input::SetButton("Dash", true);
     Input::SetButton("Dash", false);
