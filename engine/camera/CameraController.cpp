@@ -176,6 +176,11 @@ void CameraController::StopShaking() {
 }
 
 void CameraController::StepShakes(float deltaTime, float unscaledDeltaTime) {
+    if (shakes_.empty()) {  // the usual frame: no offset, only the view to apply
+        shakeOffset_ = {};
+        ApplyView();
+        return;
+    }
     Vector2 off;
     for (ActiveShake& s : shakes_) s.elapsed += s.preset.realTime ? unscaledDeltaTime : deltaTime;
     std::erase_if(shakes_, [](const ActiveShake& s) { return s.elapsed >= s.preset.duration; });
