@@ -397,3 +397,55 @@ TEST_F(ContactTest, ComponentsHearTheHooksTheyOverrideInComponentOrder) {
     Steps(1);
     EXPECT_EQ(Take(), (Lines{"stay-only collision-stay Floor"}));
 }
+
+TEST_F(ContactTest, StillWorldsSeeChangesThatMoveNothing) {
+    // Nothing moves (no gravity), so each change below is the only thing that
+    // tells a step its pairs are not those of the last one.
+    struct Case {
+        const char* name;
+        bool bTrigger;
+        std::optional<RigidbodyType2D> aBody;
+        float gap;  // between the two boxes, along y
+        std::function<void(GameObject* a, GameObject* b)> change;
+        Lines before, after;
+    };
+    using T = RigidbodyType2D;
+    const Case cases[] = {
+        {"kinematic turns dynamic", false, T::Kinematic, 0.0f,
+         [](GameObject* a, GameObject*) { a->GetComponent<Rigidbody2D>()->SetBodyType(T::Dynamic); }, {},
+         {"A collision-enter B", "B collision-enter A"}},
+        {"dynamic turns static", false, T::Dynamic, 0.0f,
+         [](GameObject* a, GameObject*) { a->GetComponent<Rigidbody2D>()->SetBodyType(T::Static); },
+         {"A collision-enter B", "B collision-enter A"}, {"A collision-exit B", "B collision-exit A"}},
+        {"contact offset grows past the gap", false, T::Dynamic, 0.05f,
+         [](GameObject*, GameObject*) { Physics2D::world().SetContactOffset(0.1f); }, {},
+         {"A collision-enter B", "B collision-enter A"}},
+        {"the body is switched off", true, T::Kinematic, -0.2f,
+         [](GameObject* a, GameObject*) { a->GetComponent<Rigidbody2D>()->SetEnabled(false); },
+         {"A trigger-enter B", "B trigger-enter A"}, {"A trigger-exit B", "B trigger-exit A"}},
+        {"a body is switched on", true, std::nullopt, -0.2f,
+         [](GameObject* a, GameObject*) { a->AddComponent<Rigidbody2D>()->SetBodyType(T::Kinematic); }, {},
+         {"A trigger-enter B", "B trigger-enter A"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Physics2D::world().SetGravity({0, 0});
+        Physics2D::world().SetContactOffset(0.01f);
+        GameObject* a = Make("A", {0, 1 + c.gap}, c.aBody);
+        Box(a, {1, 1}, false);
+        Listen(a);
+        GameObject* b = Make("B", {0, 0});
+        Box(b, {1, 1}, c.bTrigger);
+        Listen(b);
+        Steps(1);
+        EXPECT_EQ(Take(), c.before);
+        Steps(1);  // the same world again: a stay at most
+        for (const std::string& line : Take()) EXPECT_NE(line.find("stay"), std::string::npos) << line;
+        c.change(a, b);
+        Steps(1);
+        EXPECT_EQ(Take(), c.after);
+        DestroyImmediate(a);
+        DestroyImmediate(b);
+        Take();
+    }
+}
