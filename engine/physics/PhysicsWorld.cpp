@@ -464,11 +464,16 @@ void PhysicsWorld::FindPairs() {
     scratch_.clear();
     stats_.testedPairs = 0;
     stats_.candidatePairs = 0;
+    // A fight has a handful of boxes: every two of them are tested directly,
+    // which costs less than setting up the sweeps. Either way each pair of
+    // meeting groups whose boxes overlap is tested once (the order they are
+    // found in does not matter: they are sorted below).
+    const bool few = boxes_.size() <= kFewBoxes;
     for (size_t i = 0; i < groups_.size(); ++i) {
         const int g = groups_[i];
-        if (groupEnd_[g] - groupBegin_[g] > 1 && GroupsMeet(g, g)) Sweep(g, g);
+        if (groupEnd_[g] - groupBegin_[g] > 1 && GroupsMeet(g, g)) few ? TestAll(g, g) : Sweep(g, g);
         for (size_t j = i + 1; j < groups_.size(); ++j)
-            if (GroupsMeet(g, groups_[j])) Sweep(g, groups_[j]);
+            if (GroupsMeet(g, groups_[j])) few ? TestAll(g, groups_[j]) : Sweep(g, groups_[j]);
     }
     // Pair order: creation order of the lower collider, then of the other,
     // i.e. by the two ranks (see RankColliders): a counting sort by the
@@ -529,6 +534,17 @@ void PhysicsWorld::Sweep(int groupA, int groupB) {
             ++j;
         }
     }
+}
+
+void PhysicsWorld::TestAll(int groupA, int groupB) {
+    const Box* b = boxes_.data() + groupBegin_[groupB];
+    const Box* bEnd = boxes_.data() + groupEnd_[groupB];
+    for (const Box* a = boxes_.data() + groupBegin_[groupA]; a < boxes_.data() + groupEnd_[groupA]; ++a)
+        for (const Box* o = groupA == groupB ? a + 1 : b; o < bEnd; ++o) {
+            // As the sweep: the box that starts later starts within the other, and they overlap in y.
+            const bool overlapX = a->minX <= o->minX ? o->minX <= a->maxX : a->minX <= o->maxX;
+            if (overlapX && a->minY <= o->maxY && o->minY <= a->maxY) TestPair(*a, *o);
+        }
 }
 
 void PhysicsWorld::TestPair(const Box& x, const Box& y) {

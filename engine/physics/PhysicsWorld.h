@@ -213,6 +213,8 @@ private:
     void FindPairs();
     void ReusePairs();  // the last step's pairs again, while they hold (pairsHold_)
     void Sweep(int groupA, int groupB);
+    void TestAll(int groupA, int groupB);  // every box of one group with every box of the other
+    static constexpr size_t kFewBoxes = 8;  // up to this many boxes, FindPairs tests all pairs
     void TestPair(const Box& x, const Box& y);
     void Resolve();
     void Diff();

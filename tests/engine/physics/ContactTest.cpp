@@ -449,3 +449,35 @@ TEST_F(ContactTest, StillWorldsSeeChangesThatMoveNothing) {
         Take();
     }
 }
+
+TEST_F(ContactTest, RowsOfAFewOrManyShotsMeetTheirNeighboursOnlyInPairOrder) {
+    // A few boxes are tested pair by pair, many by sweeps: both find the same pairs.
+    for (const int n : {3, 8, 9, 20}) {
+        SCOPED_TRACE(n);
+        std::vector<GameObject*> row;
+        Lines expected;
+        for (int i = 0; i < n; ++i) {
+            // Out of order along x, so the sweeps' sort matters; neighbours 0.9 apart touch.
+            const float x = 0.9f * static_cast<float>(i % 2 == 0 ? i : n + 1 - i);
+            GameObject* go = Make("S" + std::to_string(i), {x, 0.1f * static_cast<float>(i % 3)},
+                                  RigidbodyType2D::Kinematic);
+            Circle(go, 0.5f, true);
+            Listen(go);
+            row.push_back(go);
+        }
+        std::vector<std::pair<int, int>> near;
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 1; j < n; ++j)
+                if (std::abs(row[i]->transform().position().x - row[j]->transform().position().x) < 1.0f)
+                    near.push_back({i, j});
+        for (auto [i, j] : near) {
+            expected.push_back(row[i]->name() + " trigger-enter " + row[j]->name());
+            expected.push_back(row[j]->name() + " trigger-enter " + row[i]->name());
+        }
+        Steps(1);
+        EXPECT_EQ(Take(), expected);
+        EXPECT_EQ(Physics2D::world().stats().touchingPairs, static_cast<int>(near.size()));
+        for (GameObject* go : row) DestroyImmediate(go);
+        Take();
+    }
+}
