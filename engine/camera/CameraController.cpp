@@ -121,6 +121,15 @@ void CameraController::ReleaseCinematic(CameraCinematic* c) {
     if (cinematic_.Get() == c) cinematic_ = nullptr;
 }
 
+float CameraController::FollowShare::Get(float stepDt, float stepSmoothness) {
+    if (stepDt != dt || stepSmoothness != smoothness) {
+        dt = stepDt;
+        smoothness = stepSmoothness;
+        share = Follow(stepDt, stepSmoothness);
+    }
+    return share;
+}
+
 void CameraController::Step(float dt) {
     std::erase_if(targets_, [](const Target& t) { return !t.object; });
     CameraCinematic* cin = cinematic_.Get();
@@ -134,9 +143,9 @@ void CameraController::Step(float dt) {
         if (useNumericBoundaries && bounded) pos_ = ClampToBoundaries(pos_, size_);
     } else {
         Vector2 f = FollowPosition();
-        pos_.x += (f.x - pos_.x) * Follow(dt, horizontalFollowSmoothness);
-        pos_.y += (f.y - pos_.y) * Follow(dt, verticalFollowSmoothness);
-        size_ += (FollowOrthographicSize() - size_) * Follow(dt, zoomSmoothness);
+        pos_.x += (f.x - pos_.x) * followX_.Get(dt, horizontalFollowSmoothness);
+        pos_.y += (f.y - pos_.y) * followY_.Get(dt, verticalFollowSmoothness);
+        size_ += (FollowOrthographicSize() - size_) * followSize_.Get(dt, zoomSmoothness);
         if (useNumericBoundaries) pos_ = ClampToBoundaries(pos_, size_);
     }
     ApplyView();

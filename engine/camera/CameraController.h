@@ -106,6 +106,14 @@ private:
         float elapsed = 0;
         float phase = 0;
     };
+    // Share of the gap closed in one step, kept for the last (dt, smoothness): a steady
+    // fixed step asks the same question every time, so exp runs only when either changes.
+    struct FollowShare {
+        float dt = -1;
+        float smoothness = -1;
+        float share = 0;
+        float Get(float stepDt, float stepSmoothness);
+    };
     void ApplyView();
     Camera& FindCamera();
 
@@ -120,6 +128,7 @@ private:
     float zoom_ = 1;
     Vector2 shakeOffset_;
     int shakeCount_ = 0;
+    FollowShare followX_, followY_, followSize_;
 };
 
 }  // namespace engine
