@@ -123,6 +123,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
                   Layers::kCount - 1);
         return;
     }
+    pairsHold_ = false;
     if (ignore) {
         layerMasks_[layerA] &= ~(1u << layerB);
         layerMasks_[layerB] &= ~(1u << layerA);
@@ -151,6 +152,7 @@ bool PhysicsWorld::GroupsMeet(int a, int b) const {
 
 void PhysicsWorld::AddCollider(Collider2D* c) {
     if (c->world_) return;
+    pairsHold_ = false;
     // Many leave and join between steps (objects switched off and on): the
     // holes they leave are closed here before they outnumber the colliders.
     if (holes_ > 64 && 2 * holes_ > colliders_.size()) {
@@ -175,6 +177,7 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
 
 void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
     if (c->world_ != this) return;
+    pairsHold_ = false;
     // A hole keeps the others' places (and so their boxes) until the next step.
     colliders_[c->index_] = nullptr;
     ++holes_;
@@ -244,6 +247,7 @@ void PhysicsWorld::GrowBodySlots() {
 
 void PhysicsWorld::AddBody(Rigidbody2D* b) {
     if (b->world_) return;
+    pairsHold_ = false;
     // Its colliders may be among the boxes that answer queries; they leave them.
     // (A body that leaves puts none in: colliders out of the boxes are looked at anew.)
     if (!b->simulated_) Transform::NoteChange();
@@ -289,6 +293,7 @@ void PhysicsWorld::RankColliders() {
 
 void PhysicsWorld::RemoveBody(Rigidbody2D* b) {
     if (b->world_ != this) return;
+    pairsHold_ = false;
     bodies_[b->index_] = nullptr;  // a hole keeps the others in order
     ++bodyHoles_;
     b->world_ = nullptr;
@@ -336,8 +341,14 @@ void PhysicsWorld::Step(float dt) {
     if (dt <= 0) return;
     stats_.queryBuilds = 0;
     Integrate(dt);
-    Sync();
-    FindPairs();
+    if (pairsHold_ && pairsStamp_ == Transform::changes()) {
+        ReusePairs();
+    } else {
+        Sync();
+        pairsStamp_ = Transform::changes();
+        pairsHold_ = true;
+        FindPairs();
+    }
     Resolve();
     Diff();
     Dispatch();
@@ -453,11 +464,16 @@ void PhysicsWorld::FindPairs() {
     scratch_.clear();
     stats_.testedPairs = 0;
     stats_.candidatePairs = 0;
+    // A fight has a handful of boxes: every two of them are tested directly,
+    // which costs less than setting up the sweeps. Either way each pair of
+    // meeting groups whose boxes overlap is tested once (the order they are
+    // found in does not matter: they are sorted below).
+    const bool few = boxes_.size() <= kFewBoxes;
     for (size_t i = 0; i < groups_.size(); ++i) {
         const int g = groups_[i];
-        if (groupEnd_[g] - groupBegin_[g] > 1 && GroupsMeet(g, g)) Sweep(g, g);
+        if (groupEnd_[g] - groupBegin_[g] > 1 && GroupsMeet(g, g)) few ? TestAll(g, g) : Sweep(g, g);
         for (size_t j = i + 1; j < groups_.size(); ++j)
-            if (GroupsMeet(g, groups_[j])) Sweep(g, groups_[j]);
+            if (GroupsMeet(g, groups_[j])) few ? TestAll(g, groups_[j]) : Sweep(g, groups_[j]);
     }
     // Pair order: creation order of the lower collider, then of the other,
     // i.e. by the two ranks (see RankColliders): a counting sort by the
@@ -520,6 +536,17 @@ void PhysicsWorld::Sweep(int groupA, int groupB) {
     }
 }
 
+void PhysicsWorld::TestAll(int groupA, int groupB) {
+    const Box* b = boxes_.data() + groupBegin_[groupB];
+    const Box* bEnd = boxes_.data() + groupEnd_[groupB];
+    for (const Box* a = boxes_.data() + groupBegin_[groupA]; a < boxes_.data() + groupEnd_[groupA]; ++a)
+        for (const Box* o = groupA == groupB ? a + 1 : b; o < bEnd; ++o) {
+            // As the sweep: the box that starts later starts within the other, and they overlap in y.
+            const bool overlapX = a->minX <= o->minX ? o->minX <= a->maxX : a->minX <= o->maxX;
+            if (overlapX && a->minY <= o->maxY && o->minY <= a->maxY) TestPair(*a, *o);
+        }
+}
+
 void PhysicsWorld::TestPair(const Box& x, const Box& y) {
     const Box* a = &x;
     const Box* b = &y;
@@ -550,6 +577,20 @@ void PhysicsWorld::TestPair(const Box& x, const Box& y) {
     p.point = contact.point;
     p.normal = contact.normal;
     p.relative = VelocityOf(*b->c) - VelocityOf(*a->c);
+}
+
+void PhysicsWorld::ReusePairs() {
+    // The boxes, shapes, bodies and pair kinds are those of the last step, so
+    // are the pairs (touching_ is that step's current_); only the velocities
+    // may differ.
+    current_.clear();
+    for (const Pair& before : touching_) {
+        Pair& p = current_.emplace_back(before);
+        p.announced = false;
+        p.ended = false;
+        p.nextA = p.nextB = -1;
+        p.relative = VelocityOf(*p.b) - VelocityOf(*p.a);
+    }
 }
 
 Vector2 PhysicsWorld::VelocityOf(const Collider2D& c) const {

@@ -9,7 +9,9 @@
 //      when its fields or a transform up its chain changed); boxes are grouped by
 //      layer and swept along x, only for pairs of layers the matrix lets
 //      meet (ignored pairs cost nothing); the pairs whose boxes overlap are
-//      filtered and tested (b2Distance, or directly for two circles);
+//      filtered and tested (b2Distance, or directly for two circles); a step
+//      where nothing those depend on changed takes the last step's pairs
+//      again (pairsHold_);
 //   3. solid contacts push dynamic bodies out (below);
 //   4. the touching pairs are compared with the previous step's and the
 //      enter, stay and exit callbacks are delivered, in the order of the
@@ -109,7 +111,10 @@ public:
     bool queriesHitTriggers() const { return queriesHitTriggers_; }
     void SetQueriesHitTriggers(bool on) { queriesHitTriggers_ = on; }
     float contactOffset() const { return contactOffset_; }
-    void SetContactOffset(float d) { contactOffset_ = d < 0 ? 0 : d; }
+    void SetContactOffset(float d) {
+        contactOffset_ = d < 0 ? 0 : d;
+        pairsHold_ = false;
+    }
     void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     bool GetIgnoreLayerCollision(int layerA, int layerB) const;
 
@@ -146,6 +151,7 @@ public:
     void RemoveCollider(Collider2D* c, bool report);
     void AddBody(Rigidbody2D* b);
     void RemoveBody(Rigidbody2D* b);
+    void BodyTypeChanged() { pairsHold_ = false; }  // pair kinds follow body types
     // The enabled body on the collider's object or its nearest parent.
     Rigidbody2D* FindBody(const Collider2D& c) const { return FindBody(c, nullptr); }
 
@@ -205,7 +211,10 @@ private:
     void Integrate(float dt);
     void Sync();
     void FindPairs();
+    void ReusePairs();  // the last step's pairs again, while they hold (pairsHold_)
     void Sweep(int groupA, int groupB);
+    void TestAll(int groupA, int groupB);  // every box of one group with every box of the other
+    static constexpr size_t kFewBoxes = 8;  // up to this many boxes, FindPairs tests all pairs
     void TestPair(const Box& x, const Box& y);
     void Resolve();
     void Diff();
@@ -282,6 +291,14 @@ private:
     std::vector<WorldShape> circleShapes_;
     std::vector<CircleHit> circleHits_, circleHitsByCircle_;
     std::vector<uint32_t> circleStart_;  // where each circle's hits start in circleHitsByCircle_
+    // The pairs the last step found hold while the Transform::changes stamp
+    // of its boxes does (no watched transform moved, no shape, layer,
+    // trigger or simulation change) and no collider or body joined or left,
+    // no body changed type and no layer matrix or contact offset setting
+    // changed: such a step takes them again without building boxes or
+    // testing shapes.
+    uint64_t pairsStamp_ = 0;
+    bool pairsHold_ = false;
     std::vector<Pair> touching_;  // by key
     std::vector<Pair> current_;
     struct Found {  // a touching pair found this step, to be put in pair order

@@ -21,6 +21,7 @@ Rigidbody2D::~Rigidbody2D() {
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D t) {
+    if (world_ && t != bodyType_) world_->BodyTypeChanged();
     bodyType_ = t;
     if (t == RigidbodyType2D::Static) {
         velocity_ = {};

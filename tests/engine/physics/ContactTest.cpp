@@ -397,3 +397,87 @@ TEST_F(ContactTest, ComponentsHearTheHooksTheyOverrideInComponentOrder) {
     Steps(1);
     EXPECT_EQ(Take(), (Lines{"stay-only collision-stay Floor"}));
 }
+
+TEST_F(ContactTest, StillWorldsSeeChangesThatMoveNothing) {
+    // Nothing moves (no gravity), so each change below is the only thing that
+    // tells a step its pairs are not those of the last one.
+    struct Case {
+        const char* name;
+        bool bTrigger;
+        std::optional<RigidbodyType2D> aBody;
+        float gap;  // between the two boxes, along y
+        std::function<void(GameObject* a, GameObject* b)> change;
+        Lines before, after;
+    };
+    using T = RigidbodyType2D;
+    const Case cases[] = {
+        {"kinematic turns dynamic", false, T::Kinematic, 0.0f,
+         [](GameObject* a, GameObject*) { a->GetComponent<Rigidbody2D>()->SetBodyType(T::Dynamic); }, {},
+         {"A collision-enter B", "B collision-enter A"}},
+        {"dynamic turns static", false, T::Dynamic, 0.0f,
+         [](GameObject* a, GameObject*) { a->GetComponent<Rigidbody2D>()->SetBodyType(T::Static); },
+         {"A collision-enter B", "B collision-enter A"}, {"A collision-exit B", "B collision-exit A"}},
+        {"contact offset grows past the gap", false, T::Dynamic, 0.05f,
+         [](GameObject*, GameObject*) { Physics2D::world().SetContactOffset(0.1f); }, {},
+         {"A collision-enter B", "B collision-enter A"}},
+        {"the body is switched off", true, T::Kinematic, -0.2f,
+         [](GameObject* a, GameObject*) { a->GetComponent<Rigidbody2D>()->SetEnabled(false); },
+         {"A trigger-enter B", "B trigger-enter A"}, {"A trigger-exit B", "B trigger-exit A"}},
+        {"a body is switched on", true, std::nullopt, -0.2f,
+         [](GameObject* a, GameObject*) { a->AddComponent<Rigidbody2D>()->SetBodyType(T::Kinematic); }, {},
+         {"A trigger-enter B", "B trigger-enter A"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Physics2D::world().SetGravity({0, 0});
+        Physics2D::world().SetContactOffset(0.01f);
+        GameObject* a = Make("A", {0, 1 + c.gap}, c.aBody);
+        Box(a, {1, 1}, false);
+        Listen(a);
+        GameObject* b = Make("B", {0, 0});
+        Box(b, {1, 1}, c.bTrigger);
+        Listen(b);
+        Steps(1);
+        EXPECT_EQ(Take(), c.before);
+        Steps(1);  // the same world again: a stay at most
+        for (const std::string& line : Take()) EXPECT_NE(line.find("stay"), std::string::npos) << line;
+        c.change(a, b);
+        Steps(1);
+        EXPECT_EQ(Take(), c.after);
+        DestroyImmediate(a);
+        DestroyImmediate(b);
+        Take();
+    }
+}
+
+TEST_F(ContactTest, RowsOfAFewOrManyShotsMeetTheirNeighboursOnlyInPairOrder) {
+    // A few boxes are tested pair by pair, many by sweeps: both find the same pairs.
+    for (const int n : {3, 8, 9, 20}) {
+        SCOPED_TRACE(n);
+        std::vector<GameObject*> row;
+        Lines expected;
+        for (int i = 0; i < n; ++i) {
+            // Out of order along x, so the sweeps' sort matters; neighbours 0.9 apart touch.
+            const float x = 0.9f * static_cast<float>(i % 2 == 0 ? i : n + 1 - i);
+            GameObject* go = Make("S" + std::to_string(i), {x, 0.1f * static_cast<float>(i % 3)},
+                                  RigidbodyType2D::Kinematic);
+            Circle(go, 0.5f, true);
+            Listen(go);
+            row.push_back(go);
+        }
+        std::vector<std::pair<int, int>> near;
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 1; j < n; ++j)
+                if (std::abs(row[i]->transform().position().x - row[j]->transform().position().x) < 1.0f)
+                    near.push_back({i, j});
+        for (auto [i, j] : near) {
+            expected.push_back(row[i]->name() + " trigger-enter " + row[j]->name());
+            expected.push_back(row[j]->name() + " trigger-enter " + row[i]->name());
+        }
+        Steps(1);
+        EXPECT_EQ(Take(), expected);
+        EXPECT_EQ(Physics2D::world().stats().touchingPairs, static_cast<int>(near.size()));
+        for (GameObject* go : row) DestroyImmediate(go);
+        Take();
+    }
+}
