@@ -32,22 +32,27 @@ bool IsStatic(const Rigidbody2D* body) { return !body || body->isStatic(); }
 
 bool ValidLayer(int l) { return l >= 0 && l < Layers::kCount; }
 
-// Sorts a range that is nearly in order (last step's order) by insertion,
-// falling back to std::sort when it is not.
-template <class T, class Less> void SortNearlySorted(T* first, T* last, Less less) {
-    size_t budget = 4 * static_cast<size_t>(last - first) + 64;
+// Sorts a range that is nearly in order (last step's order) by insertion.
+// Colliders that joined since come at its end in any order: once the moves
+// outgrow the range, the rest is sorted on its own and merged with the
+// sorted front (through `merge`, reused).
+template <class T, class Less> void SortNearlySorted(T* first, T* last, Less less, std::vector<T>& merge) {
+    const auto n = static_cast<size_t>(last - first);
+    const size_t budget = 4 * n + 64;
+    size_t moves = 0;
     for (T* i = first + 1; i < last; ++i) {
         T v = *i;
         T* j = i;
-        for (; j > first && less(v, *(j - 1)); --j) {
-            *j = *(j - 1);
-            if (--budget == 0) {
-                *(j - 1) = v;
-                std::sort(first, last, less);
-                return;
-            }
-        }
+        for (; j > first && less(v, *(j - 1)); --j) *j = *(j - 1);
         *j = v;
+        moves += static_cast<size_t>(i - j);
+        if (moves > budget && i + 1 < last) {
+            std::sort(i + 1, last, less);
+            merge.resize(n);  // std::inplace_merge would take a buffer from the heap
+            std::merge(first, i + 1, i + 1, last, merge.begin(), less);
+            std::copy(merge.begin(), merge.end(), first);
+            return;
+        }
     }
 }
 
@@ -91,6 +96,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     shapes_.reserve(kRoomFor);
     sweep_.reserve(kRoomFor);
     sweepMerge_.reserve(kRoomFor);
+    boxMerge_.reserve(kRoomFor);
     pending_.reserve(64);
     hits_.reserve(64);
     // A particle burst's circles (OverlapCirclesAll).
@@ -453,7 +459,7 @@ void PhysicsWorld::LayOut(uint64_t groups) {
         const int g = std::countr_zero(m);
         Box* first = boxes_.data() + groupBegin_[g];
         Box* last = boxes_.data() + groupEnd_[g];
-        SortNearlySorted(first, last, [](const Box& x, const Box& y) { return x.minX < y.minX; });
+        SortNearlySorted(first, last, [](const Box& x, const Box& y) { return x.minX < y.minX; }, boxMerge_);
         float width = 0;
         for (const Box* b = first; b < last; ++b) width = std::max(width, b->maxX - b->minX);
         groupWidth_[g] = width;

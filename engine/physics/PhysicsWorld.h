@@ -278,6 +278,7 @@ private:
     std::vector<BodySlot> bodySlots_;     // open addressing by object; size a power of two
     size_t bodySlotsUsed_ = 0;            // taken or once taken
     std::vector<Box> boxes_;              // this step's, by group, each group by minX
+    std::vector<Box> boxMerge_;           // sorting a group's boxes
     std::vector<WorldShape> shapes_;      // this step's shapes of the boxes
     struct SweepBox {  // a box in the step's sweep, all groups by minX
         float minX, maxX, minY, maxY;
