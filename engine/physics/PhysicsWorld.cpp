@@ -26,6 +26,14 @@ constexpr size_t kRoomFor = 512;
 // Body slots: twice the room (the table rebuilds when half full).
 constexpr size_t kFewestBodySlots = 2 * kRoomFor;
 
+// Body slot tables are told apart across worlds too, so a collider's
+// remembered slot (Collider2D::bodySlotEpoch_) is never taken for one of another world's.
+thread_local uint32_t g_lastSlotEpoch = 0;
+uint32_t NextSlotEpoch() {
+    if (++g_lastSlotEpoch == 0) g_lastSlotEpoch = 1;
+    return g_lastSlotEpoch;
+}
+
 bool KeyLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 < a2 || (a1 == a2 && b1 < b2); }
 
 bool IsStatic(const Rigidbody2D* body) { return !body || body->isStatic(); }
@@ -106,6 +114,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     circleStart_.reserve(1025);
     groups_.reserve(kGroups);
     bodySlots_.assign(kFewestBodySlots, BodySlot{nullptr, nullptr});
+    slotEpoch_ = NextSlotEpoch();
     hook_ = runtime_.AddHook(Phase::Physics, [this] { Step(runtime_.time().fixedDeltaTime); });
 }
 
@@ -173,7 +182,6 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     c->body_ = nullptr;
     c->active_ = false;  // joins the contacts at the next step
     c->contactSerial_ = 0;
-    c->bodySlotEpoch_ = 0;
     c->shapeBuilt_ = false;  // its transforms were not watched while it was out
 }
 
@@ -238,7 +246,7 @@ void PhysicsWorld::GrowBodySlots() {
     while (size < 4 * (bodies_.size() + 1)) size *= 2;
     std::vector<BodySlot> old;
     old.swap(bodySlots_);
-    if (++slotEpoch_ == 0) slotEpoch_ = 1;  // the slots colliders remember are void
+    slotEpoch_ = NextSlotEpoch();  // the slots colliders remember are void
     bodySlots_.assign(size, BodySlot{nullptr, nullptr});
     bodySlotsUsed_ = 0;
     for (const BodySlot& s : old) {
@@ -307,9 +315,10 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* b) {
 Rigidbody2D* PhysicsWorld::BodyOf(const Collider2D& c) const {
     // The slot where the collider's own object was found last: while it still
     // holds that object (slots move only when the table is rebuilt), its body
-    // is the answer, whatever joined or left elsewhere. A body found on a
-    // parent, or none, is looked up again (reparenting).
-    if (c.world_ == this && c.bodySlotEpoch_ == slotEpoch_) {
+    // is the answer, whatever joined or left elsewhere, and whether the
+    // collider is registered or not (it may have left and come back). A body
+    // found on a parent, or none, is looked up again (reparenting).
+    if (c.bodySlotEpoch_ == slotEpoch_) {
         const BodySlot& s = bodySlots_[c.bodySlot_];
         if (s.object == &c.gameObject()) return s.body;
     }

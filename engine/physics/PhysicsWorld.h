@@ -332,7 +332,7 @@ private:
     std::vector<Found> found_;
     std::vector<int> groups_;  // the groups with boxes this step
     uint32_t contactSerial_ = 1;  // changes whenever touching_ is rebuilt
-    uint32_t slotEpoch_ = 1;      // changes whenever the body slots are rebuilt
+    uint32_t slotEpoch_ = 0;      // changes whenever the body slots are rebuilt (unique across worlds)
     std::vector<Event> events_;
     std::vector<Sides> exitSides_;     // of the exits in events_
     std::vector<Event> pending_;       // exits of removed colliders, not yet delivered
