@@ -554,6 +554,22 @@ void PhysicsWorld::SweepAll() {
     // apart costs a bit test. In a fight every layer meets every other, so
     // sweeping group by group visited the same pairs and paid for each of
     // the group pairs' merges.
+    if (boxes_.size() <= kFewBoxes) {
+        // A fight's few boxes: every two tested directly costs less than making the list.
+        for (const int g : groups_) {
+            const uint64_t meets = MeetsOf(g);
+            for (auto i = static_cast<size_t>(groupBegin_[g]); i < static_cast<size_t>(groupEnd_[g]); ++i)
+                for (size_t k = i + 1; k < boxes_.size(); ++k) {
+                    const Box& x = boxes_[i];
+                    const Box& y = boxes_[k];
+                    // As the sweep: the box that starts later starts within the other.
+                    const bool overlapX = x.minX <= y.minX ? y.minX <= x.maxX : x.minX <= y.maxX;
+                    if (overlapX && x.minY <= y.maxY && y.minY <= x.maxY && ((meets >> y.c->group_) & 1))
+                        TestPair(x, y);
+                }
+        }
+        return;
+    }
     sweep_.clear();
     for (const int g : groups_) {
         const size_t from = sweep_.size();

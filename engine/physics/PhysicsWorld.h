@@ -224,6 +224,7 @@ private:
     void FindPairs();
     void ReusePairs();  // the last step's pairs again, while they hold (pairsHold_)
     void SweepAll();
+    static constexpr size_t kFewBoxes = 8;  // up to this many boxes, SweepAll tests every two
     uint64_t MeetsOf(int group) const;
     void TestPair(const Box& x, const Box& y);
     void Resolve();
