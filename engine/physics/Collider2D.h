@@ -64,6 +64,7 @@ private:
     PhysicsWorld* world_ = nullptr;
     uint32_t index_ = 0;  // in the world's list
     uint32_t rank_ = 0;   // in the world's list by instance id
+    uint32_t rankEpoch_ = 0;  // the layout of that list then (see PhysicsWorld::RankColliders)
     // The world shape and its box, built at Transform stamp shapeStamp_ (see
     // ShapeHolds).
     WorldShape shape_;

@@ -26,12 +26,29 @@ constexpr size_t kRoomFor = 512;
 // Body slots: twice the room (the table rebuilds when half full).
 constexpr size_t kFewestBodySlots = 2 * kRoomFor;
 
-// Body slot tables are told apart across worlds too, so a collider's
-// remembered slot (Collider2D::bodySlotEpoch_) is never taken for one of another world's.
-thread_local uint32_t g_lastSlotEpoch = 0;
-uint32_t NextSlotEpoch() {
-    if (++g_lastSlotEpoch == 0) g_lastSlotEpoch = 1;
-    return g_lastSlotEpoch;
+// Layouts (body slot tables, the ranked and body lists) are told apart
+// across worlds too, so a place a collider or body remembers
+// (Collider2D::bodySlotEpoch_, rankEpoch_, Rigidbody2D::indexEpoch_) is
+// never taken for one of another world's.
+thread_local uint32_t g_lastEpoch = 0;
+uint32_t NextEpoch() {
+    if (++g_lastEpoch == 0) g_lastEpoch = 1;
+    return g_lastEpoch;
+}
+
+// Puts `x` back in its old place of `v` when that is still its hole (no
+// compaction since: `epoch` holds), else at the end; `place` and `placeEpoch`
+// are x's. Objects switched off and on come back where they were, in order.
+template <class T> void Rejoin(std::vector<T*>& v, T* x, uint32_t& place, uint32_t& placeEpoch, uint32_t epoch,
+                               size_t& holes) {
+    if (placeEpoch == epoch && place < v.size() && !v[place]) {
+        v[place] = x;
+        --holes;
+        return;
+    }
+    place = static_cast<uint32_t>(v.size());
+    placeEpoch = epoch;
+    v.push_back(x);
 }
 
 bool KeyLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 < a2 || (a1 == a2 && b1 < b2); }
@@ -114,7 +131,9 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     circleStart_.reserve(1025);
     groups_.reserve(kGroups);
     bodySlots_.assign(kFewestBodySlots, BodySlot{nullptr, nullptr});
-    slotEpoch_ = NextSlotEpoch();
+    slotEpoch_ = NextEpoch();
+    rankEpoch_ = NextEpoch();
+    bodyEpoch_ = NextEpoch();
     hook_ = runtime_.AddHook(Phase::Physics, [this] { Step(runtime_.time().fixedDeltaTime); });
 }
 
@@ -174,9 +193,8 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     }
     c->index_ = static_cast<uint32_t>(colliders_.size());
     colliders_.push_back(c);
-    if (rankHoles_ > 64 && 2 * rankHoles_ > ranked_.size()) RankColliders();
-    c->rank_ = static_cast<uint32_t>(ranked_.size());
-    ranked_.push_back(c);
+    if (rankHoles_ > 64 && 2 * rankHoles_ > ranked_.size()) RankColliders(true);
+    Rejoin(ranked_, c, c->rank_, c->rankEpoch_, rankEpoch_, rankHoles_);
     c->transform().Watch(+1);
     c->world_ = this;
     c->body_ = nullptr;
@@ -246,7 +264,7 @@ void PhysicsWorld::GrowBodySlots() {
     while (size < 4 * (bodies_.size() + 1)) size *= 2;
     std::vector<BodySlot> old;
     old.swap(bodySlots_);
-    slotEpoch_ = NextSlotEpoch();  // the slots colliders remember are void
+    slotEpoch_ = NextEpoch();  // the slots colliders remember are void
     bodySlots_.assign(size, BodySlot{nullptr, nullptr});
     bodySlotsUsed_ = 0;
     for (const BodySlot& s : old) {
@@ -263,8 +281,7 @@ void PhysicsWorld::AddBody(Rigidbody2D* b) {
     // (A body that leaves puts none in: colliders out of the boxes are looked at anew.)
     if (!b->simulated_) SimulationChanged();
     if (bodyHoles_ > 64 && 2 * bodyHoles_ > bodies_.size()) SortBodies();
-    b->index_ = static_cast<uint32_t>(bodies_.size());
-    bodies_.push_back(b);
+    Rejoin(bodies_, b, b->index_, b->indexEpoch_, bodyEpoch_, bodyHoles_);
     b->world_ = this;
     const GameObject* go = &b->gameObject();
     if (2 * (bodySlotsUsed_ + 1) > bodySlots_.size()) GrowBodySlots();
@@ -289,15 +306,25 @@ size_t PhysicsWorld::FirstTombstoneBefore(const GameObject* go, size_t end) cons
 
 void PhysicsWorld::SortBodies() {
     CompactAndSortById(bodies_, bodiesSorted_, mergeBodies_);
-    for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->index_ = static_cast<uint32_t>(i);
+    bodyEpoch_ = NextEpoch();
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        bodies_[i]->index_ = static_cast<uint32_t>(i);
+        bodies_[i]->indexEpoch_ = bodyEpoch_;
+    }
     bodiesSorted_ = bodies_.size();
     bodyHoles_ = 0;
 }
 
-void PhysicsWorld::RankColliders() {
-    if (!rankHoles_ && rankedSorted_ == ranked_.size()) return;  // none joined or left: the ranks hold
+void PhysicsWorld::RankColliders(bool compact) {
+    // Holes keep the others in id order (those who left and came back fill
+    // theirs): only colliders new at the end call for sorting.
+    if (!compact && rankedSorted_ == ranked_.size()) return;
     CompactAndSortById(ranked_, rankedSorted_, mergeColliders_);
-    for (size_t i = 0; i < ranked_.size(); ++i) ranked_[i]->rank_ = static_cast<uint32_t>(i);
+    rankEpoch_ = NextEpoch();
+    for (size_t i = 0; i < ranked_.size(); ++i) {
+        ranked_[i]->rank_ = static_cast<uint32_t>(i);
+        ranked_[i]->rankEpoch_ = rankEpoch_;
+    }
     rankedSorted_ = ranked_.size();
     rankHoles_ = 0;
 }
@@ -368,9 +395,10 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::Integrate(float dt) {
     // In creation order: a body moved before one on a child object carries it along.
-    if (bodyHoles_ || bodiesSorted_ != bodies_.size()) SortBodies();
+    // Holes keep the order (those who left and came back fill theirs).
+    if (bodiesSorted_ != bodies_.size()) SortBodies();
     for (Rigidbody2D* b : bodies_) {
-        if (!b->simulated_ || b->bodyType_ == RigidbodyType2D::Static) continue;
+        if (!b || !b->simulated_ || b->bodyType_ == RigidbodyType2D::Static) continue;
         bool freezeX = HasConstraint(b->constraints_, RigidbodyConstraints2D::FreezePositionX);
         bool freezeY = HasConstraint(b->constraints_, RigidbodyConstraints2D::FreezePositionY);
         Vector3 pos = b->transform().position();
@@ -398,7 +426,7 @@ void PhysicsWorld::Sync() {
     int counts[kGroups] = {};
     uint64_t used = 0;
     resting_.clear();
-    RankColliders();
+    RankColliders(false);
     for (Collider2D* c : colliders_) {
         if (!c) continue;
         c->body_ = LookUpBody(*c);

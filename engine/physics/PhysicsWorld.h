@@ -253,7 +253,9 @@ private:
     size_t SlotOf(const GameObject* go) const;  // its slot, or the empty one where it would go
     size_t FirstTombstoneBefore(const GameObject* go, size_t end) const;  // on its probe; `end` without one
     void SortBodies();
-    void RankColliders();  // ranked_ in id order, holes out; each collider's rank_ is its place there
+    // ranked_ in id order, holes out (only when colliders joined at the end,
+    // or `compact`); each collider's rank_ is its place there.
+    void RankColliders(bool compact);
     void GrowBodySlots();
 
     Runtime& runtime_;
@@ -334,6 +336,8 @@ private:
     std::vector<int> groups_;  // the groups with boxes this step
     uint32_t contactSerial_ = 1;  // changes whenever touching_ is rebuilt
     uint32_t slotEpoch_ = 0;      // changes whenever the body slots are rebuilt (unique across worlds)
+    uint32_t rankEpoch_ = 0;      // changes whenever ranked_ is compacted (ranks move)
+    uint32_t bodyEpoch_ = 0;      // changes whenever bodies_ is compacted
     std::vector<Event> events_;
     std::vector<Sides> exitSides_;     // of the exits in events_
     std::vector<Event> pending_;       // exits of removed colliders, not yet delivered

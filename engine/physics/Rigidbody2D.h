@@ -84,6 +84,7 @@ private:
     Vector2 moveTarget_{};
     PhysicsWorld* world_ = nullptr;  // set while registered
     uint32_t index_ = 0;             // in the world's list
+    uint32_t indexEpoch_ = 0;        // the layout of that list then
 };
 
 }  // namespace engine

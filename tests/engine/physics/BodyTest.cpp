@@ -246,9 +246,11 @@ TEST_F(BodyTest, AColliderBackFromAwayUsesTheBodyItsObjectHasNow) {
     Box(wall, {2, 2}, false);
     GameObject* mover = Make("Mover", {0, 0.5f}, RigidbodyType2D::Kinematic);
     auto* kinematic = mover->GetComponent<Rigidbody2D>();
+    kinematic->SetEnabled(false);  // one body switched on at a time
     auto* dynamic = mover->AddComponent<Rigidbody2D>();
     dynamic->SetGravityScale(0);
     dynamic->SetEnabled(false);
+    kinematic->SetEnabled(true);
     Collider2D* circle = Circle(mover, 0.5f, false);
     struct Bodies : Component {
         std::vector<Rigidbody2D*> seen;

@@ -325,6 +325,55 @@ TEST_F(ContactTest, ACrowdKeepsItsContactsInPairOrderWhileMembersLeave) {
     EXPECT_EQ(Physics2D::world().stats().touchingPairs, 6);
 }
 
+// Members switched off and back on in any order, between steps or twice
+// before one, with newcomers among them: contacts stay in creation order.
+TEST_F(ContactTest, MembersComingBackInAnyOrderKeepTheirPlaceInPairOrder) {
+    std::vector<GameObject*> crowd;
+    auto join = [&](int i) {
+        GameObject* go = Make("C" + std::to_string(i), {0.05f * static_cast<float>(i % 5), 0}, RigidbodyType2D::Kinematic);
+        Circle(go, 0.5f, true);
+        crowd.push_back(go);
+    };
+    for (int i = 0; i < 6; ++i) join(i);
+    Listen(crowd[0]);
+    Steps(1);
+    Take();
+    struct Round {
+        std::vector<int> off, on;
+        bool newcomer;
+        Lines heard;  // the step's enters and stays, after the exits
+    };
+    const Round rounds[] = {
+        {{4, 1, 3}, {}, false, {"C0 trigger-stay C2", "C0 trigger-stay C5"}},
+        {{}, {3, 1}, true, {"C0 trigger-enter C1", "C0 trigger-stay C2", "C0 trigger-enter C3", "C0 trigger-stay C5",
+                            "C0 trigger-enter C6"}},
+        {{2, 5}, {5, 4, 2}, false, {"C0 trigger-stay C1", "C0 trigger-enter C2", "C0 trigger-stay C3",
+                                    "C0 trigger-enter C4", "C0 trigger-enter C5", "C0 trigger-stay C6"}},
+    };
+    for (const Round& r : rounds) {
+        for (int i : r.off) crowd[static_cast<size_t>(i)]->SetActive(false);
+        for (int i : r.on) crowd[static_cast<size_t>(i)]->SetActive(true);
+        if (r.newcomer) join(static_cast<int>(crowd.size()));
+        Take();
+        Steps(1);
+        EXPECT_EQ(Take(), r.heard);
+    }
+    // Many leave at once, so the lists are closed up while C2 is away: it
+    // comes back after a newcomer and still goes first.
+    std::vector<GameObject*> passing;
+    for (int i = 0; i < 80; ++i) passing.push_back(Make("P" + std::to_string(i), {0, 20}, RigidbodyType2D::Kinematic));
+    for (GameObject* go : passing) Circle(go, 0.1f, true);
+    Steps(1);
+    crowd[2]->SetActive(false);
+    for (GameObject* go : passing) go->SetActive(false);
+    join(7);
+    crowd[2]->SetActive(true);
+    Take();
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"C0 trigger-stay C1", "C0 trigger-enter C2", "C0 trigger-stay C3", "C0 trigger-stay C4",
+                             "C0 trigger-stay C5", "C0 trigger-stay C6", "C0 trigger-enter C7"}));
+}
+
 TEST_F(ContactTest, PairsTheLayerMatrixIgnoresAreNeverCandidates) {
     Layers::Define(8, "SkillPlayer");
     const int skills = Layers::NameToLayer("SkillPlayer");
