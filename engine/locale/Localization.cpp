@@ -19,18 +19,30 @@ struct Localization::Listeners {
     struct Entry {
         uint64_t id;
         InlineFunction<void()> callback;
+        bool live = true;
     };
+    // In id order. A removed entry stays as a hole until holes are half the
+    // list: a screen's texts go one after another at its end, and closing
+    // each hole at once would move every later entry each time.
     std::vector<Entry> callbacks;
+    std::size_t holes = 0;
     uint64_t nextId = 1;
 
     Listeners() { callbacks.reserve(1024); }
     Entry* Find(uint64_t id) {
         auto it = std::lower_bound(callbacks.begin(), callbacks.end(), id,
                                    [](const Entry& e, uint64_t key) { return e.id < key; });
-        return it != callbacks.end() && it->id == id ? &*it : nullptr;
+        return it != callbacks.end() && it->id == id && it->live ? &*it : nullptr;
     }
     void Erase(uint64_t id) {
-        if (Entry* e = Find(id)) callbacks.erase(callbacks.begin() + (e - callbacks.data()));
+        Entry* e = Find(id);
+        if (!e) return;
+        e->live = false;
+        e->callback = nullptr;
+        if (++holes * 2 > callbacks.size()) {
+            std::erase_if(callbacks, [](const Entry& c) { return !c.live; });
+            holes = 0;
+        }
     }
 };
 
@@ -195,7 +207,8 @@ bool Localization::SetCurrentLanguage(std::string_view language) {
     auto listeners = listeners_;
     std::vector<uint64_t> ids;
     ids.reserve(listeners->callbacks.size());
-    for (const auto& entry : listeners->callbacks) ids.push_back(entry.id);
+    for (const auto& entry : listeners->callbacks)
+        if (entry.live) ids.push_back(entry.id);
     for (uint64_t id : ids) {
         const Listeners::Entry* entry = listeners->Find(id);
         if (!entry) continue;

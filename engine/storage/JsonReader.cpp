@@ -127,6 +127,9 @@ private:
             ++p_;
             return true;
         }
+        // Most arrays in the game's files are short (positions, sizes,
+        // colours): room for four at once spares them the first regrowths.
+        items.reserve(4);
         for (bool more = true; more;) {
             items.emplace_back();
             if (!Value(items.back(), depth) || !Separator(']', more)) return false;
