@@ -337,9 +337,17 @@ const std::vector<EffectEnum>& ObjectPooling::SharedEffectKeys() {
 }
 
 engine::GameObject* ObjectPooling::GetPooledObject(std::string_view tag) {
-    auto it = objPools.find(tag);
-    if (it == objPools.end()) return nullptr;
-    PoolQueue& queue = it->second;
+    PoolRef ref;
+    return GetPooledObject(tag, ref);
+}
+
+engine::GameObject* ObjectPooling::GetPooledObject(std::string_view tag, PoolRef& ref) {
+    if (ref.owner != serial_ || !ref.pool || *ref.key != tag) {
+        auto it = objPools.find(tag);
+        if (it == objPools.end()) return nullptr;
+        ref = {serial_, &it->first, &it->second};
+    }
+    PoolQueue& queue = *ref.pool;
     while (!queue.empty() && !queue.front()) queue.pop_front();  // instances destroyed from outside
     if (queue.empty()) return nullptr;
     // The oldest goes to the back.

@@ -166,6 +166,9 @@ public:
 
     // Effect pools.
     engine::GameObject* GetPooledObject(std::string_view tag);
+    // The same, with the pool found through `ref` while it still names this
+    // key of this object (and `ref` pointed at it otherwise).
+    engine::GameObject* GetPooledObject(std::string_view tag, PoolRef& ref);
     void CreateObjectPooling(CharacterName player, CharacterName npc);
     void AddMoreObjectPooling(EffectEnum tag);
     void DeactiveChild();
@@ -205,5 +208,8 @@ private:
     std::vector<ElementDataCharacter> initialCollection_;
     ::UserEmpty initialUserEmpty_;
     int poolGeneration_ = 0;
+    // Tells pooling objects apart for PoolRef (an address may be reused).
+    static inline uint64_t serials_ = 0;
+    uint64_t serial_ = ++serials_;
     bool destroyed_ = false;
 };

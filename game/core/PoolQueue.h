@@ -10,7 +10,9 @@
 // from outside) move the other entries once the ring has turned: linear in
 // the pool's size, and only when the pool changes.
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -102,4 +104,16 @@ private:
     }
     std::vector<value_type> slots_;
     size_t head_ = 0;  // the front's slot
+};
+
+// A caller's memo of where one key's pool sits, filled by the hand-out that
+// takes it (ObjectPooling::GetPooledObject): a later hand-out of the same
+// key from the same pooling object goes straight to the pool, with no name
+// lookup. Pools are emptied, never erased, so the pool stays where it is
+// while its pooling object lives; a different key or another pooling object
+// looks the name up again.
+struct PoolRef {
+    uint64_t owner = 0;                // serial of the pooling object that filled it; 0: none
+    const std::string* key = nullptr;  // the pool's key, held by the pooling object
+    PoolQueue* pool = nullptr;
 };

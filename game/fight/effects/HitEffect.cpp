@@ -9,8 +9,13 @@
 #include "game/fight/fighter/FightLinks.h"
 
 engine::GameObject* HitEffect::Show(std::string_view key, engine::Vector3 position, float lifetime) {
+    PoolRef pool;
+    return Show(key, pool, position, lifetime);
+}
+
+engine::GameObject* HitEffect::Show(std::string_view key, PoolRef& pool, engine::Vector3 position, float lifetime) {
     if (key.empty()) return nullptr;
-    engine::GameObject* fx = FightLinks::GetPooledObject(key);
+    engine::GameObject* fx = FightLinks::GetPooledObject(key, pool);
     if (!fx) return nullptr;
     fx->transform().SetPosition(position);
     if (lifetime >= 0)

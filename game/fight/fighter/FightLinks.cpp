@@ -90,6 +90,10 @@ GameObject* FightLinks::GetPooledObject(std::string_view key) {
     ObjectPooling* op = ObjectPooling::THIS.Get();
     return op ? op->GetPooledObject(key) : nullptr;
 }
+GameObject* FightLinks::GetPooledObject(std::string_view key, PoolRef& pool) {
+    ObjectPooling* op = ObjectPooling::THIS.Get();
+    return op ? op->GetPooledObject(key, pool) : nullptr;
+}
 
 // ---- State machine -----------------------------------------------------------------------
 

@@ -29,6 +29,8 @@ class TrackEntry;
 class Transform;
 }  // namespace engine
 
+struct PoolRef;
+
 class FightLinks {
 public:
     enum class Ease { EaseInOut, EaseOut, EaseIn, Linear };
@@ -53,6 +55,8 @@ public:
     static int FightFighterId(bool isPlayer);
     static TranformState TranformKind(int id);
     static engine::GameObject* GetPooledObject(std::string_view key);
+    // The same through the caller's memo of the key's pool.
+    static engine::GameObject* GetPooledObject(std::string_view key, PoolRef& pool);
 
     // State machine switches (quiet without an animator).
     static void SetAnimatorUnscaled(engine::Animator* a, bool on);

@@ -46,13 +46,15 @@ void AnotherBulletTaruno::TriggerEnter(engine::Collider2D& other) {
         StartCoroutine(IeTakeHit());
         if (auto* trail = GetComponent<engine::ParticleSystem>()) trail->Stop();
     } else if (FightLayers::IsOnLayer(go.layer(), layerSkillTarget)) {
-        if (!notShowExplosionCollisionWithOtherSkill) HitEffect::Show(stringGetEffect, go.transform().position());
+        if (!notShowExplosionCollisionWithOtherSkill)
+            HitEffect::Show(stringGetEffect, hitPool_, go.transform().position());
         gameObject().SetActive(false);
     }
 }
 
 engine::Routine AnotherBulletTaruno::IeTakeHit() {
-    if (BaseController* target = baseBehavior.Get()) HitEffect::Show(stringGetEffect, target->transform().position());
+    if (BaseController* target = baseBehavior.Get())
+        HitEffect::Show(stringGetEffect, hitPool_, target->transform().position());
     if (rig) rig->SetVelocity(rig->velocity().Normalized() * speedMoveAfterCollison);
     for (int i = 0; static_cast<float>(i) < numberTakeHit; ++i) {
         if (BaseController* target = baseBehavior.Get())

@@ -6,13 +6,13 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/fight/fighter/BaseController.h"
-#include "game/fight/manager/FightLayers.h"
 #include "game/fight/fighter/FightLinks.h"
 #include "game/fight/effects/HitEffect.h"
 #include "game/fight/skills/SkillSide.h"
 
 void ShootController::Awake() {
     if (!rig) rig = GetComponent<engine::Rigidbody2D>();
+    shotLayer_ = engine::Layers::NameToLayer("Shoot");
 }
 
 void ShootController::Shoot(engine::Vector3 direction, float damage, const std::string& tag) {
@@ -23,11 +23,12 @@ void ShootController::Shoot(engine::Vector3 direction, float damage, const std::
     const SkillSide side = SkillSide::Of(tag);
     layerSkillTarget = side.targetLayer;
     skillTargetLayer_ = engine::Layers::NameToLayer(layerSkillTarget);
+    shotLayer_ = engine::Layers::NameToLayer("Shoot");
     gameObject().SetName(side.shotName);
 }
 
 void ShootController::MessageCollision() {
-    HitEffect::Show(stringGetEffect, transform().position());
+    HitEffect::Show(stringGetEffect, hitPool_, transform().position());
     gameObject().SetActive(false);
 }
 
@@ -52,10 +53,10 @@ void ShootController::Touch(engine::GameObject& go) {
         gameObject().SetActive(false);  // a solid floor ends the shot like a "Ground" trigger
     } else if (!tagTarget.empty() && go.CompareTag(tagTarget)) {
         if (auto* fighter = go.GetComponent<BaseController>()) fighter->GetHit(dmg, true, false, false, false, 0, true);
-        HitEffect::Show(stringGetEffect, go.transform().position() + HitEffect::RandomInsideSphere(0.5f));
+        HitEffect::Show(stringGetEffect, hitPool_, go.transform().position() + HitEffect::RandomInsideSphere(0.5f));
         gameObject().SetActive(false);
-    } else if (FightLayers::IsOnLayer(go.layer(), "Shoot")) {
-        HitEffect::Show(stringGetEffect, transform().position());
+    } else if (go.layer() == shotLayer_) {
+        HitEffect::Show(stringGetEffect, hitPool_, transform().position());
         gameObject().SetActive(false);
         go.SetActive(false);
     }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/core/PoolQueue.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -32,9 +33,11 @@ public:
     void OnParticleCollision(engine::GameObject& other) override;
 
 private:
+    PoolRef hitPool_;  // the hit effect's pool, found at the first hit
     // A contact with a fighter of the target side (its hit) or another shot (both end).
     void Touch(engine::GameObject& go);
     // The index of layerSkillTarget, found when fired: a contact compares
     // numbers, not names (layer names are unique).
     int skillTargetLayer_ = -1;
+    int shotLayer_ = -1;  // the shots' layer ("Shoot"), found at creation and when fired
 };

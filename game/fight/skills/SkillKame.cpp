@@ -73,14 +73,14 @@ void SkillKame::TakeDmg(engine::Transform& collision, float timeLock) {
         notCollisonEnemy = true;
         StartCoroutine(IeDisable(0.8f));
         const engine::Vector3 own = transform().position();
-        HitEffect::Show(stringEffectHit, own + dir * engine::Vector3::Distance(own, collision.position()), 1);
+        HitEffect::Show(stringEffectHit, hitPool_, own + dir * engine::Vector3::Distance(own, collision.position()), 1);
     }
 }
 
 engine::Routine SkillKame::IeTakeDmg(engine::Vector3 pos, float timeLock) {
     const float share = dmgSkill / 3;
     for (;;) {
-        HitEffect::Show(stringEffectHit, pos, timeDisableEffect);
+        HitEffect::Show(stringEffectHit, hitPool_, pos, timeDisableEffect);
         if (numberShowEffect <= 1) {
             FightLinks::PlaySoundFX(FightLinks::Clip("hitSkillKame"));
             // A touched object without a fighter takes no pulse; effects, sounds and shakes stay.

@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "game/core/PoolQueue.h"
 
 namespace engine {
 class AudioClip;
@@ -60,4 +61,5 @@ protected:
     engine::Routine IeGrow();
     engine::Routine IeTakeDmg(engine::Vector3 pos, float timeLock);
     engine::Routine IeDisable(float t);
+    PoolRef hitPool_;  // the hit effect's pool, found at the first hit
 };

@@ -51,7 +51,8 @@ void SkillShoot::TriggerEnter(engine::Collider2D& other) {
         gameObject().SetActive(false);
     } else if (go.layer() == skillTargetLayer_) {
         isCanTrigger = false;
-        if (!notShowExplosionCollisionWithOtherSkill) HitEffect::Show(stringGetEffect, transform().position());
+        if (!notShowExplosionCollisionWithOtherSkill)
+            HitEffect::Show(stringGetEffect, hitPool_, transform().position());
         gameObject().SetActive(false);
     } else if (!tagTarget.empty() && go.CompareTag(tagTarget)) {
         isCanTrigger = false;
@@ -59,7 +60,7 @@ void SkillShoot::TriggerEnter(engine::Collider2D& other) {
         if (timeLock > 0) {
             StartCoroutine(IeTakeHit(go.transform().position()));
         } else {
-            HitEffect::Show(stringGetEffect, go.transform().position());
+            HitEffect::Show(stringGetEffect, hitPool_, go.transform().position());
             if (BaseController* target = baseBehavior.Get()) target->GetHit(dmgSkill, false, true, true, ignoreDef, 0, true);
             FightLinks::Shake("SkillShakeLock");
             gameObject().SetActive(false);
@@ -74,7 +75,7 @@ engine::Routine SkillShoot::IeTakeHit(engine::Vector3 pos) {
     }
     const float lockTime = timeLock / HitDivisor();
     for (int i = 0; static_cast<float>(i) < numberTakeHit; ++i) {
-        if (isShowEffect) HitEffect::Show(stringGetEffect, pos);
+        if (isShowEffect) HitEffect::Show(stringGetEffect, hitPool_, pos);
         if (BaseController* target = baseBehavior.Get()) {
             FightLinks::Shake("SkillShakeLock");
             target->GetHit(dmgSkill, true, false, true, ignoreDef, lockTime, false);
@@ -86,7 +87,7 @@ engine::Routine SkillShoot::IeTakeHit(engine::Vector3 pos) {
             FightLinks::Shake("SkillShakePush");
             target->GetHit(dmgSkill, false, true, true, ignoreDef, 1, false);
         }
-        if (isShowEffectPush) HitEffect::Show(stringGetEffect, pos);
+        if (isShowEffectPush) HitEffect::Show(stringGetEffect, hitPool_, pos);
     }
     if (autoDisable) gameObject().SetActive(false);
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/PoolQueue.h"
 
 namespace engine {
 class AudioClip;
@@ -59,6 +60,7 @@ protected:
     engine::Routine IeTakeHit(engine::Vector3 pos);
 
 private:
+    PoolRef hitPool_;  // the hit effect's pool, found at the first hit
     // The index of layerSkillTarget, found when fired: a contact compares
     // numbers, not names (layer names are unique).
     int skillTargetLayer_ = -1;

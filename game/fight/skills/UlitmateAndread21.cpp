@@ -66,7 +66,8 @@ void UlitmateAndread21::TakeDmg(engine::Transform& collision, float timeLock) {
     }
     StartCoroutine(IeDisable(delay));
     const engine::Vector3 own = transform().position();
-    HitEffect::Show(stringEffectHit, own + dir * engine::Vector3::Distance(own, collision.position()), effectLife);
+    HitEffect::Show(stringEffectHit, hitPool_, own + dir * engine::Vector3::Distance(own, collision.position()),
+                    effectLife);
 }
 
 engine::Routine UlitmateAndread21::IeDisable(float t) {

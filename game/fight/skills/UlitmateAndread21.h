@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "game/core/PoolQueue.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -40,6 +41,7 @@ public:
     void Awake() override;
 
 private:
+    PoolRef hitPool_;  // the hit effect's pool, found at the first hit
     engine::Routine IeGrow();
     engine::Routine IeDisable(float t);
     engine::RoutineHandle growth_;

@@ -29,14 +29,14 @@ void UltimateBulletTaruno::TriggerEnter(engine::Collider2D& other) {
     } else if (!tagTarget.empty() && go.CompareTag(tagTarget)) {
         baseBehavior = go.GetComponent<BaseController>();
         if (BaseController* target = baseBehavior.Get()) {
-            HitEffect::Show(stringGetEffect, target->transform().position());
+            HitEffect::Show(stringGetEffect, hitPool_, target->transform().position());
             if (timeLock > 0) target->GetHit(dmgSkill, false, false, true, false, timeLock, false);
             else target->GetHit(dmgSkill, false, true, false, false, 0, true);
         }
         if (waitTimeDestroy) StartCoroutine(IeHold());
         else gameObject().SetActive(false);
     } else if (FightLayers::IsOnLayer(go.layer(), layerSkillTarget)) {
-        HitEffect::Show(stringGetEffect, transform().position());
+        HitEffect::Show(stringGetEffect, hitPool_, transform().position());
         gameObject().SetActive(false);
     }
 }

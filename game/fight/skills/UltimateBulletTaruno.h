@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/PoolQueue.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -34,5 +35,6 @@ public:
     void OnTriggerEnter2D(engine::Collider2D& other) override { TriggerEnter(other); }
 
 private:
+    PoolRef hitPool_;  // the hit effect's pool, found at the first hit
     engine::Routine IeHold();
 };

@@ -146,6 +146,47 @@ TEST_F(EffectPoolTest, EmptyingReleasesEveryInstanceButKeepsTheKeys) {
     EXPECT_EQ(s->GetPooledObject("GokiUltimate"), nullptr);
 }
 
+// A caller's memo of a pool hands out exactly what the name lookup does,
+// through a change of key, an unknown key, a stashed pool and a refill.
+TEST_F(EffectPoolTest, APoolMemoHandsOutWhatTheNameLookupDoes) {
+    ObjectPooling* s = MakePools(3, false);
+    s->CreateObjectPooling(CharacterName::Goki, CharacterName::None);
+    Step(3);
+    auto order = [s](const char* key) {
+        std::vector<engine::GameObject*> out;
+        for (const auto& w : s->objPools[key]) out.push_back(w.Get());
+        return out;
+    };
+    const std::vector<engine::GameObject*> ring = order("GokiUltimate"), hits = order("HitAtkFx");
+    ASSERT_EQ(ring.size(), 3u);
+    PoolRef ref;
+    // By memo and by name in turn, with another key through the same memo
+    // between: one rotation of each pool.
+    for (size_t i = 0; i < 7; ++i) {
+        engine::GameObject* got = i % 2 ? s->GetPooledObject("GokiUltimate") : s->GetPooledObject("GokiUltimate", ref);
+        EXPECT_EQ(got, ring[i % 3]) << i;
+        if (i == 3) {
+            EXPECT_EQ(s->GetPooledObject("HitAtkFx", ref), hits.front());
+        }
+    }
+    EXPECT_EQ(s->GetPooledObject("NoSuchKey", ref), nullptr);
+    EXPECT_EQ(s->GetPooledObject("GokiUltimate", ref), ring[1]);
+    // A pool swapped out and back, as tests stash one, is still the one found.
+    PoolQueue stash;
+    stash.swap(s->objPools["GokiUltimate"]);
+    EXPECT_EQ(s->GetPooledObject("GokiUltimate", ref), nullptr);
+    stash.swap(s->objPools["GokiUltimate"]);
+    EXPECT_EQ(s->GetPooledObject("GokiUltimate", ref), ring[2]);
+    // Emptied and filled again: the memo hands out the new instances in turn.
+    s->CreateObjectPooling(CharacterName::Goki, CharacterName::None);
+    EXPECT_EQ(s->GetPooledObject("GokiUltimate", ref), nullptr);
+    Step(3);
+    const std::vector<engine::GameObject*> refilled = order("GokiUltimate");
+    ASSERT_EQ(refilled.size(), 3u);
+    EXPECT_EQ(s->GetPooledObject("GokiUltimate", ref), refilled[0]);
+    EXPECT_EQ(s->GetPooledObject("GokiUltimate"), refilled[1]);
+}
+
 // The ring hands out, grows and drops in the order of a queue whose front
 // is rotated to the back on each hand-out, from every starting turn.
 TEST_F(EffectPoolTest, PoolQueueKeepsTheOrderOfARotatingQueue) {
