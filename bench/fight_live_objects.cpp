@@ -13,7 +13,9 @@
 // 99th-percentile frame, how many of the frames at or above the p99 fall in
 // a fight's first second (the spawn burst), and the median cost per live
 // object over the same fights with none. BENCH_FRAME_DUMP=FILE writes every
-// frame time of the last N run, one a line, fight after fight.
+// frame time of the last N run, one a line, fight after fight;
+// BENCH_STATE_DUMP=FILE writes, for every frame of every run, the physics
+// figures and where the live objects are (speed work must leave it as it was).
 // Goal: p99 <= 50 us at N = 300, and a cost per object that stays flat from
 // 30 to 1000 (linear frame cost).
 #include <benchmark/benchmark.h>
@@ -121,7 +123,21 @@ struct Counts {
     double candidates = 0, touching = 0, events = 0, queryBuilds = 0;
 };
 
+// The frame's physics figures and the live objects' places, one line.
+void DumpState(FILE* file, const engine::PhysicsWorld::Stats& stats, const std::vector<Live>& live) {
+    std::fprintf(file, "%d %d %d %d", stats.candidatePairs, stats.testedPairs, stats.touchingPairs, stats.events);
+    for (const Live& l : live) {
+        const engine::Vector3 p = l.go->transform().position();
+        std::fprintf(file, " %d:%.9g,%.9g", l.go->activeSelf() ? 1 : 0, p.x, p.y);
+    }
+    std::fputc('\n', file);
+}
+
 void FightFrames(int count, uint64_t seed, std::vector<double>& frames, std::vector<bool>& early, Counts& counts) {
+    static FILE* const stateDump = [] {
+        const char* path = std::getenv("BENCH_STATE_DUMP");
+        return path ? std::fopen(path, "w") : nullptr;
+    }();
     pilotfight::Options o;
     o.seed = seed;
     o.difficulty = ModeNpc::Hard;
@@ -157,6 +173,7 @@ void FightFrames(int count, uint64_t seed, std::vector<double>& frames, std::vec
         counts.touching += stats.touchingPairs;
         counts.events += stats.events;
         counts.queryBuilds += stats.queryBuilds;
+        if (stateDump) DumpState(stateDump, stats, live);
         if (!going) break;
         for (Live& l : live)
             if (Ended(l)) {

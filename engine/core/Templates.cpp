@@ -5,13 +5,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
+#include <unordered_map>
 #include <utility>
 
 namespace engine {
 
 namespace {
-std::map<std::string, Templates::Factory>& Entries() {
-    static std::map<std::string, Templates::Factory> r;
+// Hashed: a fight's first lookup registers well over a thousand keys, and
+// nothing walks them in order.
+using EntryMap = std::unordered_map<std::string, Templates::Factory>;
+EntryMap& Entries() {
+    static EntryMap r;
     return r;
 }
 std::function<void()>& Pending() {
@@ -20,7 +24,7 @@ std::function<void()>& Pending() {
 }
 // The entries, once the pending registration (if any) has run. It is taken
 // out before it runs, so the lookups and registrations it makes see none.
-std::map<std::string, Templates::Factory>& Registry() {
+EntryMap& Registry() {
     if (Pending()) std::exchange(Pending(), nullptr)();
     return Entries();
 }

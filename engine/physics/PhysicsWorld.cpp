@@ -89,7 +89,8 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     exitSides_.reserve(kRoomFor);
     pendingSides_.reserve(64);
     shapes_.reserve(kRoomFor);
-    near_.reserve(kRoomFor);
+    sweep_.reserve(kRoomFor);
+    sweepMerge_.reserve(kRoomFor);
     pending_.reserve(64);
     hits_.reserve(64);
     // A particle burst's circles (OverlapCirclesAll).
@@ -140,11 +141,6 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
 
 bool PhysicsWorld::LayersMeet(int a, int b) const {
     if (!ValidLayer(a) || !ValidLayer(b)) return true;
-    return (layerMasks_[a] & (1u << b)) != 0;
-}
-
-bool PhysicsWorld::GroupsMeet(int a, int b) const {
-    if (a == kGroups - 1 || b == kGroups - 1) return true;
     return (layerMasks_[a] & (1u << b)) != 0;
 }
 
@@ -206,6 +202,7 @@ void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
 
 void PhysicsWorld::DrainPending() {
     for (size_t i = 0; i < pending_.size(); ++i) {
+        if (!MayHear(pending_[i], pendingSides_[static_cast<size_t>(pending_[i].pair)])) continue;
         const Event e = pending_[i];  // delivery may append to the lists
         const Sides sides = pendingSides_[static_cast<size_t>(e.pair)];
         Deliver(e, sides.a, sides.b);
@@ -418,7 +415,6 @@ void PhysicsWorld::Sync() {
     const auto active = static_cast<size_t>(start);
     boxes_.resize(active);
     shapes_.resize(active);
-    near_.resize(active);
     uint32_t shape = 0;
     for (Collider2D* c : colliders_) {
         if (!c || !c->active_) continue;
@@ -464,17 +460,7 @@ void PhysicsWorld::FindPairs() {
     scratch_.clear();
     stats_.testedPairs = 0;
     stats_.candidatePairs = 0;
-    // A fight has a handful of boxes: every two of them are tested directly,
-    // which costs less than setting up the sweeps. Either way each pair of
-    // meeting groups whose boxes overlap is tested once (the order they are
-    // found in does not matter: they are sorted below).
-    const bool few = boxes_.size() <= kFewBoxes;
-    for (size_t i = 0; i < groups_.size(); ++i) {
-        const int g = groups_[i];
-        if (groupEnd_[g] - groupBegin_[g] > 1 && GroupsMeet(g, g)) few ? TestAll(g, g) : Sweep(g, g);
-        for (size_t j = i + 1; j < groups_.size(); ++j)
-            if (GroupsMeet(g, groups_[j])) few ? TestAll(g, groups_[j]) : Sweep(g, groups_[j]);
-    }
+    SweepAll();
     // Pair order: creation order of the lower collider, then of the other,
     // i.e. by the two ranks (see RankColliders): a counting sort by the
     // higher rank, then a stable one by the lower, two passes over the
@@ -499,52 +485,43 @@ void PhysicsWorld::FindPairs() {
     for (const Found& f : found_) current_.push_back(scratch_[f.index]);
 }
 
-void PhysicsWorld::Sweep(int groupA, int groupB) {
-    const Box* a = boxes_.data() + groupBegin_[groupA];
-    const Box* b = boxes_.data() + groupBegin_[groupB];
-    const int na = groupEnd_[groupA] - groupBegin_[groupA];
-    const int nb = groupEnd_[groupB] - groupBegin_[groupB];
-    int* near = near_.data();
-    // The boxes of `list` from `from` on that start within `box` and overlap it in y.
-    auto collect = [near](const Box& box, const Box* list, int from, int count) {
-        int n = 0;
-        for (int k = from; k < count && list[k].minX <= box.maxX; ++k) {
-            near[n] = k;
-            n += (box.minY <= list[k].maxY) & (list[k].minY <= box.maxY);
-        }
-        return n;
-    };
-    if (groupA == groupB) {
-        for (int i = 0; i < na; ++i) {
-            int n = collect(a[i], a, i + 1, na);
-            for (int k = 0; k < n; ++k) TestPair(a[i], a[near[k]]);
-        }
-        return;
-    }
-    // Two lists by minX: each box meets the boxes of the other list that start within it.
-    int i = 0, j = 0;
-    while (i < na && j < nb) {
-        if (a[i].minX <= b[j].minX) {
-            int n = collect(a[i], b, j, nb);
-            for (int k = 0; k < n; ++k) TestPair(a[i], b[near[k]]);
-            ++i;
-        } else {
-            int n = collect(b[j], a, i, na);
-            for (int k = 0; k < n; ++k) TestPair(a[near[k]], b[j]);
-            ++j;
-        }
-    }
+uint64_t PhysicsWorld::MeetsOf(int group) const {
+    // Bit h: whether boxes of `group` and of group h meet (the last group meets all).
+    if (group == kGroups - 1) return ~uint64_t{0};
+    return uint64_t{layerMasks_[group]} | (uint64_t{1} << (kGroups - 1));
 }
 
-void PhysicsWorld::TestAll(int groupA, int groupB) {
-    const Box* b = boxes_.data() + groupBegin_[groupB];
-    const Box* bEnd = boxes_.data() + groupEnd_[groupB];
-    for (const Box* a = boxes_.data() + groupBegin_[groupA]; a < boxes_.data() + groupEnd_[groupA]; ++a)
-        for (const Box* o = groupA == groupB ? a + 1 : b; o < bEnd; ++o) {
-            // As the sweep: the box that starts later starts within the other, and they overlap in y.
-            const bool overlapX = a->minX <= o->minX ? o->minX <= a->maxX : a->minX <= o->maxX;
-            if (overlapX && a->minY <= o->maxY && o->minY <= a->maxY) TestPair(*a, *o);
+void PhysicsWorld::SweepAll() {
+    // One sweep along x over the boxes of every group, in one list by minX
+    // (the groups' lists, each by minX, merged): each box meets the boxes
+    // that start within it, and a pair of groups the layer matrix keeps
+    // apart costs a bit test. In a fight every layer meets every other, so
+    // sweeping group by group visited the same pairs and paid for each of
+    // the group pairs' merges.
+    sweep_.clear();
+    for (const int g : groups_) {
+        const size_t from = sweep_.size();
+        for (int i = groupBegin_[g]; i < groupEnd_[g]; ++i) {
+            const Box& b = boxes_[static_cast<size_t>(i)];
+            sweep_.push_back({b.minX, b.maxX, b.minY, b.maxY, static_cast<uint32_t>(i), static_cast<uint32_t>(g)});
         }
+        if (from == 0) continue;
+        sweepMerge_.resize(sweep_.size());
+        const auto byMinX = [](const SweepBox& x, const SweepBox& y) { return x.minX < y.minX; };
+        const auto mid = sweep_.begin() + static_cast<std::ptrdiff_t>(from);
+        if (!byMinX(*mid, *(mid - 1))) continue;  // already in order
+        std::merge(sweep_.begin(), mid, mid, sweep_.end(), sweepMerge_.begin(), byMinX);
+        sweep_.swap(sweepMerge_);
+    }
+    const SweepBox* s = sweep_.data();
+    const size_t n = sweep_.size();
+    for (size_t i = 0; i < n; ++i) {
+        const SweepBox& x = s[i];
+        const uint64_t meets = MeetsOf(static_cast<int>(x.group));
+        for (size_t k = i + 1; k < n && s[k].minX <= x.maxX; ++k)
+            if (x.minY <= s[k].maxY && s[k].minY <= x.maxY && ((meets >> s[k].group) & 1))
+                TestPair(boxes_[x.box], boxes_[s[k].box]);
+    }
 }
 
 void PhysicsWorld::TestPair(const Box& x, const Box& y) {
@@ -714,8 +691,22 @@ Component::ContactHook PhysicsWorld::HookOf(const Event& e) {
 
 bool PhysicsWorld::MayHear(const Collider2D& c, Component::ContactHook hook) const {
     if (c.gameObject().MayHear(hook)) return true;
+    // The body's object is the collider's own or a parent: none of those may hear, no body lookup.
+    const Transform* t = c.transform().parent();
+    while (t && !t->gameObject().MayHear(hook)) t = t->parent();
+    if (!t) return false;
     Rigidbody2D* body = BodyOf(c);
     return body && &body->gameObject() != &c.gameObject() && body->gameObject().MayHear(hook);
+}
+
+bool PhysicsWorld::MayHear(const Event& e, const Sides& sides) const {
+    // Delivery stops at once when either side is gone, and calls nothing
+    // when no side may hear the hook (most exits: skill objects switched off).
+    const Collider2D* a = sides.a.Get();
+    const Collider2D* b = sides.b.Get();
+    if (!a || !b) return false;
+    const Component::ContactHook hook = HookOf(e);
+    return MayHear(*a, hook) || MayHear(*b, hook);
 }
 
 void PhysicsWorld::Dispatch() {
@@ -723,7 +714,7 @@ void PhysicsWorld::Dispatch() {
         const Event& e = events_[i];
         if (e.type == EventType::Exit) {
             const Sides& sides = exitSides_[static_cast<size_t>(e.pair)];
-            if (!sides.a || !sides.b) continue;
+            if (!MayHear(e, sides)) continue;
             Deliver(e, sides.a, sides.b);
         } else {
             Pair& p = touching_[static_cast<size_t>(e.pair)];
@@ -913,7 +904,7 @@ void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float rad
         const Box* bs = std::partition_point(static_cast<const Box*>(boxes_.data() + groupBegin_[g]), last,
                                              [from](const Box& b) { return b.minX < from; });
         const int nb = static_cast<int>(last - bs);
-        // Two lists by minX (as Sweep): each box meets the boxes of the other list that start within it.
+        // Two lists by minX: each box meets the boxes of the other list that start within it.
         int i = 0, j = 0;
         while (i < nc && j < nb) {
             if (cs[i].minX <= bs[j].minX) {

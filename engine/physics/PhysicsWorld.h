@@ -7,9 +7,9 @@
 //      MovePosition target); frozen axes keep their position and velocity 0;
 //   2. every collider's box is laid out (its world shape built again only
 //      when its fields or a transform up its chain changed); boxes are grouped by
-//      layer and swept along x, only for pairs of layers the matrix lets
-//      meet (ignored pairs cost nothing); the pairs whose boxes overlap are
-//      filtered and tested (b2Distance, or directly for two circles); a step
+//      layer (queries look at the layers asked for) and swept along x all
+//      in one list, where a pair of layers the matrix keeps apart costs a
+//      bit test; the pairs whose boxes overlap are filtered and tested (b2Distance, or directly for two circles); a step
 //      where nothing those depend on changed takes the last step's pairs
 //      again (pairsHold_);
 //   3. solid contacts push dynamic bodies out (below);
@@ -212,9 +212,8 @@ private:
     void Sync();
     void FindPairs();
     void ReusePairs();  // the last step's pairs again, while they hold (pairsHold_)
-    void Sweep(int groupA, int groupB);
-    void TestAll(int groupA, int groupB);  // every box of one group with every box of the other
-    static constexpr size_t kFewBoxes = 8;  // up to this many boxes, FindPairs tests all pairs
+    void SweepAll();
+    uint64_t MeetsOf(int group) const;
     void TestPair(const Box& x, const Box& y);
     void Resolve();
     void Diff();
@@ -225,12 +224,13 @@ private:
     static Component::ContactHook HookOf(const Event& e);
     // Whether a component of the collider's object, or of its body's, may override `hook`.
     bool MayHear(const Collider2D& c, Component::ContactHook hook) const;
+    // Whether delivering exit `e` to `sides` could call anything.
+    bool MayHear(const Event& e, const Sides& sides) const;
     void DrainPending();
     static Event MakeEvent(const Pair& p, EventType type, int32_t index);
     // Appends p's exit to `to`, its sides to `sides`.
     static void AddExit(const Pair& p, std::vector<Event>& to, std::vector<Sides>& sides);
     bool LayersMeet(int a, int b) const;
-    bool GroupsMeet(int a, int b) const;
     bool QueryEligible(const Collider2D& c, int layerMask) const;
     int Overlap(const WorldShape& query, Vector2 centre, int layerMask);
     void UpdateQueryIndex();  // the boxes and shapes, built again if something they hold changed
@@ -267,7 +267,12 @@ private:
     size_t bodySlotsUsed_ = 0;            // taken or once taken
     std::vector<Box> boxes_;              // this step's, by group, each group by minX
     std::vector<WorldShape> shapes_;      // this step's shapes of the boxes
-    std::vector<int> near_;               // a sweep's boxes that overlap one box
+    struct SweepBox {  // a box in the step's sweep, all groups by minX
+        float minX, maxX, minY, maxY;
+        uint32_t box;    // in boxes_
+        uint32_t group;
+    };
+    std::vector<SweepBox> sweep_, sweepMerge_;
     std::vector<Collider2D*> resting_;    // colliders out of this step's contacts
     // This step's groups with boxes (bit g); only their entries below hold.
     uint64_t groupMask_ = 0;

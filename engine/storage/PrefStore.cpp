@@ -31,6 +31,31 @@ Json FloatEntry(float value) {
     return FloatForJson(value);
 }
 
+// Appends `text` as a JSON string, as Json::dump writes it: ASCII with its
+// quotes and backslashes escaped here, anything else (controls, bytes past
+// ASCII, which may not be UTF-8 and then become U+FFFD) by the library.
+void AppendJsonString(std::string& out, std::string_view text) {
+    const std::size_t start = out.size();
+    out.reserve(start + text.size() + 2);
+    out += '"';
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c >= 0x80) {
+            out.resize(start);
+            out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+            return;
+        }
+        if (c == '"' || c == '\\') {
+            out.append(text.data() + from, i - from);
+            out += '\\';
+            from = i;
+        }
+    }
+    out.append(text.data() + from, text.size() - from);
+    out += '"';
+}
+
 }  // namespace
 
 std::filesystem::path PrefStore::DefaultFile() {
@@ -205,23 +230,31 @@ std::string PrefStore::Serialise() const {
     std::sort(ordered.begin(), ordered.end(),
               [](const auto& a, const auto& b) { return a.second->order < b.second->order; });
 
-    Json items = Json::object();
-    // Keys are unique: append without the object's per-key search.
-    auto& members = items.get_ref<Json::object_t&>();
-    members.reserve(ordered.size());
-    for (const auto& [key, entry] : ordered) {
-        Json item = Json::object();
-        if (const int* i = std::get_if<int>(&entry->value)) item["int"] = *i;
-        else if (const float* f = std::get_if<float>(&entry->value)) item["float"] = FloatEntry(*f);
-        else item["string"] = std::get<std::string>(entry->value);
-        members.Json::object_t::Container::emplace_back(*key, std::move(item));
+    // Written as Json::dump(1) writes the document {"format", "version",
+    // "entries": {key: {"int"|"float"|"string": value}}}, without building it:
+    // the stored strings are long JSON texts of their own.
+    std::string out = "{\n \"format\": ";
+    AppendJsonString(out, FormatName);
+    out += ",\n \"version\": " + std::to_string(FormatVersion) + ",\n \"entries\": ";
+    if (ordered.empty()) out += "{}";
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        const auto& [key, entry] = ordered[i];
+        out += i == 0 ? "{\n  " : ",\n  ";
+        AppendJsonString(out, *key);
+        out += ": {\n   ";
+        if (const int* v = std::get_if<int>(&entry->value)) {
+            out += "\"int\": " + std::to_string(*v);
+        } else if (const float* f = std::get_if<float>(&entry->value)) {
+            out += "\"float\": " + FloatEntry(*f).dump();
+        } else {
+            out += "\"string\": ";
+            AppendJsonString(out, std::get<std::string>(entry->value));
+        }
+        out += "\n  }";
     }
-    Json root = Json::object();
-    root["format"] = FormatName;
-    root["version"] = FormatVersion;
-    root["entries"] = std::move(items);
-    // Bytes that are not UTF-8 cannot be written as JSON text; they become U+FFFD.
-    return root.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
+    if (!ordered.empty()) out += "\n }";
+    out += "\n}\n";
+    return out;
 }
 
 bool PrefStore::Save() {

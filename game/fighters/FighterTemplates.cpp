@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -217,12 +219,16 @@ const PartRow* PartOf(std::string_view name) {
 constexpr int kGroupSize = 16;
 constexpr int kFirstStoryId = 99;
 
-std::vector<std::string> Strings(const Json& j, const char* name) {
+std::vector<std::string> Strings(const Json* list) {
     std::vector<std::string> out;
-    if (auto it = j.find(name); it != j.end() && it->is_array())
-        for (const Json& v : *it)
+    if (list && list->is_array())
+        for (const Json& v : *list)
             if (v.is_string()) out.push_back(v.get<std::string>());
     return out;
+}
+std::vector<std::string> Strings(const Json& j, const char* name) {
+    auto it = j.find(name);
+    return Strings(it != j.end() ? &*it : nullptr);
 }
 
 // `over` on top of `base`: scalars and field maps replace, lists replace.
@@ -231,32 +237,89 @@ Json Merged(Json base, const Json& over) {
     return base;
 }
 
-std::string RowFrom(const Json& j, FighterTemplateRow& row) {
-    if (!j.is_object()) return "an object expected";
-    row.cls = j.value("class", "");
-    row.clipSet = j.value("clipSet", "");
-    row.parts = Strings(j, "parts");
-    row.effects = Strings(j, "effects");
-    row.fields.clear();
-    if (auto it = j.find("fields"); it != j.end()) {
-        if (!it->is_object()) return "\"fields\" must be an object";
-        for (auto f = it->begin(); f != it->end(); ++f) {
+// A row's entry as it stands in the table: objects laid on top of each other
+// (a default or story kind, a group's entry, an override), each member taken
+// from the topmost that names it. That is what merging them in turn gives,
+// without copying the table's objects.
+struct Entry {
+    std::array<const Json*, 3> layers{};
+    int count = 0;
+    const Json* Find(const char* name) const {
+        for (int i = count; i-- > 0;)
+            if (auto it = layers[i]->find(name); it != layers[i]->end()) return &*it;
+        return nullptr;
+    }
+};
+
+// The problem of an entry (empty when none); with a row, the row filled too.
+std::string RowFrom(const Entry& e, FighterTemplateRow* row) {
+    if (e.count == 1 && !e.layers[0]->is_object()) return "an object expected";
+    // As Json::value(name, ""): a member that is no string throws.
+    auto text = [&](const char* name) -> std::string_view {
+        const Json* j = e.Find(name);
+        if (!j) return {};
+        if (!j->is_string()) (void)j->get<std::string>();
+        return j->get_ref<const std::string&>();
+    };
+    const std::string_view cls = text("class"), clipSet = text("clipSet");
+    if (row) {
+        row->cls = cls;
+        row->clipSet = clipSet;
+        row->parts = Strings(e.Find("parts"));
+        row->effects = Strings(e.Find("effects"));
+        row->fields.clear();
+        row->flags.clear();
+    }
+    if (const Json* fields = e.Find("fields")) {
+        if (!fields->is_object()) return "\"fields\" must be an object";
+        for (auto f = fields->begin(); f != fields->end(); ++f) {
             if (!f.value().is_string()) return fmt::format("field \"{}\" must name an effect key", f.key());
-            row.fields.emplace_back(f.key(), f.value().get<std::string>());
+            if (row) row->fields.emplace_back(f.key(), f.value().get<std::string>());
         }
     }
-    row.flags.clear();
-    if (auto it = j.find("flags"); it != j.end()) {
-        if (!it->is_object()) return "\"flags\" must be an object";
-        for (auto f = it->begin(); f != it->end(); ++f) {
+    if (const Json* flags = e.Find("flags")) {
+        if (!flags->is_object()) return "\"flags\" must be an object";
+        for (auto f = flags->begin(); f != flags->end(); ++f) {
             if (!f.value().is_boolean()) return fmt::format("flag \"{}\" must be true or false", f.key());
-            row.flags.emplace_back(f.key(), f.value().get<bool>());
+            if (row) row->flags.emplace_back(f.key(), f.value().get<bool>());
         }
     }
-    if (row.cls.empty()) return "no \"class\"";
-    if (row.clipSet.empty()) return "no \"clipSet\"";
+    if (cls.empty()) return "no \"class\"";
+    if (clipSet.empty()) return "no \"clipSet\"";
     return {};
 }
+
+// A row of the table before it is made: its key and its entry, checked.
+struct RowSource {
+    std::string key;
+    int id = 0;
+    bool player = true;
+    Entry entry;
+    std::optional<FighterTemplateRow> row;  // made at the first use
+
+    const FighterTemplateRow& Row() {
+        if (!row) {
+            row.emplace();
+            row->key = key;
+            row->id = id;
+            row->player = player;
+            RowFrom(entry, &*row);
+        }
+        return *row;
+    }
+};
+
+// Every row of a table, in table order, and the table's problems. The
+// entries point into the document (and into `merged`), which must outlive
+// the plan.
+struct TablePlan {
+    std::vector<RowSource> rows;
+    std::vector<std::string> errors;
+    std::deque<Json> merged;  // entries merged up front: a layer that is no object
+};
+
+// Plans the rows of a table; the message of its problems, if any.
+std::optional<std::string> PlanTable(const Json& document, TablePlan& plan);
 
 bool Contains(const std::vector<std::string>& list, std::string_view s) {
     return std::find(list.begin(), list.end(), s) != list.end();
@@ -278,11 +341,11 @@ bool FighterTemplates::IsKnownPart(std::string_view part) { return PartOf(part) 
 
 // ---- Loading -----------------------------------------------------------------------------------
 
-engine::ParseResult<std::vector<FighterTemplateRow>> FighterTemplates::FromJson(const Json& document) {
-    using Result = engine::ParseResult<std::vector<FighterTemplateRow>>;
-    if (!document.is_object()) return Result::Failure("the fighter template table must be an object");
-    // Members are read in place: the table is large, and a row's entry is
-    // copied only when an override or a group changes it.
+namespace {
+
+std::optional<std::string> PlanTable(const Json& document, TablePlan& plan) {
+    if (!document.is_object()) return "the fighter template table must be an object";
+    std::vector<std::string>& errors = plan.errors;
     static const Json kNoObject = Json::object(), kNoArray = Json::array();
     // As Json::value(name, fallback), which throws for a non-object, without the copy.
     auto member = [](const Json& j, const char* name, const Json& fallback) -> const Json& {
@@ -292,20 +355,25 @@ engine::ParseResult<std::vector<FighterTemplateRow>> FighterTemplates::FromJson(
         return it != j.end() ? *it : fallback;
     };
     const Json& defaults = member(document, "defaults", kNoObject);
-    std::vector<FighterTemplateRow> rows;
-    std::vector<std::string> errors;
-    auto add = [&](const std::string& key, int id, bool player, const Json& entry) {
-        FighterTemplateRow row;
-        row.key = key;
-        row.id = id;
-        row.player = player;
-        if (std::string e = RowFrom(entry, row); !e.empty()) errors.push_back(key + ": " + e);
-        else rows.push_back(std::move(row));
+    // Checks the row of `key` from its layers (bottom first); one whose
+    // layers are not all objects is merged now, as the layers would be.
+    auto add = [&](const std::string& key, int id, bool player, std::initializer_list<const Json*> layers) {
+        RowSource source{key, id, player, {}, std::nullopt};
+        const bool objects = std::all_of(layers.begin(), layers.end(), [](const Json* j) { return j->is_object(); });
+        if (layers.size() == 1 || objects) {
+            for (const Json* layer : layers) source.entry.layers[source.entry.count++] = layer;
+        } else {
+            Json merged = **layers.begin();
+            for (auto it = layers.begin() + 1; it != layers.end(); ++it) merged = Merged(std::move(merged), **it);
+            source.entry.layers[source.entry.count++] = &plan.merged.emplace_back(std::move(merged));
+        }
+        if (std::string e = RowFrom(source.entry, nullptr); !e.empty()) errors.push_back(key + ": " + e);
+        else plan.rows.push_back(std::move(source));
     };
 
     const Json& playerDefault = member(defaults, "player", kNoObject);
     const Json& npcDefault = member(defaults, "npc", kNoObject);
-    std::map<std::string, const Json*> overrides;
+    std::map<std::string, const Json*, std::less<>> overrides;
     for (const Json& o : member(document, "overrides", kNoArray)) {
         if (!o.is_object() || !o.contains("key") || !o["key"].is_string()) {
             errors.push_back("overrides: each needs a \"key\"");
@@ -313,15 +381,16 @@ engine::ParseResult<std::vector<FighterTemplateRow>> FighterTemplates::FromJson(
         }
         overrides[o["key"].get<std::string>()] = &o;
     }
-    // Adds the row of `key` from `base` with the key's override (if any) on top.
-    auto addWithOverride = [&](const std::string& key, int id, bool player, const Json& base) {
-        if (auto it = overrides.find(key); it != overrides.end()) {
-            const Json merged = Merged(base, *it->second);
-            overrides.erase(it);
-            add(key, id, player, merged);
-        } else {
-            add(key, id, player, base);
-        }
+    // Adds the row of `key` from `layers` with the key's override (if any) on top.
+    auto addWithOverride = [&](const std::string& key, int id, bool player, const Json& base,
+                               const Json* group = nullptr) {
+        auto it = overrides.find(key);
+        const Json* over = it != overrides.end() ? it->second : nullptr;
+        if (over) overrides.erase(it);
+        if (group && over) add(key, id, player, {&base, group, over});
+        else if (group) add(key, id, player, {&base, group});
+        else if (over) add(key, id, player, {&base, over});
+        else add(key, id, player, {&base});
     };
     for (const Json& v : member(document, "playable", kNoArray)) {
         if (!v.is_number_integer()) {
@@ -333,9 +402,8 @@ engine::ParseResult<std::vector<FighterTemplateRow>> FighterTemplates::FromJson(
             errors.push_back(fmt::format("playable: {} is no playable id", id));
             continue;
         }
-        const std::string p = fmt::format("Player/{}", id), n = fmt::format("NPC/{}", id);
-        addWithOverride(p, id, true, playerDefault);
-        addWithOverride(n, id, false, npcDefault);
+        addWithOverride(fmt::format("Player/{}", id), id, true, playerDefault);
+        addWithOverride(fmt::format("NPC/{}", id), id, false, npcDefault);
     }
 
     const Json& story = member(document, "story", kNoObject);
@@ -346,20 +414,35 @@ engine::ParseResult<std::vector<FighterTemplateRow>> FighterTemplates::FromJson(
         const Json& group = groups[g];
         for (size_t p = 0; p < positions.size(); ++p) {
             const std::string& kind = positions[p];
-            if (!story.contains(kind)) {
+            auto base = story.find(kind);
+            if (base == story.end()) {
                 errors.push_back(fmt::format("story: no entry for the position kind \"{}\"", kind));
                 continue;
             }
             const int id = kFirstStoryId + static_cast<int>(g) * kGroupSize + static_cast<int>(p);
-            const std::string key = fmt::format("NPC/{}", id);
-            if (group.is_object() && group.contains(kind))
-                addWithOverride(key, id, false, Merged(story[kind], group[kind]));
-            else
-                addWithOverride(key, id, false, story[kind]);
+            const Json* own = nullptr;
+            if (group.is_object())
+                if (auto it = group.find(kind); it != group.end()) own = &*it;
+            addWithOverride(fmt::format("NPC/{}", id), id, false, *base, own);
         }
     }
     for (const auto& [key, o] : overrides) errors.push_back(fmt::format("overrides: {} names no template", key));
-    if (!errors.empty()) return Result::Failure(DataAssets::Problems("FighterTemplates", errors));
+    if (!errors.empty()) return DataAssets::Problems("FighterTemplates", errors);
+    return std::nullopt;
+}
+
+}  // namespace
+
+engine::ParseResult<std::vector<FighterTemplateRow>> FighterTemplates::FromJson(const Json& document) {
+    using Result = engine::ParseResult<std::vector<FighterTemplateRow>>;
+    TablePlan plan;
+    if (auto problem = PlanTable(document, plan)) return Result::Failure(std::move(*problem));
+    std::vector<FighterTemplateRow> rows;
+    rows.reserve(plan.rows.size());
+    for (RowSource& source : plan.rows) {
+        source.Row();
+        rows.push_back(std::move(*source.row));
+    }
     return Result(std::move(rows));
 }
 
@@ -675,16 +758,27 @@ void FighterTemplates::RegisterClasses() {
 }
 
 bool FighterTemplates::RegisterRows() {
-    auto rows = LoadAuthored();
-    if (!rows) {
-        engine::Log::Error("{}", rows.Error());
+    auto document = DataAssets::Document("FighterTemplates");
+    if (!document) {
+        engine::Log::Error("{}", document.Error());
+        return false;
+    }
+    // A fight builds two of the hundreds of rows: each key is registered
+    // from its checked entry, and its row is made at its first build. The
+    // plans stay for the run, as their templates may build until the end.
+    static std::vector<std::pair<std::shared_ptr<const Json>, std::unique_ptr<TablePlan>>> plans;
+    auto plan = std::make_unique<TablePlan>();
+    if (auto problem = PlanTable(*document.Value(), *plan)) {
+        engine::Log::Error("{}", *problem);
         return false;
     }
     // A template that falls short still fights, and every shortfall is in the log.
-    for (const FighterTemplateRow& row : rows.Value())
-        engine::Templates::Register(row.key, [row] {
+    for (RowSource& source : plan->rows)
+        engine::Templates::Register(source.key, [source = &source] {
+            const FighterTemplateRow& row = source->Row();
             CheckBeforeFirstBuild(row);
             return Build(row);
         });
+    plans.emplace_back(document.Value(), std::move(plan));
     return true;
 }

@@ -1,6 +1,8 @@
 #include "game/fight/effects/EffectTemplates.h"
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <map>
 #include <optional>
 
@@ -60,6 +62,27 @@ engine::ParseResult<std::vector<EffectTemplateRow>> EffectTemplates::FromJson(co
     if (!defaultsOk) errors.push_back("defaults: an object of rows by kind expected");
     const engine::Json& defaults = defaultsAt != document.end() && defaultsOk ? *defaultsAt : noDefaults;
     const auto& list = document["templates"];
+    // Each kind's defaults as a row, converted once: a row is its entry read
+    // over them. That is the entry merged over the defaults and read, unless
+    // a default does not convert or the entry has a null (which a merge
+    // takes away) or an object (which a merge merges): those are merged.
+    std::map<std::string, std::optional<EffectTemplateRow>, std::less<>> kindRows;
+    auto kindRow = [&](const std::string& kind) -> const std::optional<EffectTemplateRow>& {
+        auto [it, fresh] = kindRows.try_emplace(kind);
+        if (fresh) {
+            it->second.emplace();
+            try {
+                if (auto at = defaults.find(kind); at != defaults.end()) engine::FromJsonValue(*at, *it->second);
+            } catch (const nlohmann::json::exception&) {
+                it->second.reset();
+            }
+        }
+        return it->second;
+    };
+    auto plain = [](const engine::Json& entry) {
+        return std::none_of(entry.begin(), entry.end(), [](const engine::Json& v) { return v.is_null() || v.is_object(); });
+    };
+    rows.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string where = fmt::format("templates[{}]", i);
         const engine::Json& entry = list[i];
@@ -72,13 +95,18 @@ engine::ParseResult<std::vector<EffectTemplateRow>> EffectTemplates::FromJson(co
             errors.push_back(where + ": \"kind\" must be a text, not " + kindAt->type_name());
             continue;
         }
-        engine::Json merged = engine::Json::object();
         const std::string kind = kindAt != entry.end() ? kindAt->get<std::string>() : std::string();
-        if (defaults.contains(kind)) merged = defaults[kind];
-        merged.merge_patch(entry);
         EffectTemplateRow row;
         try {
-            engine::FromJsonValue(merged, row);
+            if (const auto& base = kindRow(kind); base && plain(entry)) {
+                row = *base;
+                engine::FromJsonValue(entry, row);
+            } else {
+                engine::Json merged = engine::Json::object();
+                if (defaults.contains(kind)) merged = defaults[kind];
+                merged.merge_patch(entry);
+                engine::FromJsonValue(merged, row);
+            }
         } catch (const nlohmann::json::exception& e) {
             errors.push_back(where + ": " + e.what());
             continue;
@@ -276,14 +304,20 @@ GameObject* EffectTemplates::Build(const EffectTemplateRow& row) {
     return go;
 }
 
-void EffectTemplates::Register(const std::vector<EffectTemplateRow>& rows) {
-    for (const EffectTemplateRow& row : rows)
-        engine::Templates::Register(Prefix + row.key, [row] { return Build(row); });
-}
-
 namespace {
-std::optional<std::vector<EffectTemplateRow>> registered;
+// Every table RegisterAll read: kept for the run, as their templates build
+// from them until the end. The last one is the one registered.
+std::vector<std::unique_ptr<const std::vector<EffectTemplateRow>>> registered;
+
+void RegisterRows(const std::vector<EffectTemplateRow>& rows, bool kept) {
+    for (const EffectTemplateRow& row : rows) {
+        if (kept) engine::Templates::Register(EffectTemplates::Prefix + row.key, [at = &row] { return EffectTemplates::Build(*at); });
+        else engine::Templates::Register(EffectTemplates::Prefix + row.key, [row] { return EffectTemplates::Build(row); });
+    }
+}
 }  // namespace
+
+void EffectTemplates::Register(const std::vector<EffectTemplateRow>& rows) { RegisterRows(rows, false); }
 
 bool EffectTemplates::RegisterAll() {
     auto rows = LoadAuthored();
@@ -291,9 +325,12 @@ bool EffectTemplates::RegisterAll() {
         engine::Log::Error("{}", rows.Error());
         return false;
     }
-    Register(rows.Value());
-    registered = std::move(rows).Value();
+    // The factories point at the kept rows rather than copying each.
+    registered.push_back(std::make_unique<const std::vector<EffectTemplateRow>>(std::move(rows).Value()));
+    RegisterRows(*registered.back(), true);
     return true;
 }
 
-const std::vector<EffectTemplateRow>* EffectTemplates::Registered() { return registered ? &*registered : nullptr; }
+const std::vector<EffectTemplateRow>* EffectTemplates::Registered() {
+    return registered.empty() ? nullptr : registered.back().get();
+}

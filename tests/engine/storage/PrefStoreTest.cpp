@@ -13,6 +13,9 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <variant>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Trace.h"
 #include "engine/storage/DataFolder.h"
@@ -78,6 +81,54 @@ TEST_F(PrefStoreTest, ValuesSurviveReopenWithTheirTypes) {
     EXPECT_LT(text.find("volume"), text.find("StoryData"));
     EXPECT_NE(text.find("0.1"), std::string::npos);
     EXPECT_EQ(text.find("0.10000000149"), std::string::npos);
+}
+
+// The file is the document as the JSON library writes it, indented by one,
+// whatever the keys and texts hold; a store with nothing in it too.
+TEST_F(PrefStoreTest, TheFileIsTheDocumentAsTheJsonLibraryWritesIt) {
+    using Json = nlohmann::ordered_json;
+    struct Case {
+        std::string key;
+        std::variant<int, float, std::string> value;
+        Json written;  // the entry's value as the file holds it
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"plain", std::string("text"), "text"},
+        {"quoted \"key\"", std::string(R"({"a":"b\\c"})"), R"({"a":"b\\c"})"},
+        {"controls", std::string("line\nbreak\ttab\x01\x7f"), "line\nbreak\ttab\x01\x7f"},
+        {"not UTF-8", std::string("a\xff\xfe z"), "a\xef\xbf\xbd\xef\xbf\xbd z"},
+        {"Tiếng Việt", std::string("Xác nhận \"ok\""), "Xác nhận \"ok\""},
+        {"empty", std::string(), ""},
+        {"int", -2147483647 - 1, -2147483647 - 1},
+        {"tenth", 0.1f, 0.1},
+        {"whole", 3.0f, 3.0},
+        {"large", 1e20f, 1e20},
+        {"nan", nan, "nan"},
+        {"-inf", -inf, "-inf"},
+    };
+    Json entries = Json::object();
+    {
+        PrefStore store(file);
+        for (const Case& c : cases) {
+            if (const int* i = std::get_if<int>(&c.value)) store.SetInt(c.key, *i);
+            else if (const float* f = std::get_if<float>(&c.value)) store.SetFloat(c.key, *f);
+            else store.SetString(c.key, std::get<std::string>(c.value));
+            const char* type = std::holds_alternative<int>(c.value) ? "int"
+                               : std::holds_alternative<float>(c.value) ? "float" : "string";
+            entries[c.key] = Json::object({{type, c.written}});
+        }
+        ASSERT_TRUE(store.Save()) << store.LastError();
+    }
+    const Json document = {{"format", "ombrelux-prefs"}, {"version", 1}, {"entries", entries}};
+    EXPECT_EQ(Read(file), document.dump(1) + "\n");
+    {
+        PrefStore store(file);
+        store.DeleteAll();
+        ASSERT_TRUE(store.Save()) << store.LastError();
+    }
+    const Json empty = {{"format", "ombrelux-prefs"}, {"version", 1}, {"entries", Json::object()}};
+    EXPECT_EQ(Read(file), empty.dump(1) + "\n");
 }
 
 TEST_F(PrefStoreTest, DefaultsForMissingKeysAndForKeysOfAnotherType) {

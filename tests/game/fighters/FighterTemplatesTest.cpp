@@ -106,6 +106,94 @@ TEST_F(FighterTemplatesTest, EveryPlayableIdAndStoryOpponentHasItsTemplates) {
     EXPECT_FALSE(keys.count("NPC/387"));
 }
 
+// A table's rows: an override or a group's entry replaces the members it
+// names (a list or a field map as a whole) and keeps the rest; rows come in
+// table order, an override is used once.
+TEST(FighterTemplateTable, RowsTakeEachMemberFromTheTopmostEntryThatNamesIt) {
+    const engine::Json doc = engine::Json::parse(R"({
+      "defaults": {
+        "player": {"class": "P", "clipSet": "Goki", "fields": {"a": "K1"}, "parts": ["shootPoint", "arrow"]},
+        "npc": {"class": "N", "clipSet": "Goki", "parts": ["shootPoint"], "flags": {"f": true}}},
+      "playable": [7, 7],
+      "overrides": [{"key": "NPC/7", "class": "N2", "fields": {"b": "K2"}},
+                    {"key": "NPC/100", "clipSet": "Own", "effects": ["E"]}],
+      "story": {"positions": ["creep", "elite", "creep", "creep", "creep", "creep", "creep", "creep",
+                              "creep", "creep", "creep", "creep", "creep", "creep", "creep", "creep"],
+                "creep": {"class": "C", "clipSet": "Creep", "parts": ["x"]},
+                "elite": {"class": "E", "clipSet": "Elite", "fields": {"u": "U"}},
+                "groups": [{"elite": {"class": "E1", "parts": ["y"]}}, {}]}})");
+    auto parsed = FighterTemplates::FromJson(doc);
+    ASSERT_TRUE(parsed) << parsed.Error();
+    const std::vector<FighterTemplateRow>& rows = parsed.Value();
+    ASSERT_EQ(rows.size(), 4u + 32u);
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    struct Expect {
+        size_t at;
+        const char* key;
+        int id;
+        bool player;
+        const char* cls;
+        const char* clipSet;
+        Fields fields;
+        std::vector<std::string> parts;
+        std::vector<std::string> effects;
+    };
+    const Expect cases[] = {
+        {0, "Player/7", 7, true, "P", "Goki", {{"a", "K1"}}, {"shootPoint", "arrow"}, {}},
+        {1, "NPC/7", 7, false, "N2", "Goki", {{"b", "K2"}}, {"shootPoint"}, {}},
+        {3, "NPC/7", 7, false, "N", "Goki", {}, {"shootPoint"}, {}},  // the override went to the first
+        {4, "NPC/99", 99, false, "C", "Creep", {}, {"x"}, {}},
+        {5, "NPC/100", 100, false, "E1", "Own", {{"u", "U"}}, {"y"}, {"E"}},
+        {21, "NPC/116", 116, false, "E", "Elite", {{"u", "U"}}, {}, {}},
+    };
+    for (const Expect& c : cases) {
+        const FighterTemplateRow& r = rows[c.at];
+        EXPECT_EQ(r.key, c.key) << c.at;
+        EXPECT_EQ(r.id, c.id) << c.key;
+        EXPECT_EQ(r.player, c.player) << c.key;
+        EXPECT_EQ(r.cls, c.cls) << c.key;
+        EXPECT_EQ(r.clipSet, c.clipSet) << c.key;
+        EXPECT_EQ(r.fields, c.fields) << c.key;
+        EXPECT_EQ(r.parts, c.parts) << c.key;
+        EXPECT_EQ(r.effects, c.effects) << c.key;
+    }
+    EXPECT_EQ(rows[1].flags, (std::vector<std::pair<std::string, bool>>{{"f", true}}));
+}
+
+// What makes a table fail to load, as its message says it.
+TEST(FighterTemplateTable, AFaultyTableNamesEachFault) {
+    const std::string positions = R"(["c","c","c","c","c","c","c","c","c","c","c","c","c","c","c","c"])";
+    auto table = [&](const std::string& defaults, const std::string& rest) {
+        return R"({"defaults": )" + defaults + R"(, "playable": [7], )" + rest + R"(, "story": {"positions": )" +
+               positions + R"(, "c": {"class": "C", "clipSet": "Creep"}, "groups": [{}]}})";
+    };
+    const std::string good = R"({"player": {"class": "P", "clipSet": "Goki"}, "npc": {"class": "N", "clipSet": "Goki"}})";
+    struct Case {
+        std::string doc;
+        std::vector<const char*> faults;
+    };
+    const Case cases[] = {
+        {table(good, R"("overrides": [{"key": "NPC/8", "class": "X"}, {"class": "Y"}])"),
+         {"overrides: each needs a \"key\"", "overrides: NPC/8 names no template"}},
+        {table(good, R"("overrides": [{"key": "NPC/7", "fields": {"a": 1}}])"), {"NPC/7: field \"a\" must name an effect key"}},
+        {table(good, R"("overrides": [{"key": "NPC/7", "fields": []}])"), {"NPC/7: \"fields\" must be an object"}},
+        {table(good, R"("overrides": [{"key": "Player/7", "flags": []}])"), {"Player/7: \"flags\" must be an object"}},
+        {table(good, R"("overrides": [{"key": "Player/7", "clipSet": ""}])"), {"Player/7: no \"clipSet\""}},
+        {table(good, R"("overrides": [{"key": "NPC/99", "class": ""}, {"key": "NPC/100", "class": ""}])"),
+         {"NPC/99: no \"class\"", "NPC/100: no \"class\""}},
+        {table(R"({"player": 5, "npc": {"class": "N", "clipSet": "Goki"}})", R"("overrides": [])"),
+         {"Player/7: an object expected"}},
+        {R"({"playable": ["7", 0, 100], "story": {"positions": ["c"]}})",
+         {"playable: ids must be integers", "playable: 0 is no playable id", "playable: 100 is no playable id",
+          "story: 1 positions, 16 needed"}},
+    };
+    for (const Case& c : cases) {
+        auto parsed = FighterTemplates::FromJson(engine::Json::parse(c.doc));
+        ASSERT_FALSE(parsed) << c.doc;
+        for (const char* fault : c.faults) EXPECT_NE(parsed.Error().find(fault), std::string::npos) << parsed.Error();
+    }
+}
+
 // Each fault a template or its clips can carry, as the check reports it.
 TEST_F(FighterTemplatesTest, ChecksReportWhatATemplateGetsWrong) {
     struct Case {

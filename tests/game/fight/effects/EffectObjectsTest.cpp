@@ -192,6 +192,53 @@ TEST_F(EffectTemplateTable, OneTemplatePerKeyInOrderEachCarryingItsComponent) {
     }
 }
 
+void SetOnEveryShot(engine::Json& table, const char* name, const engine::Json& value) {
+    for (auto& t : table["templates"])
+        if (t["kind"] == "Shot") t[name] = value;
+}
+
+// A row is its entry over its kind's defaults, as if merged: a member the
+// entry names replaces the default, a null takes the member away, and a
+// default the entries of its kind all replace is never read.
+TEST_F(EffectTemplateTable, ARowIsItsEntryMergedOverItsKindsDefaults) {
+    auto document = DataAssets::Load("EffectTemplates");
+    ASSERT_TRUE(document.Ok());
+    const engine::Json& list = document.Value()["templates"];
+    ASSERT_EQ(list[0]["kind"], "Shot");
+    size_t burst = 0;
+    while (burst < list.size() && list[burst]["kind"] != "Burst") ++burst;
+    ASSERT_LT(burst, list.size());
+    struct Case {
+        const char* what;
+        void (*change)(engine::Json&, size_t burst);
+        float shotSpeed, burstSpread;
+    };
+    const Case cases[] = {
+        {"as authored", [](engine::Json&, size_t) {}, 40, 40},
+        {"entry over default", [](engine::Json& d, size_t) { d["templates"][0]["speed"] = 12; }, 12, 40},
+        {"null takes it away", [](engine::Json& d, size_t b) { d["templates"][b]["spreadAngle"] = nullptr; }, 40, 30},
+        {"unread bad default", [](engine::Json& d, size_t) {
+             d["defaults"]["Shot"]["speed"] = "fast";
+             SetOnEveryShot(d, "speed", 30); }, 30, 40},
+        {"kind's defaults not an object", [](engine::Json& d, size_t) {
+             d["defaults"]["Shot"] = 5;
+             SetOnEveryShot(d, "component", "ShootController");
+             SetOnEveryShot(d, "speed", 20); }, 20, 40},
+    };
+    for (const Case& c : cases) {
+        engine::Json copy = document.Value();
+        c.change(copy, burst);
+        auto rows = EffectTemplates::FromJson(copy);
+        ASSERT_TRUE(rows.Ok()) << c.what << ": " << rows.Error();
+        const EffectTemplateRow& shot = rows.Value()[0];
+        EXPECT_EQ(shot.component, "ShootController") << c.what;
+        EXPECT_EQ(shot.speed, c.shotSpeed) << c.what;
+        EXPECT_EQ(shot.radius, 0.25f) << c.what;
+        EXPECT_EQ(shot.hitEffect, "HitEffectShuriken") << c.what;
+        EXPECT_EQ(rows.Value()[burst].spreadAngle, c.burstSpread) << c.what;
+    }
+}
+
 TEST_F(EffectTemplateTable, BadTablesAreRefusedWithEveryProblem) {
     auto document = DataAssets::Load("EffectTemplates");
     ASSERT_TRUE(document.Ok());
