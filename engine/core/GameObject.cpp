@@ -70,7 +70,7 @@ void GameObject::PropagateActive(bool nowActive) {
             if (c->enabledCalled_) {
                 c->enabledCalled_ = false;
                 if (c->inLive_) rt.SyncLive(c);
-                c->OnDisable();
+                if (c->switchHooks_ & Component::kOnDisable) c->OnDisable();
             }
         }
     }

@@ -389,11 +389,13 @@ void Runtime::AwakeOrDefer(Component* c) {
         c->awoken_ = true;
         c->Awake();
     }
-    QueueStart(c);
+    // Switched on again (awoken and started before), a component without
+    // frame hooks or OnEnable costs only these tests.
+    if (!c->started_) QueueStart(c);
     if (c->IsAlive() && !c->IsDestroying() && c->enabled_ && !c->enabledCalled_ && c->gameObject_->activeInHierarchy()) {
         c->enabledCalled_ = true;
-        SyncLive(c);
-        c->OnEnable();
+        if (c->frameHooks_ != 0) SyncLive(c);  // never listed without one
+        if (c->switchHooks_ & Component::kOnEnable) c->OnEnable();
     }
 }
 

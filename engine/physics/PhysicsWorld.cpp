@@ -205,7 +205,7 @@ void PhysicsWorld::DrainPending() {
         if (!MayHear(pending_[i], pendingSides_[static_cast<size_t>(pending_[i].pair)])) continue;
         const Event e = pending_[i];  // delivery may append to the lists
         const Sides sides = pendingSides_[static_cast<size_t>(e.pair)];
-        Deliver(e, sides.a, sides.b);
+        Deliver(e, sides.data, sides.a, sides.b);
     }
     pending_.clear();
     pendingSides_.clear();
@@ -247,7 +247,7 @@ void PhysicsWorld::AddBody(Rigidbody2D* b) {
     pairsHold_ = false;
     // Its colliders may be among the boxes that answer queries; they leave them.
     // (A body that leaves puts none in: colliders out of the boxes are looked at anew.)
-    if (!b->simulated_) Transform::NoteChange();
+    if (!b->simulated_) SimulationChanged();
     if (bodyHoles_ > 64 && 2 * bodyHoles_ > bodies_.size()) SortBodies();
     b->index_ = static_cast<uint32_t>(bodies_.size());
     bodies_.push_back(b);
@@ -380,8 +380,6 @@ void PhysicsWorld::Integrate(float dt) {
 }
 
 void PhysicsWorld::Sync() {
-    // Boxes grow by more than any touching distance, so every pair that can touch overlaps.
-    const float grow = contactOffset_ + 1e-3f;
     int counts[kGroups] = {};
     uint64_t used = 0;
     resting_.clear();
@@ -418,29 +416,12 @@ void PhysicsWorld::Sync() {
     uint32_t shape = 0;
     for (Collider2D* c : colliders_) {
         if (!c || !c->active_) continue;
-        const b2AABB& box = c->aabb_;
-        shapes_[shape] = c->shape_;
-        Rigidbody2D* body = c->body_;
-        uint8_t flags = static_cast<uint8_t>((c->isTrigger_ ? kTriggerBox : 0) | (IsStatic(body) ? kStaticBox : 0) |
-                                             (body && body->isDynamic() ? kDynamicBox : 0));
-        boxes_[static_cast<size_t>(fill[c->group_]++)] = {box.lowerBound.x - grow, box.upperBound.x + grow,
-                                                          box.lowerBound.y - grow, box.upperBound.y + grow,
-                                                          shape++, c->rank_, c, body, c->GetInstanceID(), flags};
+        Box& box = boxes_[static_cast<size_t>(fill[c->group_]++)];
+        box.shape = shape++;
+        PutBox(*c, box);
     }
-    for (const int g : groups_) {
-        Box* first = boxes_.data() + groupBegin_[g];
-        Box* last = boxes_.data() + groupEnd_[g];
-        SortNearlySorted(first, last, [](const Box& x, const Box& y) { return x.minX < y.minX; });
-        float width = 0;
-        for (const Box* b = first; b < last; ++b) width = std::max(width, b->maxX - b->minX);
-        groupWidth_[g] = width;
-    }
-    // The list follows the boxes, so next step's boxes come nearly sorted.
-    size_t k = 0;
-    for (const Box& b : boxes_) {
-        colliders_[k] = b.c;
-        b.c->index_ = static_cast<uint32_t>(k++);
-    }
+    LayOut(used);
+    size_t k = boxes_.size();
     for (Collider2D* c : resting_) {
         colliders_[k] = c;
         c->index_ = static_cast<uint32_t>(k++);
@@ -449,9 +430,69 @@ void PhysicsWorld::Sync() {
     holes_ = 0;
     // The boxes and shapes serve queries until something they hold changes.
     indexStamp_ = Transform::changes();
+    indexSimulation_ = simulationChanges_;
     indexValid_ = true;
     stats_.colliders = static_cast<int>(colliders_.size());
     stats_.bodies = static_cast<int>(bodies_.size() - bodyHoles_);
+}
+
+void PhysicsWorld::PutBox(Collider2D& c, Box& box) {
+    // Grown by more than any touching distance, so every pair that can touch overlaps.
+    const float grow = contactOffset_ + 1e-3f;
+    const b2AABB& b = c.aabb_;
+    shapes_[box.shape] = c.shape_;
+    Rigidbody2D* body = c.body_;
+    const auto flags = static_cast<uint8_t>((c.isTrigger_ ? kTriggerBox : 0) | (IsStatic(body) ? kStaticBox : 0) |
+                                            (body && body->isDynamic() ? kDynamicBox : 0));
+    box = {b.lowerBound.x - grow, b.upperBound.x + grow, b.lowerBound.y - grow, b.upperBound.y + grow,
+           box.shape, c.rank_, &c, body, c.GetInstanceID(), flags};
+}
+
+void PhysicsWorld::LayOut(uint64_t groups) {
+    for (uint64_t m = groups; m; m &= m - 1) {
+        const int g = std::countr_zero(m);
+        Box* first = boxes_.data() + groupBegin_[g];
+        Box* last = boxes_.data() + groupEnd_[g];
+        SortNearlySorted(first, last, [](const Box& x, const Box& y) { return x.minX < y.minX; });
+        float width = 0;
+        for (const Box* b = first; b < last; ++b) width = std::max(width, b->maxX - b->minX);
+        groupWidth_[g] = width;
+        // The list follows the boxes (holes where colliders left), so next
+        // step's boxes come nearly sorted.
+        for (int k = groupBegin_[g]; k < groupEnd_[g]; ++k) {
+            Collider2D* c = boxes_[static_cast<size_t>(k)].c;
+            colliders_[static_cast<size_t>(k)] = c;
+            if (c) c->index_ = static_cast<uint32_t>(k);
+        }
+    }
+}
+
+bool PhysicsWorld::Refit() {
+    // Reactions after a step move a few colliders; the others' boxes hold.
+    // A collider that changed layer, or whose body may have stopped being
+    // simulated, puts the layout in question: false, and Sync lays it out
+    // again. (A body that left changes nothing here: its colliders stay
+    // eligible. One found anew only after a move or a reparenting, which
+    // the shape's stamp shows.)
+    if (simulationChanges_ != indexSimulation_) return false;
+    uint64_t moved = 0;
+    for (Box& box : boxes_) {
+        Collider2D* c = box.c;
+        if (!c) continue;  // left since
+        const int layer = c->gameObject().layer();
+        if ((ValidLayer(layer) ? layer : kGroups - 1) != c->group_) return false;
+        // A shape built since the boxes (a push of the step) is not in them.
+        if (c->shapeStamp_ <= indexStamp_ && c->ShapeHolds()) continue;
+        Rigidbody2D* body = LookUpBody(*c);
+        if (body && !body->simulated_) return false;
+        c->body_ = body;
+        c->CurrentShape();
+        PutBox(*c, box);
+        moved |= uint64_t{1} << c->group_;
+    }
+    if (moved) LayOut(moved);
+    indexStamp_ = Transform::changes();
+    return true;
 }
 
 void PhysicsWorld::FindPairs() {
@@ -551,9 +592,7 @@ void PhysicsWorld::TestPair(const Box& x, const Box& y) {
     p.a = a->c;
     p.b = b->c;
     p.kind = kind;
-    p.point = contact.point;
-    p.normal = contact.normal;
-    p.relative = VelocityOf(*b->c) - VelocityOf(*a->c);
+    p.data = {contact.point, contact.normal, VelocityOf(*b->c) - VelocityOf(*a->c)};
 }
 
 void PhysicsWorld::ReusePairs() {
@@ -566,7 +605,7 @@ void PhysicsWorld::ReusePairs() {
         p.announced = false;
         p.ended = false;
         p.nextA = p.nextB = -1;
-        p.relative = VelocityOf(*p.b) - VelocityOf(*p.a);
+        p.data.relative = VelocityOf(*p.b) - VelocityOf(*p.a);
     }
 }
 
@@ -613,22 +652,9 @@ void PhysicsWorld::Resolve() {
     }
 }
 
-PhysicsWorld::Event PhysicsWorld::MakeEvent(const Pair& p, EventType type, int32_t index) {
-    Event e;
-    e.keyA = p.keyA;
-    e.keyB = p.keyB;
-    e.pair = index;
-    e.kind = p.kind;
-    e.type = type;
-    e.point = p.point;
-    e.normal = p.normal;
-    e.relative = p.relative;
-    return e;
-}
-
 void PhysicsWorld::AddExit(const Pair& p, std::vector<Event>& to, std::vector<Sides>& sides) {
     to.push_back(MakeEvent(p, EventType::Exit, static_cast<int32_t>(sides.size())));
-    sides.push_back({p.a, p.b});
+    sides.push_back({p.a, p.b, p.data});
 }
 
 void PhysicsWorld::Diff() {
@@ -715,7 +741,7 @@ void PhysicsWorld::Dispatch() {
         if (e.type == EventType::Exit) {
             const Sides& sides = exitSides_[static_cast<size_t>(e.pair)];
             if (!MayHear(e, sides)) continue;
-            Deliver(e, sides.a, sides.b);
+            Deliver(e, sides.data, sides.a, sides.b);
         } else {
             Pair& p = touching_[static_cast<size_t>(e.pair)];
             if (p.ended) continue;  // ended by an earlier callback
@@ -725,22 +751,24 @@ void PhysicsWorld::Dispatch() {
             const Component::ContactHook hook = HookOf(e);
             if (!MayHear(*p.a, hook) && !MayHear(*p.b, hook)) continue;
             const Weak<Collider2D> a = p.a, b = p.b;
-            Deliver(e, a, b);
+            const ContactData data = p.data;
+            Deliver(e, data, a, b);
         }
         DrainPending();
     }
 }
 
-void PhysicsWorld::Deliver(const Event& e, const Weak<Collider2D>& a, const Weak<Collider2D>& b) {
+void PhysicsWorld::Deliver(const Event& e, const ContactData& data, const Weak<Collider2D>& a,
+                           const Weak<Collider2D>& b) {
     bool was = delivering_;
     delivering_ = true;
-    DeliverToSide(e, a, b, true);
-    DeliverToSide(e, b, a, false);
+    DeliverToSide(e, data, a, b, true);
+    DeliverToSide(e, data, b, a, false);
     delivering_ = was;
 }
 
-void PhysicsWorld::DeliverToSide(const Event& e, const Weak<Collider2D>& ownRef, const Weak<Collider2D>& otherRef,
-                                 bool sideA) {
+void PhysicsWorld::DeliverToSide(const Event& e, const ContactData& data, const Weak<Collider2D>& ownRef,
+                                 const Weak<Collider2D>& otherRef, bool sideA) {
     Collider2D* own = ownRef.Get();
     if (!own || !otherRef) return;
     Rigidbody2D* ownBody = BodyOf(*own);
@@ -779,9 +807,9 @@ void PhysicsWorld::DeliverToSide(const Event& e, const Weak<Collider2D>& ownRef,
                 col.rigidbody = BodyOf(*other);
                 col.ownCollider = mine;
                 col.ownRigidbody = BodyOf(*mine);
-                col.contactPoint = e.point;
-                col.normal = sideA ? -e.normal : e.normal;
-                col.relativeVelocity = sideA ? e.relative : -e.relative;
+                col.contactPoint = data.point;
+                col.normal = sideA ? -data.normal : data.normal;
+                col.relativeVelocity = sideA ? data.relative : -data.relative;
                 switch (e.type) {
                     case EventType::Enter: comp->OnCollisionEnter2D(col); break;
                     case EventType::Stay: comp->OnCollisionStay2D(col); break;
@@ -806,7 +834,7 @@ void PhysicsWorld::UpdateQueryIndex() {
     // The last boxes, when nothing they hold has changed since (see Transform::changes);
     // built again otherwise. Colliders that joined since come after them in the list.
     if (!indexValid_ || indexStamp_ != Transform::changes()) {
-        Sync();
+        if (!indexValid_ || !Refit()) Sync();
         ++stats_.queryBuilds;
     }
 }

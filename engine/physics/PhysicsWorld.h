@@ -68,8 +68,9 @@
 // layers asked for that reach the query, from the last step's boxes and
 // shapes while nothing those hold has changed since (Transform::changes():
 // moves of watched transforms, reparenting, layer, shape, trigger and
-// simulation changes of registered colliders); otherwise the boxes are built
-// again first. Colliders that joined since are tested one by one. "First" hits are the nearest (distance
+// simulation changes of registered colliders); otherwise the boxes of the
+// colliders that moved or changed shape are built again first (all boxes,
+// after a layer, body or simulation change). Colliders that joined since are tested one by one. "First" hits are the nearest (distance
 // from the query centre, or along the ray), ties broken by creation order.
 // A ray that starts inside a collider hits it at distance 0 with the normal
 // opposite to the ray.
@@ -142,7 +143,7 @@ public:
         int testedPairs = 0;     // narrow-phase tests of the last step
         int touchingPairs = 0;  // pairs in contact after the last step
         int events = 0;         // enter + stay + exit reports of the last step
-        int queryBuilds = 0;    // boxes built again for queries since the last step began
+        int queryBuilds = 0;    // boxes brought up to date for queries since the last step began
     };
     const Stats& stats() const { return stats_; }
 
@@ -152,6 +153,10 @@ public:
     void AddBody(Rigidbody2D* b);
     void RemoveBody(Rigidbody2D* b);
     void BodyTypeChanged() { pairsHold_ = false; }  // pair kinds follow body types
+    void SimulationChanged() {
+        Transform::NoteChange();
+        ++simulationChanges_;
+    }
     // The enabled body on the collider's object or its nearest parent.
     Rigidbody2D* FindBody(const Collider2D& c) const { return FindBody(c, nullptr); }
 
@@ -162,6 +167,11 @@ private:
     Rigidbody2D* FindBody(const Collider2D& c, size_t* ownSlot) const;
     enum class Kind : uint8_t { Trigger, Collision };
     enum class EventType : uint8_t { Enter, Stay, Exit };
+    struct ContactData {  // what a collision callback is told
+        Vector2 point{};
+        Vector2 normal{};    // from a toward b
+        Vector2 relative{};  // b's velocity minus a's
+    };
     struct Pair {
         uint64_t keyA = 0, keyB = 0;  // instance ids, keyA < keyB
         Collider2D* a = nullptr;
@@ -170,21 +180,19 @@ private:
         bool announced = false;  // its enter has been delivered
         bool ended = false;      // a side left the world since the step found it
         int32_t nextA = -1, nextB = -1;  // next contact of a and of b (index in touching_)
-        Vector2 point{};
-        Vector2 normal{};    // from a toward b
-        Vector2 relative{};  // b's velocity minus a's
+        ContactData data;
     };
-    // Plain data, hundreds a step: an exit's two sides, which callbacks may
-    // destroy, are held apart (Sides).
+    // Plain data, hundreds a step: an enter or a stay reads its pair, an
+    // exit its Sides (the two sides, which callbacks may destroy, and the
+    // contact as it was).
     struct Event {
-        uint64_t keyA = 0, keyB = 0;
         int32_t pair = -1;  // enter and stay: the pair in touching_; exit: its Sides
         Kind kind = Kind::Trigger;
         EventType type = EventType::Enter;
-        Vector2 point{}, normal{}, relative{};
     };
     struct Sides {
         Weak<Collider2D> a, b;
+        ContactData data;
     };
     struct Box {  // an active collider's box of this step, with what pair tests read
         float minX, maxX, minY, maxY;
@@ -210,6 +218,9 @@ private:
 
     void Integrate(float dt);
     void Sync();
+    void PutBox(Collider2D& c, Box& box);  // c's box of now, its shape into shapes_[box.shape]
+    void LayOut(uint64_t groups);  // those groups' boxes by minX, the list following the boxes
+    bool Refit();  // only the boxes of colliders that moved or changed shape built again, if that is all
     void FindPairs();
     void ReusePairs();  // the last step's pairs again, while they hold (pairsHold_)
     void SweepAll();
@@ -219,15 +230,16 @@ private:
     void Diff();
     void LinkContacts();
     void Dispatch();
-    void Deliver(const Event& e, const Weak<Collider2D>& a, const Weak<Collider2D>& b);
-    void DeliverToSide(const Event& e, const Weak<Collider2D>& ownRef, const Weak<Collider2D>& otherRef, bool sideA);
+    void Deliver(const Event& e, const ContactData& data, const Weak<Collider2D>& a, const Weak<Collider2D>& b);
+    void DeliverToSide(const Event& e, const ContactData& data, const Weak<Collider2D>& ownRef,
+                       const Weak<Collider2D>& otherRef, bool sideA);
     static Component::ContactHook HookOf(const Event& e);
     // Whether a component of the collider's object, or of its body's, may override `hook`.
     bool MayHear(const Collider2D& c, Component::ContactHook hook) const;
     // Whether delivering exit `e` to `sides` could call anything.
     bool MayHear(const Event& e, const Sides& sides) const;
     void DrainPending();
-    static Event MakeEvent(const Pair& p, EventType type, int32_t index);
+    static Event MakeEvent(const Pair& p, EventType type, int32_t index) { return {index, p.kind, type}; }
     // Appends p's exit to `to`, its sides to `sides`.
     static void AddExit(const Pair& p, std::vector<Event>& to, std::vector<Sides>& sides);
     bool LayersMeet(int a, int b) const;
@@ -283,6 +295,9 @@ private:
     // trigger or simulated changes of registered colliders).
     uint64_t indexStamp_ = 0;
     bool indexValid_ = false;
+    // Bodies that stopped or started being simulated, or joined unsimulated
+    // (a collider's box comes or goes): the boxes were built at indexSimulation_.
+    uint32_t simulationChanges_ = 0, indexSimulation_ = 0;
     std::vector<Hit> hits_;
     struct CircleBox {  // a circle of OverlapCirclesAll, as a box of the sweep
         float minX, maxX, minY, maxY;

@@ -29,6 +29,11 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D t) {
     }
 }
 
+void Rigidbody2D::SetSimulated(bool s) {
+    simulated_ = s;
+    if (world_) world_->SimulationChanged();  // queries skip non-simulated bodies' colliders
+}
+
 void Rigidbody2D::SetVelocity(Vector2 v) {
     if (bodyType_ != RigidbodyType2D::Static) velocity_ = v;
 }

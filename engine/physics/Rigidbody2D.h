@@ -57,10 +57,7 @@ public:
 
     // A body that is not simulated takes no part in contacts or queries.
     bool simulated() const { return simulated_; }
-    void SetSimulated(bool s) {
-        simulated_ = s;
-        if (world_) Transform::NoteChange();  // queries skip non-simulated bodies' colliders
-    }
+    void SetSimulated(bool s);
 
     // World position and rotation (degrees about z) of the body's object.
     Vector2 position() const;
