@@ -62,6 +62,9 @@ public:
     void SetEnabled(bool e);
     bool isActiveAndEnabled() const;
     bool HasStarted() const { return started_; }
+    // Puts it back into the LateUpdate pass (see SleepLateUpdate). Woken during
+    // that pass, it still runs in it if its turn has not come.
+    void WakeLateUpdate();
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -108,6 +111,10 @@ public:
     bool HasContactHook(ContactHook hook) const { return (contactHooks_ & hook) != 0; }
 
 protected:
+    // Takes the component out of the LateUpdate pass until WakeLateUpdate():
+    // for one whose late update has nothing to do until something else
+    // changes, and that change wakes it.
+    void SleepLateUpdate();
     // For Clone(): copies the component's own fields, never its attachment.
     Component(const Component&) : Object() {}
     // Records which hooks class T overrides (set when T is known: AddComponent, Clone).
@@ -133,6 +140,7 @@ private:
     // Which of FixedUpdate (1), Update (2), LateUpdate (4) the class overrides;
     // all when unknown (components attached without their static type).
     uint8_t frameHooks_ = 7;
+    uint8_t asleepHooks_ = 0;  // of those, the ones left out of their pass (SleepLateUpdate)
     uint8_t contactHooks_ = 63;  // all six
     size_t registryIndex_ = 0;
     // Its running sequences (kept by the runtime's scheduler).
