@@ -68,6 +68,9 @@ public:
     void SetEnabled(bool e);
     bool isActiveAndEnabled() const;
     bool HasStarted() const { return started_; }
+    // Puts it back into the LateUpdate pass (see SleepLateUpdate). Woken during
+    // that pass, it still runs in it if its turn has not come.
+    void WakeLateUpdate();
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -114,6 +117,10 @@ public:
     bool HasContactHook(ContactHook hook) const { return (contactHooks_ & hook) != 0; }
 
 protected:
+    // Takes the component out of the LateUpdate pass until WakeLateUpdate():
+    // for one whose late update has nothing to do until something else
+    // changes, and that change wakes it.
+    void SleepLateUpdate();
     // For Clone(): copies the component's own fields, never its attachment.
     Component(const Component&) : Object() {}
     // Records which hooks class T overrides (set when T is known: AddComponent, Clone).
@@ -141,6 +148,7 @@ private:
     // Which of FixedUpdate (1), Update (2), LateUpdate (4) the class overrides;
     // all when unknown (components attached without their static type).
     uint8_t frameHooks_ = 7;
+    uint8_t asleepHooks_ = 0;  // of those, the ones left out of their pass (SleepLateUpdate)
     // Which of OnEnable, OnDisable the class overrides (both when unknown):
     // switching an object on or off calls only those.
     enum : uint8_t { kOnEnable = 1, kOnDisable = 2 };
