@@ -65,16 +65,17 @@ void OnQuitSignal(int signal) { quitSignal = signal; }
 // Also the game's own quit (the quit panel).
 bool QuitRequested() { return quitSignal != 0 || engine::Application::QuitRequested(); }
 
+// Reads a language file ahead for the folder load that follows.
+bool LanguageAhead(const char* relative) {
+    return engine::Localization::Current().ReadAhead(engine::AssetFolder::Get() / relative);
+}
+
 // The files the program cannot run without, under the assets folder. Those
 // whose document every start reads on its way home are parsed by the check,
 // once, for the loader that reads them next; those read into structures on
 // the way home (data, and the language files) are read so here, ahead, for
 // their loader (DataAssets::ReadAhead, Localization::ReadAhead); the others
 // (what a fight reads) are only checked, building nothing.
-bool LanguageAhead(const char* relative) {
-    return engine::Localization::Current().ReadAhead(engine::AssetFolder::Get() / relative);
-}
-
 struct RequiredAsset {
     const char* path;
     bool documentReadByEveryStart = false;
