@@ -38,7 +38,10 @@ void SkeletonAnimation::Awake() {
     system_->Add(this);
 }
 
-void SkeletonAnimation::OnDestroy() { Unregister(); }
+void SkeletonAnimation::OnDestroy() {
+    Unregister();
+    WakeWatcher();
+}
 
 void SkeletonAnimation::Unregister() {
     if (!system_) return;
@@ -51,6 +54,7 @@ void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
     data_ = std::move(data);
     ++generation_;
     skin_ = data_ ? data_->defaultSkin : std::string();
+    WakeWatcher();
 }
 
 bool SkeletonAnimation::ValidTrack(int track, const char* op) const {

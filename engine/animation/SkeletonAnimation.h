@@ -39,6 +39,14 @@ public:
     // Clears every track (ending their entries) and takes the new data with its default skin.
     void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
     const SkeletonData* skeletonData() const { return data_.get(); }
+    // A component woken (WakeLateUpdate) when the data is set again and when
+    // this player goes: the one that draws it sleeps until then. One at a
+    // time: false when another (still there) holds the place. A copy has none.
+    bool WakeOnDataChange(Component* c) {
+        if (Component* w = dataWatcher_.Get(); w && w != c) return false;
+        dataWatcher_ = c;
+        return true;
+    }
 
     // Makes entries up front until `count` are pooled. A caller that keeps
     // one entry per state of a state machine asks for that many, so the pool
@@ -125,7 +133,12 @@ private:
     void Unregister();
     void FillPool(size_t count);
 
+    void WakeWatcher() {
+        if (Component* w = dataWatcher_.Get()) w->WakeLateUpdate();
+    }
+
     std::shared_ptr<const SkeletonData> data_;
+    Weak<Component> dataWatcher_;
     std::string skin_;
     std::array<Track, kMaxTracks> tracks_;
     int tracksUsed_ = 0;  // one past the highest track given an entry (tracks past it are empty)

@@ -30,6 +30,12 @@ template <class T> constexpr bool kKeepsUpdate = requires {
 template <class T> constexpr bool kKeepsLateUpdate = requires {
     requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
 };
+template <class T> constexpr bool kKeepsOnEnable = requires {
+    requires std::is_same_v<decltype(&T::OnEnable), void (Component::*)()>;
+};
+template <class T> constexpr bool kKeepsOnDisable = requires {
+    requires std::is_same_v<decltype(&T::OnDisable), void (Component::*)()>;
+};
 template <class T> constexpr bool kKeepsTriggerEnter = requires {
     requires std::is_same_v<decltype(&T::OnTriggerEnter2D), void (Component::*)(Collider2D&)>;
 };
@@ -62,6 +68,9 @@ public:
     void SetEnabled(bool e);
     bool isActiveAndEnabled() const;
     bool HasStarted() const { return started_; }
+    // Puts it back into the LateUpdate pass (see SleepLateUpdate). Woken during
+    // that pass, it still runs in it if its turn has not come.
+    void WakeLateUpdate();
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -108,12 +117,18 @@ public:
     bool HasContactHook(ContactHook hook) const { return (contactHooks_ & hook) != 0; }
 
 protected:
+    // Takes the component out of the LateUpdate pass until WakeLateUpdate():
+    // for one whose late update has nothing to do until something else
+    // changes, and that change wakes it.
+    void SleepLateUpdate();
     // For Clone(): copies the component's own fields, never its attachment.
     Component(const Component&) : Object() {}
     // Records which hooks class T overrides (set when T is known: AddComponent, Clone).
     template <class T> static void NoteHooksOf(T& c) {
         c.frameHooks_ = static_cast<uint8_t>((detail::kKeepsFixedUpdate<T> ? 0 : 1) |
                                              (detail::kKeepsUpdate<T> ? 0 : 2) | (detail::kKeepsLateUpdate<T> ? 0 : 4));
+        c.switchHooks_ =
+            static_cast<uint8_t>((detail::kKeepsOnEnable<T> ? 0 : kOnEnable) | (detail::kKeepsOnDisable<T> ? 0 : kOnDisable));
         c.contactHooks_ = static_cast<uint8_t>(
             (detail::kKeepsTriggerEnter<T> ? 0 : TriggerEnter) | (detail::kKeepsTriggerStay<T> ? 0 : TriggerStay) |
             (detail::kKeepsTriggerExit<T> ? 0 : TriggerExit) | (detail::kKeepsCollisionEnter<T> ? 0 : CollisionEnter) |
@@ -133,6 +148,11 @@ private:
     // Which of FixedUpdate (1), Update (2), LateUpdate (4) the class overrides;
     // all when unknown (components attached without their static type).
     uint8_t frameHooks_ = 7;
+    uint8_t asleepHooks_ = 0;  // of those, the ones left out of their pass (SleepLateUpdate)
+    // Which of OnEnable, OnDisable the class overrides (both when unknown):
+    // switching an object on or off calls only those.
+    enum : uint8_t { kOnEnable = 1, kOnDisable = 2 };
+    uint8_t switchHooks_ = kOnEnable | kOnDisable;
     uint8_t contactHooks_ = 63;  // all six
     size_t registryIndex_ = 0;
     // Its running sequences (kept by the runtime's scheduler).

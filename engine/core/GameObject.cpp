@@ -13,7 +13,11 @@ GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*t
 
 GameObject::~GameObject() {
     // Components die with their object; mark them dead first so weak slots clear.
-    for (auto& c : components_) c->MarkDead();
+    for (auto& c : components_) {
+        if (c->firstRoutine_)
+            if (Runtime* rt = Runtime::CurrentOrNull()) rt->NoteRoutineOwnerLost();
+        c->MarkDead();
+    }
     transform_.MarkDead();
     MarkDead();
 }
@@ -70,7 +74,7 @@ void GameObject::PropagateActive(bool nowActive) {
             if (c->enabledCalled_) {
                 c->enabledCalled_ = false;
                 if (c->inLive_) rt.SyncLive(c);
-                c->OnDisable();
+                if (c->switchHooks_ & Component::kOnDisable) c->OnDisable();
             }
         }
     }

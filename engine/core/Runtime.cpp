@@ -46,10 +46,40 @@ struct Runtime::RoutineScheduler {
     int waitingFixed = 0;
     int waitingEndOfFrame = 0;
     bool finishedSinceCompact = false;
+    // The frame walk is skipped while no wait can be over: no predicate wait
+    // (its test may change any frame) and the clocks short of the earliest
+    // target of each timed kind. Each wait folds its target in when set; the
+    // walk starts the minima afresh and folds in each task it leaves waiting.
+    // A finished task's target may stay in: that costs one walk, never a miss.
+    int waitingPredicate = 0;
+    double earliestFrame = kNever;
+    double earliestScaled = kNever;
+    double earliestRealtime = kNever;
+    // An owner freed without stopping its sequences (its object deleted with
+    // a scene): the walk that finishes them runs at the next frame as before.
+    bool ownerLost = false;
+    static constexpr double kNever = 1e300;
 
     void Note(detail::WaitKind kind, int delta) {
-        if (kind == detail::WaitKind::Fixed) waitingFixed += delta;
-        else if (kind == detail::WaitKind::EndOfFrame) waitingEndOfFrame += delta;
+        using K = detail::WaitKind;
+        if (kind == K::Fixed) waitingFixed += delta;
+        else if (kind == K::EndOfFrame) waitingEndOfFrame += delta;
+        else if (kind == K::Until || kind == K::While) waitingPredicate += delta;
+    }
+    void Fold(const detail::RoutineTask* t) {
+        using K = detail::WaitKind;
+        switch (t->kind) {
+            case K::Frames: earliestFrame = std::min(earliestFrame, t->target); break;
+            case K::Scaled: earliestScaled = std::min(earliestScaled, t->target); break;
+            case K::Realtime: earliestRealtime = std::min(earliestRealtime, t->target); break;
+            default: break;
+        }
+    }
+    // The same tests as Ready, for all tasks at once: false only when none is ready.
+    bool MayBeReady() const {
+        const TimeState& tm = rt.time_;
+        return waitingPredicate > 0 || ownerLost || static_cast<double>(tm.frameCount) >= earliestFrame ||
+               tm.time + 1e-6 >= earliestScaled || tm.unscaledTime + 1e-6 >= earliestRealtime;
     }
 
     detail::RoutineTask* Alloc() {
@@ -116,6 +146,7 @@ struct Runtime::RoutineScheduler {
         t->running = false;
         g_task = prev;
         Note(t->kind, +1);
+        Fold(t);
         if (t->root.done() || t->stopped) Finish(t);
     }
 
@@ -168,7 +199,16 @@ struct Runtime::RoutineScheduler {
         }
     }
 
-    void RunFrame() { RunWhere([this](const detail::RoutineTask* t) { return Ready(t); }); }
+    void RunFrame() {
+        if (!MayBeReady()) return;
+        ownerLost = false;
+        earliestFrame = earliestScaled = earliestRealtime = kNever;
+        RunWhere([this](const detail::RoutineTask* t) {
+            if (Ready(t)) return true;
+            Fold(t);
+            return false;
+        });
+    }
     void RunFixed() {
         ++fixedSteps;
         if (waitingFixed == 0) return;
@@ -322,7 +362,31 @@ void Runtime::SyncLive(Component* c) {
     }
     const uint32_t idx = static_cast<uint32_t>(c->registryIndex_);
     if (iteratingLive_) liveAdds_.push_back(idx);  // joins after this phase
-    else ListLive(idx, c->frameHooks_);
+    else ListLive(idx, ListedHooks(*c));
+}
+
+uint8_t Runtime::ListedHooks(const Component& c) { return static_cast<uint8_t>(c.frameHooks_ & ~c.asleepHooks_); }
+
+void Runtime::SetHookAsleep(Component* c, uint8_t hook, bool asleep) {
+    if (asleep == ((c->asleepHooks_ & hook) != 0)) return;
+    if (asleep) {
+        c->asleepHooks_ |= hook;
+        if (c->inLive_) liveDirty_ = true;  // leaves the list at the next compaction
+        return;
+    }
+    c->asleepHooks_ &= static_cast<uint8_t>(~hook);
+    if (!c->inLive_ || !(c->frameHooks_ & hook)) return;
+    const uint32_t idx = static_cast<uint32_t>(c->registryIndex_);
+    auto& list = live_[std::countr_zero(hook)];
+    // In its own pass, one whose turn has come and gone joins after the pass,
+    // as it would have run before; one still to come joins at once (the pass
+    // walks by index, so an entry put after the current one is reached).
+    if (iteratingLive_ && iteratingHook_ == hook && !(iteratingAt_ < list.size() && list[iteratingAt_] < idx)) {
+        liveAdds_.push_back(idx);
+        return;
+    }
+    auto pos = std::lower_bound(list.begin(), list.end(), idx);
+    if (pos == list.end() || *pos != idx) list.insert(pos, idx);  // or still listed from before
 }
 
 void Runtime::ListLive(uint32_t idx, uint8_t hooks) {
@@ -336,15 +400,16 @@ void Runtime::ListLive(uint32_t idx, uint8_t hooks) {
 
 void Runtime::CompactLive() {
     if (liveDirty_) {
-        for (auto& list : live_)
-            std::erase_if(list, [this](uint32_t idx) {
-                return idx >= components_.size() || !components_[idx] || !components_[idx]->inLive_;
+        for (size_t k = 0; k < live_.size(); ++k)
+            std::erase_if(live_[k], [this, k](uint32_t idx) {
+                return idx >= components_.size() || !components_[idx] || !components_[idx]->inLive_ ||
+                       (components_[idx]->asleepHooks_ & (1u << k));
             });
         liveDirty_ = false;
     }
     if (!liveAdds_.empty()) {
         for (uint32_t idx : liveAdds_)
-            if (idx < components_.size() && components_[idx]) ListLive(idx, components_[idx]->frameHooks_);
+            if (idx < components_.size() && components_[idx]) ListLive(idx, ListedHooks(*components_[idx]));
         liveAdds_.clear();
     }
 }
@@ -354,12 +419,15 @@ void Runtime::ForEachLive(uint8_t hook, Fn&& fn) {
     // Components that leave during the phase are skipped by their flag; those
     // that join wait for the next phase.
     iteratingLive_ = true;
+    iteratingHook_ = hook;
     const auto& list = live_[std::countr_zero(hook)];
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = components_[list[i]];
-        if (c && c->inLive_) fn(c);
+        iteratingAt_ = i;
+        if (c && c->inLive_ && !(c->asleepHooks_ & hook)) fn(c);
     }
     iteratingLive_ = false;
+    iteratingHook_ = 0;
     CompactLive();
 }
 
@@ -389,11 +457,13 @@ void Runtime::AwakeOrDefer(Component* c) {
         c->awoken_ = true;
         c->Awake();
     }
-    QueueStart(c);
+    // Switched on again (awoken and started before), a component without
+    // frame hooks or OnEnable costs only these tests.
+    if (!c->started_) QueueStart(c);
     if (c->IsAlive() && !c->IsDestroying() && c->enabled_ && !c->enabledCalled_ && c->gameObject_->activeInHierarchy()) {
         c->enabledCalled_ = true;
-        SyncLive(c);
-        c->OnEnable();
+        if (c->frameHooks_ != 0) SyncLive(c);  // never listed without one
+        if (c->switchHooks_ & Component::kOnEnable) c->OnEnable();
     }
 }
 
@@ -431,6 +501,10 @@ RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
         return {};
     }
     return routines_->Start(owner, std::move(routine));
+}
+
+void Runtime::NoteRoutineOwnerLost() {
+    if (routines_) routines_->ownerLost = true;
 }
 
 void Runtime::StopRoutine(RoutineHandle h) {
@@ -658,7 +732,7 @@ void Runtime::Step(float dt) {
         liveDirty_ = false;
         for (size_t i = 0; i < components_.size(); ++i) {
             components_[i]->registryIndex_ = i;
-            if (components_[i]->inLive_) ListLive(static_cast<uint32_t>(i), components_[i]->frameHooks_);
+            if (components_[i]->inLive_) ListLive(static_cast<uint32_t>(i), ListedHooks(*components_[i]));
         }
         holes_ = false;
     }

@@ -128,6 +128,8 @@ private:
         std::shared_ptr<detail::Life> token;
     };
 
+    // A component died with sequences still linked to it (see ~GameObject).
+    void NoteRoutineOwnerLost();
     void RegisterComponent(Component* c);
     // Queues Start for an awoken component (once; dropped if not startable when run).
     void QueueStart(Component* c);
@@ -136,6 +138,10 @@ private:
     void SyncLive(Component* c);
     template <class Fn> void ForEachLive(uint8_t hook, Fn&& fn);
     void ListLive(uint32_t idx, uint8_t hooks);
+    // Leaves (lazily, at the next compaction) or joins again the list of one
+    // frame hook (1, 2, 4 as frameHooks_) for a component that stays live.
+    void SetHookAsleep(Component* c, uint8_t hook, bool asleep);
+    static uint8_t ListedHooks(const Component& c);
     void CompactLive();
     void UnregisterComponent(Component* c);
     void AwakeOrDefer(Component* c);
@@ -172,6 +178,8 @@ private:
     std::vector<uint32_t> liveAdds_;
     bool liveDirty_ = false;
     bool iteratingLive_ = false;
+    uint8_t iteratingHook_ = 0;  // the hook of the pass under way, and its place in the list
+    size_t iteratingAt_ = 0;
     std::vector<Weak<Component>> pendingStart_;
     std::vector<Weak<Component>> startBuffer_;
     std::vector<Weak<Component>> deferredAwake_;

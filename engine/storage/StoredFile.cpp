@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -58,10 +59,13 @@ StoredFile::ReadResult StoredFile::Read(const std::filesystem::path& path, std::
             return result;
         }
     }
-    std::string text;
-    char buffer[65536];
+    // Read straight into the text, sized from the file's size: one byte more
+    // than it holds, so the read that finds its end needs no new room.
+    std::string text(std::min(size, maxBytes) + 1, '\0');
+    std::size_t length = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (length == text.size()) text.resize(text.size() * 2);  // it grew while read
+        ssize_t n = ::read(fd, text.data() + length, text.size() - length);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             result.error = ErrnoText("cannot read", path);
@@ -69,14 +73,15 @@ StoredFile::ReadResult StoredFile::Read(const std::filesystem::path& path, std::
             return result;
         }
         if (n == 0) break;
+        length += static_cast<std::size_t>(n);
         // A file that grows while read is still held to the cap.
-        if (text.size() + static_cast<std::size_t>(n) > maxBytes) {
+        if (length > maxBytes) {
             result.error = path.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
             ::close(fd);
             return result;
         }
-        text.append(buffer, static_cast<std::size_t>(n));
     }
+    text.resize(length);
     ::close(fd);
     result.text = std::move(text);
     return result;

@@ -30,10 +30,16 @@ SkeletonAnimation* SkeletonGraphic::FindPlayer() {
 
 void SkeletonGraphic::LateUpdate() {
     SkeletonAnimation* s = KeptPlayer();
-    if (!s || !s->skeletonData() || s->skeletonData() == started_) return;
-    started_ = s->skeletonData();
-    if (!startingAnimation.empty() && s->currentAnimationName(0).empty())
-        s->SetAnimation(0, startingAnimation, startingLoop);
+    if (!s || !s->skeletonData()) return;
+    if (s->skeletonData() != started_) {
+        started_ = s->skeletonData();
+        if (!startingAnimation.empty() && s->currentAnimationName(0).empty())
+            s->SetAnimation(0, startingAnimation, startingLoop);
+        s = KeptPlayer();
+    }
+    // Nothing to do until the player's data is set again or the player goes,
+    // and both wake this graphic: ten of them idle in a fight's interface.
+    if (s && s->skeletonData() == started_ && s->WakeOnDataChange(this)) SleepLateUpdate();
 }
 
 }  // namespace engine

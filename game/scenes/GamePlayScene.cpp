@@ -180,10 +180,11 @@ GameObject* Banner(const char* name, GameObject* parent, float fontSize) {
 }  // namespace
 
 void GamePlayScene::Register(engine::SceneManager& scenes) {
-    FighterTemplates::RegisterClasses();
-    // The template tables are read at the first template lookup (the first
-    // fight's loading): a start that goes no further than home reads none.
+    // The fighter classes and the template tables are registered at the
+    // first template lookup (the first fight's loading), before any fighter
+    // exists: a start that goes no further than home registers none.
     engine::Templates::RegisterLater([] {
+        FighterTemplates::RegisterClasses();
         FighterTemplates::RegisterRows();
         BaseFighterTemplates::RegisterMissing();
         EffectTemplates::RegisterAll();

@@ -191,3 +191,23 @@ TEST_F(FrameOrderTest, FrameHooksReachOverridesInheritedFromAnyBase) {
     EXPECT_EQ(d->updates, 2);
     EXPECT_EQ(std::count(log.begin(), log.end(), "hidden.LateUpdate"), 2);
 }
+
+TEST_F(FrameOrderTest, SwitchingReachesOnEnableAndOnDisableInheritedOrHidden) {
+    struct Base : Component {
+        void OnEnable() override { Note("base.OnEnable"); }
+    };
+    struct Derived : Base {};  // inherits OnEnable, keeps OnDisable
+    struct Hidden : Component {
+    private:
+        void OnDisable() override { Note("hidden.OnDisable"); }
+    };
+    GameObject* go = GameObject::Create("switch");
+    go->AddComponent<Derived>();
+    go->AddComponent<Hidden>();
+    go->AddComponent<Recorder>("r");
+    rt.Step();
+    log.clear();
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"hidden.OnDisable", "r.OnDisable", "base.OnEnable", "r.OnEnable"}));
+}

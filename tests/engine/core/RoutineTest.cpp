@@ -249,3 +249,32 @@ TEST_F(RoutineTest, AnErrorInsideASequenceEndsOnlyThatSequence) {
     EXPECT_EQ(log.back(), "end");
     EXPECT_EQ(rt.RunningRoutineCount(), 0u);
 }
+
+TEST_F(RoutineTest, TimedWaitsEachResumeOnTheirDueFrameWhateverOthersWaitFor) {
+    // The frame pass is skipped while every timed wait is short of its time:
+    // a wait set later with an earlier end, one set by a resumed sequence and
+    // one of another clock must still resume on their own frames.
+    std::vector<std::pair<std::string, int64_t>> resumed;
+    auto note = [&](std::string name) { resumed.emplace_back(std::move(name), Time::frameCount()); };
+    auto seconds = [&](std::string name, float s, bool real) -> Routine {
+        if (real) co_await WaitRealtime(s);
+        else co_await WaitSeconds(s);
+        note(name);
+    };
+    auto chain = [&]() -> Routine {
+        co_await WaitFrames(2);
+        note("chain frames");
+        co_await WaitSeconds(0.05f);  // three frames after frame 2
+        note("chain seconds");
+    };
+    host->StartCoroutine(seconds("long", 1.0f, false));  // past frame 70 at half scale
+    Frames(10);
+    host->StartCoroutine(seconds("short", 0.1f, false));  // six frames after frame 10
+    host->StartCoroutine(chain());
+    rt.time().timeScale = 0.5f;
+    host->StartCoroutine(seconds("real", 0.1f, true));  // real time: six frames
+    Frames(60);
+    using R = std::vector<std::pair<std::string, int64_t>>;
+    // At half scale from frame 10 on: 0.1 s of scaled time takes twelve frames.
+    EXPECT_EQ(resumed, (R{{"chain frames", 12}, {"real", 16}, {"chain seconds", 18}, {"short", 22}}));
+}

@@ -105,6 +105,35 @@ TEST_F(LocalizationTest, ListenersMayUnsubscribeDuringANotification) {
     EXPECT_EQ(second, 0);
 }
 
+// Many listeners, most removed in the order they came (as a closing screen
+// drops its texts) and some again later: those left still hear each change
+// once, in the order they subscribed, and a removed one never.
+TEST_F(LocalizationTest, ListenersLeftAfterManyGoHearEachChangeInOrder) {
+    constexpr int kCount = 300;
+    std::vector<int> heard;
+    std::vector<Localization::Subscription> subs;
+    for (int i = 0; i < kCount; ++i) subs.push_back(loc.OnLanguageChanged([&heard, i] { heard.push_back(i); }));
+    std::vector<int> kept;
+    for (int i = 0; i < kCount; ++i) {
+        if (i % 7 == 3) kept.push_back(i);
+        else subs[static_cast<size_t>(i)].Reset();
+        if (i == kCount / 2) {  // a change while half are gone
+            loc.SetCurrentLanguage(loc.CurrentLanguage() == "English" ? "Vietnamese" : "English");
+            std::vector<int> expected(kept);
+            for (int j = i + 1; j < kCount; ++j) expected.push_back(j);
+            EXPECT_EQ(heard, expected);
+            heard.clear();
+        }
+    }
+    for (int i = 0; i < kCount; ++i) EXPECT_EQ(subs[static_cast<size_t>(i)].Active(), i % 7 == 3) << i;
+    subs[3].Reset();
+    kept.erase(kept.begin());
+    const auto added = loc.OnLanguageChanged([&heard] { heard.push_back(-1); });
+    loc.SetCurrentLanguage(loc.CurrentLanguage() == "English" ? "Vietnamese" : "English");
+    kept.push_back(-1);
+    EXPECT_EQ(heard, kept);
+}
+
 TEST(Localization, AHandleOutlivingItsLocalizationIsHarmless) {
     Localization::Subscription sub;
     {
@@ -145,6 +174,32 @@ TEST(Localization, LoadsEveryLanguageOfAFolder) {
     loc.SetCurrentLanguage("Vietnamese");
     EXPECT_EQ(loc.GetTerm("OK"), "Đồng ý");
     EXPECT_FALSE(loc.LoadFolder(dir / "missing").empty());
+    fs::remove_all(dir);
+}
+
+// A file read ahead is taken by the next folder load that meets it, once;
+// one that does not read as plain terms keeps nothing, and the load decides.
+TEST(Localization, AFileReadAheadIsTakenByTheNextLoadOfItsFolder) {
+    std::string pattern = (fs::temp_directory_path() / "ombrelux-locale-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    std::ofstream(dir / "English.json") << R"({"OK":"OK"})";
+    std::ofstream(dir / "Vietnamese.json") << R"({"OK":"Đồng ý","BAD":5})";
+
+    Localization loc;
+    EXPECT_TRUE(loc.ReadAhead(dir / "English.json"));
+    EXPECT_FALSE(loc.ReadAhead(dir / "Vietnamese.json"));
+    EXPECT_FALSE(loc.ReadAhead(dir / "missing.json"));
+    EXPECT_FALSE(loc.HasTerm("OK"));  // nothing loaded before the folder is
+    std::ofstream(dir / "English.json") << R"({"OK":"changed"})";
+    const auto problems = loc.LoadFolder(dir);
+    EXPECT_EQ(problems, std::vector<std::string>{"Vietnamese.json: term \"BAD\" is not text"});
+    EXPECT_EQ(loc.GetTerm("OK"), "OK");  // as read ahead
+    loc.SetCurrentLanguage("Vietnamese");
+    EXPECT_EQ(loc.GetTerm("OK"), "Đồng ý");
+    loc.SetCurrentLanguage("English");
+    EXPECT_TRUE(loc.LoadFolder(dir).size() == 1);
+    EXPECT_EQ(loc.GetTerm("OK"), "changed");  // read afresh
     fs::remove_all(dir);
 }
 

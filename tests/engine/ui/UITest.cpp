@@ -358,3 +358,54 @@ TEST_F(UITest, InterfaceSkeletonStartsOnThePlayerItHasNow) {
     EXPECT_EQ(copied->currentAnimationName(0), "idle");
     EXPECT_EQ(second->currentAnimationName(0), "win");
 }
+
+// An idle graphic leaves the late-update pass; new data wakes it. Data set in
+// the late-update pass by a component whose turn comes before the graphic's
+// is started in that same frame, as by one that runs after it in the next.
+TEST_F(UITest, IdleInterfaceSkeletonStartsDataSetDuringTheLateUpdatePass) {
+    struct Setter : Component {
+        SkeletonAnimation* player = nullptr;
+        std::shared_ptr<const SkeletonData> data;
+        void LateUpdate() override {
+            if (data) player->SetSkeletonData(std::move(data));
+        }
+    };
+    const char* text = R"({"animations": {"idle": {"length": 1.0}, "win": {"length": 1.0}}})";
+    std::vector<std::shared_ptr<const SkeletonData>> loads;
+    for (int i = 0; i < 4; ++i) {
+        auto d = SkeletonData::FromJsonText(text);
+        ASSERT_TRUE(d);
+        loads.push_back(d.Value());
+    }
+    auto* before = GameObject::Create("Before")->AddComponent<Setter>();
+    GameObject* go = Box("Portrait", canvas, {100, 100});
+    auto* player = go->AddComponent<SkeletonAnimation>();
+    auto* graphic = go->AddComponent<SkeletonGraphic>();
+    auto* after = GameObject::Create("After")->AddComponent<Setter>();
+    graphic->startingAnimation = "idle";
+    player->SetSkeletonData(loads[0]);
+    before->player = after->player = player;
+    for (int i = 0; i < 3; ++i) rt.Step(0.016f);  // started, then idle
+    ASSERT_EQ(player->currentAnimationName(0), "idle");
+
+    struct Case {
+        Setter* setter;
+        int framesToStart;
+    };
+    int next = 1;
+    for (const Case& c : {Case{before, 1}, Case{after, 2}, Case{before, 1}}) {
+        c.setter->data = loads[static_cast<size_t>(next++)];
+        rt.Step(0.016f);
+        EXPECT_EQ(player->currentAnimationName(0), c.framesToStart == 1 ? "idle" : "") << next;
+        rt.Step(0.016f);
+        EXPECT_EQ(player->currentAnimationName(0), "idle") << next;
+    }
+    // Switched off while asleep, new data set meanwhile: started once back on.
+    graphic->SetEnabled(false);
+    player->SetSkeletonData(loads[0]);
+    rt.Step(0.016f);
+    EXPECT_EQ(player->currentAnimationName(0), "");
+    graphic->SetEnabled(true);
+    rt.Step(0.016f);
+    EXPECT_EQ(player->currentAnimationName(0), "idle");
+}
