@@ -65,12 +65,17 @@ void OnQuitSignal(int signal) { quitSignal = signal; }
 // Also the game's own quit (the quit panel).
 bool QuitRequested() { return quitSignal != 0 || engine::Application::QuitRequested(); }
 
+// Reads a language file ahead for the folder load that follows.
+bool LanguageAhead(const char* relative) {
+    return engine::Localization::Current().ReadAhead(engine::AssetFolder::Get() / relative);
+}
+
 // The files the program cannot run without, under the assets folder. Those
 // whose document every start reads on its way home are parsed by the check,
 // once, for the loader that reads them next; those read into structures on
-// the way home are read so here, ahead, for their loader (DataAssets::
-// ReadAhead); the others (the language files, and what a fight reads) are
-// only checked, building nothing.
+// the way home (data, and the language files) are read so here, ahead, for
+// their loader (DataAssets::ReadAhead, Localization::ReadAhead); the others
+// (what a fight reads) are only checked, building nothing.
 struct RequiredAsset {
     const char* path;
     bool documentReadByEveryStart = false;
@@ -92,8 +97,8 @@ constexpr RequiredAsset kRequiredAssets[] = {
     {"data/ObjectPooling.json", true},
     {"data/SoundManager.json", true},
     {"data/StoryData.json", false, [] { return DataAssets::ReadAhead<StoryData>("StoryData"); }},
-    {"locale/English.json"},
-    {"locale/Vietnamese.json"},
+    {"locale/English.json", false, [] { return LanguageAhead("locale/English.json"); }},
+    {"locale/Vietnamese.json", false, [] { return LanguageAhead("locale/Vietnamese.json"); }},
     {"animation/PlayerFighter.controller.json"},
     {"animation/NpcFighter.controller.json"},
     {"skeleton/Fighter.json"},
@@ -127,10 +132,10 @@ bool CheckAssets(std::string& error) {
             error = "cannot read the asset '" + path.string() + "'";
             return false;
         }
+        // A file read into its structure is JSON.
+        if (readAhead && readAhead()) continue;
         const std::string_view name(relative);
         if (name.starts_with("data/")) {
-            // A file read into its structure is JSON.
-            if (readAhead && readAhead()) continue;
             if (!IsJsonAsset(DataAssets::PathOf(name.substr(5, name.size() - 10)), documentRead)) {
                 error = "the asset '" + path.string() + "' is not valid JSON";
                 return false;

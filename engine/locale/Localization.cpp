@@ -116,6 +116,11 @@ std::vector<std::string> Localization::LoadFolder(const std::filesystem::path& f
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
+        if (auto ahead = ahead_.find(file.lexically_normal()); ahead != ahead_.end()) {
+            Install(file.stem().string(), std::move(ahead->second));
+            ahead_.erase(ahead);
+            continue;
+        }
         if (auto text = StoredFile::Read(file).text; text && ReadPlainTerms(file.stem().string(), *text)) continue;
         const JsonFileRead read = ReadJsonFile(file);
         if (!read.readable) {
@@ -137,9 +142,25 @@ std::vector<std::string> Localization::LoadTerms(std::string_view language, std:
     return LoadTermsFromDocument(language, parsed.Value());
 }
 
+bool Localization::ReadAhead(const std::filesystem::path& file) {
+    auto text = StoredFile::Read(file).text;
+    if (!text) return false;
+    auto table = PlainTerms(*text);
+    if (!table) return false;
+    ahead_[file.lexically_normal()] = std::move(*table);
+    return true;
+}
+
 bool Localization::ReadPlainTerms(std::string_view language, std::string_view jsonText) {
+    auto table = PlainTerms(jsonText);
+    if (!table) return false;
+    Install(language, std::move(*table));
+    return true;
+}
+
+std::optional<Localization::Table> Localization::PlainTerms(std::string_view jsonText) {
     JsonCursor in(jsonText);
-    if (in.Peek() != '{') return false;
+    if (in.Peek() != '{') return std::nullopt;
     Table table;
     // A guess of the term count (the game's files hold one per 50-70 bytes)
     // only spares the table its regrowth.
@@ -148,15 +169,18 @@ bool Localization::ReadPlainTerms(std::string_view language, std::string_view js
     in.Open('{');
     for (bool first = true; in.More(first, '}');) {
         // A term that is not text, or a repeated key, is the document's to report or resolve.
-        if (!in.Name(key) || in.Peek() != '"') return false;
+        if (!in.Name(key) || in.Peek() != '"') return std::nullopt;
         auto [term, added] = table.try_emplace(std::string(key));
-        if (!added || !in.ReadString(term->second)) return false;
+        if (!added || !in.ReadString(term->second)) return std::nullopt;
     }
-    if (!in.AtEnd()) return false;
+    if (!in.AtEnd()) return std::nullopt;
+    return table;
+}
+
+void Localization::Install(std::string_view language, Table table) {
     auto it = tables_.find(language);
     if (it == tables_.end()) tables_.emplace(std::string(language), std::move(table));
     else it->second = std::move(table);
-    return true;
 }
 
 std::vector<std::string> Localization::LoadTermsFromDocument(std::string_view language, const Json& terms) {
@@ -173,9 +197,7 @@ std::vector<std::string> Localization::LoadTermsFromDocument(std::string_view la
         }
         table[key] = text.get<std::string>();
     }
-    auto it = tables_.find(language);
-    if (it == tables_.end()) tables_.emplace(std::string(language), std::move(table));
-    else it->second = std::move(table);
+    Install(language, std::move(table));
     return problems;
 }
 

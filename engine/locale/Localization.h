@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -64,6 +65,11 @@ public:
     // terms. Returns the problems found ("English.json: ..."); entries that are
     // not text are skipped, the rest of their file still loads.
     std::vector<std::string> LoadFolder(const std::filesystem::path& folder);
+    // Reads a language file ahead, kept for the LoadFolder that next meets
+    // the same file: for the start-up check, whose read so also proves the
+    // file is JSON, and which would otherwise scan a file read right after.
+    // False (nothing kept) when the file does not read so.
+    bool ReadAhead(const std::filesystem::path& file);
     // Loads one language from JSON text, replacing its terms.
     std::vector<std::string> LoadTerms(std::string_view language, std::string_view jsonText);
     // The same from a parsed document.
@@ -102,7 +108,12 @@ private:
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     using Table = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
+    // The table of such a text; nothing for anything else.
+    static std::optional<Table> PlainTerms(std::string_view jsonText);
+    void Install(std::string_view language, Table table);
+
     std::map<std::string, Table, std::less<>> tables_;
+    std::map<std::filesystem::path, Table> ahead_;  // ReadAhead's tables by file
     std::string current_ = English;
     std::shared_ptr<Listeners> listeners_;
 };

@@ -26,28 +26,41 @@ constexpr size_t kRoomFor = 512;
 // Body slots: twice the room (the table rebuilds when half full).
 constexpr size_t kFewestBodySlots = 2 * kRoomFor;
 
+// Body slot tables are told apart across worlds too, so a collider's
+// remembered slot (Collider2D::bodySlotEpoch_) is never taken for one of another world's.
+thread_local uint32_t g_lastSlotEpoch = 0;
+uint32_t NextSlotEpoch() {
+    if (++g_lastSlotEpoch == 0) g_lastSlotEpoch = 1;
+    return g_lastSlotEpoch;
+}
+
 bool KeyLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 < a2 || (a1 == a2 && b1 < b2); }
 
 bool IsStatic(const Rigidbody2D* body) { return !body || body->isStatic(); }
 
 bool ValidLayer(int l) { return l >= 0 && l < Layers::kCount; }
 
-// Sorts a range that is nearly in order (last step's order) by insertion,
-// falling back to std::sort when it is not.
-template <class T, class Less> void SortNearlySorted(T* first, T* last, Less less) {
-    size_t budget = 4 * static_cast<size_t>(last - first) + 64;
+// Sorts a range that is nearly in order (last step's order) by insertion.
+// Colliders that joined since come at its end in any order: once the moves
+// outgrow the range, the rest is sorted on its own and merged with the
+// sorted front (through `merge`, reused).
+template <class T, class Less> void SortNearlySorted(T* first, T* last, Less less, std::vector<T>& merge) {
+    const auto n = static_cast<size_t>(last - first);
+    const size_t budget = 4 * n + 64;
+    size_t moves = 0;
     for (T* i = first + 1; i < last; ++i) {
         T v = *i;
         T* j = i;
-        for (; j > first && less(v, *(j - 1)); --j) {
-            *j = *(j - 1);
-            if (--budget == 0) {
-                *(j - 1) = v;
-                std::sort(first, last, less);
-                return;
-            }
-        }
+        for (; j > first && less(v, *(j - 1)); --j) *j = *(j - 1);
         *j = v;
+        moves += static_cast<size_t>(i - j);
+        if (moves > budget && i + 1 < last) {
+            std::sort(i + 1, last, less);
+            merge.resize(n);  // std::inplace_merge would take a buffer from the heap
+            std::merge(first, i + 1, i + 1, last, merge.begin(), less);
+            std::copy(merge.begin(), merge.end(), first);
+            return;
+        }
     }
 }
 
@@ -91,6 +104,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     shapes_.reserve(kRoomFor);
     sweep_.reserve(kRoomFor);
     sweepMerge_.reserve(kRoomFor);
+    boxMerge_.reserve(kRoomFor);
     pending_.reserve(64);
     hits_.reserve(64);
     // A particle burst's circles (OverlapCirclesAll).
@@ -100,6 +114,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     circleStart_.reserve(1025);
     groups_.reserve(kGroups);
     bodySlots_.assign(kFewestBodySlots, BodySlot{nullptr, nullptr});
+    slotEpoch_ = NextSlotEpoch();
     hook_ = runtime_.AddHook(Phase::Physics, [this] { Step(runtime_.time().fixedDeltaTime); });
 }
 
@@ -167,7 +182,6 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     c->body_ = nullptr;
     c->active_ = false;  // joins the contacts at the next step
     c->contactSerial_ = 0;
-    c->bodySlotEpoch_ = 0;
     c->shapeBuilt_ = false;  // its transforms were not watched while it was out
 }
 
@@ -232,7 +246,7 @@ void PhysicsWorld::GrowBodySlots() {
     while (size < 4 * (bodies_.size() + 1)) size *= 2;
     std::vector<BodySlot> old;
     old.swap(bodySlots_);
-    if (++slotEpoch_ == 0) slotEpoch_ = 1;  // the slots colliders remember are void
+    slotEpoch_ = NextSlotEpoch();  // the slots colliders remember are void
     bodySlots_.assign(size, BodySlot{nullptr, nullptr});
     bodySlotsUsed_ = 0;
     for (const BodySlot& s : old) {
@@ -301,9 +315,10 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* b) {
 Rigidbody2D* PhysicsWorld::BodyOf(const Collider2D& c) const {
     // The slot where the collider's own object was found last: while it still
     // holds that object (slots move only when the table is rebuilt), its body
-    // is the answer, whatever joined or left elsewhere. A body found on a
-    // parent, or none, is looked up again (reparenting).
-    if (c.world_ == this && c.bodySlotEpoch_ == slotEpoch_) {
+    // is the answer, whatever joined or left elsewhere, and whether the
+    // collider is registered or not (it may have left and come back). A body
+    // found on a parent, or none, is looked up again (reparenting).
+    if (c.bodySlotEpoch_ == slotEpoch_) {
         const BodySlot& s = bodySlots_[c.bodySlot_];
         if (s.object == &c.gameObject()) return s.body;
     }
@@ -453,7 +468,7 @@ void PhysicsWorld::LayOut(uint64_t groups) {
         const int g = std::countr_zero(m);
         Box* first = boxes_.data() + groupBegin_[g];
         Box* last = boxes_.data() + groupEnd_[g];
-        SortNearlySorted(first, last, [](const Box& x, const Box& y) { return x.minX < y.minX; });
+        SortNearlySorted(first, last, [](const Box& x, const Box& y) { return x.minX < y.minX; }, boxMerge_);
         float width = 0;
         for (const Box* b = first; b < last; ++b) width = std::max(width, b->maxX - b->minX);
         groupWidth_[g] = width;
@@ -539,6 +554,22 @@ void PhysicsWorld::SweepAll() {
     // apart costs a bit test. In a fight every layer meets every other, so
     // sweeping group by group visited the same pairs and paid for each of
     // the group pairs' merges.
+    if (boxes_.size() <= kFewBoxes) {
+        // A fight's few boxes: every two tested directly costs less than making the list.
+        for (const int g : groups_) {
+            const uint64_t meets = MeetsOf(g);
+            for (auto i = static_cast<size_t>(groupBegin_[g]); i < static_cast<size_t>(groupEnd_[g]); ++i)
+                for (size_t k = i + 1; k < boxes_.size(); ++k) {
+                    const Box& x = boxes_[i];
+                    const Box& y = boxes_[k];
+                    // As the sweep: the box that starts later starts within the other.
+                    const bool overlapX = x.minX <= y.minX ? y.minX <= x.maxX : x.minX <= y.maxX;
+                    if (overlapX && x.minY <= y.maxY && y.minY <= x.maxY && ((meets >> y.c->group_) & 1))
+                        TestPair(x, y);
+                }
+        }
+        return;
+    }
     sweep_.clear();
     for (const int g : groups_) {
         const size_t from = sweep_.size();

@@ -224,6 +224,7 @@ private:
     void FindPairs();
     void ReusePairs();  // the last step's pairs again, while they hold (pairsHold_)
     void SweepAll();
+    static constexpr size_t kFewBoxes = 8;  // up to this many boxes, SweepAll tests every two
     uint64_t MeetsOf(int group) const;
     void TestPair(const Box& x, const Box& y);
     void Resolve();
@@ -278,6 +279,7 @@ private:
     std::vector<BodySlot> bodySlots_;     // open addressing by object; size a power of two
     size_t bodySlotsUsed_ = 0;            // taken or once taken
     std::vector<Box> boxes_;              // this step's, by group, each group by minX
+    std::vector<Box> boxMerge_;           // sorting a group's boxes
     std::vector<WorldShape> shapes_;      // this step's shapes of the boxes
     struct SweepBox {  // a box in the step's sweep, all groups by minX
         float minX, maxX, minY, maxY;
@@ -331,7 +333,7 @@ private:
     std::vector<Found> found_;
     std::vector<int> groups_;  // the groups with boxes this step
     uint32_t contactSerial_ = 1;  // changes whenever touching_ is rebuilt
-    uint32_t slotEpoch_ = 1;      // changes whenever the body slots are rebuilt
+    uint32_t slotEpoch_ = 0;      // changes whenever the body slots are rebuilt (unique across worlds)
     std::vector<Event> events_;
     std::vector<Sides> exitSides_;     // of the exits in events_
     std::vector<Event> pending_;       // exits of removed colliders, not yet delivered

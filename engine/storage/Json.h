@@ -105,24 +105,40 @@ template <class V, class C, class A>
 struct IsStringMap<std::map<std::string, V, C, A>> : std::true_type {};
 }  // namespace detail
 
+// A number as a document holds it: a whole number that fits 64 bits
+// (unsigned when not negative), or else a double.
+struct JsonNumber {
+    enum Kind { Unsigned, Integer, Float } kind = Unsigned;
+    std::uint64_t u = 0;
+    std::int64_t i = 0;
+    double d = 0;
+    double AsDouble() const { return kind == Unsigned ? static_cast<double>(u) : kind == Integer ? static_cast<double>(i) : d; }
+};
+
 // A whole number of T's range: an integer, or a float with no fraction;
 // nothing for anything else.
 template <class T>
-std::optional<T> WholeNumber(const Json& json) {
+std::optional<T> WholeNumber(const JsonNumber& n) {
     using Limits = std::numeric_limits<T>;
-    if (json.is_number_unsigned()) {
-        const auto u = json.get<std::uint64_t>();
-        if (u <= static_cast<std::uint64_t>(Limits::max())) return static_cast<T>(u);
-    } else if (json.is_number_integer()) {
-        const auto i = json.get<std::int64_t>();
+    if (n.kind == JsonNumber::Unsigned) {
+        if (n.u <= static_cast<std::uint64_t>(Limits::max())) return static_cast<T>(n.u);
+    } else if (n.kind == JsonNumber::Integer) {
+        const std::int64_t i = n.i;
         if (Limits::is_signed ? (i >= static_cast<std::int64_t>(Limits::min()) && i <= static_cast<std::int64_t>(Limits::max()))
                               : (i >= 0 && static_cast<std::uint64_t>(i) <= static_cast<std::uint64_t>(Limits::max())))
             return static_cast<T>(i);
-    } else if (json.is_number_float()) {
-        const double d = json.get<double>();
+    } else {
+        const double d = n.d;
         const double end = std::ldexp(1.0, Limits::digits);  // one past the largest value
         if (d == std::trunc(d) && d >= (Limits::is_signed ? -end : 0.0) && d < end) return static_cast<T>(d);
     }
+    return std::nullopt;
+}
+template <class T>
+std::optional<T> WholeNumber(const Json& json) {
+    if (json.is_number_unsigned()) return WholeNumber<T>(JsonNumber{JsonNumber::Unsigned, json.get<std::uint64_t>()});
+    if (json.is_number_integer()) return WholeNumber<T>(JsonNumber{JsonNumber::Integer, 0, json.get<std::int64_t>()});
+    if (json.is_number_float()) return WholeNumber<T>(JsonNumber{JsonNumber::Float, 0, 0, json.get<double>()});
     return std::nullopt;
 }
 
@@ -251,6 +267,8 @@ public:
     bool ReadStringView(std::string_view& out);
     // A number, true, false or null, typed as the document would type it.
     bool ReadScalar(Json& out);
+    // A number (the next value must be one), as the document would hold it.
+    bool ReadNumber(JsonNumber& out);
     // Any value, built as the document would hold it.
     bool ReadTree(Json& out);
     // Any value, checked and passed over.
@@ -270,6 +288,23 @@ private:
 };
 
 namespace detail {
+// FromJsonValue of a number into a float, a whole number or an enum; false
+// where it would throw.
+template <class T>
+bool NumberInto(const JsonNumber& number, T& out) {
+    if constexpr (std::is_same_v<T, float>) {
+        out = FloatFromJson(number.AsDouble());
+        return true;
+    } else {
+        using Whole = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+        if (std::is_enum_v<T> && number.kind == JsonNumber::Float) return false;
+        const std::optional<Whole> whole = WholeNumber<Whole>(number);
+        if (!whole) return false;
+        out = static_cast<T>(*whole);
+        return true;
+    }
+}
+
 // FromJsonValue that reports a type mismatch as false.
 template <class T>
 bool TryFromJsonValue(const Json& json, T& out) {
@@ -325,6 +360,15 @@ bool ReadJsonValue(JsonCursor& in, T& out) {
         out = std::move(items);
         return true;
     } else {
+        // A number for a float, a whole number or an enum is converted as
+        // FromJsonValue converts its document's value, without the value.
+        if constexpr (std::is_same_v<T, float> || std::is_enum_v<T> ||
+                      (std::is_integral_v<T> && !std::is_same_v<T, bool>)) {
+            if (next == '-' || (next >= '0' && next <= '9')) {
+                JsonNumber number;
+                return in.ReadNumber(number) && detail::NumberInto(number, out);
+            }
+        }
         Json value;
         // A scalar's document allocates nothing; anything else is built as
         // the document would hold it and converted as FromJsonValue converts it.

@@ -335,7 +335,18 @@ private:
     // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?; a whole number is an
     // unsigned integer (or a signed one when negative) while it fits, else
     // a double, as nlohmann reads it.
-    bool Number(Json& out) {
+    bool Number([[maybe_unused]] Json& out) {
+        JsonNumber n;
+        if (!ReadNumber(n)) return false;
+        if constexpr (kBuild) {
+            if (n.kind == JsonNumber::Unsigned) out = Json(static_cast<Json::number_unsigned_t>(n.u));
+            else if (n.kind == JsonNumber::Integer) out = Json(static_cast<Json::number_integer_t>(n.i));
+            else out = Json(static_cast<Json::number_float_t>(n.d));
+        }
+        return true;
+    }
+
+    bool ReadNumber(JsonNumber& n) {
         const char* begin = p_;
         const auto digit = [&] { return p_ != end_ && *p_ >= '0' && *p_ <= '9'; };
         if (p_ != end_ && *p_ == '-') ++p_;
@@ -364,17 +375,27 @@ private:
             if (p_ - digits <= 19) {
                 std::uint64_t v = 0;
                 for (const char* d = digits; d != p_; ++d) v = v * 10 + static_cast<std::uint64_t>(*d - '0');
-                if (*begin != '-') return Put(out, static_cast<Json::number_unsigned_t>(v));
+                if (*begin != '-') {
+                    n = {JsonNumber::Unsigned, v};
+                    return true;
+                }
                 // -2^63 is the most negative; below it, a double (as from_chars would refuse it).
-                if (v <= std::uint64_t{1} << 63) return Put(out, static_cast<Json::number_integer_t>(0 - v));
+                if (v <= std::uint64_t{1} << 63) {
+                    n = {JsonNumber::Integer, 0, static_cast<std::int64_t>(0 - v)};
+                    return true;
+                }
             } else if (*begin == '-') {
                 std::int64_t v = 0;
-                if (auto r = std::from_chars(begin, p_, v); r.ec == std::errc() && r.ptr == p_)
-                    return Put(out, static_cast<Json::number_integer_t>(v));
+                if (auto r = std::from_chars(begin, p_, v); r.ec == std::errc() && r.ptr == p_) {
+                    n = {JsonNumber::Integer, 0, v};
+                    return true;
+                }
             } else {
                 std::uint64_t v = 0;
-                if (auto r = std::from_chars(begin, p_, v); r.ec == std::errc() && r.ptr == p_)
-                    return Put(out, static_cast<Json::number_unsigned_t>(v));
+                if (auto r = std::from_chars(begin, p_, v); r.ec == std::errc() && r.ptr == p_) {
+                    n = {JsonNumber::Unsigned, v};
+                    return true;
+                }
             }
         }
         // Out of double range (overflow, or underflow to zero) goes to the
@@ -382,7 +403,8 @@ private:
         double d = 0;
         auto r = std::from_chars(begin, p_, d);
         if (r.ec != std::errc() || r.ptr != p_ || !std::isfinite(d)) return false;
-        return Put(out, static_cast<Json::number_float_t>(d));
+        n = {JsonNumber::Float, 0, 0, d};
+        return true;
     }
 
     const char* p_;
@@ -484,6 +506,15 @@ bool JsonCursor::ReadScalar(Json& out) {
     const char c = Peek();
     if (c == '\0' || c == '{' || c == '[' || c == '"') return Fail();
     return ReadTree(out);
+}
+
+bool JsonCursor::ReadNumber(JsonNumber& out) {
+    if (!ok_) return false;
+    SkipSpace();
+    Reader<true> reader(p_, end_);
+    if (!reader.ReadNumber(out)) return Fail();
+    p_ = reader.At();
+    return true;
 }
 
 bool JsonCursor::ReadTree(Json& out) {

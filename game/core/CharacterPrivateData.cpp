@@ -59,6 +59,8 @@ bool read_json(engine::JsonCursor& in, CharacterPrivateData& value, std::type_id
         // listTagEffect, as from_json reads it.
         if (!in.Open('[')) return false;
         value.listTagEffect.clear();
+        // Authored lists hold up to about fifteen keys: room made once.
+        value.listTagEffect.reserve(16);
         for (bool first = true; in.More(first, ']');) {
             EffectEnum key{};
             if (in.Peek() == '"') {

@@ -177,6 +177,32 @@ TEST(Localization, LoadsEveryLanguageOfAFolder) {
     fs::remove_all(dir);
 }
 
+// A file read ahead is taken by the next folder load that meets it, once;
+// one that does not read as plain terms keeps nothing, and the load decides.
+TEST(Localization, AFileReadAheadIsTakenByTheNextLoadOfItsFolder) {
+    std::string pattern = (fs::temp_directory_path() / "ombrelux-locale-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    std::ofstream(dir / "English.json") << R"({"OK":"OK"})";
+    std::ofstream(dir / "Vietnamese.json") << R"({"OK":"Đồng ý","BAD":5})";
+
+    Localization loc;
+    EXPECT_TRUE(loc.ReadAhead(dir / "English.json"));
+    EXPECT_FALSE(loc.ReadAhead(dir / "Vietnamese.json"));
+    EXPECT_FALSE(loc.ReadAhead(dir / "missing.json"));
+    EXPECT_FALSE(loc.HasTerm("OK"));  // nothing loaded before the folder is
+    std::ofstream(dir / "English.json") << R"({"OK":"changed"})";
+    const auto problems = loc.LoadFolder(dir);
+    EXPECT_EQ(problems, std::vector<std::string>{"Vietnamese.json: term \"BAD\" is not text"});
+    EXPECT_EQ(loc.GetTerm("OK"), "OK");  // as read ahead
+    loc.SetCurrentLanguage("Vietnamese");
+    EXPECT_EQ(loc.GetTerm("OK"), "Đồng ý");
+    loc.SetCurrentLanguage("English");
+    EXPECT_TRUE(loc.LoadFolder(dir).size() == 1);
+    EXPECT_EQ(loc.GetTerm("OK"), "changed");  // read afresh
+    fs::remove_all(dir);
+}
+
 TEST(Localization, TheGameFilesLoadAndShareTheirKeys) {
     Localization loc;
     const auto problems = loc.LoadFolder(Localization::DefaultFolder());

@@ -236,3 +236,35 @@ TEST_F(BodyTest, BodiesSwitchedOffAndOnManyTimesStayFoundForTheirColliders) {
             EXPECT_EQ(c->attachedRigidbody(), go->GetComponent<Rigidbody2D>()) << go->name();
         }
 }
+
+// A collider that leaves and comes back finds its object's body as it is
+// then: the one switched on in place of the other while it was away decides
+// the pair (a solid kinematic circle on a static wall does not touch; a
+// dynamic one does) and is the one the callbacks are given.
+TEST_F(BodyTest, AColliderBackFromAwayUsesTheBodyItsObjectHasNow) {
+    GameObject* wall = Make("Wall", {0, 0});
+    Box(wall, {2, 2}, false);
+    GameObject* mover = Make("Mover", {0, 0.5f}, RigidbodyType2D::Kinematic);
+    auto* kinematic = mover->GetComponent<Rigidbody2D>();
+    auto* dynamic = mover->AddComponent<Rigidbody2D>();
+    dynamic->SetGravityScale(0);
+    dynamic->SetEnabled(false);
+    Collider2D* circle = Circle(mover, 0.5f, false);
+    struct Bodies : Component {
+        std::vector<Rigidbody2D*> seen;
+        void OnCollisionEnter2D(const Collision2D& c) override { seen.push_back(c.ownRigidbody); }
+    };
+    auto* heard = mover->AddComponent<Bodies>();
+    Steps(2);
+    EXPECT_TRUE(heard->seen.empty());
+    for (int round = 0; round < 4; ++round) {
+        const bool solid = round % 2 == 0;
+        circle->SetEnabled(false);
+        (solid ? kinematic : dynamic)->SetEnabled(false);
+        (solid ? dynamic : kinematic)->SetEnabled(true);
+        circle->SetEnabled(true);
+        heard->seen.clear();
+        Steps(1);
+        EXPECT_EQ(heard->seen, solid ? std::vector<Rigidbody2D*>{dynamic} : std::vector<Rigidbody2D*>{}) << round;
+    }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <random>
@@ -43,6 +44,18 @@ struct Bag {
     engine::Json extra;
 };
 OMBRELUX_JSON_RECORD(Bag, counts, one, rows, extra)
+
+// One member per kind of number a record may hold.
+struct Numbers {
+    int i = 0;
+    unsigned u = 0;
+    std::int8_t small = 0;
+    std::int64_t wide = 0;
+    std::uint64_t uwide = 0;
+    float f = 0;
+    Kind kind = Kind::None;
+};
+OMBRELUX_JSON_RECORD(Numbers, i, u, small, wide, uwide, f, kind)
 
 }  // namespace jsontest
 
@@ -250,6 +263,28 @@ void ExpectDirectAgrees(const std::string& text, bool readsDirectly) {
     if (result && document) {
         EXPECT_EQ(engine::ToJsonText(result.Value()), *document);
     }
+}
+
+// Every number into every kind of member: read straight from the text, it
+// converts (or is refused) as the document's value does.
+TEST(Json, NumbersReadStraightFromTextConvertAsTheDocumentsValues) {
+    const char* numbers[] = {"0", "-0", "7", "-7", "3.0", "1.5", "-2.5", "1e2", "1E-2", "0.1", "127", "128", "-128",
+                             "-129", "255", "2147483647", "2147483648", "-2147483648", "-2147483649", "4294967295",
+                             "4294967296", "9223372036854775807", "9223372036854775808", "-9223372036854775808",
+                             "-9223372036854775809", "18446744073709551615", "18446744073709551616",
+                             "123456789012345678901234", "1e38", "1e39", "-1e39", "1e-50", "3.4028235e38", "1e300"};
+    const char* members[] = {"i", "u", "small", "wide", "uwide", "f", "kind"};
+    for (const char* member : members)
+        for (const char* number : numbers) {
+            const std::string text = std::string(R"({")") + member + R"(":)" + number + "}";
+            SCOPED_TRACE(text);
+            const auto document = ThroughTheDocument<Numbers>(text);
+            const auto direct = engine::ReadJsonText<Numbers>(text);
+            EXPECT_EQ(direct.has_value(), document.has_value());
+            if (direct && document) {
+                EXPECT_EQ(engine::ToJsonText(*direct), *document);
+            }
+        }
 }
 
 TEST(Json, RecordsReadStraightFromTextAsTheDocumentReadsThem) {
