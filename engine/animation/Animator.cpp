@@ -276,15 +276,25 @@ bool Animator::Usable(const AnimatorTransition& t, bool fromAnyState) const {
 }
 
 const AnimatorTransition* Animator::FindTransition() {
+    // The state's progress as Usable compares it with an exit time. The
+    // skips below test it the same way (ratio < exit time fails), so a NaN
+    // progress skips nothing.
+    const double ratio = stateTime_ / states_[current_].length;
     // Settled, the ones without an exit time are known to fail: the first usable
-    // one in priority order can only be one with an exit time.
+    // one in priority order can only be one with an exit time. None can be
+    // before the earliest exit time; once a test past the latest found none,
+    // the time no longer matters and only a parameter change (which unsettles)
+    // or a new state can make one usable.
     if (!anyStateSettled_) {
         for (const auto& t : controller_->anyStateTransitions)
             if (Usable(t, true)) return &t;
         anyStateSettled_ = true;
-    } else if (controller_->anyStateHasExitTime()) {
+        anyStateExitsPassed_ = ratio >= controller_->anyStateExitTimes().last;
+    } else if (controller_->anyStateHasExitTime() && !anyStateExitsPassed_ &&
+               !(ratio < controller_->anyStateExitTimes().first)) {
         for (const auto& t : controller_->anyStateTransitions)
             if (t.hasExitTime && Usable(t, true)) return &t;
+        anyStateExitsPassed_ = ratio >= controller_->anyStateExitTimes().last;
     }
     // The current state's, likewise: settled, only those with an exit time
     // can be usable until a parameter they read changes.
@@ -294,9 +304,11 @@ const AnimatorTransition* Animator::FindTransition() {
             if (Usable(t, false)) return &t;
         stateSettled_ = true;
         changedParameters_ = 0;
-    } else if (state.hasExitTimeTransition) {
+        stateExitsPassed_ = ratio >= state.exitTimes.last;
+    } else if (state.hasExitTimeTransition && !stateExitsPassed_ && !(ratio < state.exitTimes.first)) {
         for (const auto& t : state.transitions)
             if (t.hasExitTime && Usable(t, false)) return &t;
+        stateExitsPassed_ = ratio >= state.exitTimes.last;
     }
     return nullptr;
 }

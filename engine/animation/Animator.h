@@ -224,6 +224,11 @@ private:
     // in changedParameters_ (ParameterBit) may have changed since.
     bool stateSettled_ = false;
     uint64_t changedParameters_ = 0;
+    // Settled and tested false at or past the latest exit time of the
+    // any-state / current state's transitions that wait for one (see
+    // FindTransition); a state's time only grows until the next state.
+    bool anyStateExitsPassed_ = false;
+    bool stateExitsPassed_ = false;
     AnimatorSystem* system_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/animation/AnimatorController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/AnimationFiles.h"
@@ -183,7 +184,19 @@ void AnimatorController::Resolve() {
         for (auto& c : t.conditions) c.parameterIndex = FindParameter(c.parameter);
     };
     for (auto& p : parameters) p.readByAnyState = false;
+    const auto spanOf = [](const std::vector<AnimatorTransition>& list) {
+        ExitTimeSpan span;
+        bool any = false;
+        for (const auto& t : list) {
+            if (!t.hasExitTime) continue;
+            span.first = any ? std::min(span.first, t.exitTime) : t.exitTime;
+            span.last = any ? std::max(span.last, t.exitTime) : t.exitTime;
+            any = true;
+        }
+        return span;
+    };
     anyStateExitTime_ = false;
+    anyStateExitTimes_ = spanOf(anyStateTransitions);
     for (auto& t : anyStateTransitions) {
         resolveTransition(t);
         anyStateExitTime_ = anyStateExitTime_ || t.hasExitTime;
@@ -193,6 +206,7 @@ void AnimatorController::Resolve() {
     for (auto& s : states) {
         s.transitionReads = 0;
         s.hasExitTimeTransition = false;
+        s.exitTimes = spanOf(s.transitions);
         for (auto& t : s.transitions) {
             resolveTransition(t);
             s.hasExitTimeTransition = s.hasExitTimeTransition || t.hasExitTime;

@@ -56,6 +56,14 @@ struct AnimatorBehaviourDef {
     BehaviourFields fields;
 };
 
+// The earliest and latest exit time of a set of transitions (those that wait
+// for one): before the first none of them can be taken; past the last only
+// their conditions decide.
+struct ExitTimeSpan {
+    float first = 0;
+    float last = 0;
+};
+
 struct AnimatorStateDef {
     std::string name;
     std::string clip;  // clip name; empty: a 1 s clip with no events
@@ -67,6 +75,7 @@ struct AnimatorStateDef {
     std::vector<int> resetIndices;                // resolved resetOnEntry (-1: unknown)
     uint64_t transitionReads = 0;  // resolved: ParameterBit of each parameter its transitions read
     bool hasExitTimeTransition = false;  // resolved: one of its transitions waits for an exit time
+    ExitTimeSpan exitTimes;              // resolved: of the transitions that wait for one
 };
 
 class AnimatorController {
@@ -91,6 +100,7 @@ public:
     static uint64_t ParameterBit(int index) { return uint64_t{1} << (index < 63 ? index : 63); }
     // Any of anyStateTransitions waits for an exit time (resolved).
     bool anyStateHasExitTime() const { return anyStateExitTime_; }
+    const ExitTimeSpan& anyStateExitTimes() const { return anyStateExitTimes_; }
 
     // Structural errors (bad JSON, wrong types, unknown words) fail the load
     // with a message; dangling names are left for AnimatorValidator.
@@ -100,6 +110,7 @@ public:
 private:
     int defaultIndex_ = -1;
     bool anyStateExitTime_ = false;
+    ExitTimeSpan anyStateExitTimes_;
 };
 
 }  // namespace engine

@@ -38,10 +38,7 @@ void SkeletonAnimation::Awake() {
     system_->Add(this);
 }
 
-void SkeletonAnimation::OnDestroy() {
-    Unregister();
-    WakeWatcher();
-}
+void SkeletonAnimation::OnDestroy() { Unregister(); }
 
 void SkeletonAnimation::Unregister() {
     if (!system_) return;

@@ -39,9 +39,9 @@ public:
     // Clears every track (ending their entries) and takes the new data with its default skin.
     void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
     const SkeletonData* skeletonData() const { return data_.get(); }
-    // A component woken (WakeLateUpdate) when the data is set again and when
-    // this player goes: the one that draws it sleeps until then. One at a
-    // time: false when another (still there) holds the place. A copy has none.
+    // A component woken (WakeLateUpdate) when the data is set again: the one
+    // that draws it sleeps until then. One at a time: false when another
+    // (still there) holds the place. A copy has none.
     bool WakeOnDataChange(Component* c) {
         if (Component* w = dataWatcher_.Get(); w && w != c) return false;
         dataWatcher_ = c;

@@ -10,9 +10,7 @@ Component::~Component() = default;
 Transform& Component::transform() const { return gameObject_->transform(); }
 
 void Component::SleepLateUpdate() { Runtime::Current().SetHookAsleep(this, 4, true); }
-void Component::WakeLateUpdate() {
-    if (asleepHooks_) Runtime::Current().SetHookAsleep(this, 4, false);
-}
+void Component::Wake() { Runtime::Current().SetHookAsleep(this, 4, false); }
 
 void Component::SetEnabled(bool e) {
     if (enabled_ == e) return;

@@ -70,7 +70,9 @@ public:
     bool HasStarted() const { return started_; }
     // Puts it back into the LateUpdate pass (see SleepLateUpdate). Woken during
     // that pass, it still runs in it if its turn has not come.
-    void WakeLateUpdate();
+    void WakeLateUpdate() {
+        if (asleepHooks_) Wake();
+    }
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -117,9 +119,10 @@ public:
     bool HasContactHook(ContactHook hook) const { return (contactHooks_ & hook) != 0; }
 
 protected:
-    // Takes the component out of the LateUpdate pass until WakeLateUpdate():
-    // for one whose late update has nothing to do until something else
-    // changes, and that change wakes it.
+    // Takes the component out of the LateUpdate pass until WakeLateUpdate(),
+    // called by what it waits for, or until a component joins its object or
+    // one of its object's components is to be destroyed: for one whose late
+    // update has nothing to do until then.
     void SleepLateUpdate();
     // For Clone(): copies the component's own fields, never its attachment.
     Component(const Component&) : Object() {}
@@ -138,6 +141,7 @@ protected:
 private:
     friend class GameObject;
     friend class Runtime;
+    void Wake();
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -91,9 +91,14 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     contactHooks_ |= raw->contactHooks_;
     components_.push_back(std::move(c));
     ++componentsVersion_;
+    WakeLateUpdates();
     Runtime& rt = Runtime::Current();
     rt.RegisterComponent(raw);
     if (activeInHierarchy()) rt.AwakeOrDefer(raw);
+}
+
+void GameObject::WakeLateUpdates() {
+    for (auto& c : components_) c->WakeLateUpdate();
 }
 
 void GameObject::MoveToScene(Scene* target) {

@@ -106,6 +106,8 @@ private:
     friend void DontDestroyOnLoad(GameObject*);
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> c);
+    // Its components changed: the sleeping late updates here run again.
+    void WakeLateUpdates();
     // Runs Awake/OnEnable/OnDisable for the change of activeInHierarchy.
     void PropagateActive(bool nowActive);
     // Recomputes the cached active state of this object and its descendants.

@@ -325,13 +325,14 @@ void Runtime::RemoveHook(HookId id) {
         if (h.id == id) h.removed = true;
 }
 
-void Runtime::RunHooks(Phase p) {
+void Runtime::RunHookList(Phase p) {
     auto& list = hooks_[static_cast<int>(p)];
     int saved = runningPhase_;
     runningPhase_ = static_cast<int>(p);
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i].removed || !list[i].fn) continue;
-        list[i].fn();
+    // The list does not grow while its hooks run (see AddHook).
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        Hook& h = list[i];
+        if (!h.removed && h.fn) h.fn();
     }
     runningPhase_ = saved;
     if (!addedWhileRunning_.empty() && saved < 0) {
@@ -553,6 +554,7 @@ void Runtime::RequestDestroy(Component* c, float delay) {
     }
     if (c->destroying_) return;
     c->destroying_ = true;
+    c->gameObject_->WakeLateUpdates();  // lookups of its object's components change
     destroyQueue_.push_back({0, nullptr, c, c->LifeToken()});
 }
 
@@ -624,6 +626,7 @@ void Runtime::DestroyTree(GameObject* root) {
 
 void Runtime::DestroyComponentNow(Component* c) {
     c->destroying_ = true;
+    c->gameObject_->WakeLateUpdates();
     StopRoutinesOf(c);
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;

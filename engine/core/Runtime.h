@@ -146,7 +146,13 @@ private:
     void UnregisterComponent(Component* c);
     void AwakeOrDefer(Component* c);
     void RunPendingStarts();
-    void RunHooks(Phase p);
+    // Inline: a phase without hooks (a headless frame's render, most frames'
+    // end) costs a test. Hooks added while a phase runs join at the end of
+    // the outermost running phase, so an empty phase has none to take in.
+    void RunHooks(Phase p) {
+        if (!hooks_[static_cast<int>(p)].empty()) RunHookList(p);
+    }
+    void RunHookList(Phase p);
     void FlushDestruction();
     void DestroyTree(GameObject* go);
     void DestroyComponentNow(Component* c);

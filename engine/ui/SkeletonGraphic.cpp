@@ -30,16 +30,17 @@ SkeletonAnimation* SkeletonGraphic::FindPlayer() {
 
 void SkeletonGraphic::LateUpdate() {
     SkeletonAnimation* s = KeptPlayer();
-    if (!s || !s->skeletonData()) return;
-    if (s->skeletonData() != started_) {
+    if (s && s->skeletonData() && s->skeletonData() != started_) {
         started_ = s->skeletonData();
         if (!startingAnimation.empty() && s->currentAnimationName(0).empty())
             s->SetAnimation(0, startingAnimation, startingLoop);
         s = KeptPlayer();
     }
-    // Nothing to do until the player's data is set again or the player goes,
-    // and both wake this graphic: ten of them idle in a fight's interface.
-    if (s && s->skeletonData() == started_ && s->WakeOnDataChange(this)) SleepLateUpdate();
+    // Nothing to do until a player joins the object, the player goes or its
+    // data is set again, and each wakes this graphic: ten of them idle in a
+    // fight's interface.
+    if (!s) SleepLateUpdate();
+    else if ((!s->skeletonData() || s->skeletonData() == started_) && s->WakeOnDataChange(this)) SleepLateUpdate();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonAnimation.h"
@@ -223,6 +224,17 @@ Vector3 BaseController::SmoothDamp(Vector3 current, Vector3 target, Vector3& vel
     return output;
 }
 
+const Quaternion& BaseController::UprightRotation(bool left) {
+    const Vector3& euler = left ? rotationLeft : rotationRight;
+    Upright& u = upright_[left ? 0 : 1];
+    if (!u.made || std::memcmp(&u.euler, &euler, sizeof euler) != 0) {  // bit for bit: -0 is not 0 here
+        u.euler = euler;
+        u.rotation = Quaternion::Euler(euler);
+        u.made = true;
+    }
+    return u.rotation;
+}
+
 Quaternion BaseController::Nlerp(Quaternion a, Quaternion b, float t) {
     t = engine::Mathf::Clamp01(t);
     float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
@@ -352,8 +364,8 @@ void BaseController::OnUpdate() {
             SetBool(FighterParam::IdleGround, y <= g.bottomBound && horizontal == 0);
             startTimeRotateMove = clock;
             if (!isUsingSkill) {
-                Vector3 upright = x <= savePosTarget.x ? rotationLeft : rotationRight;
-                tr.SetRotation(Nlerp(tr.rotation(), Quaternion::Euler(upright), (clock - startTimeRotateIdle) * g.speedRotate));
+                const Quaternion& upright = UprightRotation(x <= savePosTarget.x);
+                tr.SetRotation(Nlerp(tr.rotation(), upright, (clock - startTimeRotateIdle) * g.speedRotate));
             }
         } else {
             if (verticle != 0 || horizontal != 0) SetBool(FighterParam::IdleGround, false);

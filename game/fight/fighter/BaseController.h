@@ -262,4 +262,13 @@ private:
     engine::AnimatorParameterId ParamId(FighterParam p) const;
     mutable const engine::AnimatorController* paramIdsOf_ = nullptr;
     mutable std::array<engine::AnimatorParameterId, kFighterParamNames.size()> paramIds_{};
+    // Quaternion::Euler of rotationLeft / rotationRight, made again when the
+    // angles change: a grounded fighter turns toward one of them every frame.
+    struct Upright {
+        engine::Vector3 euler{};
+        engine::Quaternion rotation{};
+        bool made = false;
+    };
+    const engine::Quaternion& UprightRotation(bool left);
+    std::array<Upright, 2> upright_{};
 };

@@ -281,6 +281,39 @@ TEST_F(AnimatorTest, StateTransitionsFireAfterAParameterTheyReadChangesOrAtTheir
     EXPECT_EQ(a->currentStateName(), "Rest");
 }
 
+TEST_F(AnimatorTest, EachExitTimeOfAStateOrOfAnyStateIsMetOnEveryVisit) {
+    // Two transitions wait for an exit time: the earlier one's condition stays
+    // false, so the later one fires when its own time comes, on each visit.
+    for (const bool fromAnyState : {false, true}) {
+        SCOPED_TRACE(fromAnyState ? "any state" : "state");
+        const std::string waits = R"([
+            {"to": "Early", "exitTime": 0.25, "conditions": [{"param": "Flag", "op": "True"}]},
+            {"to": "Late", "exitTime": 0.65}])";
+        const std::string idle = fromAnyState ? R"({"name": "Idle", "clip": "one"})"
+                                              : R"({"name": "Idle", "clip": "one", "transitions": )" + waits + "}";
+        Animator* a = Make(R"({
+          "parameters": [{"name": "Flag", "type": "bool"}, {"name": "Back", "type": "trigger"}],
+          "clips": {"one": {"length": 1.0}},
+          "anyState": )" + (fromAnyState ? waits : std::string("[]")) + R"(,
+          "states": [)" + idle + R"(,
+            {"name": "Early", "clip": "one", "terminal": true},
+            {"name": "Late", "clip": "one", "transitions": [{"to": "Idle", "conditions": [{"param": "Back", "op": "True"}]}]}
+          ]})");
+        rt.Step(0.1f);  // enters Idle
+        for (int visit = 0; visit < 2; ++visit) {
+            // An update tests the time the one before reached: 0.1 .. 0.6, then 0.7.
+            for (int i = 0; i < 6; ++i) rt.Step(0.1f);
+            EXPECT_EQ(a->currentStateName(), "Idle") << visit;
+            rt.Step(0.1f);
+            EXPECT_EQ(a->currentStateName(), "Late") << visit;
+            a->SetTrigger("Back");
+            rt.Step(0.1f);  // back in Idle, its time from 0 again
+            ASSERT_EQ(a->currentStateName(), "Idle");
+        }
+        go->SetActive(false);
+    }
+}
+
 TEST_F(AnimatorTest, ParameterIdsReadAndWriteLikeNamesAndIgnoreUnknownOrForeignOnes) {
     const char* json = R"({
       "parameters": [{"name": "Speed", "type": "float"}, {"name": "Hit", "type": "int"},
