@@ -121,6 +121,7 @@ int FramesPerFight() {
 // for each frame, whether it is in the fight's first second.
 struct Counts {
     double candidates = 0, touching = 0, events = 0, queryBuilds = 0;
+    double refired = 0;  // objects that ended and were fired again
 };
 
 // The frame's physics figures and the live objects' places, one line.
@@ -177,6 +178,7 @@ void FightFrames(int count, uint64_t seed, std::vector<double>& frames, std::vec
         if (!going) break;
         for (Live& l : live)
             if (Ended(l)) {
+                ++counts.refired;
                 l.go->SetActive(false);
                 Fire(l, rng);
             }
@@ -196,7 +198,8 @@ Figures Fights(int count) {
     for (uint64_t seed : {11, 12, 13}) FightFrames(count, seed, frames, early, counts);
     Figures f;
     const double n = static_cast<double>(std::max<size_t>(frames.size(), 1));
-    f.perFrame = {counts.candidates / n, counts.touching / n, counts.events / n, counts.queryBuilds / n};
+    f.perFrame = {counts.candidates / n, counts.touching / n, counts.events / n, counts.queryBuilds / n,
+                  counts.refired / n};
     f.median = Quantile(frames, 0.5);
     f.p99 = Quantile(frames, 0.99);
     f.frames = static_cast<int>(frames.size());
@@ -232,6 +235,8 @@ void BM_FightWithLiveObjects(benchmark::State& state) {
         state.counters["touching_pairs"] = f.perFrame.touching;
         state.counters["events"] = f.perFrame.events;
         state.counters["query_builds"] = f.perFrame.queryBuilds;
+        // How many of the N end (a hit, an opposing object, the ground) and are fired again a frame.
+        state.counters["refired_per_frame"] = f.perFrame.refired;
     }
     state.SetLabel("goal: p99 <= 50 us at 300 objects; us_per_object flat from 30 to 1000");
 }
