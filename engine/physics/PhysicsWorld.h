@@ -6,12 +6,13 @@
 //      simulated dynamic or kinematic body moves by its velocity (or to its
 //      MovePosition target); frozen axes keep their position and velocity 0;
 //   2. every collider's box is laid out (its world shape built again only
-//      when its fields or a transform up its chain changed); boxes are grouped by
-//      layer (queries look at the layers asked for) and swept along x all
-//      in one list, where a pair of layers the matrix keeps apart costs a
-//      bit test; the pairs whose boxes overlap are filtered and tested (b2Distance, or directly for two circles); a step
-//      where nothing those depend on changed takes the last step's pairs
-//      again (pairsHold_);
+//      when its fields or a transform up its chain changed); boxes are
+//      grouped by layer (queries look at the layers asked for) and swept
+//      along x all in one list, where a pair of layers the matrix keeps
+//      apart costs a bit test; the pairs whose boxes overlap are filtered
+//      and tested (b2Distance, or directly for two circles); a step where
+//      nothing those depend on changed takes the last step's pairs again
+//      (pairsHold_);
 //   3. solid contacts push dynamic bodies out (below);
 //   4. the touching pairs are compared with the previous step's and the
 //      enter, stay and exit callbacks are delivered, in the order of the
@@ -70,8 +71,9 @@
 // moves of watched transforms, reparenting, layer, shape, trigger and
 // simulation changes of registered colliders); otherwise the boxes of the
 // colliders that moved or changed shape are built again first (all boxes,
-// after a layer, body or simulation change). Colliders that joined since are tested one by one. "First" hits are the nearest (distance
-// from the query centre, or along the ray), ties broken by creation order.
+// after a layer, body or simulation change). Colliders that joined since
+// are tested one by one. "First" hits are the nearest (distance from the
+// query centre, or along the ray), ties broken by creation order.
 // A ray that starts inside a collider hits it at distance 0 with the normal
 // opposite to the ray.
 //
