@@ -653,6 +653,29 @@ uint64_t PhysicsWorld::MeetsOf(int group) const {
     return uint64_t{layerMasks_[group]} | (uint64_t{1} << (kGroups - 1));
 }
 
+// Inlined into the sweep's loops: hundreds of candidate pairs a step, where
+// a call per pair cost more than the test of two circles.
+[[gnu::always_inline]] inline void PhysicsWorld::TestPair(const Box& x, const Box& y) {
+    const Box* a = &x;
+    const Box* b = &y;
+    if (b->rank < a->rank) std::swap(a, b);
+    ++stats_.candidatePairs;
+    if ((a->flags & b->flags & kStaticBox) || (a->body && a->body == b->body)) return;
+    const uint8_t either = a->flags | b->flags;
+    if (!(either & (kTriggerBox | kDynamicBox))) return;
+    const Kind kind = either & kTriggerBox ? Kind::Trigger : Kind::Collision;
+    ++stats_.testedPairs;
+    WorldShape::Contact contact;
+    if (!WorldShape::Touch(shapes_[a->shape], shapes_[b->shape], kind == Kind::Trigger ? kTouchMargin : contactOffset_,
+                           contact))
+        return;
+    found_.push_back({a->rank, b->rank, static_cast<uint32_t>(scratch_.size())});
+    // A box's body is its collider's body_ of this step (PutBox).
+    const auto velocity = [](const Rigidbody2D* body) { return body && body->simulated_ ? body->velocity_ : Vector2{}; };
+    scratch_.push_back({a->id, b->id, a->c, b->c, kind, false, false, -1, -1,
+                        {contact.point, contact.normal, velocity(b->body) - velocity(a->body)}});
+}
+
 void PhysicsWorld::SweepAll() {
     // One sweep along x over the boxes of every group, in one list by minX
     // (the groups' lists, each by minX, merged): each box meets the boxes
@@ -700,36 +723,6 @@ void PhysicsWorld::SweepAll() {
             if (x.minY <= s[k].maxY && s[k].minY <= x.maxY && ((meets >> s[k].group) & 1))
                 TestPair(boxes_[x.box], boxes_[s[k].box]);
     }
-}
-
-void PhysicsWorld::TestPair(const Box& x, const Box& y) {
-    const Box* a = &x;
-    const Box* b = &y;
-    if (b->rank < a->rank) std::swap(a, b);
-    ++stats_.candidatePairs;
-    if (a->flags & b->flags & kStaticBox) return;
-    if (a->body && a->body == b->body) return;
-    Kind kind;
-    const uint8_t either = a->flags | b->flags;
-    if (either & kTriggerBox)
-        kind = Kind::Trigger;
-    else if (either & kDynamicBox)
-        kind = Kind::Collision;
-    else
-        return;
-    ++stats_.testedPairs;
-    WorldShape::Contact contact;
-    if (!WorldShape::Touch(shapes_[a->shape], shapes_[b->shape], kind == Kind::Trigger ? kTouchMargin : contactOffset_,
-                           contact))
-        return;
-    found_.push_back({a->rank, b->rank, static_cast<uint32_t>(scratch_.size())});
-    Pair& p = scratch_.emplace_back();
-    p.keyA = a->id;
-    p.keyB = b->id;
-    p.a = a->c;
-    p.b = b->c;
-    p.kind = kind;
-    p.data = {contact.point, contact.normal, VelocityOf(*b->c) - VelocityOf(*a->c)};
 }
 
 void PhysicsWorld::ReusePairs() {
@@ -908,11 +901,15 @@ void PhysicsWorld::Deliver(const Event& e, const ContactData& data, Collider2D* 
 void PhysicsWorld::DeliverToSide(const Event& e, const ContactData& data, Collider2D* own, Collider2D* other,
                                  bool sideA) {
     if (!Alive(own) || !Alive(other)) return;
-    Rigidbody2D* ownBody = BodyOf(*own);
     // The collider's own object lives as long as the collider (looked at
-    // before every call); a body's other object needs a handle.
+    // before every call); a body's other object needs a handle. (A body
+    // sits on the collider's own object or a parent's: a collider with no
+    // parent needs no lookup.)
     Weak<GameObject> bodyObject;
-    if (ownBody && &ownBody->gameObject() != &own->gameObject()) bodyObject = &ownBody->gameObject();
+    if (TransformOf(*own).parent()) {
+        Rigidbody2D* ownBody = BodyOf(*own);
+        if (ownBody && &ownBody->gameObject() != &own->gameObject()) bodyObject = &ownBody->gameObject();
+    }
     // Components whose class keeps the empty hook are passed over (calling
     // them would change nothing); an object none of whose components ever
     // had the hook is not looked at.

@@ -295,6 +295,38 @@ TEST_F(ContactTest, CallbacksMaySwitchOffOrDestroyObjectsWhileContactsAreDeliver
     EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(ContactTest, ExitsWaitingForTheEventUnderWayAreDroppedWhenTheirSideIsFreedMeanwhile) {
+    // X touches A and B. X's stay with A switches B off (its exits wait for
+    // the event under way), frees it and makes another object in its place
+    // (its memory may be reused): the waiting exits go nowhere, and the
+    // newcomer only enters on the next step.
+    GameObject* x = Make("X", {0, 0}, RigidbodyType2D::Kinematic);
+    Circle(x, 0.6f, true);
+    Listen(x);
+    auto* xr = x->AddComponent<Reaction>();
+    GameObject* a = Make("A", {-1, 0}, RigidbodyType2D::Kinematic);
+    GameObject* b = Make("B", {1, 0}, RigidbodyType2D::Kinematic);
+    for (GameObject* go : {a, b}) {
+        Circle(go, 0.5f, true);
+        Listen(go);
+    }
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"X trigger-enter A", "A trigger-enter X", "X trigger-enter B", "B trigger-enter X"}));
+    GameObject* made = nullptr;
+    xr->onStay = [&](Collider2D& other) {
+        if (&other.gameObject() != a || made) return;
+        b->SetActive(false);
+        DestroyImmediate(b);
+        made = Make("N", {1, 0}, RigidbodyType2D::Kinematic);
+        Circle(made, 0.5f, true);
+        Listen(made);
+    };
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"X trigger-stay A", "A trigger-stay X"}));
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"X trigger-stay A", "A trigger-stay X", "X trigger-enter N", "N trigger-enter X"}));
+}
+
 TEST_F(ContactTest, ACrowdKeepsItsContactsInPairOrderWhileMembersLeave) {
     // Five overlapping triggers, heard by the first; members leave between steps and come back.
     std::vector<GameObject*> crowd;
