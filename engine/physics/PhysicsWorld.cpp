@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cstdint>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -714,12 +715,16 @@ void PhysicsWorld::SweepAll() {
         std::merge(sweep_.begin(), mid, mid, sweep_.end(), sweepMerge_.begin(), byMinX);
         sweep_.swap(sweepMerge_);
     }
-    const SweepBox* s = sweep_.data();
     const size_t n = sweep_.size();
+    // A last entry that no scan passes (NaN compares false), so the inner
+    // loop tests one bound, not two, at each of the thousands of boxes it visits.
+    constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
+    sweep_.push_back({kNone, kNone, kNone, kNone, 0, 0});
+    const SweepBox* s = sweep_.data();
     for (size_t i = 0; i < n; ++i) {
         const SweepBox& x = s[i];
         const uint64_t meets = MeetsOf(static_cast<int>(x.group));
-        for (size_t k = i + 1; k < n && s[k].minX <= x.maxX; ++k)
+        for (size_t k = i + 1; s[k].minX <= x.maxX; ++k)
             if (x.minY <= s[k].maxY && s[k].minY <= x.maxY && ((meets >> s[k].group) & 1))
                 TestPair(boxes_[x.box], boxes_[s[k].box]);
     }
@@ -1032,9 +1037,7 @@ void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float rad
     circleShapes_.clear();
     circleBoxes_.clear();
     for (size_t i = 0; i < centres.size(); ++i) {
-        ShapeFrame f;
-        f.origin = centres[i];
-        const WorldShape& q = circleShapes_.emplace_back(WorldShape::Circle(f, {}, radius));
+        const WorldShape& q = circleShapes_.emplace_back(WorldShape::CircleAt(centres[i], radius));
         const b2AABB box = q.Aabb();
         circleBoxes_.push_back({box.lowerBound.x - kTouchMargin, box.upperBound.x + kTouchMargin,
                                 box.lowerBound.y - kTouchMargin, box.upperBound.y + kTouchMargin,
