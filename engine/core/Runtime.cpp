@@ -267,6 +267,7 @@ Runtime::Runtime() : routines_(std::make_unique<RoutineScheduler>(*this)) {
 
 Runtime::~Runtime() {
     current_ = this;
+    tearingDown_ = true;
     // Tear down objects first (their OnDestroy may still use systems), then systems.
     for (Scene* s : {scenes_.active_.get(), scenes_.persistent_.get()}) {
         if (!s) continue;
@@ -282,7 +283,11 @@ Runtime::~Runtime() {
     slotsClosed_ = true;
     for (auto it = systemOrder_.rbegin(); it != systemOrder_.rend(); ++it) {
         for (auto& [k, v] : systems_)
-            if (v.get() == *it) { v.reset(); break; }
+            if (v.get() == *it) {
+                if (leaveMemory_) static_cast<void>(v.release());
+                else v.reset();
+                break;
+            }
     }
     systems_.clear();
     current_ = previous_;
@@ -613,8 +618,9 @@ void Runtime::DestroyTree(GameObject* root) {
         std::erase(s->objects_, nullptr);
     }
     sweptScenes_.clear();
-    for (GameObject* go : nodes)
-        if (go->scene_) delete go;
+    if (!(leaveMemory_ && tearingDown_))
+        for (GameObject* go : nodes)
+            if (go->scene_) delete go;
     nodes.clear();
     if (subtree_.capacity() < nodes.capacity()) subtree_.swap(nodes);
 }

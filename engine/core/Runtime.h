@@ -100,6 +100,14 @@ public:
 
     int64_t frameCount() const { return time_.frameCount; }
 
+    // For a runtime whose process ends right after it: the teardown still
+    // runs every OnDisable and OnDestroy, in the same order, and marks every
+    // object and component dead, but frees no object, component or system
+    // (their destructors only give back memory and unhook from each other,
+    // which the process's end does at once). Tearing a whole scene down is
+    // otherwise mostly a free per allocation.
+    void LeaveMemoryAtTeardown() { leaveMemory_ = true; }
+
 private:
     static Runtime* current_;  // defined in Runtime.cpp: one for the program and the modules it loads
     [[noreturn]] static void NoCurrent();  // logs and aborts
@@ -197,6 +205,8 @@ private:
     }
     System* Slot(size_t slot) const { return slot < systemSlots_.size() ? systemSlots_[slot] : nullptr; }
     bool slotsClosed_ = false;  // the runtime is being torn down
+    bool leaveMemory_ = false;  // see LeaveMemoryAtTeardown
+    bool tearingDown_ = false;
     void SetSlot(size_t slot, System* s) {
         if (slotsClosed_) return;
         if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1, nullptr);
