@@ -59,10 +59,10 @@ template <class T> void Rejoin(std::vector<T*>& v, T* x, uint32_t& place, uint32
 thread_local std::vector<const Collider2D*>* g_freed = nullptr;
 
 // A side of an event under way is still there: not freed (then it may be
-// read) and not marked dead, as a handle to it would tell.
-bool Alive(const Collider2D* c) {
-    return (g_freed->empty() || std::find(g_freed->begin(), g_freed->end(), c) == g_freed->end()) && c->IsAlive();
-}
+// read) and not marked dead, as a handle to it would tell. Asked before
+// every call of a delivery; the list is nearly always empty.
+bool NotFreed(const Collider2D* c) { return std::find(g_freed->begin(), g_freed->end(), c) == g_freed->end(); }
+inline bool Alive(const Collider2D* c) { return (g_freed->empty() || NotFreed(c)) && c->IsAlive(); }
 
 // Keeps a delivery's freed colliders in `list` for its lifetime, unless one
 // is under way already; the list empties when the first delivery ends.
@@ -90,10 +90,6 @@ bool KeyLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 < a
 bool IsStatic(const Rigidbody2D* body) { return !body || body->isStatic(); }
 
 bool ValidLayer(int l) { return l >= 0 && l < Layers::kCount; }
-
-// Component::transform() without the call (it is out of line): steps ask it
-// of every collider and body.
-Transform& TransformOf(const Component& c) { return c.gameObject().transform(); }
 
 // Sorts [first, last), whose part before `mid` is nearly in order (last
 // step's order) and whose rest (colliders that joined since) may be in any
@@ -187,7 +183,7 @@ PhysicsWorld::~PhysicsWorld() {
     runtime_.RemoveHook(hook_);
     for (Collider2D* c : colliders_) {
         if (!c) continue;
-        TransformOf(*c).Watch(-1);
+        c->transform().Watch(-1);
         c->world_ = nullptr;
         c->body_ = nullptr;
         c->contactSerial_ = 0;
@@ -245,7 +241,7 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     colliders_.push_back(c);
     if (rankHoles_ > 64 && 2 * rankHoles_ > ranked_.size()) RankColliders(true);
     Rejoin(ranked_, c, c->rank_, c->rankEpoch_, rankEpoch_, rankHoles_);
-    TransformOf(*c).Watch(+1);
+    c->transform().Watch(+1);
     c->world_ = this;
     c->body_ = nullptr;
     c->active_ = false;  // joins the contacts at the next step
@@ -262,7 +258,7 @@ void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
     ranked_[c->rank_] = nullptr;
     ++rankHoles_;
     if (c->index_ < boxes_.size() && boxes_[c->index_].c == c) boxes_[c->index_].c = nullptr;
-    TransformOf(*c).Watch(-1);
+    c->transform().Watch(-1);
     c->world_ = nullptr;
     c->body_ = nullptr;
     c->active_ = false;
@@ -420,11 +416,11 @@ Rigidbody2D* PhysicsWorld::LookUpBody(Collider2D& c) {
 
 Rigidbody2D* PhysicsWorld::FindBody(const Collider2D& c, size_t* ownSlot) const {
     if (bodies_.empty()) return nullptr;
-    for (const Transform* t = &TransformOf(c); t; t = t->parent()) {
+    for (const Transform* t = &c.transform(); t; t = t->parent()) {
         const size_t at = SlotOf(&t->gameObject());
         const BodySlot& s = bodySlots_[at];
         if (!s.object) continue;
-        if (ownSlot && t == &TransformOf(c)) *ownSlot = at;
+        if (ownSlot && t == &c.transform()) *ownSlot = at;
         return s.body;
     }
     return nullptr;
@@ -457,7 +453,7 @@ void PhysicsWorld::Integrate(float dt) {
         if (!b || !b->simulated_ || b->bodyType_ == RigidbodyType2D::Static) continue;
         bool freezeX = HasConstraint(b->constraints_, RigidbodyConstraints2D::FreezePositionX);
         bool freezeY = HasConstraint(b->constraints_, RigidbodyConstraints2D::FreezePositionY);
-        Vector3 pos = TransformOf(*b).position();
+        Vector3 pos = b->transform().position();
         Vector2 next{pos.x, pos.y};
         if (b->hasMoveTarget_) {
             b->hasMoveTarget_ = false;
@@ -474,7 +470,7 @@ void PhysicsWorld::Integrate(float dt) {
             b->velocity_.y = 0;
             next.y = pos.y;
         }
-        if (next.x != pos.x || next.y != pos.y) TransformOf(*b).SetPosition({next.x, next.y, pos.z});
+        if (next.x != pos.x || next.y != pos.y) b->transform().SetPosition({next.x, next.y, pos.z});
     }
 }
 
@@ -752,8 +748,8 @@ void PhysicsWorld::MoveBody(Rigidbody2D& b, Vector2 delta) {
     if (HasConstraint(b.constraints_, RigidbodyConstraints2D::FreezePositionX)) delta.x = 0;
     if (HasConstraint(b.constraints_, RigidbodyConstraints2D::FreezePositionY)) delta.y = 0;
     if (delta.x == 0 && delta.y == 0) return;
-    Vector3 p = TransformOf(b).position();
-    TransformOf(b).SetPosition({p.x + delta.x, p.y + delta.y, p.z});
+    Vector3 p = b.transform().position();
+    b.transform().SetPosition({p.x + delta.x, p.y + delta.y, p.z});
 }
 
 void PhysicsWorld::Resolve() {
@@ -857,7 +853,7 @@ bool PhysicsWorld::MayHear(const Collider2D& c, Component::ContactHook hook) con
 
 bool PhysicsWorld::MayHearAbove(const Collider2D& c, Component::ContactHook hook) const {
     // The body's object is the collider's own or a parent: none of those may hear, no body lookup.
-    const Transform* t = TransformOf(c).parent();
+    const Transform* t = c.transform().parent();
     while (t && !t->gameObject().MayHear(hook)) t = t->parent();
     if (!t) return false;
     Rigidbody2D* body = BodyOf(c);
@@ -911,7 +907,7 @@ void PhysicsWorld::DeliverToSide(const Event& e, const ContactData& data, Collid
     // sits on the collider's own object or a parent's: a collider with no
     // parent needs no lookup.)
     Weak<GameObject> bodyObject;
-    if (TransformOf(*own).parent()) {
+    if (own->transform().parent()) {
         Rigidbody2D* ownBody = BodyOf(*own);
         if (ownBody && &ownBody->gameObject() != &own->gameObject()) bodyObject = &ownBody->gameObject();
     }
