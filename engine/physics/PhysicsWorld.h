@@ -9,10 +9,10 @@
 //      when its fields or a transform up its chain changed); boxes are
 //      grouped by layer (queries look at the layers asked for) and swept
 //      along x all in one list, where a pair of layers the matrix keeps
-//      apart costs a bit test;
-//      the pairs whose boxes overlap are filtered and tested (b2Distance,
-//      or directly for two circles); a step where nothing those depend on
-//      changed takes the last step's pairs again (pairsHold_);
+//      apart costs a bit test; the pairs whose boxes overlap are filtered
+//      and tested (b2Distance, or directly for two circles); a step where
+//      nothing those depend on changed takes the last step's pairs again
+//      (pairsHold_);
 //   3. solid contacts push dynamic bodies out (below);
 //   4. the touching pairs are compared with the previous step's and the
 //      enter, stay and exit callbacks are delivered, in the order of the
