@@ -27,6 +27,10 @@ std::vector<Vector2> g_centers = Reserved<Vector2>(1024);
 std::vector<GameObject*> g_hits = Reserved<GameObject*>(1024);
 std::vector<uint32_t> g_hitCounts = Reserved<uint32_t>(1024);
 
+// std::floor to int, without the library call for the usual x >= 0 (there
+// truncation is the floor; no rounding instruction at the build's base ISA).
+int FloorToInt(float x) { return x >= 0 ? static_cast<int>(x) : static_cast<int>(std::floor(x)); }
+
 uint64_t SplitMix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -221,36 +225,46 @@ void ParticleSystem::Step(float dt, bool collide) {
         if (simulation_) simulation_->NoteBusy(this, false);
         return;
     }
-    // Age and move, closing up over the dead in the same pass (the living
-    // keep their order; none moves until one has died).
-    Particle* kept = particles_.data();
-    for (Particle& p : particles_) {
-        p.remainingLifetime -= dt;
-        p.position += p.velocity * dt;
-        if (!(p.remainingLifetime > 0)) continue;
-        if (kept != &p) *kept = p;
-        ++kept;
+    // Age and move. Up to the first death nothing is copied; from there on
+    // the living close up over the dead in the same pass (they keep their order).
+    Particle* const first = particles_.data();
+    Particle* const end = first + particles_.size();
+    Particle* p = first;
+    for (; p != end; ++p) {
+        p->remainingLifetime -= dt;
+        p->position += p->velocity * dt;
+        if (!(p->remainingLifetime > 0)) break;
     }
-    particles_.resize(static_cast<size_t>(kept - particles_.data()));
+    if (p != end) {
+        Particle* kept = p;
+        for (++p; p != end; ++p) {
+            p->remainingLifetime -= dt;
+            p->position += p->velocity * dt;
+            if (p->remainingLifetime > 0) *kept++ = *p;
+        }
+        particles_.resize(static_cast<size_t>(kept - first));
+    }
     if (state_ == State::Playing && emitting_) {
         const float from = time_;
         float to = time_ + dt;
         emitAccumulator_ += rateOverTime * dt;
-        const int n = static_cast<int>(std::floor(emitAccumulator_));
+        const int n = FloorToInt(emitAccumulator_);
         emitAccumulator_ -= static_cast<float>(n);
         for (int i = 0; i < n; ++i) EmitOne();
+        // Most systems have no bursts: their windows are not even looked at.
+        const bool anyBursts = !bursts.empty();
         if (to >= duration && duration > 0) {
-            EmitBursts(from, duration);
+            if (anyBursts) EmitBursts(from, duration);
             if (looping) {
                 to -= duration;
-                EmitBursts(0, to);
+                if (anyBursts) EmitBursts(0, to);
                 time_ = to;
             } else {
                 time_ = duration;
                 emitting_ = false;
             }
         } else {
-            EmitBursts(from, to);
+            if (anyBursts) EmitBursts(from, to);
             time_ = to;
         }
     }
