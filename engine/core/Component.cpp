@@ -7,8 +7,6 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-
 void Component::SleepLateUpdate() { Runtime::Current().SetHookAsleep(this, 4, true); }
 void Component::Wake() { Runtime::Current().SetHookAsleep(this, 4, false); }
 

@@ -29,11 +29,12 @@ public:
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) { Write(localScale_, s); }
 
-    // World values.
-    Vector3 position() const;
-    void SetPosition(Vector3 p);
-    Quaternion rotation() const;
-    void SetRotation(Quaternion q);
+    // World values. Inline: most objects are roots, whose world values are
+    // the local ones (a child goes through its parent's transform).
+    Vector3 position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+    void SetPosition(Vector3 p) { Write(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p); }
+    Quaternion rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+    void SetRotation(Quaternion q) { Write(localRotation_, parent_ ? parent_->rotation().Inverse() * q : q); }
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
     Vector3 lossyScale() const;
