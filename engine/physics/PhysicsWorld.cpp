@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cstdint>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -58,10 +59,10 @@ template <class T> void Rejoin(std::vector<T*>& v, T* x, uint32_t& place, uint32
 thread_local std::vector<const Collider2D*>* g_freed = nullptr;
 
 // A side of an event under way is still there: not freed (then it may be
-// read) and not marked dead, as a handle to it would tell.
-bool Alive(const Collider2D* c) {
-    return (g_freed->empty() || std::find(g_freed->begin(), g_freed->end(), c) == g_freed->end()) && c->IsAlive();
-}
+// read) and not marked dead, as a handle to it would tell. Asked before
+// every call of a delivery; the list is nearly always empty.
+bool NotFreed(const Collider2D* c) { return std::find(g_freed->begin(), g_freed->end(), c) == g_freed->end(); }
+inline bool Alive(const Collider2D* c) { return (g_freed->empty() || NotFreed(c)) && c->IsAlive(); }
 
 // Keeps a delivery's freed colliders in `list` for its lifetime, unless one
 // is under way already; the list empties when the first delivery ends.
@@ -89,10 +90,6 @@ bool KeyLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 < a
 bool IsStatic(const Rigidbody2D* body) { return !body || body->isStatic(); }
 
 bool ValidLayer(int l) { return l >= 0 && l < Layers::kCount; }
-
-// Component::transform() without the call (it is out of line): steps ask it
-// of every collider and body.
-Transform& TransformOf(const Component& c) { return c.gameObject().transform(); }
 
 // Sorts [first, last), whose part before `mid` is nearly in order (last
 // step's order) and whose rest (colliders that joined since) may be in any
@@ -186,7 +183,7 @@ PhysicsWorld::~PhysicsWorld() {
     runtime_.RemoveHook(hook_);
     for (Collider2D* c : colliders_) {
         if (!c) continue;
-        TransformOf(*c).Watch(-1);
+        c->transform().Watch(-1);
         c->world_ = nullptr;
         c->body_ = nullptr;
         c->contactSerial_ = 0;
@@ -244,7 +241,7 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     colliders_.push_back(c);
     if (rankHoles_ > 64 && 2 * rankHoles_ > ranked_.size()) RankColliders(true);
     Rejoin(ranked_, c, c->rank_, c->rankEpoch_, rankEpoch_, rankHoles_);
-    TransformOf(*c).Watch(+1);
+    c->transform().Watch(+1);
     c->world_ = this;
     c->body_ = nullptr;
     c->active_ = false;  // joins the contacts at the next step
@@ -261,7 +258,7 @@ void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
     ranked_[c->rank_] = nullptr;
     ++rankHoles_;
     if (c->index_ < boxes_.size() && boxes_[c->index_].c == c) boxes_[c->index_].c = nullptr;
-    TransformOf(*c).Watch(-1);
+    c->transform().Watch(-1);
     c->world_ = nullptr;
     c->body_ = nullptr;
     c->active_ = false;
@@ -419,11 +416,11 @@ Rigidbody2D* PhysicsWorld::LookUpBody(Collider2D& c) {
 
 Rigidbody2D* PhysicsWorld::FindBody(const Collider2D& c, size_t* ownSlot) const {
     if (bodies_.empty()) return nullptr;
-    for (const Transform* t = &TransformOf(c); t; t = t->parent()) {
+    for (const Transform* t = &c.transform(); t; t = t->parent()) {
         const size_t at = SlotOf(&t->gameObject());
         const BodySlot& s = bodySlots_[at];
         if (!s.object) continue;
-        if (ownSlot && t == &TransformOf(c)) *ownSlot = at;
+        if (ownSlot && t == &c.transform()) *ownSlot = at;
         return s.body;
     }
     return nullptr;
@@ -456,7 +453,7 @@ void PhysicsWorld::Integrate(float dt) {
         if (!b || !b->simulated_ || b->bodyType_ == RigidbodyType2D::Static) continue;
         bool freezeX = HasConstraint(b->constraints_, RigidbodyConstraints2D::FreezePositionX);
         bool freezeY = HasConstraint(b->constraints_, RigidbodyConstraints2D::FreezePositionY);
-        Vector3 pos = TransformOf(*b).position();
+        Vector3 pos = b->transform().position();
         Vector2 next{pos.x, pos.y};
         if (b->hasMoveTarget_) {
             b->hasMoveTarget_ = false;
@@ -473,7 +470,7 @@ void PhysicsWorld::Integrate(float dt) {
             b->velocity_.y = 0;
             next.y = pos.y;
         }
-        if (next.x != pos.x || next.y != pos.y) TransformOf(*b).SetPosition({next.x, next.y, pos.z});
+        if (next.x != pos.x || next.y != pos.y) b->transform().SetPosition({next.x, next.y, pos.z});
     }
 }
 
@@ -653,6 +650,29 @@ uint64_t PhysicsWorld::MeetsOf(int group) const {
     return uint64_t{layerMasks_[group]} | (uint64_t{1} << (kGroups - 1));
 }
 
+// Inlined into the sweep's loops: hundreds of candidate pairs a step, where
+// a call per pair cost more than the test of two circles.
+[[gnu::always_inline]] inline void PhysicsWorld::TestPair(const Box& x, const Box& y) {
+    const Box* a = &x;
+    const Box* b = &y;
+    if (b->rank < a->rank) std::swap(a, b);
+    ++stats_.candidatePairs;
+    if ((a->flags & b->flags & kStaticBox) || (a->body && a->body == b->body)) return;
+    const uint8_t either = a->flags | b->flags;
+    if (!(either & (kTriggerBox | kDynamicBox))) return;
+    const Kind kind = either & kTriggerBox ? Kind::Trigger : Kind::Collision;
+    ++stats_.testedPairs;
+    WorldShape::Contact contact;
+    if (!WorldShape::Touch(shapes_[a->shape], shapes_[b->shape], kind == Kind::Trigger ? kTouchMargin : contactOffset_,
+                           contact))
+        return;
+    found_.push_back({a->rank, b->rank, static_cast<uint32_t>(scratch_.size())});
+    // A box's body is its collider's body_ of this step (PutBox).
+    const auto velocity = [](const Rigidbody2D* body) { return body && body->simulated_ ? body->velocity_ : Vector2{}; };
+    scratch_.push_back({a->id, b->id, a->c, b->c, kind, false, false, -1, -1,
+                        {contact.point, contact.normal, velocity(b->body) - velocity(a->body)}});
+}
+
 void PhysicsWorld::SweepAll() {
     // One sweep along x over the boxes of every group, in one list by minX
     // (the groups' lists, each by minX, merged): each box meets the boxes
@@ -691,45 +711,19 @@ void PhysicsWorld::SweepAll() {
         std::merge(sweep_.begin(), mid, mid, sweep_.end(), sweepMerge_.begin(), byMinX);
         sweep_.swap(sweepMerge_);
     }
-    const SweepBox* s = sweep_.data();
     const size_t n = sweep_.size();
+    // A last entry that no scan passes (NaN compares false), so the inner
+    // loop tests one bound, not two, at each of the thousands of boxes it visits.
+    constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
+    sweep_.push_back({kNone, kNone, kNone, kNone, 0, 0});
+    const SweepBox* s = sweep_.data();
     for (size_t i = 0; i < n; ++i) {
         const SweepBox& x = s[i];
         const uint64_t meets = MeetsOf(static_cast<int>(x.group));
-        for (size_t k = i + 1; k < n && s[k].minX <= x.maxX; ++k)
+        for (size_t k = i + 1; s[k].minX <= x.maxX; ++k)
             if (x.minY <= s[k].maxY && s[k].minY <= x.maxY && ((meets >> s[k].group) & 1))
                 TestPair(boxes_[x.box], boxes_[s[k].box]);
     }
-}
-
-void PhysicsWorld::TestPair(const Box& x, const Box& y) {
-    const Box* a = &x;
-    const Box* b = &y;
-    if (b->rank < a->rank) std::swap(a, b);
-    ++stats_.candidatePairs;
-    if (a->flags & b->flags & kStaticBox) return;
-    if (a->body && a->body == b->body) return;
-    Kind kind;
-    const uint8_t either = a->flags | b->flags;
-    if (either & kTriggerBox)
-        kind = Kind::Trigger;
-    else if (either & kDynamicBox)
-        kind = Kind::Collision;
-    else
-        return;
-    ++stats_.testedPairs;
-    WorldShape::Contact contact;
-    if (!WorldShape::Touch(shapes_[a->shape], shapes_[b->shape], kind == Kind::Trigger ? kTouchMargin : contactOffset_,
-                           contact))
-        return;
-    found_.push_back({a->rank, b->rank, static_cast<uint32_t>(scratch_.size())});
-    Pair& p = scratch_.emplace_back();
-    p.keyA = a->id;
-    p.keyB = b->id;
-    p.a = a->c;
-    p.b = b->c;
-    p.kind = kind;
-    p.data = {contact.point, contact.normal, VelocityOf(*b->c) - VelocityOf(*a->c)};
 }
 
 void PhysicsWorld::ReusePairs() {
@@ -754,8 +748,8 @@ void PhysicsWorld::MoveBody(Rigidbody2D& b, Vector2 delta) {
     if (HasConstraint(b.constraints_, RigidbodyConstraints2D::FreezePositionX)) delta.x = 0;
     if (HasConstraint(b.constraints_, RigidbodyConstraints2D::FreezePositionY)) delta.y = 0;
     if (delta.x == 0 && delta.y == 0) return;
-    Vector3 p = TransformOf(b).position();
-    TransformOf(b).SetPosition({p.x + delta.x, p.y + delta.y, p.z});
+    Vector3 p = b.transform().position();
+    b.transform().SetPosition({p.x + delta.x, p.y + delta.y, p.z});
 }
 
 void PhysicsWorld::Resolve() {
@@ -859,7 +853,7 @@ bool PhysicsWorld::MayHear(const Collider2D& c, Component::ContactHook hook) con
 
 bool PhysicsWorld::MayHearAbove(const Collider2D& c, Component::ContactHook hook) const {
     // The body's object is the collider's own or a parent: none of those may hear, no body lookup.
-    const Transform* t = TransformOf(c).parent();
+    const Transform* t = c.transform().parent();
     while (t && !t->gameObject().MayHear(hook)) t = t->parent();
     if (!t) return false;
     Rigidbody2D* body = BodyOf(c);
@@ -908,11 +902,15 @@ void PhysicsWorld::Deliver(const Event& e, const ContactData& data, Collider2D* 
 void PhysicsWorld::DeliverToSide(const Event& e, const ContactData& data, Collider2D* own, Collider2D* other,
                                  bool sideA) {
     if (!Alive(own) || !Alive(other)) return;
-    Rigidbody2D* ownBody = BodyOf(*own);
     // The collider's own object lives as long as the collider (looked at
-    // before every call); a body's other object needs a handle.
+    // before every call); a body's other object needs a handle. (A body
+    // sits on the collider's own object or a parent's: a collider with no
+    // parent needs no lookup.)
     Weak<GameObject> bodyObject;
-    if (ownBody && &ownBody->gameObject() != &own->gameObject()) bodyObject = &ownBody->gameObject();
+    if (own->transform().parent()) {
+        Rigidbody2D* ownBody = BodyOf(*own);
+        if (ownBody && &ownBody->gameObject() != &own->gameObject()) bodyObject = &ownBody->gameObject();
+    }
     // Components whose class keeps the empty hook are passed over (calling
     // them would change nothing); an object none of whose components ever
     // had the hook is not looked at.
@@ -1035,9 +1033,7 @@ void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float rad
     circleShapes_.clear();
     circleBoxes_.clear();
     for (size_t i = 0; i < centres.size(); ++i) {
-        ShapeFrame f;
-        f.origin = centres[i];
-        const WorldShape& q = circleShapes_.emplace_back(WorldShape::Circle(f, {}, radius));
+        const WorldShape& q = circleShapes_.emplace_back(WorldShape::CircleAt(centres[i], radius));
         const b2AABB box = q.Aabb();
         circleBoxes_.push_back({box.lowerBound.x - kTouchMargin, box.upperBound.x + kTouchMargin,
                                 box.lowerBound.y - kTouchMargin, box.upperBound.y + kTouchMargin,

@@ -168,6 +168,11 @@ bool WorldShape::TouchCores(const WorldShape& a, const WorldShape& b, float marg
 }
 
 float WorldShape::DistanceTo(Vector2 p) const {
+    if (count_ == 1 && std::isfinite(v_[0].x) && std::isfinite(v_[0].y) && std::isfinite(p.x) && std::isfinite(p.y)) {
+        // A circle: GJK between two points gives the distance of the points.
+        const float d = b2Distance(v_[0], B(p));
+        return d <= kCoreTouch ? 0.0f : std::max(0.0f, d - radius_);
+    }
     b2DistanceInput in;
     in.proxyA.Set(v_, count_, radius_);
     b2Vec2 point = B(p);

@@ -7,6 +7,8 @@
 #include <box2d/b2_collision.h>
 #include <box2d/b2_math.h>
 
+#include <cmath>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -30,6 +32,14 @@ public:
 
     static WorldShape Box(const ShapeFrame& f, Vector2 offset, Vector2 size);
     static WorldShape Circle(const ShapeFrame& f, Vector2 offset, float radius);
+    // A circle placed in world space (a query's): Circle of the identity
+    // frame, bit for bit (its centre gains +0, which turns -0 into 0).
+    static WorldShape CircleAt(Vector2 centre, float radius) {
+        WorldShape s;
+        s.v_[0] = {centre.x + 0.0f, centre.y + 0.0f};
+        s.radius_ = std::fabs(radius);
+        return s;
+    }
     enum class Axis { Vertical, Horizontal };
     static WorldShape Capsule(const ShapeFrame& f, Vector2 offset, Vector2 size, Axis axis);
 

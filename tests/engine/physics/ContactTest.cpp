@@ -21,7 +21,16 @@ struct Reaction : Component {
     }
 };
 
-class ContactTest : public PhysicsTest {};
+class ContactTest : public PhysicsTest {
+protected:
+    // A kinematic trigger circle that logs what it hears.
+    GameObject* HeardCircle(const std::string& name, Vector2 at, float radius) {
+        GameObject* go = Make(name, at, RigidbodyType2D::Kinematic);
+        Circle(go, radius, true);
+        Listen(go);
+        return go;
+    }
+};
 
 }  // namespace
 
@@ -239,17 +248,11 @@ TEST_F(ContactTest, ResizedBoxCountsInTheVeryNextStepAndInQueriesAtOnce) {
 
 TEST_F(ContactTest, CallbacksMaySwitchOffOrDestroyObjectsWhileContactsAreDelivered) {
     // X touches A, B and C (created in that order); they do not touch each other.
-    GameObject* x = Make("X", {0, 0}, RigidbodyType2D::Kinematic);
-    Circle(x, 0.6f, true);
-    Listen(x);
+    GameObject* x = HeardCircle("X", {0, 0}, 0.6f);
     auto* xr = x->AddComponent<Reaction>();
-    GameObject* a = Make("A", {-1, 0}, RigidbodyType2D::Kinematic);
-    GameObject* b = Make("B", {1, 0}, RigidbodyType2D::Kinematic);
-    GameObject* c = Make("C", {0, 1}, RigidbodyType2D::Kinematic);
-    for (GameObject* go : {a, b, c}) {
-        Circle(go, 0.5f, true);
-        Listen(go);
-    }
+    GameObject* a = HeardCircle("A", {-1, 0}, 0.5f);
+    GameObject* b = HeardCircle("B", {1, 0}, 0.5f);
+    GameObject* c = HeardCircle("C", {0, 1}, 0.5f);
     auto* ar = a->AddComponent<Reaction>();
 
     // X's first enter switches B off and destroys C outright: their enters,
@@ -293,6 +296,30 @@ TEST_F(ContactTest, CallbacksMaySwitchOffOrDestroyObjectsWhileContactsAreDeliver
     EXPECT_EQ(Take(), (Lines{"X trigger-stay B"}));
     Steps(1);
     EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(ContactTest, ExitsWaitingForTheEventUnderWayAreDroppedWhenTheirSideIsFreedMeanwhile) {
+    // X touches A and B. X's stay with A switches B off (its exits wait for
+    // the event under way), frees it and makes another object in its place
+    // (its memory may be reused): the waiting exits go nowhere, and the
+    // newcomer only enters on the next step.
+    GameObject* x = HeardCircle("X", {0, 0}, 0.6f);
+    auto* xr = x->AddComponent<Reaction>();
+    GameObject* a = HeardCircle("A", {-1, 0}, 0.5f);
+    GameObject* b = HeardCircle("B", {1, 0}, 0.5f);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"X trigger-enter A", "A trigger-enter X", "X trigger-enter B", "B trigger-enter X"}));
+    GameObject* made = nullptr;
+    xr->onStay = [&](Collider2D& other) {
+        if (&other.gameObject() != a || made) return;
+        b->SetActive(false);
+        DestroyImmediate(b);
+        made = HeardCircle("N", {1, 0}, 0.5f);
+    };
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"X trigger-stay A", "A trigger-stay X"}));
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"X trigger-stay A", "A trigger-stay X", "X trigger-enter N", "N trigger-enter X"}));
 }
 
 TEST_F(ContactTest, ACrowdKeepsItsContactsInPairOrderWhileMembersLeave) {
