@@ -264,7 +264,7 @@ bool RunHeadlessFight(engine::Runtime& rt, const Options& opt, std::optional<int
 
 }  // namespace
 
-int RunProgram(const Options& opt, const FrameObserver& afterFrame) {
+int RunProgram(const Options& opt, const FrameObserver& afterFrame, bool processEnds) {
     if (std::string error; !CheckAssets(error)) {
         std::fprintf(stderr, "ombrelux: %s\n", error.c_str());
         return 2;
@@ -317,6 +317,7 @@ int RunProgram(const Options& opt, const FrameObserver& afterFrame) {
     int rc = 0;
     {
         engine::Runtime rt;
+        if (processEnds && !kSanitizedBuild && !window) rt.LeaveMemoryAtTeardown();
         rt.Get<engine::TweenSystem>();  // made before the first frame, not at a fight's first tween
         std::optional<RandomPilot> pilot;
         if (opt.pilot == "random") pilot.emplace(opt.seed);

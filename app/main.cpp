@@ -1,5 +1,6 @@
 // The program: the windowed game, or a headless run of fixed-length frames.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,10 @@ int main(int argc, char** argv) {
         std::printf("ombrelux %s\n", OMBRELUX_VERSION);
         return 0;
     }
-    return RunProgram(opt);
+    const int rc = RunProgram(opt, {}, /*processEnds=*/true);
+    if (kSanitizedBuild) return rc;  // the leak check runs at a normal exit
+    // Everything the run must do is done (records saved, trace closed): the
+    // process ends without the static tables' destructors, which only free.
+    std::fflush(nullptr);
+    std::_Exit(rc);
 }

@@ -88,6 +88,12 @@ void Animator::Build() {
         }
         st.length = st.clip && st.clip->length > 0 ? st.clip->length : 1.0f;
         st.loop = st.clip && st.clip->loop;
+        st.info.name = def.name;
+        if (st.clip) st.info.clipName = st.clip->name;
+        st.info.stateIndex = static_cast<int>(i);
+        st.info.length = st.length;
+        st.info.speed = def.speed;
+        st.info.loop = st.loop;
         for (const auto& b : def.behaviours) {
             BehaviourFields fields = b.fields;
             if (ov) fields.Merge(ov->fields);
@@ -211,16 +217,9 @@ bool Animator::Play(std::string_view state, float normalizedTime) {
 }
 
 AnimatorStateInfo Animator::InfoOf(int state) const {
-    AnimatorStateInfo info;
-    if (!controller_ || state < 0 || state >= static_cast<int>(states_.size())) return info;
-    const AnimatorStateDef& def = controller_->states[state];
+    if (!controller_ || state < 0 || state >= static_cast<int>(states_.size())) return AnimatorStateInfo{};
     const StateRuntime& st = states_[state];
-    info.name = def.name;
-    if (st.clip) info.clipName = st.clip->name;
-    info.stateIndex = state;
-    info.length = st.length;
-    info.speed = def.speed;
-    info.loop = st.loop;
+    AnimatorStateInfo info = st.info;
     info.normalizedTime = state == current_ ? static_cast<float>(stateTime_ / st.length) : 0.0f;
     return info;
 }
@@ -273,6 +272,22 @@ bool Animator::Usable(const AnimatorTransition& t, bool fromAnyState) const {
     for (const auto& c : t.conditions)
         if (!Check(c)) return false;
     return true;
+}
+
+// FindTransition would test no transition (and so change nothing and find
+// none): both lists settled, no parameter the state's transitions read
+// changed, no exit time reached that was not already tested past its latest.
+// Inline, most updates: no call.
+inline bool Animator::NothingToTest() const {
+    if (!anyStateSettled_ || !stateSettled_) return false;
+    const AnimatorStateDef& state = controller_->states[current_];
+    if ((changedParameters_ & state.transitionReads) != 0) return false;
+    const bool anyWaits = controller_->anyStateHasExitTime() && !anyStateExitsPassed_;
+    const bool stateWaits = state.hasExitTimeTransition && !stateExitsPassed_;
+    if (!anyWaits && !stateWaits) return true;
+    const double ratio = stateTime_ / states_[current_].length;  // as FindTransition has it
+    return !(anyWaits && !(ratio < controller_->anyStateExitTimes().first)) &&
+           !(stateWaits && !(ratio < state.exitTimes.first));
 }
 
 const AnimatorTransition* Animator::FindTransition() {
@@ -354,18 +369,23 @@ bool Animator::Enter(int state, float normalizedStart, bool exitCurrent, std::sh
     return true;
 }
 
-bool Animator::FireEvents(std::shared_ptr<detail::Life>& life) {
+// Most updates reach no event and no loop end: this test, inlined in Tick,
+// is all they cost (no call, no life token).
+inline bool Animator::FireEvents(std::shared_ptr<detail::Life>& life) {
     const StateRuntime& st = states_[current_];
     if (!st.clip || st.clip->events.empty()) return true;
     const auto& events = st.clip->events;
+    const double local = stateTime_ - cycleStart_;
+    if (!(st.loop && local >= st.length) &&
+        (eventCursor_ >= events.size() || events[eventCursor_].time > std::min(local, static_cast<double>(st.length))))
+        return true;
+    return FireDueEvents(life);
+}
+
+bool Animator::FireDueEvents(std::shared_ptr<detail::Life>& life) {
+    const StateRuntime& st = states_[current_];
+    const auto& events = st.clip->events;
     const double length = st.length;
-    {
-        // Most updates reach no event and no loop end: no life token for them.
-        const double local = stateTime_ - cycleStart_;
-        if (!(st.loop && local >= length) &&
-            (eventCursor_ >= events.size() || events[eventCursor_].time > std::min(local, length)))
-            return true;
-    }
     Keep(life);
     const uint32_t gen = generation_;
     for (int pass = 0; pass < kMaxLoopPassesPerUpdate; ++pass) {
@@ -410,6 +430,7 @@ void Animator::Tick(float dt) {
         if (!Running()) return true;
 
         for (int n = 0; n < kMaxTransitionsPerUpdate; ++n) {
+            if (NothingToTest()) break;
             const AnimatorTransition* t = FindTransition();
             if (!t || enteredStamp_[t->target] == updateStamp_) break;
             for (const auto& c : t->conditions)
@@ -420,15 +441,20 @@ void Animator::Tick(float dt) {
         }
 
         if (states_[current_].updates) {
-            // Made for the first behaviour called: the ones skipped run nothing.
-            AnimatorStateInfo info;
+            // The state's kept info, its time set for the first behaviour called
+            // (the ones skipped run nothing): no copy per update. Only this loop
+            // writes it and no update runs inside another, so it holds still
+            // while they read it; a controller replaced meanwhile keeps these
+            // states (retired) until the update ends.
+            StateRuntime& st = states_[current_];
+            const AnimatorStateInfo& info = st.info;
             bool infoMade = false;
             bool stillUpdates = false;
-            auto& behaviours = states_[current_].behaviours;
+            auto& behaviours = st.behaviours;
             for (size_t i = 0; i < behaviours.size(); ++i) {
                 if (behaviours[i]->updateKeptEmpty()) continue;
                 if (!infoMade) {
-                    info = InfoOf(current_);
+                    st.info.normalizedTime = static_cast<float>(stateTime_ / st.length);
                     infoMade = true;
                 }
                 Keep(life);
@@ -438,7 +464,7 @@ void Animator::Tick(float dt) {
                 stillUpdates = stillUpdates || !behaviours[i]->updateKeptEmpty();
             }
             // Once each behaviour kept its callback empty the state's loop is skipped.
-            states_[current_].updates = stillUpdates;
+            st.updates = stillUpdates;
         }
 
         double delta = static_cast<double>(dt) * speed_ * controller_->states[current_].speed;

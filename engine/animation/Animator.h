@@ -137,6 +137,9 @@ private:
         bool loop = false;
         std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
         bool updates = false;  // a behaviour has a per-frame callback (see updateKeptEmpty)
+        // What InfoOf gives but the time, made once by Build: the callbacks of
+        // each update take a copy.
+        AnimatorStateInfo info;
     };
     struct Retired {
         std::shared_ptr<const AnimatorController> controller;
@@ -182,6 +185,7 @@ private:
     }
     bool Check(const AnimatorCondition& c) const;
     const AnimatorTransition* FindTransition();
+    bool NothingToTest() const;
     bool Usable(const AnimatorTransition& t, bool fromAnyState) const;
     AnimatorStateInfo InfoOf(int state) const;
     // False when the update must stop (object gone, controller replaced).
@@ -189,6 +193,7 @@ private:
     // update that calls none counts no references.
     bool Enter(int state, float normalizedStart, bool exitCurrent, std::shared_ptr<detail::Life>& life);
     bool FireEvents(std::shared_ptr<detail::Life>& life);
+    bool FireDueEvents(std::shared_ptr<detail::Life>& life);  // FireEvents past its quick test
     void Keep(std::shared_ptr<detail::Life>& life) const {
         if (!life) life = LifeToken();
     }

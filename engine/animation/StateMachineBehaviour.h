@@ -15,7 +15,8 @@ public:
     virtual void OnStateEnter(Animator&, const AnimatorStateInfo&) {}
     // Called every update. Left as it is here, its first call marks the
     // behaviour and the animator calls it no more (most states have no
-    // per-frame work); an override must not call this version.
+    // per-frame work); an override must not call this version. The info is
+    // the animator's own record of the state: it lasts as the behaviour does.
     virtual void OnStateUpdate(Animator&, const AnimatorStateInfo&) { updateKeptEmpty_ = true; }
     virtual void OnStateExit(Animator&, const AnimatorStateInfo&) {}
 

@@ -17,8 +17,9 @@ size_t Runtime::NextTypeSlot() {
     return next++;
 }
 
+constinit Runtime* Runtime::current_ = nullptr;
+
 namespace {
-Runtime* g_current = nullptr;
 detail::RoutineTask* g_task = nullptr;
 }  // namespace
 
@@ -256,8 +257,8 @@ void detail::SetWait(std::coroutine_handle<> leaf, WaitKind kind, double amount,
 // ---------------------------------------------------------------- runtime
 
 Runtime::Runtime() : routines_(std::make_unique<RoutineScheduler>(*this)) {
-    previous_ = g_current;
-    g_current = this;
+    previous_ = current_;
+    current_ = this;
     scenes_.active_ = std::make_unique<Scene>("Untitled");
     scenes_.active_->loaded_ = true;
     scenes_.persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
@@ -265,7 +266,8 @@ Runtime::Runtime() : routines_(std::make_unique<RoutineScheduler>(*this)) {
 }
 
 Runtime::~Runtime() {
-    g_current = this;
+    current_ = this;
+    tearingDown_ = true;
     // Tear down objects first (their OnDestroy may still use systems), then systems.
     for (Scene* s : {scenes_.active_.get(), scenes_.persistent_.get()}) {
         if (!s) continue;
@@ -281,21 +283,20 @@ Runtime::~Runtime() {
     slotsClosed_ = true;
     for (auto it = systemOrder_.rbegin(); it != systemOrder_.rend(); ++it) {
         for (auto& [k, v] : systems_)
-            if (v.get() == *it) { v.reset(); break; }
+            if (v.get() == *it) {
+                if (leaveMemory_) static_cast<void>(v.release());
+                else v.reset();
+                break;
+            }
     }
     systems_.clear();
-    g_current = previous_;
+    current_ = previous_;
 }
 
-Runtime& Runtime::Current() {
-    if (!g_current) {
-        Log::Error("no engine runtime exists");
-        std::abort();
-    }
-    return *g_current;
+void Runtime::NoCurrent() {
+    Log::Error("no engine runtime exists");
+    std::abort();
 }
-
-Runtime* Runtime::CurrentOrNull() { return g_current; }
 
 Runtime::HookId Runtime::AddHook(Phase phase, std::function<void()> fn, int order) {
     HookId id = nextHook_++;
@@ -399,7 +400,7 @@ void Runtime::ListLive(uint32_t idx, uint8_t hooks) {
     }
 }
 
-void Runtime::CompactLive() {
+void Runtime::CompactLiveNow() {
     if (liveDirty_) {
         for (size_t k = 0; k < live_.size(); ++k)
             std::erase_if(live_[k], [this, k](uint32_t idx) {
@@ -479,8 +480,7 @@ void Runtime::EndConstruction() {
     }
 }
 
-void Runtime::RunPendingStarts() {
-    if (pendingStart_.empty()) return;
+void Runtime::RunPendingStartsNow() {
     startBuffer_.swap(pendingStart_);
     for (auto& w : startBuffer_) {
         Component* c = w.Get();
@@ -618,8 +618,9 @@ void Runtime::DestroyTree(GameObject* root) {
         std::erase(s->objects_, nullptr);
     }
     sweptScenes_.clear();
-    for (GameObject* go : nodes)
-        if (go->scene_) delete go;
+    if (!(leaveMemory_ && tearingDown_))
+        for (GameObject* go : nodes)
+            if (go->scene_) delete go;
     nodes.clear();
     if (subtree_.capacity() < nodes.capacity()) subtree_.swap(nodes);
 }
@@ -644,7 +645,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     ++owner->componentsVersion_;
 }
 
-void Runtime::FlushDestruction() {
+void Runtime::FlushDestructionNow() {
     if (!delayed_.empty()) {
         for (size_t i = 0; i < delayed_.size();) {
             auto& d = delayed_[i];
@@ -672,8 +673,8 @@ void Runtime::FlushDestruction() {
 }
 
 void Runtime::Step(float dt) {
-    Runtime* saved = g_current;
-    g_current = this;
+    Runtime* saved = current_;
+    current_ = this;
     if (dt < 0) dt = 0;
 
     // 1. clocks
@@ -739,7 +740,7 @@ void Runtime::Step(float dt) {
         }
         holes_ = false;
     }
-    g_current = saved ? saved : this;
+    current_ = saved ? saved : this;
 }
 
 }  // namespace engine

@@ -50,8 +50,12 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    static Runtime& Current();
-    static Runtime* CurrentOrNull();
+    // Inline: clocks, systems and services ask for it several times a frame.
+    static Runtime& Current() {
+        if (!current_) NoCurrent();
+        return *current_;
+    }
+    static Runtime* CurrentOrNull() { return current_; }
 
     void Step(float dt = 1.0f / 60.0f);
 
@@ -69,24 +73,11 @@ public:
     // so the lookups every frame makes are an index, not a hash.
     template <class T> T& Get() {
         if (System* s = Slot(TypeSlot<T>())) return static_cast<T&>(*s);
-        auto it = systems_.find(typeid(T));
-        if (it == systems_.end()) {
-            auto sys = std::make_unique<T>(*this);
-            T* raw = sys.get();
-            systems_.emplace(typeid(T), std::move(sys));
-            systemOrder_.push_back(raw);
-            SetSlot(TypeSlot<T>(), raw);
-            return *raw;
-        }
-        SetSlot(TypeSlot<T>(), it->second.get());
-        return static_cast<T&>(*it->second);
+        return MakeSystem<T>();
     }
     template <class T> T* Find() {
         if (System* s = Slot(TypeSlot<T>())) return static_cast<T*>(s);
-        auto it = systems_.find(typeid(T));
-        if (it == systems_.end()) return nullptr;
-        SetSlot(TypeSlot<T>(), it->second.get());
-        return static_cast<T*>(it->second.get());
+        return FindSystem<T>();
     }
 
     // While a construction scope is open, Awake/OnEnable of new components wait
@@ -109,7 +100,39 @@ public:
 
     int64_t frameCount() const { return time_.frameCount; }
 
+    // For a runtime whose process ends right after it: the teardown still
+    // runs every OnDisable and OnDestroy, in the same order, and marks every
+    // object and component dead, but frees no object, component or system
+    // (their destructors only give back memory and unhook from each other,
+    // which the process's end does at once). Tearing a whole scene down is
+    // otherwise mostly a free per allocation.
+    void LeaveMemoryAtTeardown() { leaveMemory_ = true; }
+
 private:
+    static Runtime* current_;  // defined in Runtime.cpp: one for the program and the modules it loads
+    [[noreturn]] static void NoCurrent();  // logs and aborts
+
+    // Get's and Find's first use of a type, out of line so that their slot
+    // lookup inlines where systems are asked for every frame.
+    template <class T> [[gnu::noinline]] T& MakeSystem() {
+        auto it = systems_.find(typeid(T));
+        if (it == systems_.end()) {
+            auto sys = std::make_unique<T>(*this);
+            T* raw = sys.get();
+            systems_.emplace(typeid(T), std::move(sys));
+            systemOrder_.push_back(raw);
+            SetSlot(TypeSlot<T>(), raw);
+            return *raw;
+        }
+        SetSlot(TypeSlot<T>(), it->second.get());
+        return static_cast<T&>(*it->second);
+    }
+    template <class T> [[gnu::noinline]] T* FindSystem() {
+        auto it = systems_.find(typeid(T));
+        if (it == systems_.end()) return nullptr;
+        SetSlot(TypeSlot<T>(), it->second.get());
+        return static_cast<T*>(it->second.get());
+    }
     friend class GameObject;
     friend class Component;
     struct Hook {
@@ -142,10 +165,18 @@ private:
     // frame hook (1, 2, 4 as frameHooks_) for a component that stays live.
     void SetHookAsleep(Component* c, uint8_t hook, bool asleep);
     static uint8_t ListedHooks(const Component& c);
-    void CompactLive();
+    // The three below run several times a frame and have nothing to do in
+    // most frames: inline, that costs a test.
+    void CompactLive() {
+        if (liveDirty_ || !liveAdds_.empty()) CompactLiveNow();
+    }
+    void CompactLiveNow();
     void UnregisterComponent(Component* c);
     void AwakeOrDefer(Component* c);
-    void RunPendingStarts();
+    void RunPendingStarts() {
+        if (!pendingStart_.empty()) RunPendingStartsNow();
+    }
+    void RunPendingStartsNow();
     // Inline: a phase without hooks (a headless frame's render, most frames'
     // end) costs a test. Hooks added while a phase runs join at the end of
     // the outermost running phase, so an empty phase has none to take in.
@@ -153,7 +184,10 @@ private:
         if (!hooks_[static_cast<int>(p)].empty()) RunHookList(p);
     }
     void RunHookList(Phase p);
-    void FlushDestruction();
+    void FlushDestruction() {
+        if (!delayed_.empty() || !destroyQueue_.empty()) FlushDestructionNow();
+    }
+    void FlushDestructionNow();
     void DestroyTree(GameObject* go);
     void DestroyComponentNow(Component* c);
 
@@ -171,6 +205,8 @@ private:
     }
     System* Slot(size_t slot) const { return slot < systemSlots_.size() ? systemSlots_[slot] : nullptr; }
     bool slotsClosed_ = false;  // the runtime is being torn down
+    bool leaveMemory_ = false;  // see LeaveMemoryAtTeardown
+    bool tearingDown_ = false;
     void SetSlot(size_t slot, System* s) {
         if (slotsClosed_) return;
         if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1, nullptr);

@@ -164,13 +164,19 @@ void Input::SetButton(ButtonId id, bool held) { SetButtons(&id, &held, 1); }
 
 void Input::SetButtons(const ButtonId* ids, const bool* held, size_t count) {
     State& s = S();
+    Switch* buttons = s.buttons.data();
+    const size_t known = s.buttons.size();
+    bool fed = false;
     for (size_t i = 0; i < count; ++i) {
-        const ButtonId id = ids[i];
-        if (id < 0 || static_cast<size_t>(id) >= s.buttons.size()) continue;
-        Switch& b = s.buttons[static_cast<size_t>(id)];
-        if (held[i] != b.pendingHeld) s.buttonsSettled = false;
-        b.Feed(held[i]);
+        const auto id = static_cast<size_t>(ids[i]);  // a negative id wraps past `known`
+        if (id >= known) continue;
+        // A level the button already has pending changes nothing (see Feed):
+        // most buttons of a pilot's frame.
+        if (held[i] == buttons[id].pendingHeld) continue;
+        buttons[id].Feed(held[i]);
+        fed = true;
     }
+    if (fed) s.buttonsSettled = false;
 }
 
 void Input::PressBack() { S().backPending = true; }
@@ -203,8 +209,10 @@ void Input::BeginFrame(int64_t frame) {
     s.pointer.Commit();
     s.pointerX = s.pendingPointerX;
     s.pointerY = s.pendingPointerY;
-    s.typed.swap(s.pendingTyped);
-    s.pendingTyped.clear();
+    if (!s.typed.empty() || !s.pendingTyped.empty()) {  // most frames: no text either side
+        s.typed.swap(s.pendingTyped);
+        s.pendingTyped.clear();
+    }
 }
 
 void Input::SetControlName(std::string_view button, std::string text) {

@@ -11,6 +11,7 @@ Collider2D::Collider2D(const Collider2D& o) : Component(o), isTrigger_(o.isTrigg
 
 Collider2D::~Collider2D() {
     if (world_) world_->RemoveCollider(this, false);
+    PhysicsWorld::NoteFreed(this);
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
@@ -21,7 +22,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 WorldShape Collider2D::WorldGeometry() const {
     // Compose the 2D part of each level's rotate-scale-translate, up to the root.
     ShapeFrame f;
-    for (const Transform* t = &transform(); t; t = t->parent()) {
+    for (const Transform* t = &gameObject().transform(); t; t = t->parent()) {
         Quaternion q = t->localRotation();
         Vector3 s = t->localScale();
         Vector3 p = t->localPosition();

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Bounds.h"
@@ -75,7 +76,7 @@ private:
     // changed, and no transform up the chain since it was built.
     bool ShapeHolds() const {
         if (!shapeBuilt_) return false;
-        for (const Transform* t = &transform(); t; t = t->parent())
+        for (const Transform* t = &gameObject().transform(); t; t = t->parent())
             if (t->stamp() > shapeStamp_) return false;
         return true;
     }

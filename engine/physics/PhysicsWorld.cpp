@@ -51,34 +51,76 @@ template <class T> void Rejoin(std::vector<T*>& v, T* x, uint32_t& place, uint32
     v.push_back(x);
 }
 
+// Colliders freed while contacts are being delivered (by any world of this
+// thread: callbacks may step into another), so that sides held by pointer
+// are known gone: the list of the world whose delivery began first, while
+// one is under way (a plain pointer: read at every call of a delivery).
+thread_local std::vector<const Collider2D*>* g_freed = nullptr;
+
+// A side of an event under way is still there: not freed (then it may be
+// read) and not marked dead, as a handle to it would tell.
+bool Alive(const Collider2D* c) {
+    return (g_freed->empty() || std::find(g_freed->begin(), g_freed->end(), c) == g_freed->end()) && c->IsAlive();
+}
+
+// Keeps a delivery's freed colliders in `list` for its lifetime, unless one
+// is under way already; the list empties when the first delivery ends.
+class DeliveryScope {
+public:
+    explicit DeliveryScope(std::vector<const Collider2D*>& list) {
+        if (g_freed) return;
+        g_freed = &list;
+        owner_ = true;
+    }
+    ~DeliveryScope() {
+        if (!owner_) return;
+        g_freed->clear();
+        g_freed = nullptr;
+    }
+    DeliveryScope(const DeliveryScope&) = delete;
+    DeliveryScope& operator=(const DeliveryScope&) = delete;
+
+private:
+    bool owner_ = false;
+};
+
 bool KeyLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 < a2 || (a1 == a2 && b1 < b2); }
 
 bool IsStatic(const Rigidbody2D* body) { return !body || body->isStatic(); }
 
 bool ValidLayer(int l) { return l >= 0 && l < Layers::kCount; }
 
-// Sorts a range that is nearly in order (last step's order) by insertion.
-// Colliders that joined since come at its end in any order: once the moves
-// outgrow the range, the rest is sorted on its own and merged with the
-// sorted front (through `merge`, reused).
-template <class T, class Less> void SortNearlySorted(T* first, T* last, Less less, std::vector<T>& merge) {
-    const auto n = static_cast<size_t>(last - first);
+// Component::transform() without the call (it is out of line): steps ask it
+// of every collider and body.
+Transform& TransformOf(const Component& c) { return c.gameObject().transform(); }
+
+// Sorts [first, last), whose part before `mid` is nearly in order (last
+// step's order) and whose rest (colliders that joined since) may be in any
+// order: the first part by insertion, the rest on its own, merged (through
+// `merge`, reused). Should the first part turn out far from its order, the
+// insertion gives up once its moves outgrow it and sorts what is left too.
+template <class T, class Less> void SortNearlySorted(T* first, T* mid, T* last, Less less, std::vector<T>& merge) {
+    const auto n = static_cast<size_t>(mid - first);
     const size_t budget = 4 * n + 64;
     size_t moves = 0;
-    for (T* i = first + 1; i < last; ++i) {
+    T* sorted = mid;  // [first, sorted) ends in order
+    for (T* i = first + 1; i < mid; ++i) {
         T v = *i;
         T* j = i;
         for (; j > first && less(v, *(j - 1)); --j) *j = *(j - 1);
         *j = v;
         moves += static_cast<size_t>(i - j);
-        if (moves > budget && i + 1 < last) {
-            std::sort(i + 1, last, less);
-            merge.resize(n);  // std::inplace_merge would take a buffer from the heap
-            std::merge(first, i + 1, i + 1, last, merge.begin(), less);
-            std::copy(merge.begin(), merge.end(), first);
-            return;
+        if (moves > budget) {
+            sorted = i + 1;
+            break;
         }
     }
+    if (sorted == last) return;
+    std::sort(sorted, last, less);
+    if (sorted == first || !less(*sorted, *(sorted - 1))) return;
+    merge.resize(static_cast<size_t>(last - first));  // std::inplace_merge would take a buffer from the heap
+    std::merge(first, sorted, sorted, last, merge.begin(), less);
+    std::copy(merge.begin(), merge.end(), first);
 }
 
 // Takes the holes (null) out of `v` in place, keeping the order of the
@@ -122,7 +164,10 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     sweep_.reserve(kRoomFor);
     sweepMerge_.reserve(kRoomFor);
     boxMerge_.reserve(kRoomFor);
+    sortKeys_.reserve(kRoomFor);
+    sortMerge_.reserve(kRoomFor);
     pending_.reserve(64);
+    freed_.reserve(64);
     hits_.reserve(64);
     // A particle burst's circles (OverlapCirclesAll).
     for (auto* v : {&circleHits_, &circleHitsByCircle_}) v->reserve(1024);
@@ -141,7 +186,7 @@ PhysicsWorld::~PhysicsWorld() {
     runtime_.RemoveHook(hook_);
     for (Collider2D* c : colliders_) {
         if (!c) continue;
-        c->transform().Watch(-1);
+        TransformOf(*c).Watch(-1);
         c->world_ = nullptr;
         c->body_ = nullptr;
         c->contactSerial_ = 0;
@@ -186,8 +231,12 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     // Many leave and join between steps (objects switched off and on): the
     // holes they leave are closed here before they outnumber the colliders.
     if (holes_ > 64 && 2 * holes_ > colliders_.size()) {
+        const size_t settledLeft = static_cast<size_t>(
+            std::count_if(colliders_.begin(), colliders_.begin() + static_cast<std::ptrdiff_t>(settled_),
+                          [](const Collider2D* x) { return x != nullptr; }));
         std::erase(colliders_, nullptr);
         for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->index_ = static_cast<uint32_t>(i);
+        settled_ = settledLeft;
         holes_ = 0;
         indexValid_ = false;  // boxes_ no longer follow colliders_
     }
@@ -195,7 +244,7 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     colliders_.push_back(c);
     if (rankHoles_ > 64 && 2 * rankHoles_ > ranked_.size()) RankColliders(true);
     Rejoin(ranked_, c, c->rank_, c->rankEpoch_, rankEpoch_, rankHoles_);
-    c->transform().Watch(+1);
+    TransformOf(*c).Watch(+1);
     c->world_ = this;
     c->body_ = nullptr;
     c->active_ = false;  // joins the contacts at the next step
@@ -212,7 +261,7 @@ void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
     ranked_[c->rank_] = nullptr;
     ++rankHoles_;
     if (c->index_ < boxes_.size() && boxes_[c->index_].c == c) boxes_[c->index_].c = nullptr;
-    c->transform().Watch(-1);
+    TransformOf(*c).Watch(-1);
     c->world_ = nullptr;
     c->body_ = nullptr;
     c->active_ = false;
@@ -232,7 +281,13 @@ void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
     if (!delivering_) DrainPending();
 }
 
+void PhysicsWorld::NoteFreed(const Collider2D* c) {
+    if (g_freed) g_freed->push_back(c);
+}
+
 void PhysicsWorld::DrainPending() {
+    if (pending_.empty()) return;
+    const DeliveryScope scope(freed_);
     for (size_t i = 0; i < pending_.size(); ++i) {
         if (!MayHear(pending_[i], pendingSides_[static_cast<size_t>(pending_[i].pair)])) continue;
         const Event e = pending_[i];  // delivery may append to the lists
@@ -364,11 +419,11 @@ Rigidbody2D* PhysicsWorld::LookUpBody(Collider2D& c) {
 
 Rigidbody2D* PhysicsWorld::FindBody(const Collider2D& c, size_t* ownSlot) const {
     if (bodies_.empty()) return nullptr;
-    for (const Transform* t = &c.transform(); t; t = t->parent()) {
+    for (const Transform* t = &TransformOf(c); t; t = t->parent()) {
         const size_t at = SlotOf(&t->gameObject());
         const BodySlot& s = bodySlots_[at];
         if (!s.object) continue;
-        if (ownSlot && t == &c.transform()) *ownSlot = at;
+        if (ownSlot && t == &TransformOf(c)) *ownSlot = at;
         return s.body;
     }
     return nullptr;
@@ -401,7 +456,7 @@ void PhysicsWorld::Integrate(float dt) {
         if (!b || !b->simulated_ || b->bodyType_ == RigidbodyType2D::Static) continue;
         bool freezeX = HasConstraint(b->constraints_, RigidbodyConstraints2D::FreezePositionX);
         bool freezeY = HasConstraint(b->constraints_, RigidbodyConstraints2D::FreezePositionY);
-        Vector3 pos = b->transform().position();
+        Vector3 pos = TransformOf(*b).position();
         Vector2 next{pos.x, pos.y};
         if (b->hasMoveTarget_) {
             b->hasMoveTarget_ = false;
@@ -418,7 +473,7 @@ void PhysicsWorld::Integrate(float dt) {
             b->velocity_.y = 0;
             next.y = pos.y;
         }
-        if (next.x != pos.x || next.y != pos.y) b->transform().SetPosition({next.x, next.y, pos.z});
+        if (next.x != pos.x || next.y != pos.y) TransformOf(*b).SetPosition({next.x, next.y, pos.z});
     }
 }
 
@@ -427,7 +482,9 @@ void PhysicsWorld::Sync() {
     uint64_t used = 0;
     resting_.clear();
     RankColliders(false);
-    for (Collider2D* c : colliders_) {
+    std::fill(std::begin(groupSettled_), std::end(groupSettled_), 0);
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider2D* c = colliders_[i];
         if (!c) continue;
         c->body_ = LookUpBody(*c);
         c->active_ = !c->body_ || c->body_->simulated_;
@@ -439,6 +496,8 @@ void PhysicsWorld::Sync() {
         int layer = c->gameObject().layer();
         c->group_ = static_cast<uint8_t>(ValidLayer(layer) ? layer : kGroups - 1);
         ++counts[c->group_];
+        // Those laid out last time come first in their group, nearly in order.
+        if (i < settled_) ++groupSettled_[c->group_];
         used |= uint64_t{1} << c->group_;
     }
     // Only the groups with boxes are laid out (a fight uses a few of the 33).
@@ -470,6 +529,7 @@ void PhysicsWorld::Sync() {
         c->index_ = static_cast<uint32_t>(k++);
     }
     colliders_.resize(k);
+    settled_ = k;
     holes_ = 0;
     // The boxes and shapes serve queries until something they hold changes.
     indexStamp_ = Transform::changes();
@@ -492,21 +552,34 @@ void PhysicsWorld::PutBox(Collider2D& c, Box& box) {
 }
 
 void PhysicsWorld::LayOut(uint64_t groups) {
+    // Sorted as 8-byte keys, then the boxes gathered in their order (a box
+    // is 56 bytes: objects fired again jump far in the order).
     for (uint64_t m = groups; m; m &= m - 1) {
         const int g = std::countr_zero(m);
-        Box* first = boxes_.data() + groupBegin_[g];
-        Box* last = boxes_.data() + groupEnd_[g];
-        SortNearlySorted(first, last, [](const Box& x, const Box& y) { return x.minX < y.minX; }, boxMerge_);
+        const auto begin = static_cast<size_t>(groupBegin_[g]);
+        const auto end = static_cast<size_t>(groupEnd_[g]);
+        sortKeys_.clear();
+        for (size_t k = begin; k < end; ++k) sortKeys_.push_back({boxes_[k].minX, static_cast<uint32_t>(k)});
+        SortKey* keys = sortKeys_.data();
+        SortNearlySorted(keys, keys + groupSettled_[g], keys + sortKeys_.size(),
+                         [](const SortKey& x, const SortKey& y) { return x.minX < y.minX; }, sortMerge_);
+        boxMerge_.resize(end - begin);
         float width = 0;
-        for (const Box* b = first; b < last; ++b) width = std::max(width, b->maxX - b->minX);
+        for (size_t k = 0; k < boxMerge_.size(); ++k) {
+            const Box& b = boxes_[keys[k].box];
+            boxMerge_[k] = b;
+            width = std::max(width, b.maxX - b.minX);
+        }
         groupWidth_[g] = width;
+        std::copy(boxMerge_.begin(), boxMerge_.end(), boxes_.begin() + static_cast<std::ptrdiff_t>(begin));
         // The list follows the boxes (holes where colliders left), so next
         // step's boxes come nearly sorted.
-        for (int k = groupBegin_[g]; k < groupEnd_[g]; ++k) {
-            Collider2D* c = boxes_[static_cast<size_t>(k)].c;
-            colliders_[static_cast<size_t>(k)] = c;
+        for (size_t k = begin; k < end; ++k) {
+            Collider2D* c = boxes_[k].c;
+            colliders_[k] = c;
             if (c) c->index_ = static_cast<uint32_t>(k);
         }
+        groupSettled_[g] = static_cast<int>(end - begin);
     }
 }
 
@@ -547,24 +620,29 @@ void PhysicsWorld::FindPairs() {
     SweepAll();
     // Pair order: creation order of the lower collider, then of the other,
     // i.e. by the two ranks (see RankColliders): a counting sort by the
-    // higher rank, then a stable one by the lower, two passes over the
-    // pairs whatever the ids (hundreds of pairs a step; a comparison sort
-    // takes log n passes).
+    // lower rank (one pass over the pairs whatever the ids), then each
+    // collider's few pairs by insertion (a comparison sort takes log n
+    // passes over hundreds of pairs a step).
     const size_t n = found_.size();
+    const auto less = [](const Found& x, const Found& y) {
+        return x.lower < y.lower || (x.lower == y.lower && x.higher < y.higher);
+    };
     if (n < 32) {
-        std::sort(found_.begin(), found_.end(),
-                  [](const Found& x, const Found& y) { return x.lower < y.lower || (x.lower == y.lower && x.higher < y.higher); });
+        std::sort(found_.begin(), found_.end(), less);
     } else {
-        rankCount_.resize(ranked_.size() + 1);
+        rankCount_.assign(ranked_.size() + 1, 0);
+        for (const Found& f : found_) ++rankCount_[f.lower + 1];
+        for (size_t r = 1; r < rankCount_.size(); ++r) rankCount_[r] += rankCount_[r - 1];
         foundScratch_.resize(n);
-        auto pass = [this](const std::vector<Found>& from, std::vector<Found>& to, uint32_t Found::*digit) {
-            std::fill(rankCount_.begin(), rankCount_.end(), 0);
-            for (const Found& f : from) ++rankCount_[f.*digit + 1];
-            for (size_t r = 1; r < rankCount_.size(); ++r) rankCount_[r] += rankCount_[r - 1];
-            for (const Found& f : from) to[rankCount_[f.*digit]++] = f;
-        };
-        pass(found_, foundScratch_, &Found::higher);
-        pass(foundScratch_, found_, &Found::lower);
+        for (const Found& f : found_) foundScratch_[rankCount_[f.lower]++] = f;
+        Found* first = foundScratch_.data();
+        for (Found* i = first + 1; i < first + n; ++i) {
+            const Found v = *i;
+            Found* j = i;
+            for (; j > first && less(v, *(j - 1)); --j) *j = *(j - 1);
+            *j = v;
+        }
+        found_.swap(foundScratch_);
     }
     for (const Found& f : found_) current_.push_back(scratch_[f.index]);
 }
@@ -676,8 +754,8 @@ void PhysicsWorld::MoveBody(Rigidbody2D& b, Vector2 delta) {
     if (HasConstraint(b.constraints_, RigidbodyConstraints2D::FreezePositionX)) delta.x = 0;
     if (HasConstraint(b.constraints_, RigidbodyConstraints2D::FreezePositionY)) delta.y = 0;
     if (delta.x == 0 && delta.y == 0) return;
-    Vector3 p = b.transform().position();
-    b.transform().SetPosition({p.x + delta.x, p.y + delta.y, p.z});
+    Vector3 p = TransformOf(b).position();
+    TransformOf(b).SetPosition({p.x + delta.x, p.y + delta.y, p.z});
 }
 
 void PhysicsWorld::Resolve() {
@@ -755,15 +833,16 @@ void PhysicsWorld::Diff() {
 void PhysicsWorld::LinkContacts() {
     // Each collider's contacts in pair order: built from the last pair back.
     if (++contactSerial_ == 0) contactSerial_ = 1;
+    const uint32_t serial = contactSerial_;
+    const auto link = [serial](Collider2D* c, int32_t& next, int32_t index) {
+        next = c->contactSerial_ == serial ? c->contacts_ : -1;
+        c->contacts_ = index;
+        c->contactSerial_ = serial;
+    };
     for (size_t k = touching_.size(); k-- > 0;) {
         Pair& p = touching_[k];
-        const auto index = static_cast<int32_t>(k);
-        for (Collider2D* c : {p.a, p.b}) {
-            int32_t& next = c == p.a ? p.nextA : p.nextB;
-            next = c->contactSerial_ == contactSerial_ ? c->contacts_ : -1;
-            c->contacts_ = index;
-            c->contactSerial_ = contactSerial_;
-        }
+        link(p.a, p.nextA, static_cast<int32_t>(k));
+        link(p.b, p.nextB, static_cast<int32_t>(k));
     }
 }
 
@@ -775,9 +854,12 @@ Component::ContactHook PhysicsWorld::HookOf(const Event& e) {
 }
 
 bool PhysicsWorld::MayHear(const Collider2D& c, Component::ContactHook hook) const {
-    if (c.gameObject().MayHear(hook)) return true;
+    return c.gameObject().MayHear(hook) || MayHearAbove(c, hook);
+}
+
+bool PhysicsWorld::MayHearAbove(const Collider2D& c, Component::ContactHook hook) const {
     // The body's object is the collider's own or a parent: none of those may hear, no body lookup.
-    const Transform* t = c.transform().parent();
+    const Transform* t = TransformOf(c).parent();
     while (t && !t->gameObject().MayHear(hook)) t = t->parent();
     if (!t) return false;
     Rigidbody2D* body = BodyOf(c);
@@ -787,14 +869,13 @@ bool PhysicsWorld::MayHear(const Collider2D& c, Component::ContactHook hook) con
 bool PhysicsWorld::MayHear(const Event& e, const Sides& sides) const {
     // Delivery stops at once when either side is gone, and calls nothing
     // when no side may hear the hook (most exits: skill objects switched off).
-    const Collider2D* a = sides.a.Get();
-    const Collider2D* b = sides.b.Get();
-    if (!a || !b) return false;
+    if (!Alive(sides.a) || !Alive(sides.b)) return false;
     const Component::ContactHook hook = HookOf(e);
-    return MayHear(*a, hook) || MayHear(*b, hook);
+    return MayHear(*sides.a, hook) || MayHear(*sides.b, hook);
 }
 
 void PhysicsWorld::Dispatch() {
+    const DeliveryScope scope(freed_);  // exits hold their sides by pointer
     for (size_t i = 0; i < events_.size(); ++i) {
         const Event& e = events_[i];
         if (e.type == EventType::Exit) {
@@ -803,22 +884,20 @@ void PhysicsWorld::Dispatch() {
             Deliver(e, sides.data, sides.a, sides.b);
         } else {
             Pair& p = touching_[static_cast<size_t>(e.pair)];
-            if (p.ended) continue;  // ended by an earlier callback
+            if (p.ended) continue;  // ended by an earlier callback (a side freed ends it too)
             if (e.type == EventType::Enter) p.announced = true;
             // An event no component of either side overrides the hook of
             // would call only empty hooks: it is not delivered at all.
             const Component::ContactHook hook = HookOf(e);
             if (!MayHear(*p.a, hook) && !MayHear(*p.b, hook)) continue;
-            const Weak<Collider2D> a = p.a, b = p.b;
             const ContactData data = p.data;
-            Deliver(e, data, a, b);
+            Deliver(e, data, p.a, p.b);
         }
         DrainPending();
     }
 }
 
-void PhysicsWorld::Deliver(const Event& e, const ContactData& data, const Weak<Collider2D>& a,
-                           const Weak<Collider2D>& b) {
+void PhysicsWorld::Deliver(const Event& e, const ContactData& data, Collider2D* a, Collider2D* b) {
     bool was = delivering_;
     delivering_ = true;
     DeliverToSide(e, data, a, b, true);
@@ -826,13 +905,12 @@ void PhysicsWorld::Deliver(const Event& e, const ContactData& data, const Weak<C
     delivering_ = was;
 }
 
-void PhysicsWorld::DeliverToSide(const Event& e, const ContactData& data, const Weak<Collider2D>& ownRef,
-                                 const Weak<Collider2D>& otherRef, bool sideA) {
-    Collider2D* own = ownRef.Get();
-    if (!own || !otherRef) return;
+void PhysicsWorld::DeliverToSide(const Event& e, const ContactData& data, Collider2D* own, Collider2D* other,
+                                 bool sideA) {
+    if (!Alive(own) || !Alive(other)) return;
     Rigidbody2D* ownBody = BodyOf(*own);
     // The collider's own object lives as long as the collider (looked at
-    // through ownRef before every call); a body's other object needs a handle.
+    // before every call); a body's other object needs a handle.
     Weak<GameObject> bodyObject;
     if (ownBody && &ownBody->gameObject() != &own->gameObject()) bodyObject = &ownBody->gameObject();
     // Components whose class keeps the empty hook are passed over (calling
@@ -843,10 +921,8 @@ void PhysicsWorld::DeliverToSide(const Event& e, const ContactData& data, const 
     for (int target = 0; target < (bodyObject ? 2 : 1); ++target) {
         for (size_t i = 0;; ++i) {
             // Every call may have switched or destroyed anything.
-            Collider2D* mine = ownRef.Get();
-            Collider2D* other = otherRef.Get();
-            if (!mine || !other) return;
-            GameObject* go = target == 0 ? &mine->gameObject() : bodyObject.Get();
+            if (!Alive(own) || !Alive(other)) return;
+            GameObject* go = target == 0 ? &own->gameObject() : bodyObject.Get();
             if (!go || !go->MayHear(hook)) break;
             const auto& components = go->components();
             while (i < components.size() && !components[i]->HasContactHook(hook)) ++i;
@@ -864,8 +940,8 @@ void PhysicsWorld::DeliverToSide(const Event& e, const ContactData& data, const 
                 Collision2D col;
                 col.collider = other;
                 col.rigidbody = BodyOf(*other);
-                col.ownCollider = mine;
-                col.ownRigidbody = BodyOf(*mine);
+                col.ownCollider = own;
+                col.ownRigidbody = BodyOf(*own);
                 col.contactPoint = data.point;
                 col.normal = sideA ? -data.normal : data.normal;
                 col.relativeVelocity = sideA ? data.relative : -data.relative;

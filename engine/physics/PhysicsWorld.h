@@ -161,6 +161,10 @@ public:
     }
     // The enabled body on the collider's object or its nearest parent.
     Rigidbody2D* FindBody(const Collider2D& c) const { return FindBody(c, nullptr); }
+    // Called as any collider is freed: while contacts are being delivered
+    // (any world of this thread), it is noted so that no side held by
+    // pointer is called after it is gone.
+    static void NoteFreed(const Collider2D* c);
 
 private:
     Rigidbody2D* BodyOf(const Collider2D& c) const;  // FindBody through the collider's remembered slot
@@ -186,14 +190,17 @@ private:
     };
     // Plain data, hundreds a step: an enter or a stay reads its pair, an
     // exit its Sides (the two sides, which callbacks may destroy, and the
-    // contact as it was).
+    // contact as it was). A side is held by pointer, not handle: while
+    // contacts are delivered, every collider freed is noted (NoteFreed),
+    // and a side noted is gone (see Alive).
     struct Event {
         int32_t pair = -1;  // enter and stay: the pair in touching_; exit: its Sides
         Kind kind = Kind::Trigger;
         EventType type = EventType::Enter;
     };
     struct Sides {
-        Weak<Collider2D> a, b;
+        Collider2D* a;
+        Collider2D* b;
         ContactData data;
     };
     struct Box {  // an active collider's box of this step, with what pair tests read
@@ -233,12 +240,12 @@ private:
     void Diff();
     void LinkContacts();
     void Dispatch();
-    void Deliver(const Event& e, const ContactData& data, const Weak<Collider2D>& a, const Weak<Collider2D>& b);
-    void DeliverToSide(const Event& e, const ContactData& data, const Weak<Collider2D>& ownRef,
-                       const Weak<Collider2D>& otherRef, bool sideA);
+    void Deliver(const Event& e, const ContactData& data, Collider2D* a, Collider2D* b);
+    void DeliverToSide(const Event& e, const ContactData& data, Collider2D* own, Collider2D* other, bool sideA);
     static Component::ContactHook HookOf(const Event& e);
     // Whether a component of the collider's object, or of its body's, may override `hook`.
     bool MayHear(const Collider2D& c, Component::ContactHook hook) const;
+    bool MayHearAbove(const Collider2D& c, Component::ContactHook hook) const;  // the same, of its parents' objects
     // Whether delivering exit `e` to `sides` could call anything.
     bool MayHear(const Event& e, const Sides& sides) const;
     void DrainPending();
@@ -283,7 +290,17 @@ private:
     std::vector<BodySlot> bodySlots_;     // open addressing by object; size a power of two
     size_t bodySlotsUsed_ = 0;            // taken or once taken
     std::vector<Box> boxes_;              // this step's, by group, each group by minX
-    std::vector<Box> boxMerge_;           // sorting a group's boxes
+    std::vector<Box> boxMerge_;           // a group's boxes in their new order
+    struct SortKey {
+        float minX;
+        uint32_t box;  // in boxes_
+    };
+    std::vector<SortKey> sortKeys_, sortMerge_;  // sorting a group's boxes
+    // colliders_ up to here were laid out at the last step (those that
+    // joined since follow); groupSettled_: how many of each group's boxes
+    // come from them (they come first, nearly in order).
+    size_t settled_ = 0;
+    int groupSettled_[kGroups] = {};
     std::vector<WorldShape> shapes_;      // this step's shapes of the boxes
     struct SweepBox {  // a box in the step's sweep, all groups by minX
         float minX, maxX, minY, maxY;
@@ -345,6 +362,7 @@ private:
     std::vector<Event> pending_;       // exits of removed colliders, not yet delivered
     std::vector<Sides> pendingSides_;  // of the exits in pending_
     bool delivering_ = false;
+    std::vector<const Collider2D*> freed_;  // colliders freed while this world delivers (see NoteFreed)
     Stats stats_;
 };
 

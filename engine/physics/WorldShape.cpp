@@ -12,8 +12,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kCoreTouch = 1e-6f;  // GJK distance below this: the cores overlap
-
 b2Vec2 B(Vector2 v) { return {v.x, v.y}; }
 Vector2 V(b2Vec2 v) { return {v.x, v.y}; }
 
@@ -121,26 +119,13 @@ WorldShape WorldShape::Capsule(const ShapeFrame& f, Vector2 offset, Vector2 size
     return s;
 }
 
-b2AABB WorldShape::Aabb() const {
-    b2AABB box;
-    box.lowerBound = box.upperBound = v_[0];
-    for (int i = 1; i < count_; ++i) {
-        box.lowerBound = b2Min(box.lowerBound, v_[i]);
-        box.upperBound = b2Max(box.upperBound, v_[i]);
-    }
-    b2Vec2 r{radius_, radius_};
-    box.lowerBound -= r;
-    box.upperBound += r;
-    return box;
-}
-
 Vector2 WorldShape::Center() const {
     b2Vec2 sum{0, 0};
     for (int i = 0; i < count_; ++i) sum += v_[i];
     return V(sum) / static_cast<float>(count_);
 }
 
-bool WorldShape::Touch(const WorldShape& a, const WorldShape& b, float margin, Contact& out) {
+bool WorldShape::TouchCores(const WorldShape& a, const WorldShape& b, float margin, Contact& out) {
     b2DistanceOutput d;
     if (a.count_ == 1 && b.count_ == 1) {
         // Two circles: the distance of the centres, as b2Distance gives it.

@@ -36,11 +36,40 @@ public:
     int count() const { return count_; }
     float radius() const { return radius_; }
     const b2Vec2* vertices() const { return v_; }
-    b2AABB Aabb() const;
+    b2AABB Aabb() const {
+        b2AABB box;
+        box.lowerBound = box.upperBound = v_[0];
+        for (int i = 1; i < count_; ++i) {
+            box.lowerBound = b2Min(box.lowerBound, v_[i]);
+            box.upperBound = b2Max(box.upperBound, v_[i]);
+        }
+        const b2Vec2 r{radius_, radius_};
+        box.lowerBound -= r;
+        box.upperBound += r;
+        return box;
+    }
     Vector2 Center() const;
 
     // Fills `out` and returns true when the separation is below `margin`.
-    static bool Touch(const WorldShape& a, const WorldShape& b, float margin, Contact& out);
+    // Two circles apart (most pairs of a busy fight) are measured here,
+    // inline; the rest, and circles whose centres meet, out of line.
+    static bool Touch(const WorldShape& a, const WorldShape& b, float margin, Contact& out) {
+        if (a.count_ != 1 || b.count_ != 1) return TouchCores(a, b, margin, out);
+        const b2Vec2 pa = a.v_[0], pb = b.v_[0];
+        const float distance = b2Distance(pa, pb);
+        if (!(distance > kCoreTouch)) return TouchCores(a, b, margin, out);
+        const float separation = distance - (a.radius_ + b.radius_);
+        if (separation >= margin) return false;
+        b2Vec2 n = pb - pa;
+        n *= 1.0f / distance;
+        const b2Vec2 surfaceA = pa + a.radius_ * n;
+        const b2Vec2 surfaceB = pb - b.radius_ * n;
+        const b2Vec2 mid = 0.5f * (surfaceA + surfaceB);
+        out.separation = separation;
+        out.normal = {n.x, n.y};
+        out.point = {mid.x, mid.y};
+        return true;
+    }
     // Distance from a point to the surface; 0 inside.
     float DistanceTo(Vector2 p) const;
     // First crossing of the segment p1 -> p2 entering the shape, as a fraction
@@ -48,6 +77,9 @@ public:
     bool RayCast(Vector2 p1, Vector2 p2, float& fraction, Vector2& normal) const;
 
 private:
+    static constexpr float kCoreTouch = 1e-6f;  // GJK distance below this: the cores overlap
+    static bool TouchCores(const WorldShape& a, const WorldShape& b, float margin, Contact& out);
+
     b2Vec2 v_[4]{};
     int count_ = 1;
     float radius_ = 0;

@@ -34,7 +34,7 @@ void AtkBoxPlayer::LateUpdate() {
     if (newState) landed_ = false;  // a new swing
     const bool active = comboState_ && !own->isDead && !landed_;
     if (active && box_->enabled() && newState) box_->SetEnabled(false);  // a new hit: a new contact
-    box_->SetEnabled(active);
+    if (box_->enabled() != active) box_->SetEnabled(active);  // most frames: no change, no call
 }
 
 void AtkBoxPlayer::OnTriggerEnter2D(engine::Collider2D& other) {

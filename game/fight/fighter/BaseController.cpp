@@ -39,6 +39,12 @@ constexpr float kTransformPushRange = 5.5f;
 constexpr float kTransformFreeze = 2.3f;
 }  // namespace
 
+// Private, used only in this file: defined before its first use so it inlines.
+inline const BaseController::ParamIdTable& BaseController::ParamIds() const {
+    if (paramIdsOf_ != animator->controller()) FindParamIds();
+    return paramIds_;
+}
+
 BaseController::BaseController() = default;
 BaseController::~BaseController() = default;
 
@@ -145,18 +151,17 @@ void BaseController::ZeroVelocity() {
 
 void BaseController::MoveAnim(float h, float v, bool isForward) {
     if (!animator) return;
-    // Every frame of a moving fighter: the animator's inline id calls, no SetFloat hop.
-    animator->SetFloat(ParamId(FighterParam::Horizontal), std::fabs(h));
-    animator->SetFloat(ParamId(FighterParam::Verticle), std::fabs(v));
-    animator->SetBool(ParamId(FighterParam::MoveForward), isForward);
+    // Every frame of each fighter: one controller test for the three ids, then
+    // the animator's inline id calls.
+    const auto& ids = ParamIds();
+    animator->SetFloat(ids[static_cast<size_t>(FighterParam::Horizontal)], std::fabs(h));
+    animator->SetFloat(ids[static_cast<size_t>(FighterParam::Verticle)], std::fabs(v));
+    animator->SetBool(ids[static_cast<size_t>(FighterParam::MoveForward)], isForward);
 }
 
-engine::AnimatorParameterId BaseController::ParamId(FighterParam p) const {
-    if (paramIdsOf_ != animator->controller()) {
-        paramIdsOf_ = animator->controller();
-        for (size_t i = 0; i < paramIds_.size(); ++i) paramIds_[i] = animator->ParameterId(kFighterParamNames[i]);
-    }
-    return paramIds_[static_cast<size_t>(p)];
+void BaseController::FindParamIds() const {
+    paramIdsOf_ = animator->controller();
+    for (size_t i = 0; i < paramIds_.size(); ++i) paramIds_[i] = animator->ParameterId(kFighterParamNames[i]);
 }
 
 void BaseController::SetInt(const std::string& name, int value) {
@@ -264,7 +269,6 @@ void BaseController::OnUpdate() {
     float x = pos.x;
     float y = pos.y;
     const bool frozen = isFreezeeControll;
-    const float clock = Time::time();
 
     // 1-4. Bounds. A frozen fighter bounces off a bound: only a velocity
     // pointing out of the arena is reflected, so it never jitters there.
@@ -359,7 +363,7 @@ void BaseController::OnUpdate() {
 
     // 12. Body turn.
     if (!frozen) {
-        float aim = std::atan2(savePosTarget.y - y, savePosTarget.x - x) * kRad2Deg;
+        const float clock = Time::time();  // read here: most frames of a fight have a frozen fighter
         if (y < g.bottomBound + 0.5f) {
             SetBool(FighterParam::IdleGround, y <= g.bottomBound && horizontal == 0);
             startTimeRotateMove = clock;
@@ -370,6 +374,7 @@ void BaseController::OnUpdate() {
         } else {
             if (verticle != 0 || horizontal != 0) SetBool(FighterParam::IdleGround, false);
             startTimeRotateIdle = clock;
+            const float aim = std::atan2(savePosTarget.y - y, savePosTarget.x - x) * kRad2Deg;
             tr.SetRotation(Nlerp(tr.rotation(), Quaternion::AngleAxisZ(aim), (clock - startTimeRotateMove) * g.speedRotate));
         }
     }

@@ -258,10 +258,15 @@ protected:
     bool holdsTransformScale_ = false;  // the transformation's time stop is this fighter's
 
 private:
-    // The parameter's id on the animator's controller, found again when it changes.
-    engine::AnimatorParameterId ParamId(FighterParam p) const;
+    // The parameters' ids on the animator's controller (an animator is
+    // there), found again when the controller changes. Inline: every frame
+    // sets and reads several.
+    using ParamIdTable = std::array<engine::AnimatorParameterId, kFighterParamNames.size()>;
+    const ParamIdTable& ParamIds() const;
+    engine::AnimatorParameterId ParamId(FighterParam p) const { return ParamIds()[static_cast<size_t>(p)]; }
+    void FindParamIds() const;
     mutable const engine::AnimatorController* paramIdsOf_ = nullptr;
-    mutable std::array<engine::AnimatorParameterId, kFighterParamNames.size()> paramIds_{};
+    mutable ParamIdTable paramIds_{};
     // Quaternion::Euler of rotationLeft / rotationRight, made again when the
     // angles change: a grounded fighter turns toward one of them every frame.
     struct Upright {

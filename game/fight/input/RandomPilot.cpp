@@ -10,7 +10,12 @@ constexpr float kTwoPi = 6.28318530718f;
 }
 
 RandomPilot::RandomPilot(uint64_t seed) : state_(seed ^ 0x9E3779B97F4A7C15ull) {
-    for (size_t i = 0; i < Buttons.size(); ++i) ids_[i] = engine::Input::Button(Buttons[i]);
+    for (size_t i = 0; i < Buttons.size(); ++i) {
+        ids_[i] = engine::Input::Button(Buttons[i]);
+        // Unit() < chance compares k / 2^24 (exact in a float) with the chance, so
+        // it is k < chance * 2^24 (exact in a double), k < its ceiling for a whole k.
+        pressBelow_[i] = static_cast<uint64_t>(std::ceil(static_cast<double>(Plans()[i].pressChance) * (1u << 24)));
+    }
 }
 
 const std::array<RandomPilot::ButtonPlan, 8>& RandomPilot::Plans() {
@@ -61,7 +66,7 @@ void RandomPilot::Update(int64_t frame) {
     for (size_t i = 0; i < Buttons.size(); ++i) {
         if (holdLeft_[i] > 0) {
             --holdLeft_[i];
-        } else if (Unit() < plans[i].pressChance) {
+        } else if ((Next() >> 40) < pressBelow_[i]) {  // Unit() < pressChance, without the float
             holdLeft_[i] = Between(plans[i].minHold, plans[i].maxHold);
         }
     }

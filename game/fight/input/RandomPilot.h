@@ -48,4 +48,5 @@ private:
     int stickFramesLeft_ = 0;
     std::array<int, 8> holdLeft_{};  // frames still held; 0 released
     std::array<engine::Input::ButtonId, 8> ids_{};  // of Buttons
+    std::array<uint64_t, 8> pressBelow_{};  // a draw's top 24 bits below this press (see the constructor)
 };

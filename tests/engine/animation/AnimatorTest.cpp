@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,17 @@ struct LogBehaviour : StateMachineBehaviour {
     void OnStateEnter(Animator&, const AnimatorStateInfo& s) override { g_log.push_back("enter:" + std::string(s.name)); }
     void OnStateUpdate(Animator&, const AnimatorStateInfo& s) override { g_log.push_back("update:" + std::string(s.name)); }
     void OnStateExit(Animator&, const AnimatorStateInfo& s) override { g_log.push_back("exit:" + std::string(s.name)); }
+};
+
+// Logs what each per-frame callback is told of its state.
+struct InfoLogBehaviour : StateMachineBehaviour {
+    void OnStateUpdate(Animator&, const AnimatorStateInfo& s) override {
+        char line[96];
+        std::snprintf(line, sizeof line, "%s/%s/%d/%.2f/%.1f/%s/%.2f", std::string(s.name).c_str(),
+                      std::string(s.clipName).c_str(), s.stateIndex, s.length, s.speed, s.loop ? "loop" : "once",
+                      s.normalizedTime);
+        g_log.push_back(line);
+    }
 };
 
 // Sets an int parameter on entry, the way a hit state marks itself.
@@ -63,6 +75,7 @@ protected:
         StateBehaviourRegistry::Register<LogBehaviour>("Log");
         StateBehaviourRegistry::Register<SetOnEnter>("SetOnEnter");
         StateBehaviourRegistry::Register<FieldsBehaviour>("Fields");
+        StateBehaviourRegistry::Register<InfoLogBehaviour>("InfoLog");
         AnimationEvents::Register<EventSink>("Hit", &EventSink::Hit);
         AnimationEvents::Register<EventSink>("Step", &EventSink::Step);
         AnimationEvents::Register<EventSink>("EnterSkill2", &EventSink::EnterSkill2);
@@ -398,6 +411,27 @@ TEST_F(AnimatorTest, NonLoopingClipFiresItsEndEventOnceAndExitTimeFollowsTheNorm
     EXPECT_EQ(sink->calls.size(), 1u);
     rt.Step(0.25f);
     EXPECT_EQ(a->currentStateName(), "Idle");
+}
+
+TEST_F(AnimatorTest, PerFrameCallbacksAreToldTheirStateAndItsTimeBeforeTheAdvance) {
+    Animator* a = Make(R"({
+      "parameters": [{"name": "Go", "type": "bool"}],
+      "clips": {"c": {"length": 0.5, "loop": true}},
+      "states": [
+        {"name": "Charge", "clip": "c", "speed": 2, "behaviours": ["InfoLog"],
+         "transitions": [{"to": "Rest", "conditions": [{"param": "Go", "op": "True"}]}]},
+        {"name": "Rest", "behaviours": ["InfoLog"], "terminal": true}
+      ]})");
+    for (int i = 0; i < 3; ++i) rt.Step(0.1f);  // 0.2 s of the clip a frame
+    a->SetBool("Go", true);
+    rt.Step(0.1f);
+    rt.Step(0.1f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Charge/c/0/0.50/2.0/loop/0.00", "Charge/c/0/0.50/2.0/loop/0.40",
+                                               "Charge/c/0/0.50/2.0/loop/0.80", "Rest//1/1.00/1.0/once/0.00",
+                                               "Rest//1/1.00/1.0/once/0.10"}));
+    const AnimatorStateInfo now = a->GetCurrentStateInfo();
+    EXPECT_EQ(now.name, "Rest");
+    EXPECT_NEAR(now.normalizedTime, 0.2f, 1e-6f);
 }
 
 TEST_F(AnimatorTest, SwitchedOffMachineKeepsStateParametersAndTimeAndTakesNoTransition) {

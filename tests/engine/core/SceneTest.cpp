@@ -9,6 +9,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Templates.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 using namespace engine;
 
 namespace {
@@ -171,4 +175,59 @@ TEST_F(SceneTest, FindByNameAndPathSkipsInactive) {
     b->SetActive(false);
     EXPECT_EQ(GameObject::Find("Canvas/Panel/Button"), nullptr);
     EXPECT_EQ(a->transform().Find("Panel/Button")->gameObject().name(), "Button");
+}
+
+
+namespace {
+struct Logged : Component {
+    static inline std::vector<std::string>* log = nullptr;
+    std::string id;
+    GameObject* destroysToo = nullptr;  // destroyed from this one's OnDestroy
+    explicit Logged(std::string i) : id(std::move(i)) {}
+    void OnDisable() override { log->push_back(id + ".OnDisable"); }
+    void OnDestroy() override {
+        log->push_back(id + ".OnDestroy");
+        if (destroysToo) Destroy(destroysToo);
+    }
+};
+}  // namespace
+
+TEST(RuntimeTeardown, LeavingTheMemoryRunsTheSameCallbacksInTheSameOrderAndClearsWeakSlots) {
+    const auto teardown = [](bool leaveMemory, bool& weakCleared) {
+        std::vector<std::string> log;
+        Logged::log = &log;
+        Weak<Logged> slot;
+        {
+#if defined(__SANITIZE_ADDRESS__)
+            __lsan::ScopedDisabler leftOnPurpose;  // what the teardown leaves is not a leak
+#endif
+            Runtime rt;
+            if (leaveMemory) rt.LeaveMemoryAtTeardown();
+            GameObject* root = GameObject::Create("root");
+            root->AddComponent<Logged>("root");
+            GameObject* child = GameObject::Create("child", &root->transform());
+            child->AddComponent<Logged>("child.a");
+            child->AddComponent<Logged>("child.b");
+            GameObject* kept = GameObject::Create("kept");
+            DontDestroyOnLoad(kept);
+            slot = kept->AddComponent<Logged>("kept");
+            GameObject* other = GameObject::Create("other");
+            other->AddComponent<Logged>("other");
+            root->GetComponent<Logged>()->destroysToo = other;
+            rt.Step();
+        }
+        weakCleared = slot.Get() == nullptr;
+        Logged::log = nullptr;
+        return log;
+    };
+    bool freedCleared = false, leftCleared = false;
+    const auto freed = teardown(false, freedCleared);
+    const auto left = teardown(true, leftCleared);
+    EXPECT_EQ(freed, (std::vector<std::string>{"root.OnDisable", "child.a.OnDisable", "child.b.OnDisable",
+                                               "root.OnDestroy", "child.a.OnDestroy", "child.b.OnDestroy",
+                                               "other.OnDisable", "other.OnDestroy", "kept.OnDisable",
+                                               "kept.OnDestroy"}));
+    EXPECT_EQ(left, freed);
+    EXPECT_TRUE(freedCleared);
+    EXPECT_TRUE(leftCleared);
 }
