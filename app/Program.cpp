@@ -1,6 +1,8 @@
 #include "Program.h"
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -127,8 +129,11 @@ bool CheckAssets(std::string& error) {
     }
     for (const auto [relative, documentRead, readAhead] : kRequiredAssets) {
         const fs::path path = root / relative;
-        std::ifstream in(path, std::ios::binary);
-        if (fs::is_directory(path, ec) || !in) {
+        // Readable when it opens for reading (a descriptor, not a stream:
+        // the files are read below by their readers).
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) ::close(fd);
+        if (fs::is_directory(path, ec) || fd < 0) {
             error = "cannot read the asset '" + path.string() + "'";
             return false;
         }
@@ -144,6 +149,7 @@ bool CheckAssets(std::string& error) {
         }
         // Comments, which the game's reader does not take, are still allowed here.
         if (!IsJsonAsset(path, documentRead)) {
+            std::ifstream in(path, std::ios::binary);
             std::stringstream text;
             text << in.rdbuf();
             if (!nlohmann::json::accept(text.str(), /*ignore_comments=*/true)) {

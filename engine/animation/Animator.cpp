@@ -64,6 +64,7 @@ void Animator::Build() {
     eventCursor_ = 0;
     anyStateSettled_ = false;
     stateSettled_ = false;
+    NoteValuesChanged();
     if (!controller_) return;
     for (const auto& p : controller_->parameters) {
         Value v;
@@ -352,6 +353,7 @@ bool Animator::Enter(int state, float normalizedStart, bool exitCurrent, std::sh
         while (eventCursor_ < st.clip->events.size() && st.clip->events[eventCursor_].time < local) ++eventCursor_;
     }
     enteredStamp_[state] = updateStamp_;
+    if (!controller_->states[state].resetIndices.empty()) NoteValuesChanged();
     for (int r : controller_->states[state].resetIndices) {
         if (r < 0) continue;
         const AnimatorParameter& p = controller_->parameters[r];

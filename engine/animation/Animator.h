@@ -95,6 +95,12 @@ public:
         return Fits(id, kBoolBits) ? values_[id.index].b : GetBoolChecked(id);
     }
 
+    // Moves on every change of a parameter's value (a set, a reset on entering
+    // a state, a new controller), to a number no animator of this thread had
+    // before: a caller that wrote values and kept this can tell nothing
+    // changed them since.
+    uint64_t valuesVersion() const { return valuesVersion_; }
+
     // Enters `state` at the next update (the current state's exit callbacks
     // run first, also when it is the same state). False for an unknown state.
     bool Play(std::string_view state, float normalizedTime = 0);
@@ -180,6 +186,7 @@ private:
         if (!(slot == value)) {
             if (kinds_[static_cast<size_t>(index)] & kReadByAnyState) anyStateSettled_ = false;
             changedParameters_ |= AnimatorController::ParameterBit(index);
+            NoteValuesChanged();
         }
         slot = value;
     }
@@ -199,6 +206,10 @@ private:
     }
     bool Running() const;
     void Unregister();
+
+    void NoteValuesChanged() { valuesVersion_ = ++versionSource_; }
+    static inline thread_local uint64_t versionSource_ = 0;
+    uint64_t valuesVersion_ = 0;
 
     std::shared_ptr<const AnimatorController> controller_;
     std::shared_ptr<const ClipSet> clips_;

@@ -40,6 +40,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     for (Transform* a = parent_; a && watchers_; a = a->parent_) a->watchers_ += watchers_;
     Wrote();
     if (parent_) {
+        // Room for four children at the first: spares a parent the first regrowths.
+        if (parent_->children_.capacity() == 0) parent_->children_.reserve(4);
         parent_->children_.push_back(this);
         gameObject_->MoveToScene(parent_->gameObject_->scene_);
     }

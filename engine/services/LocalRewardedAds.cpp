@@ -103,6 +103,7 @@ void LocalRewardedAds::Show() {
 
 void LocalRewardedAds::Tick() {
     ++frame_;
+    if (pending_.empty()) return;  // most frames: no ad pending, nothing to sort or run
     std::vector<Pending> due;
     auto split = std::stable_partition(pending_.begin(), pending_.end(),
                                        [this](const Pending& p) { return p.due > frame_; });

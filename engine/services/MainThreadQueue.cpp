@@ -12,7 +12,7 @@ void MainThreadQueue::Post(std::function<void()> callback) {
     posted_.store(true, std::memory_order_release);
 }
 
-std::size_t MainThreadQueue::Drain() {
+std::size_t MainThreadQueue::DrainPosted() {
     if (draining_) {  // drained from inside a callback: a batch of its own
         std::vector<std::function<void()>> nested;
         return RunBatch(nested);

@@ -17,10 +17,12 @@ public:
     // Main thread only. Runs the callbacks posted before the call; ones posted while
     // draining wait for the next drain. Returns how many ran. If a callback throws,
     // the ones after it stay queued and the exception propagates.
-    std::size_t Drain();
+    // Inline: most frames nothing was posted, and that costs one atomic load.
+    std::size_t Drain() { return posted_.load(std::memory_order_acquire) ? DrainPosted() : 0; }
     std::size_t Pending() const;
 
 private:
+    std::size_t DrainPosted();
     std::size_t RunBatch(std::vector<std::function<void()>>& batch);
 
     mutable std::mutex mutex_;

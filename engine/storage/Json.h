@@ -221,14 +221,17 @@ void JsonRead(const Json& object, const char* name, T& value) {
 // last one found sits. Files usually list members in the order they are
 // read, so the name is compared there first, and looked up only when it is
 // not there: reading a record stays linear in its members. (Names are unique
-// in an object, so this finds what JsonRead finds.)
+// in an object, so this finds what JsonRead finds.) The name comes as a view
+// of its literal: a compare with a member of another length stops at the
+// lengths, with no strlen.
 template <class T>
-void JsonReadNext(const Json& object, std::size_t& next, const char* name, T& value) {
+void JsonReadNext(const Json& object, std::size_t& next, std::string_view name, T& value) {
     // The members as the plain list under the object (indexed by place).
     const auto& members = static_cast<const Json::object_t::Container&>(object.get_ref<const Json::object_t&>());
     std::size_t at = next;
-    if (at >= members.size() || members[at].first != name) {
-        auto it = std::find_if(members.begin(), members.end(), [name](const auto& m) { return m.first == name; });
+    if (at >= members.size() || std::string_view(members[at].first) != name) {
+        auto it = std::find_if(members.begin(), members.end(),
+                               [name](const auto& m) { return std::string_view(m.first) == name; });
         if (it == members.end()) return;
         at = static_cast<std::size_t>(it - members.begin());
     }
@@ -440,7 +443,8 @@ ParseResult<T> FromJsonText(std::string_view text) {
 }  // namespace engine
 
 #define OMBRELUX_JSON_WRITE_MEMBER(member) ::engine::JsonWrite(json, #member, value.member);
-#define OMBRELUX_JSON_READ_MEMBER(member) ::engine::JsonReadNext(json, next, #member, value.member);
+#define OMBRELUX_JSON_READ_MEMBER(member) \
+    ::engine::JsonReadNext(json, next, std::string_view(#member), value.member);
 #define OMBRELUX_JSON_MEMBER_NAME(member) std::string_view(#member),
 #define OMBRELUX_JSON_READ_MEMBER_AT(member) \
     if (at == i++) return ::engine::ReadJsonValue(in, value.member);

@@ -16,8 +16,12 @@ void LocalizedText::SetParameter(const std::string& name, std::string value) {
 }
 
 Text& LocalizedText::text() {
+    if (text_ && textVersion_ == gameObject().componentsVersion()) return *text_;
     auto* t = GetComponent<Text>();
-    return t ? *t : *gameObject().AddComponent<Text>();
+    if (!t) t = gameObject().AddComponent<Text>();
+    text_ = t;
+    textVersion_ = gameObject().componentsVersion();
+    return *t;
 }
 
 void LocalizedText::Refresh() {

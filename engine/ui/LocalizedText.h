@@ -2,6 +2,7 @@
 // A text whose words come from a localisation term: the Text on the same
 // object shows the term in the current language with its parameters, and
 // follows every change of language. An empty term shows nothing.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,11 @@ private:
     std::string term_;
     TermParams params_;
     Localization::Subscription subscription_;
+    // The Text found last, good while the object's components stay as they
+    // were then (a text is refreshed at its term, at its wake and at every
+    // change of language: each a lookup by type otherwise).
+    Text* text_ = nullptr;
+    uint32_t textVersion_ = 0;
 };
 
 }  // namespace engine

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <map>
+#include <functional>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/assets/AssetFolder.h"
 #include "engine/core/Log.h"
@@ -13,9 +14,15 @@
 namespace engine {
 
 namespace {
+// Keys hashed (and found by view): a start adds every fighter's portrait,
+// hundreds of keys that a sorted map compared a dozen times each.
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
 struct Catalog {
     bool loaded = false;
-    std::map<std::string, PictureInfo, std::less<>> entries;
+    std::unordered_map<std::string, PictureInfo, KeyHash, std::equal_to<>> entries;
 };
 Catalog& C() {
     static Catalog catalog;

@@ -151,12 +151,19 @@ void BaseController::ZeroVelocity() {
 
 void BaseController::MoveAnim(float h, float v, bool isForward) {
     if (!animator) return;
-    // Every frame of each fighter: one controller test for the three ids, then
-    // the animator's inline id calls.
+    // Every frame of each fighter, mostly a held one's (0, 0, forward): the
+    // values this wrote last are still the animator's while no value of it
+    // changed since, and writing equal values again changes nothing.
+    MoveAnimWrite& last = moveAnimWrite_;
+    if (animator == last.animator && animator->valuesVersion() == last.version && h == last.h && v == last.v &&
+        isForward == last.forward)
+        return;
+    // One controller test for the three ids, then the animator's inline id calls.
     const auto& ids = ParamIds();
     animator->SetFloat(ids[static_cast<size_t>(FighterParam::Horizontal)], std::fabs(h));
     animator->SetFloat(ids[static_cast<size_t>(FighterParam::Verticle)], std::fabs(v));
     animator->SetBool(ids[static_cast<size_t>(FighterParam::MoveForward)], isForward);
+    last = {animator, animator->valuesVersion(), h, v, isForward};
 }
 
 void BaseController::FindParamIds() const {

@@ -5,6 +5,7 @@
 // PlayerController and NPCController derive from it; fighter classes derive
 // from those two and only override the virtual hooks declared here.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -267,6 +268,14 @@ private:
     void FindParamIds() const;
     mutable const engine::AnimatorController* paramIdsOf_ = nullptr;
     mutable ParamIdTable paramIds_{};
+    // MoveAnim's last write and the animator's values version just after it.
+    struct MoveAnimWrite {
+        const engine::Animator* animator = nullptr;
+        uint64_t version = 0;
+        float h = 0, v = 0;
+        bool forward = false;
+    };
+    MoveAnimWrite moveAnimWrite_;
     // Quaternion::Euler of rotationLeft / rotationRight, made again when the
     // angles change: a grounded fighter turns toward one of them every frame.
     struct Upright {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -361,6 +363,48 @@ TEST_F(AnimatorTest, ParameterIdsReadAndWriteLikeNamesAndIgnoreUnknownOrForeignO
     EXPECT_FLOAT_EQ(a->GetFloat("Speed"), 0.0f);
     EXPECT_FLOAT_EQ(a->GetFloat(speed), 0.0f);
     EXPECT_FLOAT_EQ(a->GetFloat(a->ParameterId("Speed")), 0.0f);
+}
+
+TEST_F(AnimatorTest, TheValuesVersionMovesOnEachChangeOfAValueAndOnNoEqualWrite) {
+    const char* json = R"({
+      "parameters": [{"name": "Speed", "type": "float"}, {"name": "Hit", "type": "int"},
+                     {"name": "Ground", "type": "bool"}, {"name": "Shoot", "type": "trigger"}],
+      "states": [{"name": "Idle", "transitions": [{"to": "Land", "conditions": [{"param": "Shoot", "op": "True"}]}]},
+                 {"name": "Land", "resetOnEntry": ["Hit"], "terminal": true}]})";
+    Animator* a = Make(json);
+    Animator* other = GameObject::Create("other")->AddComponent<Animator>();
+    other->SetController(Load(json));
+    rt.Step();
+    const AnimatorParameterId speed = a->ParameterId("Speed"), hit = a->ParameterId("Hit");
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a new float", [&] { a->SetFloat(speed, 1.5f); }, true},
+        {"the same float again", [&] { a->SetFloat(speed, 1.5f); }, false},
+        {"the same float by name", [&] { a->SetFloat("Speed", 1.5f); }, false},
+        {"a new int by id", [&] { a->SetInteger(hit, 3); }, true},
+        {"a wrong type", [&] { a->SetBool(hit, true); }, false},
+        {"an unknown name", [&] { a->SetBool("Nope", true); }, false},
+        {"another animator's change", [&] { other->SetInteger("Hit", 9); }, false},
+        {"a bool", [&] { a->SetBool("Ground", true); }, true},
+        {"a trigger", [&] { a->SetTrigger("Shoot"); }, true},
+        {"an update that takes a transition", [&] { rt.Step(); }, true},  // its trigger consumed, Hit reset on entry
+        {"an update with no change", [&] { rt.Step(); }, false},
+        {"a new controller", [&] { a->SetController(Load(json)); }, true},
+    };
+    for (const Case& c : cases) {
+        const uint64_t before = a->valuesVersion();
+        c.act();
+        EXPECT_EQ(a->valuesVersion() != before, c.moves) << c.what;
+    }
+    // Versions are not reused: an animator made later never shows one seen before.
+    const uint64_t last = std::max(a->valuesVersion(), other->valuesVersion());
+    Animator* fresh = GameObject::Create("fresh")->AddComponent<Animator>();
+    fresh->SetController(Load(json));
+    EXPECT_GT(fresh->valuesVersion(), last);
 }
 
 TEST_F(AnimatorTest, ClipEventsFireOncePerPassEvenWhenAFrameSkipsThem) {

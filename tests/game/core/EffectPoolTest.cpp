@@ -187,6 +187,28 @@ TEST_F(EffectPoolTest, APoolMemoHandsOutWhatTheNameLookupDoes) {
     EXPECT_EQ(s->GetPooledObject("GokiUltimate"), refilled[1]);
 }
 
+// A memo that cuts an in-use head short grows its own key's pool, also after
+// it was moved to another key (the template is picked by the memo's key).
+TEST_F(EffectPoolTest, APoolMemoGrowsThePoolOfTheKeyItHolds) {
+    ObjectPooling* s = MakePools(2, true);
+    s->CreateObjectPooling(CharacterName::Goki, CharacterName::None);
+    Step(3);
+    PoolRef ref;
+    auto cutShort = [&](const char* key) {
+        for (int i = 0; i < 2; ++i) s->GetPooledObject(key, ref)->SetActive(true);
+        engine::GameObject* again = s->GetPooledObject(key, ref);
+        EXPECT_FALSE(again->activeSelf()) << key;
+        Step(2);
+    };
+    cutShort("GokiUltimate");
+    EXPECT_EQ(PoolSize(s, "GokiUltimate"), 3u);
+    const size_t hits = PoolSize(s, "HitAtkFx");
+    for (size_t i = 2; i < hits; ++i) s->GetPooledObject("HitAtkFx")->SetActive(true);  // all in use below
+    cutShort("HitAtkFx");
+    EXPECT_EQ(PoolSize(s, "HitAtkFx"), hits + 1);
+    EXPECT_EQ(PoolSize(s, "GokiUltimate"), 3u);
+}
+
 // The ring hands out, grows and drops in the order of a queue whose front
 // is rotated to the back on each hand-out, from every starting turn.
 TEST_F(EffectPoolTest, PoolQueueKeepsTheOrderOfARotatingQueue) {
