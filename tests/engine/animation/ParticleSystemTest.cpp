@@ -378,3 +378,30 @@ TEST_F(ParticleSystemTest, AnIdleRealTimeSystemKeepsItsRealTimeClock) {
     rt.Step(0.005f);  // 0.02 s waiting: a step
     EXPECT_EQ(ps->particleCount(), 2);
 }
+
+TEST_F(ParticleSystemTest, AStepRemovesTheDeadAndMovesTheLivingInTheirOrder) {
+    // Which of six particles die in the step ('x'): the living keep their order and all move.
+    const char* const cases[] = {"......", "x.....", "..x...", ".....x", "xx..xx", "x.x.x.", "xxxxxx"};
+    for (const char* pattern : cases) {
+        SCOPED_TRACE(pattern);
+        GameObject* g = GameObject::Create("aura");
+        auto* ps = g->AddComponent<ParticleSystem>();
+        ps->rateOverTime = 0;
+        std::vector<Particle> in(6);
+        for (size_t i = 0; i < in.size(); ++i) {
+            in[i].position = {static_cast<float>(i), 0, 0};
+            in[i].velocity = {static_cast<float>(i + 1), 0, 0};
+            in[i].remainingLifetime = pattern[i] == 'x' ? 0.01f : 10.0f;
+        }
+        ps->SetParticles(in);
+        const float dt = 0.02f;
+        ps->Step(dt, false);
+        std::vector<float> expected;
+        for (size_t i = 0; i < in.size(); ++i)
+            if (pattern[i] != 'x') expected.push_back(in[i].position.x + in[i].velocity.x * dt);
+        std::vector<float> got;
+        for (const Particle& p : ps->particles()) got.push_back(p.position.x);
+        EXPECT_EQ(got, expected);
+        Destroy(g);
+    }
+}
