@@ -40,19 +40,18 @@ struct Runtime::RoutineScheduler {
     std::vector<detail::RoutineTask*> freeList;
     uint64_t nextId = 1;
     int64_t fixedSteps = 0;
-    // Live tasks waiting for a fixed step and for the end of the frame (each
-    // live task's wait is counted once; a finished one counts nothing), so the
-    // walks for those two waits, and the compaction, run only when there is
-    // something to do.
-    int waitingFixed = 0;
-    int waitingEndOfFrame = 0;
+    // Live tasks waiting, by wait kind (each live task's wait is counted once;
+    // a finished one counts nothing), so the walks for a fixed step and for the
+    // end of the frame run only when there is something to do. One add per
+    // change, no tests: the counts of the timed kinds and None are kept but
+    // never read.
+    std::array<int, static_cast<size_t>(detail::WaitKind::EndOfFrame) + 1> waiting{};
     bool finishedSinceCompact = false;
     // The frame walk is skipped while no wait can be over: no predicate wait
     // (its test may change any frame) and the clocks short of the earliest
     // target of each timed kind. Each wait folds its target in when set; the
     // walk starts the minima afresh and folds in each task it leaves waiting.
     // A finished task's target may stay in: that costs one walk, never a miss.
-    int waitingPredicate = 0;
     double earliestFrame = kNever;
     double earliestScaled = kNever;
     double earliestRealtime = kNever;
@@ -61,12 +60,8 @@ struct Runtime::RoutineScheduler {
     bool ownerLost = false;
     static constexpr double kNever = 1e300;
 
-    void Note(detail::WaitKind kind, int delta) {
-        using K = detail::WaitKind;
-        if (kind == K::Fixed) waitingFixed += delta;
-        else if (kind == K::EndOfFrame) waitingEndOfFrame += delta;
-        else if (kind == K::Until || kind == K::While) waitingPredicate += delta;
-    }
+    void Note(detail::WaitKind kind, int delta) { waiting[static_cast<size_t>(kind)] += delta; }
+    int Waiting(detail::WaitKind kind) const { return waiting[static_cast<size_t>(kind)]; }
     void Fold(const detail::RoutineTask* t) {
         using K = detail::WaitKind;
         switch (t->kind) {
@@ -79,17 +74,25 @@ struct Runtime::RoutineScheduler {
     // The same tests as Ready, for all tasks at once: false only when none is ready.
     bool MayBeReady() const {
         const TimeState& tm = rt.time_;
-        return waitingPredicate > 0 || ownerLost || static_cast<double>(tm.frameCount) >= earliestFrame ||
+        return Waiting(detail::WaitKind::Until) > 0 || Waiting(detail::WaitKind::While) > 0 || ownerLost || static_cast<double>(tm.frameCount) >= earliestFrame ||
                tm.time + 1e-6 >= earliestScaled || tm.unscaledTime + 1e-6 >= earliestRealtime;
     }
 
+    // A task from the free list is reset field by field: Finish already left
+    // its handles and owner token empty and its wait at None, so no temporary
+    // task (and no owner-token release) is needed. Start sets the rest.
     detail::RoutineTask* Alloc() {
-        if (!freeList.empty()) {
-            auto* t = freeList.back();
-            freeList.pop_back();
-            *t = detail::RoutineTask{};
-            return t;
-        }
+        if (freeList.empty()) [[unlikely]] return Grow();
+        detail::RoutineTask* t = freeList.back();
+        freeList.pop_back();
+        t->target = 0;
+        t->frame = t->fixedStep = 0;
+        t->pred = nullptr;
+        t->ctx = nullptr;
+        t->running = t->stopped = t->finished = false;
+        return t;
+    }
+    [[gnu::noinline]] detail::RoutineTask* Grow() {
         storage.push_back(std::make_unique<detail::RoutineTask>());
         return storage.back().get();
     }
@@ -120,21 +123,22 @@ struct Runtime::RoutineScheduler {
         t->kind = detail::WaitKind::None;
         Unlink(t);
         if (t->root) {
-            if (t->root.done() && t->root.promise().exception) {
-                try {
-                    std::rethrow_exception(t->root.promise().exception);
-                } catch (const std::exception& e) {
-                    Log::Error("sequence stopped by an error: {}", e.what());
-                    ENGINE_TRACE("sequence_error", {"what", e.what()});
-                } catch (...) {
-                    Log::Error("sequence stopped by an unknown error");
-                    ENGINE_TRACE("sequence_error", {"what", "unknown"});
-                }
-            }
+            if (t->root.done() && t->root.promise().exception) [[unlikely]] ReportError(t->root.promise().exception);
             t->root.destroy();
             t->root = {};
         }
         t->ownerLife.reset();
+    }
+    [[gnu::noinline, gnu::cold]] static void ReportError(const std::exception_ptr& error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            Log::Error("sequence stopped by an error: {}", e.what());
+            ENGINE_TRACE("sequence_error", {"what", e.what()});
+        } catch (...) {
+            Log::Error("sequence stopped by an unknown error");
+            ENGINE_TRACE("sequence_error", {"what", "unknown"});
+        }
     }
 
     void Resume(detail::RoutineTask* t) {
@@ -151,7 +155,7 @@ struct Runtime::RoutineScheduler {
         if (t->root.done() || t->stopped) Finish(t);
     }
 
-    RoutineHandle Start(const Component* owner, Routine r) {
+    RoutineHandle Start(const Component* owner, Routine&& r) {
         if (!r.valid()) return {};
         auto* t = Alloc();
         t->id = nextId++;
@@ -212,13 +216,13 @@ struct Runtime::RoutineScheduler {
     }
     void RunFixed() {
         ++fixedSteps;
-        if (waitingFixed == 0) return;
+        if (Waiting(detail::WaitKind::Fixed) == 0) return;
         RunWhere([this](const detail::RoutineTask* t) {
             return t->kind == detail::WaitKind::Fixed && fixedSteps > t->fixedStep;
         });
     }
     void RunEndOfFrame() {
-        if (waitingEndOfFrame == 0) return;
+        if (Waiting(detail::WaitKind::EndOfFrame) == 0) return;
         RunWhere([](const detail::RoutineTask* t) { return t->kind == detail::WaitKind::EndOfFrame; });
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -277,4 +278,95 @@ TEST_F(RoutineTest, TimedWaitsEachResumeOnTheirDueFrameWhateverOthersWaitFor) {
     using R = std::vector<std::pair<std::string, int64_t>>;
     // At half scale from frame 10 on: 0.1 s of scaled time takes twelve frames.
     EXPECT_EQ(resumed, (R{{"chain frames", 12}, {"real", 16}, {"chain seconds", 18}, {"short", 22}}));
+}
+
+namespace {
+
+// Starts a ticking sequence each time it is switched on, as pooled effects do:
+// switching it off and on stops that sequence and starts a new one, which
+// then resumes after every sequence started before it.
+struct Ticker : Component {
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    std::vector<Ticker*> stopsWhenRun;  // switched off from inside its sequence, once
+    void OnEnable() override { StartCoroutine(Tick()); }
+    Routine Tick() {
+        for (;;) {
+            co_await NextFrame();
+            log->push_back(name);
+            for (Ticker* t : std::exchange(stopsWhenRun, {})) t->gameObject().SetActive(false);
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(RoutineTest, RestartedSequencesResumeInRestartOrderThroughManyCycles) {
+    // A model of the start order checked against the frames' resume order while
+    // sequences are stopped and started again, their storage reused each time.
+    std::vector<Ticker*> tickers;
+    std::vector<std::string> order;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        auto* t = GameObject::Create(name)->AddComponent<Ticker>();
+        t->log = &log;
+        t->name = name;
+        t->gameObject().SetActive(false);
+        tickers.push_back(t);
+    }
+    for (Ticker* t : tickers) {
+        t->gameObject().SetActive(true);
+        order.push_back(t->name);
+    }
+    // Each row: the tickers switched off and on again before a frame, in turn.
+    const std::vector<std::vector<int>> cycles = {
+        {1}, {0, 0}, {4, 2, 1}, {3}, {2, 3, 2}, {0, 1, 2, 3, 4}, {4, 3, 2, 1, 0}, {1, 1, 1}, {}, {2},
+    };
+    for (size_t row = 0; row < cycles.size(); ++row) {
+        for (int i : cycles[row]) {
+            tickers[i]->gameObject().SetActive(false);
+            tickers[i]->gameObject().SetActive(true);
+            std::erase(order, tickers[i]->name);
+            order.push_back(tickers[i]->name);
+        }
+        log.clear();
+        rt.Step();
+        EXPECT_EQ(log, order) << "after cycle row " << row;
+    }
+    EXPECT_EQ(rt.RunningRoutineCount(), tickers.size());
+}
+
+TEST_F(RoutineTest, ASequenceSwitchingOthersOffStopsOnlyThoseNotYetResumed) {
+    // b, when resumed, switches off a (resumed before it this frame) and c (not
+    // yet): c does not run this frame; both, switched on again, run after b.
+    // Then a sequence switching its own object off ends, and the storage it
+    // leaves serves a new sequence that runs on as usual.
+    std::vector<Ticker*> t;
+    for (const char* name : {"a", "b", "c"}) {
+        auto* k = GameObject::Create(name)->AddComponent<Ticker>();
+        k->log = &log;
+        k->name = name;
+        t.push_back(k);
+    }
+    rt.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
+    log.clear();
+    t[1]->stopsWhenRun = {t[0], t[2]};
+    rt.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+    t[2]->gameObject().SetActive(true);
+    t[0]->gameObject().SetActive(true);
+    log.clear();
+    rt.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "c", "a"}));
+    t[1]->stopsWhenRun = {t[1]};
+    log.clear();
+    rt.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "c", "a"}));
+    EXPECT_EQ(rt.RunningRoutineCount(), 2u);
+    t[1]->gameObject().SetActive(true);
+    for (int frame = 0; frame < 3; ++frame) {
+        log.clear();
+        rt.Step();
+        EXPECT_EQ(log, (std::vector<std::string>{"c", "a", "b"})) << "frame " << frame;
+    }
 }
