@@ -143,8 +143,8 @@ private:
         bool loop = false;
         std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
         bool updates = false;  // a behaviour has a per-frame callback (see updateKeptEmpty)
-        // What InfoOf gives but the time, made once by Build: the callbacks of
-        // each update take a copy.
+        // What InfoOf gives but the time, made once by Build: each update
+        // sets its time and the per-frame callbacks read it in place.
         AnimatorStateInfo info;
     };
     struct Retired {

@@ -229,19 +229,17 @@ void ParticleSystem::Step(float dt, bool collide) {
     // the living close up over the dead in the same pass (they keep their order).
     Particle* const first = particles_.data();
     Particle* const end = first + particles_.size();
+    const auto advance = [dt](Particle& q) {  // true while it lives
+        q.remainingLifetime -= dt;
+        q.position += q.velocity * dt;
+        return q.remainingLifetime > 0;
+    };
     Particle* p = first;
-    for (; p != end; ++p) {
-        p->remainingLifetime -= dt;
-        p->position += p->velocity * dt;
-        if (!(p->remainingLifetime > 0)) break;
-    }
+    while (p != end && advance(*p)) ++p;
     if (p != end) {
         Particle* kept = p;
-        for (++p; p != end; ++p) {
-            p->remainingLifetime -= dt;
-            p->position += p->velocity * dt;
-            if (p->remainingLifetime > 0) *kept++ = *p;
-        }
+        for (++p; p != end; ++p)
+            if (advance(*p)) *kept++ = *p;
         particles_.resize(static_cast<size_t>(kept - first));
     }
     if (state_ == State::Playing && emitting_) {

@@ -74,7 +74,8 @@ struct Runtime::RoutineScheduler {
     // The same tests as Ready, for all tasks at once: false only when none is ready.
     bool MayBeReady() const {
         const TimeState& tm = rt.time_;
-        return Waiting(detail::WaitKind::Until) > 0 || Waiting(detail::WaitKind::While) > 0 || ownerLost || static_cast<double>(tm.frameCount) >= earliestFrame ||
+        return Waiting(detail::WaitKind::Until) > 0 || Waiting(detail::WaitKind::While) > 0 || ownerLost ||
+               static_cast<double>(tm.frameCount) >= earliestFrame ||
                tm.time + 1e-6 >= earliestScaled || tm.unscaledTime + 1e-6 >= earliestRealtime;
     }
 

@@ -144,19 +144,7 @@ bool WorldShape::TouchCores(const WorldShape& a, const WorldShape& b, float marg
         b2Distance(&d, &cache, &in);
     }
 
-    float radii = a.radius_ + b.radius_;
-    if (d.distance > kCoreTouch) {
-        float separation = d.distance - radii;
-        if (separation >= margin) return false;
-        b2Vec2 n = (d.pointB - d.pointA);
-        n *= 1.0f / d.distance;
-        b2Vec2 surfaceA = d.pointA + a.radius_ * n;
-        b2Vec2 surfaceB = d.pointB - b.radius_ * n;
-        out.separation = separation;
-        out.normal = V(n);
-        out.point = V(0.5f * (surfaceA + surfaceB));
-        return true;
-    }
+    if (d.distance > kCoreTouch) return Apart(a, b, d.pointA, d.pointB, d.distance, margin, out);
     b2Vec2 n;
     float depth = Penetration(a, b, n);
     if (-depth >= margin) return false;

@@ -68,6 +68,21 @@ public:
         const b2Vec2 pa = a.v_[0], pb = b.v_[0];
         const float distance = b2Distance(pa, pb);
         if (!(distance > kCoreTouch)) return TouchCores(a, b, margin, out);
+        return Apart(a, b, pa, pb, distance, margin, out);
+    }
+    // Distance from a point to the surface; 0 inside.
+    float DistanceTo(Vector2 p) const;
+    // First crossing of the segment p1 -> p2 entering the shape, as a fraction
+    // of the segment. A start inside the shape is not a crossing.
+    bool RayCast(Vector2 p1, Vector2 p2, float& fraction, Vector2& normal) const;
+
+private:
+    static constexpr float kCoreTouch = 1e-6f;  // GJK distance below this: the cores overlap
+    static bool TouchCores(const WorldShape& a, const WorldShape& b, float margin, Contact& out);
+    // The contact of two shapes whose cores are `distance` (> kCoreTouch)
+    // apart at their nearest points pa and pb.
+    static bool Apart(const WorldShape& a, const WorldShape& b, b2Vec2 pa, b2Vec2 pb, float distance, float margin,
+                      Contact& out) {
         const float separation = distance - (a.radius_ + b.radius_);
         if (separation >= margin) return false;
         b2Vec2 n = pb - pa;
@@ -80,15 +95,6 @@ public:
         out.point = {mid.x, mid.y};
         return true;
     }
-    // Distance from a point to the surface; 0 inside.
-    float DistanceTo(Vector2 p) const;
-    // First crossing of the segment p1 -> p2 entering the shape, as a fraction
-    // of the segment. A start inside the shape is not a crossing.
-    bool RayCast(Vector2 p1, Vector2 p2, float& fraction, Vector2& normal) const;
-
-private:
-    static constexpr float kCoreTouch = 1e-6f;  // GJK distance below this: the cores overlap
-    static bool TouchCores(const WorldShape& a, const WorldShape& b, float margin, Contact& out);
 
     b2Vec2 v_[4]{};
     int count_ = 1;
