@@ -111,7 +111,7 @@ private:
 
     template <class F> void ForTree(bool withChildren, F&& fn);
     void Restart();
-    void EmitOne();
+    void EmitMany(int count);  // up to count particles, within maxParticles
     void EmitBursts(float from, float to);
     void Collide();
     void RemoveDead();

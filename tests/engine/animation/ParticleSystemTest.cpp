@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <span>
 #include <string>
@@ -224,6 +225,62 @@ TEST_F(ParticleSystemTest, ParticlesAreReadAndWrittenByCodeInLocalSpace) {
     auto* renderer = g->AddComponent<ParticleSystemRenderer>();
     renderer->lengthScale = 4.5f;
     EXPECT_FLOAT_EQ(renderer->lengthScale, 4.5f);
+}
+
+// A world-space system starts its particles where the emitter is at the
+// step that emits them, moving along its rotation. A system with no room
+// draws nothing for the particles it drops: one asked for more than it
+// holds goes on exactly as one asked only for what it holds.
+TEST_F(ParticleSystemTest, WorldSpaceParticlesStartAtTheEmitterAndDroppedOnesDrawNothing) {
+    GameObject* fighter = GameObject::Create("fighter");
+    fighter->transform().SetPosition({2, 1, 0});
+    fighter->transform().SetRotation(Quaternion::AngleAxisZ(90));
+    const auto make = [&](const char* name, int room, int firstBurst) {
+        GameObject* g = GameObject::Create(name, &fighter->transform());
+        g->transform().SetLocalPosition({1, 0, 0});  // (2, 2) in the world
+        auto* ps = g->AddComponent<ParticleSystem>();
+        ps->simulationSpace = ParticleSystem::SimulationSpace::World;
+        ps->rateOverTime = 0;
+        ps->bursts = {{0, firstBurst}, {0.1f, 2}};
+        ps->maxParticles = room;
+        ps->startSpeedMin = 1;
+        ps->startSpeedMax = 4;
+        ps->startLifetimeMin = 0.03f;
+        ps->startLifetimeMax = 0.05f;
+        ps->spreadAngle = 30;
+        ps->looping = false;
+        ps->duration = 1;
+        return ps;
+    };
+    ParticleSystem* crowded = make("crowded", 2, 5);
+    ParticleSystem* roomy = make("roomy", 10, 2);
+    const auto expectSame = [&] {
+        ASSERT_EQ(crowded->particleCount(), roomy->particleCount());
+        for (int i = 0; i < crowded->particleCount(); ++i) {
+            const Particle& a = crowded->particles()[static_cast<size_t>(i)];
+            const Particle& b = roomy->particles()[static_cast<size_t>(i)];
+            EXPECT_EQ(a.position, b.position) << i;
+            EXPECT_EQ(a.velocity, b.velocity) << i;
+            EXPECT_EQ(a.remainingLifetime, b.remainingLifetime) << i;
+        }
+    };
+    rt.Step(0.02f);
+    ASSERT_EQ(crowded->particleCount(), 2);
+    expectSame();
+    for (const Particle& p : crowded->particles()) {
+        EXPECT_NEAR(p.position.x, 2, 1e-5f);
+        EXPECT_NEAR(p.position.y, 2, 1e-5f);
+        EXPECT_NEAR(std::atan2(p.velocity.y, p.velocity.x) * Mathf::Rad2Deg, 90, 15.01f);
+    }
+    // The first particles are gone when the second burst comes, after the emitter moved.
+    fighter->transform().SetPosition({-3, 0, 0});
+    for (int i = 0; i < 5; ++i) rt.Step(0.02f);
+    ASSERT_EQ(crowded->particleCount(), 2);
+    expectSame();
+    for (const Particle& p : crowded->particles()) {
+        EXPECT_NEAR(p.position.x, -3, 0.1f);
+        EXPECT_NEAR(p.position.y, 1, 0.1f);
+    }
 }
 
 TEST_F(ParticleSystemTest, RealTimeSystemsStepAtTimeScaleZero) {
