@@ -65,7 +65,7 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       startSize(other.startSize),
       maxParticles(other.maxParticles),
       simulationSpace(other.simulationSpace),
-      useUnscaledTime(other.useUnscaledTime),
+      useUnscaledTime(this, other.useUnscaledTime),
       randomSeed(other.randomSeed),
       rateOverTime(other.rateOverTime),
       bursts(other.bursts),
@@ -101,6 +101,10 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::MarkBusy() {
     if (simulation_) simulation_->NoteBusy(this, true);
+}
+
+void ParticleSystem::RealTimeChanged() {
+    if (simulation_) simulation_->NoteRealTime(this);
 }
 
 void ParticleSystem::OnDestroy() { Unregister(); }
@@ -297,6 +301,7 @@ void ParticleSystem::Collide() {
         centers.push_back({world.x, world.y});
     }
     source->OverlapCircles(centers, collisionRadius, collidesWith, g_hits, g_hitCounts);
+    if (g_hits.empty()) return;  // nothing touched: none killed, none to report
     size_t next = 0;
     for (size_t i = 0; i < particles_.size(); ++i) {
         Particle& p = particles_[i];

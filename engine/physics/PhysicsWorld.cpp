@@ -1053,24 +1053,23 @@ void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float rad
     counts.assign(centres.size(), 0);
     if (centres.empty()) return;
     UpdateQueryIndex();
-    // Each circle's box as Overlap makes it (WorldShape::CircleAt's Aabb,
-    // grown by the margin), and the bounds of them all. A circle with a
-    // coordinate that is NaN meets nothing (as in Overlap): it is left out.
+    // The bounds of the circles' boxes as Overlap makes them (CircleAt's
+    // Aabb grown by the margin): rounding keeps order, so from the extreme
+    // centres. A coordinate that is NaN meets nothing (as in Overlap): it
+    // is left out.
     constexpr float kInf = std::numeric_limits<float>::infinity();
     const float r = std::fabs(radius);
-    CircleBox bounds{kInf, -kInf, kInf, -kInf, 0};
-    circleBoxes_.clear();
-    for (size_t i = 0; i < centres.size(); ++i) {
-        const float x = centres[i].x + 0.0f, y = centres[i].y + 0.0f;
-        const CircleBox q{(x - r) - kTouchMargin, (x + r) + kTouchMargin, (y - r) - kTouchMargin,
-                          (y + r) + kTouchMargin, static_cast<uint32_t>(i)};
-        if (!(q.minX <= q.maxX && q.minY <= q.maxY)) continue;
-        circleBoxes_.push_back(q);
-        bounds.minX = std::min(bounds.minX, q.minX);
-        bounds.maxX = std::max(bounds.maxX, q.maxX);
-        bounds.minY = std::min(bounds.minY, q.minY);
-        bounds.maxY = std::max(bounds.maxY, q.maxY);
+    const auto boxOf = [r](Vector2 c, uint32_t circle) {
+        const float x = c.x + 0.0f, y = c.y + 0.0f;
+        return CircleBox{(x - r) - kTouchMargin, (x + r) + kTouchMargin, (y - r) - kTouchMargin,
+                         (y + r) + kTouchMargin, circle};
+    };
+    Vector2 low{kInf, kInf}, high{-kInf, -kInf};
+    for (const Vector2 c : centres) {
+        low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+        high = {std::max(high.x, c.x), std::max(high.y, c.y)};
     }
+    const CircleBox bounds{boxOf(low, 0).minX, boxOf(high, 0).maxX, boxOf(low, 0).minY, boxOf(high, 0).maxY, 0};
     const auto overlap = [](const CircleBox& q, const Box& b) {
         return q.minX <= b.maxX && b.minX <= q.maxX && q.minY <= b.maxY && b.minY <= q.maxY;
     };
@@ -1087,6 +1086,13 @@ void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float rad
             if (b->c && overlap(bounds, *b) && (queriesHitTriggers_ || !(b->flags & kTriggerBox)))
                 circleReach_.push_back(b);
     }
+    // Each circle's box, when a box is in reach.
+    circleBoxes_.clear();
+    if (!circleReach_.empty())
+        for (size_t i = 0; i < centres.size(); ++i) {
+            const CircleBox q = boxOf(centres[i], static_cast<uint32_t>(i));
+            if (q.minX <= q.maxX && q.minY <= q.maxY) circleBoxes_.push_back(q);
+        }
     // The hits of every circle, found in any order: each circle's are put in
     // Overlap's order (distance, then id: one order whatever the finding).
     circleHits_.clear();

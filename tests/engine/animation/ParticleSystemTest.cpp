@@ -316,9 +316,11 @@ ParticleSystem* Steady(GameObject* g) {
 
 // A report during the fixed step switches another system: one the step has
 // not reached yet (created after the emitter) takes the change in this step,
-// one already passed from the next.
+// one already passed from the next. A system turned to real time steps in
+// the same frame's real-time walk (a second step if the fixed step had
+// passed it); one turned to scaled time is not stepped again that frame.
 TEST_F(ParticleSystemTest, ASystemSwitchedDuringTheStepChangesFromWhereTheStepHasNotPassed) {
-    enum class Change { SwitchOn, Unpause, SwitchOff, Destroy };
+    enum class Change { SwitchOn, Unpause, SwitchOff, Destroy, ToRealTime, ToScaledTime };
     struct Case {
         Change change;
         bool later;       // the switched system comes after the emitter
@@ -330,6 +332,8 @@ TEST_F(ParticleSystemTest, ASystemSwitchedDuringTheStepChangesFromWhereTheStepHa
         {Change::Unpause, true, 1, 0.02f},    {Change::Unpause, false, 0, 0.0f},
         {Change::SwitchOff, true, 0, 0.0f},   {Change::SwitchOff, false, 0, 0.02f},
         {Change::Destroy, true, 0, 0.0f},     {Change::Destroy, false, 0, 0.0f},
+        {Change::ToRealTime, true, 1, 0.02f}, {Change::ToRealTime, false, 2, 0.04f},
+        {Change::ToScaledTime, true, 1, 0.02f}, {Change::ToScaledTime, false, 0, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "change " << static_cast<int>(c.change) << (c.later ? " later" : " earlier"));
@@ -341,6 +345,7 @@ TEST_F(ParticleSystemTest, ASystemSwitchedDuringTheStepChangesFromWhereTheStepHa
         if (c.later) subject = Steady(subjectObject);
         if (c.change == Change::SwitchOn) subjectObject->SetActive(false);
         if (c.change == Change::Unpause) subject->Pause();
+        if (c.change == Change::ToScaledTime) subject->useUnscaledTime = true;
         GameObject* target = Target("target", 0, {0, 0}, 0.5f);
         target->AddComponent<OnFirstReport>()->action = [&] {
             switch (c.change) {
@@ -348,6 +353,8 @@ TEST_F(ParticleSystemTest, ASystemSwitchedDuringTheStepChangesFromWhereTheStepHa
                 case Change::Unpause: subject->Play(); break;
                 case Change::SwitchOff: subjectObject->SetActive(false); break;
                 case Change::Destroy: DestroyImmediate(subjectObject); break;
+                case Change::ToRealTime: subject->useUnscaledTime = true; break;
+                case Change::ToScaledTime: subject->useUnscaledTime = false; break;
             }
         };
         rt.Step(0.02f);
@@ -356,7 +363,7 @@ TEST_F(ParticleSystemTest, ASystemSwitchedDuringTheStepChangesFromWhereTheStepHa
             EXPECT_EQ(subject->particleCount(), c.particles);
             EXPECT_NEAR(subject->time(), c.time, 1e-6f);
             rt.Step(0.02f);  // from now on as switched
-            const bool on = c.change == Change::SwitchOn || c.change == Change::Unpause;
+            const bool on = c.change != Change::SwitchOff;
             EXPECT_EQ(subject->particleCount(), on ? c.particles + 1 : 0);
             DestroyImmediate(subjectObject);
         } else {
