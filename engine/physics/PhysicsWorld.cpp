@@ -606,18 +606,25 @@ bool PhysicsWorld::Refit() {
     }
     // A few boxes moved, most not far: each group's boxes are put back in
     // order by insertion, in place (LayOut would copy every box of the group
-    // twice), the list following them.
+    // twice), the list following them. Past as many moves as LayOut's own
+    // insertion allows, the group is laid out instead.
+    const auto follow = [this](Box* at) {
+        const auto k = static_cast<size_t>(at - boxes_.data());
+        colliders_[k] = at->c;
+        if (at->c) at->c->index_ = static_cast<uint32_t>(k);
+    };
     for (uint64_t m = moved; m; m &= m - 1) {
         const int g = std::countr_zero(m);
         Box* const first = boxes_.data() + groupBegin_[g];
         Box* const last = boxes_.data() + groupEnd_[g];
-        const auto follow = [this](Box* at) {
-            const auto k = static_cast<size_t>(at - boxes_.data());
-            colliders_[k] = at->c;
-            if (at->c) at->c->index_ = static_cast<uint32_t>(k);
-        };
+        const auto budget = 4 * (last - first) + 64;
+        std::ptrdiff_t moves = 0;
         for (Box* i = first + 1; i < last; ++i) {
             if (!(i->minX < (i - 1)->minX)) continue;
+            if (moves > budget) {
+                LayOut(uint64_t{1} << g);
+                break;
+            }
             const Box v = *i;
             Box* j = i;
             for (; j > first && v.minX < (j - 1)->minX; --j) {
@@ -626,6 +633,7 @@ bool PhysicsWorld::Refit() {
             }
             *j = v;
             follow(j);
+            moves += i - j;
         }
     }
     indexStamp_ = Transform::changes();

@@ -258,15 +258,18 @@ TEST_F(QueryTest, RaysSeeEveryMoveAndReshapeSinceTheLastStep) {
 }
 
 // Many circles asked at once get, circle by circle, what each would get
-// alone: a field of circles over every shot (many boxes in reach), bursts
-// by one shot, across the row and away from all (a few boxes in reach, or
-// none), asked right after a step and after shots moved since; with a
+// alone, and what they get once a step has laid every box out again: a
+// field of circles over every shot (many boxes in reach), bursts by one
+// shot, across the row and away from all (a few boxes in reach, or none),
+// asked right after a step, after a few shots moved since and after a
+// crowd of shots turned round (the boxes far out of order); with a
 // collider joined since the step, triggers on and off, and masks with and
 // without the fighter.
 TEST_F(QueryTest, CirclesAskedTogetherGetWhatEachGetsAlone) {
-    std::vector<GameObject*> row;
+    std::vector<GameObject*> row, crowd;
     for (int i = 0; i < 12; ++i)
         row.push_back(Shot("Row", {-3.0f + 0.5f * static_cast<float>(i), 0.3f * static_cast<float>(i % 3)}));
+    for (int i = 0; i < 60; ++i) crowd.push_back(Shot("Crowd", {6.0f + 0.1f * static_cast<float>(i), 1.7f}));
     struct Case {
         const char* circles;
         std::vector<Vector2> centres;
@@ -283,28 +286,28 @@ TEST_F(QueryTest, CirclesAskedTogetherGetWhatEachGetsAlone) {
         cases[2].centres.push_back({-3.2f + 1.2f * t, 0.1f * t});
         cases[3].centres.push_back({4.0f + 0.3f * t, 3.0f});
     }
+    enum class Since { Step, FewMoved, CrowdTurned };
+    struct Answer {
+        Lines names;
+        std::vector<uint32_t> counts;
+    };
     std::vector<Collider2D*> together, alone;
     std::vector<uint32_t> counts;
-    for (const bool moved : {false, true}) {
-        Steps(1);
-        if (moved)  // in a new order along x, as a step's reactions leave them
-            for (size_t i = 0; i < row.size(); i += 3)
-                row[i]->transform().SetPosition({2.6f - 0.5f * static_cast<float>(i), 0.2f, 0});
-        GameObject* joined = Make("Joined", {0.5f, -0.5f}, RigidbodyType2D::Kinematic);
-        joined->SetLayer("Shoot");
-        joined->AddComponent<CircleCollider2D>();  // not in the step's boxes
-        EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.5f, -0.5f}, 0.1f, shoot)), Lines{"Joined"});
-        EXPECT_EQ(rt.Get<PhysicsWorld>().stats().queryBuilds, moved ? 1 : 0);
+    // Every case's answer, in turn; with againstAlone each circle's is checked against its own query.
+    const auto askAll = [&](bool againstAlone, const char* since) {
+        std::vector<Answer> answers;
         for (const Case& c : cases)
             for (const bool triggers : {true, false})
                 for (const int mask : {shoot, shoot | player, player}) {
-                    SCOPED_TRACE(testing::Message() << c.circles << (moved ? ", moved" : "") << ", triggers "
-                                                    << triggers << ", mask " << mask);
+                    SCOPED_TRACE(testing::Message() << c.circles << ", " << since << ", triggers " << triggers
+                                                    << ", mask " << mask);
                     rt.Get<PhysicsWorld>().SetQueriesHitTriggers(triggers);
                     rt.Get<PhysicsWorld>().OverlapCirclesAll(c.centres, 0.4f, mask, together, counts);
-                    ASSERT_EQ(counts.size(), c.centres.size());
+                    answers.push_back({Names(together), counts});
+                    if (!againstAlone) continue;
+                    EXPECT_EQ(counts.size(), c.centres.size());
                     size_t next = 0, hits = 0;
-                    for (size_t i = 0; i < c.centres.size(); ++i) {
+                    for (size_t i = 0; i < c.centres.size() && i < counts.size(); ++i) {
                         Physics2D::OverlapCircleAll(c.centres[i], 0.4f, alone, mask);
                         const std::vector<Collider2D*> mine(
                             together.begin() + static_cast<std::ptrdiff_t>(next),
@@ -319,6 +322,30 @@ TEST_F(QueryTest, CirclesAskedTogetherGetWhatEachGetsAlone) {
                     }
                 }
         rt.Get<PhysicsWorld>().SetQueriesHitTriggers(true);
+        return answers;
+    };
+    for (const Since since : {Since::Step, Since::FewMoved, Since::CrowdTurned}) {
+        const char* name = since == Since::Step ? "as stepped" : since == Since::FewMoved ? "a few moved" : "turned";
+        Steps(1);
+        if (since == Since::FewMoved)  // in a new order along x, as a step's reactions leave them
+            for (size_t i = 0; i < row.size(); i += 3)
+                row[i]->transform().SetPosition({2.6f - 0.5f * static_cast<float>(i), 0.2f, 0});
+        if (since == Since::CrowdTurned)
+            for (size_t i = 0; i < crowd.size(); ++i)
+                crowd[i]->transform().SetPosition({11.9f - 0.1f * static_cast<float>(i), 1.7f - 0.01f, 0});
+        GameObject* joined = Make("Joined", {0.5f, -0.5f}, RigidbodyType2D::Kinematic);
+        joined->SetLayer("Shoot");
+        joined->AddComponent<CircleCollider2D>();  // not in the step's boxes
+        EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.5f, -0.5f}, 0.1f, shoot)), Lines{"Joined"}) << name;
+        EXPECT_EQ(rt.Get<PhysicsWorld>().stats().queryBuilds, since == Since::Step ? 0 : 1) << name;
+        const std::vector<Answer> before = askAll(true, name);
+        Steps(1);  // nothing moves: every box laid out again gives the same answers
+        const std::vector<Answer> after = askAll(false, name);
+        ASSERT_EQ(before.size(), after.size());
+        for (size_t i = 0; i < before.size(); ++i) {
+            EXPECT_EQ(before[i].names, after[i].names) << name << ", answer " << i;
+            EXPECT_EQ(before[i].counts, after[i].counts) << name << ", answer " << i;
+        }
         joined->SetActive(false);
     }
 }
