@@ -264,7 +264,7 @@ void ParticleSystem::Step(float dt, bool collide) {
         emitAccumulator_ += rateOverTime * dt;
         const int n = FloorToInt(emitAccumulator_);
         emitAccumulator_ -= static_cast<float>(n);
-        EmitMany(n);
+        if (n > 0) EmitMany(n);  // most steps of a steady rate emit none
         // Most systems have no bursts: their windows are not even looked at.
         const bool anyBursts = !bursts.empty();
         if (to >= duration && duration > 0) {
