@@ -290,7 +290,7 @@ private:
     std::vector<BodySlot> bodySlots_;     // open addressing by object; size a power of two
     size_t bodySlotsUsed_ = 0;            // taken or once taken
     std::vector<Box> boxes_;              // this step's, by group, each group by minX
-    std::vector<Box> boxMerge_;           // a group's boxes in their new order
+    std::vector<Box> boxMerge_;           // the boxes in their new order (all, swapped in; or one group's)
     struct SortKey {
         float minX;
         uint32_t box;  // in boxes_
