@@ -557,11 +557,16 @@ void PhysicsWorld::LayOut(uint64_t groups) {
         const int g = std::countr_zero(m);
         const auto begin = static_cast<size_t>(groupBegin_[g]);
         const auto end = static_cast<size_t>(groupEnd_[g]);
-        sortKeys_.clear();
-        for (size_t k = begin; k < end; ++k) sortKeys_.push_back({boxes_[k].minX, static_cast<uint32_t>(k)});
-        SortKey* keys = sortKeys_.data();
-        SortNearlySorted(keys, keys + groupSettled_[g], keys + sortKeys_.size(),
-                         [](const SortKey& x, const SortKey& y) { return x.minX < y.minX; }, sortMerge_);
+        // A group of one box (most of a two-fighter fight's) has its order.
+        const SortKey single{0, static_cast<uint32_t>(begin)};
+        const SortKey* keys = &single;
+        if (end - begin > 1) {
+            sortKeys_.clear();
+            for (size_t k = begin; k < end; ++k) sortKeys_.push_back({boxes_[k].minX, static_cast<uint32_t>(k)});
+            SortNearlySorted(sortKeys_.data(), sortKeys_.data() + groupSettled_[g], sortKeys_.data() + sortKeys_.size(),
+                             [](const SortKey& x, const SortKey& y) { return x.minX < y.minX; }, sortMerge_);
+            keys = sortKeys_.data();
+        }
         // Gathered where they go: into boxMerge_ at their own places when
         // every group is laid out (the two lists then swap), else into its
         // start and copied back. The list follows the boxes (holes where
