@@ -4,7 +4,9 @@
 // and leaves in OnDisable). The world keeps its shape in world space from its
 // current size, offset and Transform, built again once any of them changed
 // (the setters below tell it; transforms carry a change stamp), so a change
-// made by code counts at once. See PhysicsWorld.h for the contact rules.
+// made by code counts at once; on a root object whose rotation and scale
+// kept their bits it is moved instead (the same result bit for bit, see
+// Rebuild). See PhysicsWorld.h for the contact rules.
 #include <cstdint>
 
 #include "engine/core/Component.h"
