@@ -8,7 +8,8 @@ void DisableWithTime::Awake() { audioSource = FightLinks::FindAudioSource(gameOb
 
 void DisableWithTime::OnEnable() {
     if (audioSource && audioClip) PlaySound(audioClip);
-    StartCoroutine(Life(time));
+    // A timer, not a sequence: pooled effects restart it at every show.
+    StartTimer(time, [](engine::Component& self) { self.gameObject().SetActive(false); });
 }
 
 void DisableWithTime::PlaySound(const engine::AudioClip* audio) {
@@ -16,7 +17,3 @@ void DisableWithTime::PlaySound(const engine::AudioClip* audio) {
     FightLinks::PlayOnSource(audioSource, audio, HitEffect::SoundVolume(), false);
 }
 
-engine::Routine DisableWithTime::Life(float seconds) {
-    co_await engine::WaitSeconds(seconds);
-    gameObject().SetActive(false);
-}
