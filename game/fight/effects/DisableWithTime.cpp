@@ -16,4 +16,3 @@ void DisableWithTime::PlaySound(const engine::AudioClip* audio) {
     FightLinks::StopSource(audioSource);
     FightLinks::PlayOnSource(audioSource, audio, HitEffect::SoundVolume(), false);
 }
-
