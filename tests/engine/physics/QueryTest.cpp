@@ -137,6 +137,7 @@ TEST_F(QueryTest, RaycastFindsTheFirstHitWithDistancePointAndNormal) {
 // boxes are built again, and shows what the change should.
 TEST_F(QueryTest, QueriesSeeEveryChangeMadeSinceTheLastStep) {
     GameObject* holder = Make("Holder", {0, 0});
+    GameObject* added = nullptr;
     struct Case {
         const char* change;
         std::function<void()> apply;
@@ -166,7 +167,8 @@ TEST_F(QueryTest, QueriesSeeEveryChangeMadeSinceTheLastStep) {
          {"Fighter", "OfEnemy", "OfPlayer", "Far"}},
         {"a shot is switched off", [&] { ofEnemy->SetActive(false); }, {"Fighter", "OfPlayer", "Far"}},
         {"and on", [&] { ofEnemy->SetActive(true); }, {"Fighter", "OfEnemy", "OfPlayer", "Far"}},
-        {"a new shot appears", [&] { Shot("New", {0, 0.5f}); }, {"Fighter", "New", "OfEnemy", "OfPlayer", "Far"}},
+        {"a new shot appears", [&] { added = Shot("New", {0, 0.5f}); },
+         {"Fighter", "New", "OfEnemy", "OfPlayer", "Far"}},
         {"the fighter's capsule moves off", [&] { fighter->GetComponent<Collider2D>()->SetOffset({0, 5}); },
          {"New", "OfEnemy", "OfPlayer", "Far"}},
         {"a shot is switched off, moved out and on again", [&] {
@@ -174,6 +176,15 @@ TEST_F(QueryTest, QueriesSeeEveryChangeMadeSinceTheLastStep) {
              ofEnemy->transform().SetPosition({-10, 0, 0});
              ofEnemy->SetActive(true);
          }, {"New", "OfPlayer", "Far"}},
+        // The boxes put in a new order by a query: the one switched off
+        // after it must be the one that goes.
+        {"two shots move past the others, are asked about, and a third is switched off", [&] {
+             far->transform().SetPosition({-2.5f, 0, 0});
+             ofPlayer->transform().SetPosition({-1.5f, 0, 0});
+             Physics2D::OverlapCircleAll({0, 0}, 3, shoot | player);
+             added->SetActive(false);
+         }, {"Far", "OfPlayer"}},
+        {"and it is switched on again", [&] { added->SetActive(true); }, {"Far", "New", "OfPlayer"}},
     };
     for (const Case& c : cases) {
         Steps(1);
@@ -247,41 +258,69 @@ TEST_F(QueryTest, RaysSeeEveryMoveAndReshapeSinceTheLastStep) {
 }
 
 // Many circles asked at once get, circle by circle, what each would get
-// alone: over a field of circles, with a collider joined since the step,
-// triggers on and off, and masks with and without the fighter.
+// alone: a field of circles over every shot (many boxes in reach), bursts
+// by one shot, across the row and away from all (a few boxes in reach, or
+// none), asked right after a step and after shots moved since; with a
+// collider joined since the step, triggers on and off, and masks with and
+// without the fighter.
 TEST_F(QueryTest, CirclesAskedTogetherGetWhatEachGetsAlone) {
-    for (int i = 0; i < 12; ++i) Shot("Row", {-3.0f + 0.5f * static_cast<float>(i), 0.3f * static_cast<float>(i % 3)});
-    Steps(1);
-    GameObject* joined = Make("Joined", {0.5f, -0.5f}, RigidbodyType2D::Kinematic);
-    joined->SetLayer("Shoot");
-    joined->AddComponent<CircleCollider2D>();  // not in the step's boxes, and nothing they hold changed
-    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.5f, -0.5f}, 0.1f, shoot)), Lines{"Joined"});
-    EXPECT_EQ(rt.Get<PhysicsWorld>().stats().queryBuilds, 0);
-    std::vector<Vector2> centres;
+    std::vector<GameObject*> row;
+    for (int i = 0; i < 12; ++i)
+        row.push_back(Shot("Row", {-3.0f + 0.5f * static_cast<float>(i), 0.3f * static_cast<float>(i % 3)}));
+    struct Case {
+        const char* circles;
+        std::vector<Vector2> centres;
+        size_t fewestHits;  // with triggers, over the shots
+    };
+    std::vector<Case> cases = {{"a field over every shot", {}, 50}, {"a burst by one shot", {}, 3},
+                               {"a burst across the row", {}, 10}, {"a burst away from all", {}, 0}};
     for (int x = -8; x <= 24; ++x)
-        for (int y = -4; y <= 4; ++y) centres.push_back({0.5f * static_cast<float>(x), 0.35f * static_cast<float>(y)});
+        for (int y = -4; y <= 4; ++y)
+            cases[0].centres.push_back({0.5f * static_cast<float>(x), 0.35f * static_cast<float>(y)});
+    for (int i = 0; i < 6; ++i) {
+        const float t = static_cast<float>(i);
+        cases[1].centres.push_back({1.8f + 0.1f * t, 0.25f - 0.1f * t});
+        cases[2].centres.push_back({-3.2f + 1.2f * t, 0.1f * t});
+        cases[3].centres.push_back({4.0f + 0.3f * t, 3.0f});
+    }
     std::vector<Collider2D*> together, alone;
     std::vector<uint32_t> counts;
-    for (const bool triggers : {true, false})
-        for (const int mask : {shoot, shoot | player, player}) {
-            SCOPED_TRACE(testing::Message() << "triggers " << triggers << " mask " << mask);
-            rt.Get<PhysicsWorld>().SetQueriesHitTriggers(triggers);
-            rt.Get<PhysicsWorld>().OverlapCirclesAll(centres, 0.4f, mask, together, counts);
-            ASSERT_EQ(counts.size(), centres.size());
-            size_t next = 0, hits = 0;
-            for (size_t i = 0; i < centres.size(); ++i) {
-                Physics2D::OverlapCircleAll(centres[i], 0.4f, alone, mask);
-                const std::vector<Collider2D*> mine(together.begin() + static_cast<std::ptrdiff_t>(next),
-                                                    together.begin() + static_cast<std::ptrdiff_t>(next + counts[i]));
-                EXPECT_EQ(Names(mine), Names(alone)) << "circle " << i;
-                next += counts[i];
-                hits += alone.size();
-            }
-            EXPECT_EQ(next, together.size());
-            if (triggers && mask != player) {
-                EXPECT_GT(hits, 50u);  // the field meets the shots
-            }
-        }
+    for (const bool moved : {false, true}) {
+        Steps(1);
+        if (moved)  // in a new order along x, as a step's reactions leave them
+            for (size_t i = 0; i < row.size(); i += 3)
+                row[i]->transform().SetPosition({2.6f - 0.5f * static_cast<float>(i), 0.2f, 0});
+        GameObject* joined = Make("Joined", {0.5f, -0.5f}, RigidbodyType2D::Kinematic);
+        joined->SetLayer("Shoot");
+        joined->AddComponent<CircleCollider2D>();  // not in the step's boxes
+        EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.5f, -0.5f}, 0.1f, shoot)), Lines{"Joined"});
+        EXPECT_EQ(rt.Get<PhysicsWorld>().stats().queryBuilds, moved ? 1 : 0);
+        for (const Case& c : cases)
+            for (const bool triggers : {true, false})
+                for (const int mask : {shoot, shoot | player, player}) {
+                    SCOPED_TRACE(testing::Message() << c.circles << (moved ? ", moved" : "") << ", triggers "
+                                                    << triggers << ", mask " << mask);
+                    rt.Get<PhysicsWorld>().SetQueriesHitTriggers(triggers);
+                    rt.Get<PhysicsWorld>().OverlapCirclesAll(c.centres, 0.4f, mask, together, counts);
+                    ASSERT_EQ(counts.size(), c.centres.size());
+                    size_t next = 0, hits = 0;
+                    for (size_t i = 0; i < c.centres.size(); ++i) {
+                        Physics2D::OverlapCircleAll(c.centres[i], 0.4f, alone, mask);
+                        const std::vector<Collider2D*> mine(
+                            together.begin() + static_cast<std::ptrdiff_t>(next),
+                            together.begin() + static_cast<std::ptrdiff_t>(next + counts[i]));
+                        EXPECT_EQ(Names(mine), Names(alone)) << "circle " << i;
+                        next += counts[i];
+                        hits += alone.size();
+                    }
+                    EXPECT_EQ(next, together.size());
+                    if (triggers && mask != player) {
+                        EXPECT_GE(hits, c.fewestHits);
+                    }
+                }
+        rt.Get<PhysicsWorld>().SetQueriesHitTriggers(true);
+        joined->SetActive(false);
+    }
 }
 
 // A collider's shape is kept while it only moves (a root's circle is moved,
