@@ -280,12 +280,20 @@ private:
         return 0;
     }
 
+    // Well-formed UTF-8 stays in the run with the plain bytes around it, so
+    // a run (most often the whole string, in the Vietnamese texts too) is
+    // appended at once: one allocation, not one append per letter.
     bool String(std::string& s) {
         ++p_;  // '"'
-        for (;;) {
-            // The plain run up to a quote, an escape, a control or a non-ASCII byte.
-            const char* run = p_;
-            p_ = PlainRunEnd(p_, end_);
+        for (const char* run = p_;; run = p_) {
+            // The run up to a quote, an escape or a control.
+            for (;;) {
+                p_ = PlainRunEnd(p_, end_);
+                if (p_ == end_ || static_cast<unsigned char>(*p_) < 0x80) break;
+                const std::size_t n = Utf8Length();
+                if (n == 0) return false;
+                p_ += n;
+            }
             if constexpr (kBuild) s.append(run, p_);
             if (p_ == end_) return false;
             const auto c = static_cast<unsigned char>(*p_);
@@ -294,13 +302,6 @@ private:
                 return true;
             }
             if (c < 0x20) return false;
-            if (c >= 0x80) {
-                const std::size_t n = Utf8Length();
-                if (n == 0) return false;
-                if constexpr (kBuild) s.append(p_, n);
-                p_ += n;
-                continue;
-            }
             // An escape.
             ++p_;
             if (p_ == end_) return false;
