@@ -73,7 +73,9 @@ private:
     friend class engine::JsonCursor;
 
     void SkipSpace() {
-        while (p_ != end_ && kBytes.space[static_cast<unsigned char>(*p_)]) ++p_;
+        const char* p = p_;
+        while (p != end_ && kBytes.space[static_cast<unsigned char>(*p)]) ++p;
+        p_ = p;
     }
     bool Literal(const char* word, std::size_t length) {
         if (static_cast<std::size_t>(end_ - p_) < length || std::memcmp(p_, word, length) != 0) return false;
@@ -347,35 +349,40 @@ private:
         return true;
     }
 
+    // The cursor is a local while the number is read: the compiler keeps it
+    // in a register, where the member would be loaded and stored per digit.
     bool ReadNumber(JsonNumber& n) {
-        const char* begin = p_;
-        const auto digit = [&] { return p_ != end_ && *p_ >= '0' && *p_ <= '9'; };
-        if (p_ != end_ && *p_ == '-') ++p_;
+        const char* const begin = p_;
+        const char* const end = end_;
+        const char* p = p_;
+        const auto digit = [&] { return p != end && *p >= '0' && *p <= '9'; };
+        if (p != end && *p == '-') ++p;
         if (!digit()) return false;
-        if (*p_ == '0') ++p_;
+        if (*p == '0') ++p;
         else
-            while (digit()) ++p_;
+            while (digit()) ++p;
         bool whole = true;
-        if (p_ != end_ && *p_ == '.') {
+        if (p != end && *p == '.') {
             whole = false;
-            ++p_;
+            ++p;
             if (!digit()) return false;
-            while (digit()) ++p_;
+            while (digit()) ++p;
         }
-        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+        if (p != end && (*p == 'e' || *p == 'E')) {
             whole = false;
-            ++p_;
-            if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            ++p;
+            if (p != end && (*p == '+' || *p == '-')) ++p;
             if (!digit()) return false;
-            while (digit()) ++p_;
+            while (digit()) ++p;
         }
+        p_ = p;
         if (whole) {
             // Up to 19 digits always fit in 64 bits: summed here, as from_chars
             // takes long over the short numbers files are full of.
             const char* digits = *begin == '-' ? begin + 1 : begin;
-            if (p_ - digits <= 19) {
+            if (p - digits <= 19) {
                 std::uint64_t v = 0;
-                for (const char* d = digits; d != p_; ++d) v = v * 10 + static_cast<std::uint64_t>(*d - '0');
+                for (const char* d = digits; d != p; ++d) v = v * 10 + static_cast<std::uint64_t>(*d - '0');
                 if (*begin != '-') {
                     n = {JsonNumber::Unsigned, v};
                     return true;
@@ -387,13 +394,13 @@ private:
                 }
             } else if (*begin == '-') {
                 std::int64_t v = 0;
-                if (auto r = std::from_chars(begin, p_, v); r.ec == std::errc() && r.ptr == p_) {
+                if (auto r = std::from_chars(begin, p, v); r.ec == std::errc() && r.ptr == p) {
                     n = {JsonNumber::Integer, 0, v};
                     return true;
                 }
             } else {
                 std::uint64_t v = 0;
-                if (auto r = std::from_chars(begin, p_, v); r.ec == std::errc() && r.ptr == p_) {
+                if (auto r = std::from_chars(begin, p, v); r.ec == std::errc() && r.ptr == p) {
                     n = {JsonNumber::Unsigned, v};
                     return true;
                 }
@@ -402,8 +409,8 @@ private:
         // Out of double range (overflow, or underflow to zero) goes to the
         // slow path, which rounds or rejects it its own way.
         double d = 0;
-        auto r = std::from_chars(begin, p_, d);
-        if (r.ec != std::errc() || r.ptr != p_ || !std::isfinite(d)) return false;
+        auto r = std::from_chars(begin, p, d);
+        if (r.ec != std::errc() || r.ptr != p || !std::isfinite(d)) return false;
         n = {JsonNumber::Float, 0, 0, d};
         return true;
     }
