@@ -122,7 +122,7 @@ private:
                 if (!Value(out, depth) || !Separator(']', more)) return false;
             return true;
         }
-        out = Json::array();
+        out = Json(Json::value_t::array);  // not Json::array(): that goes through an initializer list
         auto& items = out.get_ref<Json::array_t&>();
         SkipSpace();
         if (p_ != end_ && *p_ == ']') {
@@ -183,7 +183,7 @@ private:
         SkipSpace();
         if (p_ != end_ && *p_ == '}') {
             ++p_;
-            out = Json::object();
+            out = Json(Json::value_t::object);
             return true;
         }
         for (bool more = true; more;) {
@@ -222,7 +222,7 @@ private:
             if (!Separator('}', more)) return false;
         }
         auto& members = levels_[level];
-        out = Json::object();
+        out = Json(Json::value_t::object);
         auto& object = static_cast<Json::object_t::Container&>(out.get_ref<Json::object_t&>());
         object.reserve(members.size());
         for (auto& [name, value] : members) object.emplace_back(std::move(name), std::move(value));
