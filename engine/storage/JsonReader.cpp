@@ -433,7 +433,6 @@ bool ScanJsonFast(std::string_view text) {
 
 namespace engine {
 
-using detail::kBytes;
 using detail::PlainRunEnd;
 using detail::Reader;
 
@@ -442,36 +441,10 @@ JsonCursor::JsonCursor(std::string_view text) : p_(text.data()), end_(text.data(
     if (p_ != end_ && static_cast<unsigned char>(*p_) == 0xEF) ok_ = false;
 }
 
-void JsonCursor::SkipSpace() {
-    while (p_ != end_ && kBytes.space[static_cast<unsigned char>(*p_)]) ++p_;
-}
-
-char JsonCursor::Peek() {
-    SkipSpace();
-    return ok_ && p_ != end_ ? *p_ : '\0';
-}
-
 bool JsonCursor::Open(char open) {
     if (Peek() != open || depth_ + 1 > JsonMaxDepth) return Fail();
     ++p_;
     ++depth_;
-    return true;
-}
-
-bool JsonCursor::More(bool& first, char close) {
-    if (!ok_) return false;
-    SkipSpace();
-    if (p_ == end_) return Fail();
-    const bool wasFirst = first;
-    first = false;
-    if (*p_ == close) {
-        ++p_;
-        --depth_;
-        return false;
-    }
-    if (wasFirst) return true;
-    if (*p_ != ',') return Fail();
-    ++p_;
     return true;
 }
 
