@@ -275,7 +275,7 @@ void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
     }
     c->contactSerial_ = 0;
     // Inside a callback the exits wait until that callback's event is delivered.
-    if (!delivering_) DrainPending();
+    if (!delivering_ && !pending_.empty()) DrainPending();
 }
 
 void PhysicsWorld::NoteFreed(const Collider2D* c) {
@@ -551,33 +551,41 @@ void PhysicsWorld::PutBox(Collider2D& c, Box& box) {
 void PhysicsWorld::LayOut(uint64_t groups) {
     // Sorted as 8-byte keys, then the boxes gathered in their order (a box
     // is 56 bytes: objects fired again jump far in the order).
+    const bool all = groups == groupMask_;  // every box of the step
+    if (all) boxMerge_.resize(boxes_.size());
     for (uint64_t m = groups; m; m &= m - 1) {
         const int g = std::countr_zero(m);
         const auto begin = static_cast<size_t>(groupBegin_[g]);
         const auto end = static_cast<size_t>(groupEnd_[g]);
-        sortKeys_.clear();
-        for (size_t k = begin; k < end; ++k) sortKeys_.push_back({boxes_[k].minX, static_cast<uint32_t>(k)});
-        SortKey* keys = sortKeys_.data();
-        SortNearlySorted(keys, keys + groupSettled_[g], keys + sortKeys_.size(),
-                         [](const SortKey& x, const SortKey& y) { return x.minX < y.minX; }, sortMerge_);
-        boxMerge_.resize(end - begin);
+        // A group of one box (most of a two-fighter fight's) has its order.
+        const SortKey single{0, static_cast<uint32_t>(begin)};
+        const SortKey* keys = &single;
+        if (end - begin > 1) {
+            sortKeys_.clear();
+            for (size_t k = begin; k < end; ++k) sortKeys_.push_back({boxes_[k].minX, static_cast<uint32_t>(k)});
+            SortNearlySorted(sortKeys_.data(), sortKeys_.data() + groupSettled_[g], sortKeys_.data() + sortKeys_.size(),
+                             [](const SortKey& x, const SortKey& y) { return x.minX < y.minX; }, sortMerge_);
+            keys = sortKeys_.data();
+        }
+        // Gathered where they go: into boxMerge_ at their own places when
+        // every group is laid out (the two lists then swap), else into its
+        // start and copied back. The list follows the boxes (holes where
+        // colliders left), so next step's boxes come nearly sorted.
+        if (!all) boxMerge_.resize(end - begin);
+        Box* out = boxMerge_.data() + (all ? begin : 0);
         float width = 0;
-        for (size_t k = 0; k < boxMerge_.size(); ++k) {
+        for (size_t k = 0; k < end - begin; ++k) {
             const Box& b = boxes_[keys[k].box];
-            boxMerge_[k] = b;
+            out[k] = b;
             width = std::max(width, b.maxX - b.minX);
+            colliders_[begin + k] = b.c;
+            if (b.c) b.c->index_ = static_cast<uint32_t>(begin + k);
         }
         groupWidth_[g] = width;
-        std::copy(boxMerge_.begin(), boxMerge_.end(), boxes_.begin() + static_cast<std::ptrdiff_t>(begin));
-        // The list follows the boxes (holes where colliders left), so next
-        // step's boxes come nearly sorted.
-        for (size_t k = begin; k < end; ++k) {
-            Collider2D* c = boxes_[k].c;
-            colliders_[k] = c;
-            if (c) c->index_ = static_cast<uint32_t>(k);
-        }
+        if (!all) std::copy(out, out + (end - begin), boxes_.begin() + static_cast<std::ptrdiff_t>(begin));
         groupSettled_[g] = static_cast<int>(end - begin);
     }
+    if (all) boxes_.swap(boxMerge_);
 }
 
 bool PhysicsWorld::Refit() {
@@ -880,7 +888,8 @@ Component::ContactHook PhysicsWorld::HookOf(const Event& e) {
 }
 
 bool PhysicsWorld::MayHear(const Collider2D& c, Component::ContactHook hook) const {
-    return c.gameObject().MayHear(hook) || MayHearAbove(c, hook);
+    // Most skill objects are roots: their parents are not asked (no call).
+    return c.gameObject().MayHear(hook) || (c.transform().parent() && MayHearAbove(c, hook));
 }
 
 bool PhysicsWorld::MayHearAbove(const Collider2D& c, Component::ContactHook hook) const {
@@ -919,7 +928,7 @@ void PhysicsWorld::Dispatch() {
             const ContactData data = p.data;
             Deliver(e, data, p.a, p.b);
         }
-        DrainPending();
+        if (!pending_.empty()) DrainPending();
     }
 }
 
@@ -950,8 +959,6 @@ void PhysicsWorld::DeliverToSide(const Event& e, const ContactData& data, Collid
 
     for (int target = 0; target < (bodyObject ? 2 : 1); ++target) {
         for (size_t i = 0;; ++i) {
-            // Every call may have switched or destroyed anything.
-            if (!Alive(own) || !Alive(other)) return;
             GameObject* go = target == 0 ? &own->gameObject() : bodyObject.Get();
             if (!go || !go->MayHear(hook)) break;
             const auto& components = go->components();
@@ -981,6 +988,9 @@ void PhysicsWorld::DeliverToSide(const Event& e, const ContactData& data, Collid
                     case EventType::Exit: comp->OnCollisionExit2D(col); break;
                 }
             }
+            // Every call may have switched or destroyed anything (nothing
+            // else runs between two looks at the sides).
+            if (!Alive(own) || !Alive(other)) return;
         }
     }
 }

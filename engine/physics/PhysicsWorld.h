@@ -6,10 +6,11 @@
 //      simulated dynamic or kinematic body moves by its velocity (or to its
 //      MovePosition target); frozen axes keep their position and velocity 0;
 //   2. every collider's box is laid out (its world shape built again only
-//      when its fields or a transform up its chain changed); boxes are
-//      grouped by layer (queries look at the layers asked for) and swept
-//      along x all in one list, where a pair of layers the matrix keeps
-//      apart costs a bit test; the pairs whose boxes overlap are filtered
+//      when its fields or a transform up its chain changed, and only moved
+//      when a root object just moved: see Collider2D); boxes are grouped by
+//      layer (queries look at the layers asked for) and swept along x all
+//      in one list, where a pair of layers the matrix keeps apart costs a
+//      bit test; the pairs whose boxes overlap are filtered
 //      and tested (b2Distance, or directly for two circles); a step where
 //      nothing those depend on changed takes the last step's pairs again
 //      (pairsHold_);
@@ -294,7 +295,7 @@ private:
     std::vector<BodySlot> bodySlots_;     // open addressing by object; size a power of two
     size_t bodySlotsUsed_ = 0;            // taken or once taken
     std::vector<Box> boxes_;              // this step's, by group, each group by minX
-    std::vector<Box> boxMerge_;           // a group's boxes in their new order
+    std::vector<Box> boxMerge_;           // the boxes in their new order (all, swapped in; or one group's)
     struct SortKey {
         float minX;
         uint32_t box;  // in boxes_

@@ -349,3 +349,84 @@ TEST_F(QueryTest, CirclesAskedTogetherGetWhatEachGetsAlone) {
         joined->SetActive(false);
     }
 }
+
+// A collider's shape is kept while it only moves (a root's circle is moved,
+// its radius kept): after every kind of change, a ray meets the collider
+// exactly where it meets the shape its fields and transforms give
+// (WorldGeometry), bit for bit.
+TEST_F(QueryTest, RaysMeetTheShapeFieldsAndTransformsGiveAfterEveryChange) {
+    GameObject* ball = Make("Ball", {0, 20});
+    GameObject* crate = Make("Crate", {3, 20});
+    GameObject* holder = Make("Holder", {0, 0});
+    CircleCollider2D* circle = Circle(ball, 0.5f, true);
+    BoxCollider2D* box = Box(crate, {1, 0.5f}, false);
+    Transform& b = ball->transform();
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"moved", [&] { b.SetPosition({0.25f, 20.125f, 0}); }},
+        {"moved again, and the crate too", [&] {
+             b.SetPosition({-0.3f, 19.9f, 0});
+             crate->transform().SetPosition({2.7f, 20.1f, 0});
+         }},
+        {"turned with an offset", [&] {
+             circle->SetOffset({0.3f, 0.1f});
+             b.SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"turned and moved", [&] {
+             b.SetLocalEulerAngles({0, 0, 75});
+             b.SetPosition({0.1f, 20.2f, 0});
+         }},
+        {"scaled", [&] { b.SetLocalScale({2, 1, 1}); }},
+        {"moved while scaled", [&] { b.SetPosition({0.4f, 20, 0}); }},
+        {"the radius changes as it moves", [&] {
+             circle->SetRadius(0.75f);
+             b.SetPosition({0, 20.3f, 0});
+         }},
+        {"switched off, resized, moved and on again", [&] {
+             ball->SetActive(false);
+             circle->SetRadius(0.25f);
+             b.SetPosition({0.2f, 19.8f, 0});
+             ball->SetActive(true);
+         }},
+        {"switched off, moved and on again", [&] {
+             ball->SetActive(false);
+             b.SetPosition({-0.2f, 20.05f, 0});
+             ball->SetActive(true);
+         }},
+        {"put under a moved, scaled parent", [&] {
+             holder->transform().SetPosition({0.5f, 1, 0});
+             holder->transform().SetLocalScale({1.5f, 1.5f, 1});
+             b.SetParent(&holder->transform());
+         }},
+        {"the parent moves", [&] { holder->transform().SetPosition({0.1f, 0.6f, 0}); }},
+        {"let go where it is, then moved", [&] {
+             b.SetParent(nullptr, false);
+             b.SetPosition({0, 20, 0});
+         }},
+        {"-0 over 0", [&] { b.SetPosition({-0.0f, 20, 0}); }},
+        {"the crate turns and moves", [&] {
+             crate->transform().SetLocalEulerAngles({0, 0, 20});
+             crate->transform().SetPosition({3.2f, 20, 0});
+         }},
+        {"the crate grows", [&] { box->SetSize({1.5f, 1}); }},
+    };
+    const int layer0 = 1 << 0;
+    for (const Case& c : cases) {
+        c.apply();
+        Steps(1);
+        for (Collider2D* collider : {static_cast<Collider2D*>(circle), static_cast<Collider2D*>(box)}) {
+            const Vector2 from{collider->bounds().center.x + 0.05f, 30};
+            const RaycastHit2D hit = Physics2D::Raycast(from, {0, -1}, 20, layer0);
+            float fraction = 0;
+            Vector2 normal;
+            ASSERT_TRUE(collider->WorldGeometry().RayCast(from, from + Vector2{0, -20}, fraction, normal)) << c.change;
+            EXPECT_EQ(hit.collider, collider) << c.change;
+            EXPECT_EQ(hit.fraction, fraction) << c.change << " " << collider->gameObject().name();
+            EXPECT_EQ(hit.normal.x, normal.x) << c.change << " " << collider->gameObject().name();
+        }
+    }
+}
