@@ -283,6 +283,42 @@ TEST_F(ParticleSystemTest, WorldSpaceParticlesStartAtTheEmitterAndDroppedOnesDra
     }
 }
 
+// A world-space particle moves along the emitter's rotation of the
+// direction a local-space one of the same draws moves along: exactly, for
+// turns about z and about all three axes (at speed 1 the local velocity is
+// the direction itself).
+TEST_F(ParticleSystemTest, WorldSpaceVelocityIsTheRotatedLocalDirectionExactly) {
+    const Quaternion turns[] = {Quaternion::identity(), Quaternion::AngleAxisZ(90), Quaternion::AngleAxisZ(-37.5f),
+                                Quaternion::Euler(30, 45, 10), Quaternion::Euler(180, 0, 0),
+                                Quaternion::Euler(-75, 200, 33)};
+    for (const Quaternion& turn : turns) {
+        const auto make = [&](ParticleSystem::SimulationSpace space) {
+            GameObject* g = GameObject::Create("emitter");
+            g->transform().SetPosition({1, -2, 0});
+            g->transform().SetRotation(turn);
+            auto* ps = g->AddComponent<ParticleSystem>();
+            ps->simulationSpace = space;
+            ps->rateOverTime = 0;
+            ps->startSpeedMin = ps->startSpeedMax = 1;
+            ps->spreadAngle = 360;
+            ps->Emit(16);
+            return ps;
+        };
+        const ParticleSystem* local = make(ParticleSystem::SimulationSpace::Local);
+        const ParticleSystem* world = make(ParticleSystem::SimulationSpace::World);
+        ASSERT_EQ(world->particleCount(), 16);
+        ASSERT_EQ(local->particleCount(), 16);
+        for (size_t i = 0; i < 16; ++i) {
+            const Vector3 want = turn * local->particles()[i].velocity;
+            const Vector3 got = world->particles()[i].velocity;
+            EXPECT_EQ(got.x, want.x) << i;
+            EXPECT_EQ(got.y, want.y) << i;
+            EXPECT_EQ(got.z, want.z) << i;
+            EXPECT_EQ(world->particles()[i].position, (Vector3{1, -2, 0})) << i;
+        }
+    }
+}
+
 TEST_F(ParticleSystemTest, RealTimeSystemsStepAtTimeScaleZero) {
     GameObject* g = GameObject::Create("cinematic");
     auto* ps = g->AddComponent<ParticleSystem>();
