@@ -281,7 +281,7 @@ SkeletonAnimation::Flow SkeletonAnimation::AdvanceTrack(int track, double dt, st
     return Flow::Go;
 }
 
-void SkeletonAnimation::Advance(float dt) {
+void SkeletonAnimation::AdvanceTracks(float dt) {
     if (!data_) return;
     std::shared_ptr<detail::Life> life;  // taken by the first callback (Hold)
     const uint32_t gen = generation_;

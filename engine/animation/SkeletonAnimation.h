@@ -80,8 +80,18 @@ public:
     std::function<void(TrackEntry&)> onComplete;
     std::function<void(TrackEntry&)> onEnd;
 
-    // Advances by dt seconds now (SkeletonSystem calls it each frame).
-    void Advance(float dt);
+    // Advances by dt seconds now (SkeletonSystem calls it each frame). Inline
+    // for the usual frame of a one-track skeleton, which only moves its entry's
+    // time (see AdvanceQuietly); any other frame takes the full walk, which
+    // starts again from the same state (the quiet test changes nothing when
+    // it fails).
+    void Advance(float dt) {
+        if (tracksUsed_ == 1 && data_) {
+            const double d = static_cast<double>(dt) * timeScale;
+            if (TrackEntry* e = tracks_[0].current.get(); e && AdvanceQuietly(tracks_[0], *e, d > 0 ? d : 0.0)) return;
+        }
+        AdvanceTracks(dt);
+    }
 
     void Awake() override;
     void OnDestroy() override;
@@ -129,6 +139,7 @@ private:
     }
     Flow AfterCallback(const TrackEntry& entry, int track, const std::shared_ptr<detail::Life>& life) const;
     Flow AdvanceTrack(int track, double dt, std::shared_ptr<detail::Life>& life);
+    void AdvanceTracks(float dt);
     bool ValidTrack(int track, const char* op) const;
     void Unregister();
     void FillPool(size_t count);
