@@ -53,15 +53,12 @@ public:
 
     // Sets or clears mark `mark` (0 .. Marks-1) of an added item; others are ignored.
     void SetMark(T* c, int mark, bool on) {
-        static_assert(Marks > 0 && Marks <= 8);
         const auto bit = static_cast<uint8_t>(1u << mark);
-        const size_t i = IndexOf(c);
-        if (i < items_.size()) {
-            SetBits(i, on ? (marks_[i] | bit) : (marks_[i] & ~bit));
-            return;
-        }
-        for (Pending& p : added_)
-            if (p.item == c) p.marks = static_cast<uint8_t>(on ? (p.marks | bit) : (p.marks & ~bit));
+        Remark(c, [bit, on](uint8_t m) { return static_cast<uint8_t>(on ? (m | bit) : (m & ~bit)); });
+    }
+    // Gives an added item exactly the marks of `marks` (bit m: mark m), in one look-up.
+    void SetMarks(T* c, uint8_t marks) {
+        Remark(c, [marks](uint8_t) { return marks; });
     }
     // Calls fn(T&) for each item present when the walk began that has the
     // mark when the walk reaches it.
@@ -85,6 +82,17 @@ private:
         T* item;
         uint8_t marks;
     };
+    // The item's marks become next(its marks).
+    template <class F> void Remark(T* c, F&& next) {
+        static_assert(Marks > 0 && Marks <= 8);
+        const size_t i = IndexOf(c);
+        if (i < items_.size()) {
+            SetBits(i, next(marks_[i]));
+            return;
+        }
+        for (Pending& p : added_)
+            if (p.item == c) p.marks = next(p.marks);
+    }
     void EndWalk() {
         walking_ = false;
         Compact();

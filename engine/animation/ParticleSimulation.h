@@ -6,13 +6,13 @@
 //
 // Pools keep many systems switched off, and many on are idle (paused, or
 // stopped with no particles left): a fixed step visits only the systems
-// marked busy, a frame only those marked switched on (real-time systems keep
-// their real-time clock while idle). The systems keep their marks (see
-// ParticleSystem): a system that is switched on, and not idle, is marked
-// busy; a step that finds one idle takes the mark off. The walks still test
-// every system they visit as before, so a system switched on or off by a
-// callback during a walk is stepped, or not, exactly as if every system
-// were visited.
+// marked busy, a frame only those marked real-time (switched on with
+// useUnscaledTime; they keep their real-time clock while idle). The systems
+// keep their marks (see ParticleSystem): a system that is switched on, and
+// not idle, is marked busy; a step that finds one idle takes the mark off.
+// The walks still test every system they visit as before, so a system
+// switched on or off (or to or from real time) by a callback during a walk
+// is stepped, or not, exactly as if every system were visited.
 #include "engine/animation/OrderedComponentList.h"
 #include "engine/animation/ParticleCollisionSource.h"
 #include "engine/core/Runtime.h"
@@ -35,15 +35,14 @@ public:
     void SetCollisionSource(ParticleCollisionSource* source) { source_ = source; }
     ParticleCollisionSource* collisionSource() const { return source_; }
 
-    void Add(ParticleSystem* s) { systems_.Add(s); }
+    void Add(ParticleSystem* s);
     void Remove(ParticleSystem* s) { systems_.Remove(s); }
     // Marks: a system switched on (OnEnable ran, OnDisable not since) is also
-    // busy; switched off it is neither. Busy: it may have work in a step.
-    void NoteSwitchedOn(ParticleSystem* s, bool on) {
-        systems_.SetMark(s, kSwitchedOn, on);
-        systems_.SetMark(s, kBusy, on);
-    }
-    void NoteBusy(ParticleSystem* s, bool busy) { systems_.SetMark(s, kBusy, busy); }
+    // busy, and real-time while its useUnscaledTime is set; switched off it
+    // is none of them. Busy: it may have work in a step.
+    void NoteSwitchedOn(ParticleSystem* s, bool on);
+    void NoteBusy(ParticleSystem* s, bool busy);
+    void NoteRealTime(ParticleSystem* s);  // its useUnscaledTime changed
     size_t count() const { return systems_.size(); }
 
     void FixedStep();
@@ -54,7 +53,12 @@ private:
     Runtime::HookId physicsHook_ = 0;
     Runtime::HookId frameHook_ = 0;
     ParticleCollisionSource* source_ = nullptr;
-    enum Mark { kSwitchedOn, kBusy, kMarks };
+    enum Marks { kSwitchedOn, kBusy, kRealTime, kMarks };
+    static constexpr uint8_t kSwitchedOnBit = 1 << kSwitchedOn, kBusyBit = 1 << kBusy, kRealTimeBit = 1 << kRealTime;
+    // Gives s these marks. Each system holds a copy of its marks
+    // (ParticleSystem::marks_), so a call that changes nothing (a switched-on
+    // system played, hundreds a second in a fight) costs no look-up.
+    void Mark(ParticleSystem* s, uint8_t marks);
     OrderedComponentList<ParticleSystem, kMarks> systems_;
 };
 

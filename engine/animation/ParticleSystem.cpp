@@ -65,7 +65,7 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       startSize(other.startSize),
       maxParticles(other.maxParticles),
       simulationSpace(other.simulationSpace),
-      useUnscaledTime(other.useUnscaledTime),
+      useUnscaledTime(this, other.useUnscaledTime),
       randomSeed(other.randomSeed),
       rateOverTime(other.rateOverTime),
       bursts(other.bursts),
@@ -101,6 +101,10 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::MarkBusy() {
     if (simulation_) simulation_->NoteBusy(this, true);
+}
+
+void ParticleSystem::RealTimeChanged() {
+    if (simulation_) simulation_->NoteRealTime(this);
 }
 
 void ParticleSystem::OnDestroy() { Unregister(); }
@@ -183,35 +187,47 @@ void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
     });
 }
 
-void ParticleSystem::EmitOne() {
-    if (static_cast<int>(particles_.size()) >= maxParticles) return;
-    Particle p;
-    p.startLifetime = startLifetimeMin + (startLifetimeMax - startLifetimeMin) * Next01();
-    p.remainingLifetime = p.startLifetime;
-    p.startSize = startSize;
-    const float speed = startSpeedMin + (startSpeedMax - startSpeedMin) * Next01();
-    const float angle = (Next01() - 0.5f) * spreadAngle * Mathf::Deg2Rad;
-    const Vector3 dir{std::cos(angle), std::sin(angle), 0};
-    if (simulationSpace == SimulationSpace::Local) {
-        p.velocity = dir * speed;
-    } else {
-        p.position = transform().position();
-        p.velocity = transform().rotation() * dir * speed;
+void ParticleSystem::EmitMany(int count) {
+    // As many as there is room for; one that finds no room draws nothing.
+    const int n = std::min(count, maxParticles - static_cast<int>(particles_.size()));
+    if (n <= 0) return;
+    // A world-space system starts its particles where the emitter is, along
+    // its rotation: read once for the run (nothing moves it meanwhile).
+    const bool local = simulationSpace == SimulationSpace::Local;
+    Vector3 origin{};
+    Quaternion rotation{};
+    if (!local) {
+        origin = transform().position();
+        rotation = transform().rotation();
     }
-    particles_.push_back(p);
+    for (int i = 0; i < n; ++i) {
+        Particle p;
+        p.startLifetime = startLifetimeMin + (startLifetimeMax - startLifetimeMin) * Next01();
+        p.remainingLifetime = p.startLifetime;
+        p.startSize = startSize;
+        const float speed = startSpeedMin + (startSpeedMax - startSpeedMin) * Next01();
+        const float angle = (Next01() - 0.5f) * spreadAngle * Mathf::Deg2Rad;
+        const Vector3 dir{std::cos(angle), std::sin(angle), 0};
+        if (local) {
+            p.velocity = dir * speed;
+        } else {
+            p.position = origin;
+            p.velocity = rotation * dir * speed;
+        }
+        particles_.push_back(p);
+    }
 }
 
 void ParticleSystem::Emit(int count) {
     if (maxParticles > 0 && particles_.capacity() < static_cast<size_t>(maxParticles))
         particles_.reserve(static_cast<size_t>(maxParticles));
-    for (int i = 0; i < count; ++i) EmitOne();
+    EmitMany(count);
     MarkBusy();
 }
 
 void ParticleSystem::EmitBursts(float from, float to) {
     for (const auto& b : bursts)
-        if (b.time >= from && b.time < to)
-            for (int i = 0; i < b.count; ++i) EmitOne();
+        if (b.time >= from && b.time < to) EmitMany(b.count);
 }
 
 void ParticleSystem::RemoveDead() {
@@ -248,7 +264,7 @@ void ParticleSystem::Step(float dt, bool collide) {
         emitAccumulator_ += rateOverTime * dt;
         const int n = FloorToInt(emitAccumulator_);
         emitAccumulator_ -= static_cast<float>(n);
-        for (int i = 0; i < n; ++i) EmitOne();
+        EmitMany(n);
         // Most systems have no bursts: their windows are not even looked at.
         const bool anyBursts = !bursts.empty();
         if (to >= duration && duration > 0) {
@@ -285,6 +301,7 @@ void ParticleSystem::Collide() {
         centers.push_back({world.x, world.y});
     }
     source->OverlapCircles(centers, collisionRadius, collidesWith, g_hits, g_hitCounts);
+    if (g_hits.empty()) return;  // nothing touched: none killed, none to report
     size_t next = 0;
     for (size_t i = 0; i < particles_.size(); ++i) {
         Particle& p = particles_[i];

@@ -34,6 +34,28 @@ class ParticleSimulation;
 
 class ParticleSystem : public Component {
 public:
+    // useUnscaledTime reads and writes as a bool; a write that changes it
+    // tells the system at once, so the frame's walk over real-time systems
+    // (see ParticleSimulation) meets it from that moment on.
+    class RealTimeFlag {
+    public:
+        RealTimeFlag(ParticleSystem* owner, bool on) : owner_(owner), on_(on) {}
+        RealTimeFlag(const RealTimeFlag&) = delete;  // a copy belongs to another system
+        RealTimeFlag& operator=(const RealTimeFlag& other) { return *this = other.on_; }
+        RealTimeFlag& operator=(bool on) {
+            if (on != on_) {
+                on_ = on;
+                owner_->RealTimeChanged();
+            }
+            return *this;
+        }
+        operator bool() const { return on_; }
+
+    private:
+        ParticleSystem* owner_;
+        bool on_;
+    };
+
     enum class SimulationSpace { Local, World };
     enum class StopBehavior { StopEmitting, StopEmittingAndClear };
 
@@ -46,7 +68,7 @@ public:
     float startSize = 1;
     int maxParticles = 1000;
     SimulationSpace simulationSpace = SimulationSpace::Local;
-    bool useUnscaledTime = false;
+    RealTimeFlag useUnscaledTime{this, false};
     uint32_t randomSeed = 1;
     // Emission.
     float rateOverTime = 10;  // particles per second
@@ -108,10 +130,11 @@ private:
     // A step would do nothing.
     bool Idle() const { return state_ == State::Paused || (state_ == State::Stopped && particles_.empty()); }
     void MarkBusy();
+    void RealTimeChanged();
 
     template <class F> void ForTree(bool withChildren, F&& fn);
     void Restart();
-    void EmitOne();
+    void EmitMany(int count);  // up to count particles, within maxParticles
     void EmitBursts(float from, float to);
     void Collide();
     void RemoveDead();
@@ -126,6 +149,7 @@ private:
     float emitAccumulator_ = 0;
     uint64_t rng_ = 0;
     ParticleSimulation* simulation_ = nullptr;
+    uint8_t marks_ = 0;  // its marks in the simulation's list (kept by ParticleSimulation)
 };
 
 }  // namespace engine

@@ -7,11 +7,14 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <utility>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Trace.h"
+#include "engine/storage/Json.h"
 
 namespace engine {
 
@@ -69,21 +72,44 @@ const AudioClip* AudioSystem::FindClip(std::string_view name) {
     return it == clips_.end() ? nullptr : it->second;
 }
 
+namespace {
+// Registers the clips of a list's (name, value) entries in name order.
+template <class Entries, class Register>
+void RegisterEntries(const Entries& entries, const std::string& path, Register&& registerClip) {
+    for (const auto& [name, value] : entries) {
+        const auto& v = *value;
+        if (v.is_number()) registerClip(*name, v.template get<float>());
+        else if (v.is_object() && v.contains("length") && v["length"].is_number())
+            registerClip(*name, v["length"].template get<float>());
+        else Log::Warn("audio: clip {} in {} has no length", *name, path);
+    }
+}
+}  // namespace
+
 bool AudioSystem::LoadClipManifest(const std::string& path) {
     manifestTried_ = true;
     std::ifstream in(path, std::ios::binary);
-    nlohmann::json j = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    const std::string text = in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string();
+    const auto registerClip = [this](const std::string& name, float length) { RegisterClip(name, length); };
+    // The engine's reader first: the list read so is taken in name order, as
+    // the sorted document below gives it (same clips, same order, same
+    // warnings), at a fraction of that parse's cost.
+    if (auto parsed = in ? ParseJson(text) : ParseResult<Json>::Failure(""); parsed && parsed.Value().is_object()) {
+        std::vector<std::pair<const std::string*, const Json*>> entries;
+        for (auto it = parsed.Value().begin(); it != parsed.Value().end(); ++it) entries.emplace_back(&it.key(), &*it);
+        std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
+        RegisterEntries(entries, path, registerClip);
+        return true;
+    }
+    // A text that does not read so: the document decides, as it always did.
+    nlohmann::json j = in ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
     if (!in || j.is_discarded() || !j.is_object()) {
         Log::Warn("audio: cannot read the clip list {}", path);
         return false;
     }
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const auto& v = it.value();
-        if (v.is_number()) RegisterClip(it.key(), v.get<float>());
-        else if (v.is_object() && v.contains("length") && v["length"].is_number())
-            RegisterClip(it.key(), v["length"].get<float>());
-        else Log::Warn("audio: clip {} in {} has no length", it.key(), path);
-    }
+    std::vector<std::pair<const std::string*, const nlohmann::json*>> entries;
+    for (auto it = j.begin(); it != j.end(); ++it) entries.emplace_back(&it.key(), &*it);
+    RegisterEntries(entries, path, registerClip);
     return true;
 }
 

@@ -30,6 +30,10 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     return Runtime::Current().StartRoutine(this, std::move(routine));
 }
 
+RoutineHandle Component::StartTimer(float seconds, void (*done)(Component&)) {
+    return Runtime::Current().StartTimer(*this, seconds, done);
+}
+
 void Component::StopCoroutine(RoutineHandle handle) { Runtime::Current().StopRoutine(handle); }
 
 void Component::StopAllCoroutines() { Runtime::Current().StopRoutinesOf(this); }

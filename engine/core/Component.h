@@ -100,6 +100,13 @@ public:
     // Timed sequences. Starting one runs it at once up to its first wait.
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(RoutineHandle handle);
+    // Calls `done` on this component after `seconds` of scaled time: the same
+    // as starting a sequence of `co_await WaitSeconds(seconds); done(*this);`
+    // (it resumes in the same pass and order among the sequences, counts as
+    // one, and stops with them: StopCoroutine, StopAllCoroutines, switching
+    // off), without a coroutine frame to make, run to its wait and free. For
+    // a component that restarts one timer each time it is used.
+    RoutineHandle StartTimer(float seconds, void (*done)(Component&));
     void StopAllCoroutines();
 
     // Copy used when a whole object is instantiated as a copy of another.

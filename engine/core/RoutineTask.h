@@ -22,6 +22,9 @@ struct RoutineTask {
     int64_t fixedStep = 0;
     bool (*pred)(void*) = nullptr;
     void* ctx = nullptr;
+    // A timer (Component::StartTimer): no coroutine, this is called on the
+    // owner once its one wait is over.
+    void (*timerDone)(Component&) = nullptr;
     bool running = false;
     bool stopped = false;
     bool finished = false;

@@ -90,6 +90,7 @@ struct Runtime::RoutineScheduler {
         t->frame = t->fixedStep = 0;
         t->pred = nullptr;
         t->ctx = nullptr;
+        t->timerDone = nullptr;
         t->running = t->stopped = t->finished = false;
         return t;
     }
@@ -148,6 +149,15 @@ struct Runtime::RoutineScheduler {
         t->running = true;
         Note(t->kind, -1);
         t->kind = detail::WaitKind::None;
+        if (t->timerDone) [[unlikely]] {
+            // Its one wait is over: the call ends it, as a sequence ends after its last line.
+            t->timerDone(*OwnerOf(t));
+            t->running = false;
+            g_task = prev;
+            Note(t->kind, +1);
+            Finish(t);
+            return;
+        }
         t->leaf.resume();
         t->running = false;
         g_task = prev;
@@ -172,6 +182,28 @@ struct Runtime::RoutineScheduler {
         RoutineHandle h{t->id};
         Resume(t);
         return h;
+    }
+
+    // A task that waits `seconds` of scaled time from now, as a sequence
+    // whose first line is WaitSeconds(seconds) would after its start, then
+    // calls `done` on its owner (see Resume).
+    RoutineHandle StartTimer(Component& owner, float seconds, void (*done)(Component&)) {
+        auto* t = Alloc();
+        t->id = nextId++;
+        t->root = {};
+        t->leaf = {};
+        t->owner = &owner;
+        t->ownerLife = owner.LifeToken();
+        t->timerDone = done;
+        Link(t);
+        tasks.push_back(t);
+        const TimeState& tm = rt.time_;
+        t->kind = detail::WaitKind::Scaled;
+        t->frame = tm.frameCount;
+        t->target = tm.time + static_cast<double>(seconds);
+        Note(t->kind, +1);
+        Fold(t);
+        return {t->id};
     }
 
     void Stop(detail::RoutineTask* t) {
@@ -507,6 +539,14 @@ RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
         return {};
     }
     return routines_->Start(owner, std::move(routine));
+}
+
+RoutineHandle Runtime::StartTimer(Component& owner, float seconds, void (*done)(Component&)) {
+    if (!owner.gameObject_ || !owner.gameObject_->activeInHierarchy() || owner.IsDestroying()) {
+        Log::Warn("a sequence cannot start on an inactive object");
+        return {};
+    }
+    return routines_->StartTimer(owner, seconds, done);
 }
 
 void Runtime::NoteRoutineOwnerLost() {

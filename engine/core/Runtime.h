@@ -88,6 +88,8 @@ public:
 
     // Sequences.
     RoutineHandle StartRoutine(Component* owner, Routine routine);
+    // See Component::StartTimer.
+    RoutineHandle StartTimer(Component& owner, float seconds, void (*done)(Component&));
     void StopRoutine(RoutineHandle h);
     void StopRoutinesOf(const Component* owner);
     size_t RunningRoutineCount() const;

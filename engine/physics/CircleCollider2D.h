@@ -15,6 +15,7 @@ public:
 
 protected:
     WorldShape BuildShape(const ShapeFrame& frame) const override;
+    void MoveShape(WorldShape& shape, const ShapeFrame& frame) const override;  // the radius kept
 
 private:
     float radius_ = 0.5f;

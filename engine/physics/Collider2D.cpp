@@ -1,5 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
+#include <cstring>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -19,20 +21,64 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
     return nullptr;
 }
 
+namespace {
+
+// The images of a level's unit axes under its rotation and scale (2D part).
+void LevelAxes(Quaternion q, Vector3 s, Vector2& c0, Vector2& c1) {
+    c0 = {(1 - 2 * (q.y * q.y + q.z * q.z)) * s.x, 2 * (q.x * q.y + q.w * q.z) * s.x};
+    c1 = {2 * (q.x * q.y - q.w * q.z) * s.y, (1 - 2 * (q.x * q.x + q.z * q.z)) * s.y};
+}
+
+// f mapped by one level's rotate-scale-translate.
+void Compose(ShapeFrame& f, Vector2 c0, Vector2 c1, Vector3 p) {
+    f.origin = c0 * f.origin.x + c1 * f.origin.y + Vector2{p.x, p.y};
+    f.axisX = c0 * f.axisX.x + c1 * f.axisX.y;
+    f.axisY = c0 * f.axisY.x + c1 * f.axisY.y;
+}
+
+template <class T> bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+
+}  // namespace
+
 WorldShape Collider2D::WorldGeometry() const {
     // Compose the 2D part of each level's rotate-scale-translate, up to the root.
     ShapeFrame f;
     for (const Transform* t = &gameObject().transform(); t; t = t->parent()) {
-        Quaternion q = t->localRotation();
-        Vector3 s = t->localScale();
-        Vector3 p = t->localPosition();
-        Vector2 c0{(1 - 2 * (q.y * q.y + q.z * q.z)) * s.x, 2 * (q.x * q.y + q.w * q.z) * s.x};
-        Vector2 c1{2 * (q.x * q.y - q.w * q.z) * s.y, (1 - 2 * (q.x * q.x + q.z * q.z)) * s.y};
-        f.origin = c0 * f.origin.x + c1 * f.origin.y + Vector2{p.x, p.y};
-        f.axisX = c0 * f.axisX.x + c1 * f.axisX.y;
-        f.axisY = c0 * f.axisY.x + c1 * f.axisY.y;
+        Vector2 c0, c1;
+        LevelAxes(t->localRotation(), t->localScale(), c0, c1);
+        Compose(f, c0, c1, t->localPosition());
     }
     return BuildShape(f);
+}
+
+void Collider2D::Rebuild() {
+    const Transform& t = gameObject().transform();
+    if (t.parent()) {
+        shape_ = WorldGeometry();
+        rootKept_ = false;
+    } else {
+        // WorldGeometry's one level, its axes kept while rotation and scale keep their bits.
+        const Quaternion q = t.localRotation();
+        const Vector3 s = t.localScale();
+        const bool axesHold = rootKept_ && SameBits(q, root_.rotation) && SameBits(s, root_.scale);
+        if (!axesHold) {
+            root_.rotation = q;
+            root_.scale = s;
+            LevelAxes(q, s, root_.c0, root_.c1);
+        }
+        ShapeFrame f;
+        Compose(f, root_.c0, root_.c1, t.localPosition());
+        // A field changed since shape_ was built calls for building it anew.
+        if (axesHold && fieldsKept_)
+            MoveShape(shape_, f);
+        else
+            shape_ = BuildShape(f);
+        rootKept_ = true;
+    }
+    aabb_ = shape_.Aabb();
+    shapeStamp_ = Transform::changes();
+    shapeBuilt_ = true;
+    fieldsKept_ = true;
 }
 
 Bounds Collider2D::bounds() const {

@@ -4,7 +4,9 @@
 // and leaves in OnDisable). The world keeps its shape in world space from its
 // current size, offset and Transform, built again once any of them changed
 // (the setters below tell it; transforms carry a change stamp), so a change
-// made by code counts at once. See PhysicsWorld.h for the contact rules.
+// made by code counts at once; on a root object whose rotation and scale
+// kept their bits it is moved instead (the same result bit for bit, see
+// Rebuild). See PhysicsWorld.h for the contact rules.
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -50,10 +52,16 @@ public:
 
 protected:
     virtual WorldShape BuildShape(const ShapeFrame& frame) const = 0;
+    // `shape`, built by BuildShape with the axes of `frame` and this
+    // collider's fields as they are, made what BuildShape(frame) gives (its
+    // frame moved, nothing else changed). A shape that can keep what depends
+    // only on the axes overrides this (circles keep their radius).
+    virtual void MoveShape(WorldShape& shape, const ShapeFrame& frame) const { shape = BuildShape(frame); }
     // Every setter of the shape or the trigger flag calls this: the world's
     // query index holds both.
     void Reshaped() {
         shapeBuilt_ = false;
+        fieldsKept_ = false;
         if (world_) Transform::NoteChange();
     }
 
@@ -71,7 +79,8 @@ private:
     WorldShape shape_;
     b2AABB aabb_{};
     uint64_t shapeStamp_ = 0;
-    bool shapeBuilt_ = false;  // off when a field of the shape changes
+    bool shapeBuilt_ = false;  // off when a field of the shape changes, or the collider joins the world
+    bool fieldsKept_ = false;  // off when a field of the shape changes (shape_ holds them while on)
     // Whether shape_ is what WorldGeometry() would give now: no field of it
     // changed, and no transform up the chain since it was built.
     bool ShapeHolds() const {
@@ -82,14 +91,22 @@ private:
     }
     // shape_ as it is now.
     const WorldShape& CurrentShape() {
-        if (!ShapeHolds()) {
-            shape_ = WorldGeometry();
-            aabb_ = shape_.Aabb();
-            shapeStamp_ = Transform::changes();
-            shapeBuilt_ = true;
-        }
+        if (!ShapeHolds()) Rebuild();
         return shape_;
     }
+    // shape_ and aabb_ built again. Colliders on root objects (most skill
+    // objects) mostly only move: while the object's rotation and scale keep
+    // their bits, the frame's axes are those kept in root_, and the shape is
+    // moved (MoveShape) rather than built; the result is bit for bit what
+    // WorldGeometry() gives, as the same operations run on the same values.
+    void Rebuild();
+    struct RootAxes {
+        Quaternion rotation;  // the root's, when c0 and c1 were computed
+        Vector3 scale;
+        Vector2 c0, c1;  // the images of its unit axes (see WorldGeometry)
+    };
+    RootAxes root_{};
+    bool rootKept_ = false;  // root_ holds, and shape_ was last built from its axes
     int32_t contacts_ = -1;       // first of its contacts in the world's list
     uint32_t contactSerial_ = 0;  // the world's list that contacts_ points into
     Rigidbody2D* body_ = nullptr;

@@ -36,6 +36,10 @@ public:
         world_.OverlapCirclesAll(centers, radius, layerMask, found_, foundCounts_);
         world_.SetQueriesHitTriggers(saved);
         hits.clear();
+        if (found_.empty()) {  // most bursts touch nothing
+            counts.assign(centers.size(), 0);
+            return;
+        }
         counts.clear();
         auto next = found_.begin();
         for (const uint32_t n : foundCounts_) {

@@ -169,7 +169,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     // A particle burst's circles (OverlapCirclesAll).
     for (auto* v : {&circleHits_, &circleHitsByCircle_}) v->reserve(1024);
     circleBoxes_.reserve(1024);
-    circleShapes_.reserve(1024);
+    circleReach_.reserve(kRoomFor);
     circleStart_.reserve(1025);
     groups_.reserve(kGroups);
     bodySlots_.assign(kFewestBodySlots, BodySlot{nullptr, nullptr});
@@ -275,7 +275,7 @@ void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
     }
     c->contactSerial_ = 0;
     // Inside a callback the exits wait until that callback's event is delivered.
-    if (!delivering_) DrainPending();
+    if (!delivering_ && !pending_.empty()) DrainPending();
 }
 
 void PhysicsWorld::NoteFreed(const Collider2D* c) {
@@ -551,33 +551,41 @@ void PhysicsWorld::PutBox(Collider2D& c, Box& box) {
 void PhysicsWorld::LayOut(uint64_t groups) {
     // Sorted as 8-byte keys, then the boxes gathered in their order (a box
     // is 56 bytes: objects fired again jump far in the order).
+    const bool all = groups == groupMask_;  // every box of the step
+    if (all) boxMerge_.resize(boxes_.size());
     for (uint64_t m = groups; m; m &= m - 1) {
         const int g = std::countr_zero(m);
         const auto begin = static_cast<size_t>(groupBegin_[g]);
         const auto end = static_cast<size_t>(groupEnd_[g]);
-        sortKeys_.clear();
-        for (size_t k = begin; k < end; ++k) sortKeys_.push_back({boxes_[k].minX, static_cast<uint32_t>(k)});
-        SortKey* keys = sortKeys_.data();
-        SortNearlySorted(keys, keys + groupSettled_[g], keys + sortKeys_.size(),
-                         [](const SortKey& x, const SortKey& y) { return x.minX < y.minX; }, sortMerge_);
-        boxMerge_.resize(end - begin);
+        // A group of one box (most of a two-fighter fight's) has its order.
+        const SortKey single{0, static_cast<uint32_t>(begin)};
+        const SortKey* keys = &single;
+        if (end - begin > 1) {
+            sortKeys_.clear();
+            for (size_t k = begin; k < end; ++k) sortKeys_.push_back({boxes_[k].minX, static_cast<uint32_t>(k)});
+            SortNearlySorted(sortKeys_.data(), sortKeys_.data() + groupSettled_[g], sortKeys_.data() + sortKeys_.size(),
+                             [](const SortKey& x, const SortKey& y) { return x.minX < y.minX; }, sortMerge_);
+            keys = sortKeys_.data();
+        }
+        // Gathered where they go: into boxMerge_ at their own places when
+        // every group is laid out (the two lists then swap), else into its
+        // start and copied back. The list follows the boxes (holes where
+        // colliders left), so next step's boxes come nearly sorted.
+        if (!all) boxMerge_.resize(end - begin);
+        Box* out = boxMerge_.data() + (all ? begin : 0);
         float width = 0;
-        for (size_t k = 0; k < boxMerge_.size(); ++k) {
+        for (size_t k = 0; k < end - begin; ++k) {
             const Box& b = boxes_[keys[k].box];
-            boxMerge_[k] = b;
+            out[k] = b;
             width = std::max(width, b.maxX - b.minX);
+            colliders_[begin + k] = b.c;
+            if (b.c) b.c->index_ = static_cast<uint32_t>(begin + k);
         }
         groupWidth_[g] = width;
-        std::copy(boxMerge_.begin(), boxMerge_.end(), boxes_.begin() + static_cast<std::ptrdiff_t>(begin));
-        // The list follows the boxes (holes where colliders left), so next
-        // step's boxes come nearly sorted.
-        for (size_t k = begin; k < end; ++k) {
-            Collider2D* c = boxes_[k].c;
-            colliders_[k] = c;
-            if (c) c->index_ = static_cast<uint32_t>(k);
-        }
+        if (!all) std::copy(out, out + (end - begin), boxes_.begin() + static_cast<std::ptrdiff_t>(begin));
         groupSettled_[g] = static_cast<int>(end - begin);
     }
+    if (all) boxes_.swap(boxMerge_);
 }
 
 bool PhysicsWorld::Refit() {
@@ -602,8 +610,32 @@ bool PhysicsWorld::Refit() {
         c->CurrentShape();
         PutBox(*c, box);
         moved |= uint64_t{1} << c->group_;
+        groupWidth_[c->group_] = std::max(groupWidth_[c->group_], box.maxX - box.minX);  // still a bound
     }
-    if (moved) LayOut(moved);
+    // A few boxes moved, most not far: each group's boxes are put back in
+    // order by insertion, in place (LayOut would copy every box of the group
+    // twice), the list following them.
+    for (uint64_t m = moved; m; m &= m - 1) {
+        const int g = std::countr_zero(m);
+        Box* const first = boxes_.data() + groupBegin_[g];
+        Box* const last = boxes_.data() + groupEnd_[g];
+        const auto follow = [this](Box* at) {
+            const auto k = static_cast<size_t>(at - boxes_.data());
+            colliders_[k] = at->c;
+            if (at->c) at->c->index_ = static_cast<uint32_t>(k);
+        };
+        for (Box* i = first + 1; i < last; ++i) {
+            if (!(i->minX < (i - 1)->minX)) continue;
+            const Box v = *i;
+            Box* j = i;
+            for (; j > first && v.minX < (j - 1)->minX; --j) {
+                *j = *(j - 1);
+                follow(j);
+            }
+            *j = v;
+            follow(j);
+        }
+    }
     indexStamp_ = Transform::changes();
     return true;
 }
@@ -848,7 +880,8 @@ Component::ContactHook PhysicsWorld::HookOf(const Event& e) {
 }
 
 bool PhysicsWorld::MayHear(const Collider2D& c, Component::ContactHook hook) const {
-    return c.gameObject().MayHear(hook) || MayHearAbove(c, hook);
+    // Most skill objects are roots: their parents are not asked (no call).
+    return c.gameObject().MayHear(hook) || (c.transform().parent() && MayHearAbove(c, hook));
 }
 
 bool PhysicsWorld::MayHearAbove(const Collider2D& c, Component::ContactHook hook) const {
@@ -887,7 +920,7 @@ void PhysicsWorld::Dispatch() {
             const ContactData data = p.data;
             Deliver(e, data, p.a, p.b);
         }
-        DrainPending();
+        if (!pending_.empty()) DrainPending();
     }
 }
 
@@ -918,8 +951,6 @@ void PhysicsWorld::DeliverToSide(const Event& e, const ContactData& data, Collid
 
     for (int target = 0; target < (bodyObject ? 2 : 1); ++target) {
         for (size_t i = 0;; ++i) {
-            // Every call may have switched or destroyed anything.
-            if (!Alive(own) || !Alive(other)) return;
             GameObject* go = target == 0 ? &own->gameObject() : bodyObject.Get();
             if (!go || !go->MayHear(hook)) break;
             const auto& components = go->components();
@@ -949,6 +980,9 @@ void PhysicsWorld::DeliverToSide(const Event& e, const ContactData& data, Collid
                     case EventType::Exit: comp->OnCollisionExit2D(col); break;
                 }
             }
+            // Every call may have switched or destroyed anything (nothing
+            // else runs between two looks at the sides).
+            if (!Alive(own) || !Alive(other)) return;
         }
     }
 }
@@ -1029,52 +1063,75 @@ void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float rad
     counts.assign(centres.size(), 0);
     if (centres.empty()) return;
     UpdateQueryIndex();
-    // Each circle's shape and box as Overlap makes them, the boxes by minX.
-    circleShapes_.clear();
-    circleBoxes_.clear();
-    for (size_t i = 0; i < centres.size(); ++i) {
-        const WorldShape& q = circleShapes_.emplace_back(WorldShape::CircleAt(centres[i], radius));
-        const b2AABB box = q.Aabb();
-        circleBoxes_.push_back({box.lowerBound.x - kTouchMargin, box.upperBound.x + kTouchMargin,
-                                box.lowerBound.y - kTouchMargin, box.upperBound.y + kTouchMargin,
-                                static_cast<uint32_t>(i)});
+    // The bounds of the circles' boxes as Overlap makes them (CircleAt's
+    // Aabb grown by the margin): rounding keeps order, so from the extreme
+    // centres. A coordinate that is NaN meets nothing (as in Overlap): it
+    // is left out.
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const float r = std::fabs(radius);
+    const auto boxOf = [r](Vector2 c, uint32_t circle) {
+        const float x = c.x + 0.0f, y = c.y + 0.0f;
+        return CircleBox{(x - r) - kTouchMargin, (x + r) + kTouchMargin, (y - r) - kTouchMargin,
+                         (y + r) + kTouchMargin, circle};
+    };
+    Vector2 low{kInf, kInf}, high{-kInf, -kInf};
+    for (const Vector2 c : centres) {
+        low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+        high = {std::max(high.x, c.x), std::max(high.y, c.y)};
     }
-    std::sort(circleBoxes_.begin(), circleBoxes_.end(), [](const CircleBox& x, const CircleBox& y) {
-        return x.minX < y.minX || (x.minX == y.minX && x.circle < y.circle);
-    });
+    const CircleBox bounds{boxOf(low, 0).minX, boxOf(high, 0).maxX, boxOf(low, 0).minY, boxOf(high, 0).maxY, 0};
+    const auto overlap = [](const CircleBox& q, const Box& b) {
+        return q.minX <= b.maxX && b.minX <= q.maxX && q.minY <= b.maxY && b.minY <= q.maxY;
+    };
+    // The boxes that reach the bounds: from the first that may (none of a
+    // group is wider than groupWidth_) to the first that starts past them.
+    circleReach_.clear();
+    for (uint64_t mask = static_cast<uint32_t>(layerMask) & groupMask_; mask; mask &= mask - 1) {
+        const int g = std::countr_zero(mask);
+        const Box* last = boxes_.data() + groupEnd_[g];
+        const float from = bounds.minX - groupWidth_[g];
+        const Box* b = std::partition_point(static_cast<const Box*>(boxes_.data() + groupBegin_[g]), last,
+                                            [from](const Box& x) { return x.minX < from; });
+        for (; b < last && b->minX <= bounds.maxX; ++b)
+            if (b->c && overlap(bounds, *b) && (queriesHitTriggers_ || !(b->flags & kTriggerBox)))
+                circleReach_.push_back(b);
+    }
+    // Each circle's box, when a box is in reach.
+    circleBoxes_.clear();
+    if (!circleReach_.empty())
+        for (size_t i = 0; i < centres.size(); ++i) {
+            const CircleBox q = boxOf(centres[i], static_cast<uint32_t>(i));
+            if (q.minX <= q.maxX && q.minY <= q.maxY) circleBoxes_.push_back(q);
+        }
     // The hits of every circle, found in any order: each circle's are put in
     // Overlap's order (distance, then id: one order whatever the finding).
     circleHits_.clear();
-    auto test = [&](const CircleBox& q, const Box& b) {
-        if (!b.c || (!queriesHitTriggers_ && (b.flags & kTriggerBox))) return;
+    const auto test = [&](const CircleBox& q, const Box& b) {
+        const Vector2 centre = centres[q.circle];
         const WorldShape& s = shapes_[b.shape];
         WorldShape::Contact contact;
-        if (!WorldShape::Touch(circleShapes_[q.circle], s, kTouchMargin, contact)) return;
-        circleHits_.push_back({q.circle, {s.DistanceTo(centres[q.circle]), b.id, b.c}});
+        if (!WorldShape::Touch(WorldShape::CircleAt(centre, radius), s, kTouchMargin, contact)) return;
+        circleHits_.push_back({q.circle, {s.DistanceTo(centre), b.id, b.c}});
     };
-    const auto overlapY = [](float minA, float maxA, float minB, float maxB) { return minA <= maxB && minB <= maxA; };
-    const CircleBox* cs = circleBoxes_.data();
-    const int nc = static_cast<int>(circleBoxes_.size());
-    for (uint64_t mask = static_cast<uint32_t>(layerMask) & groupMask_; mask; mask &= mask - 1) {
-        const int g = std::countr_zero(mask);
-        // From the first box that may reach the leftmost circle (as Overlap: none is wider than groupWidth_).
-        const Box* last = boxes_.data() + groupEnd_[g];
-        const float from = cs[0].minX - groupWidth_[g];
-        const Box* bs = std::partition_point(static_cast<const Box*>(boxes_.data() + groupBegin_[g]), last,
-                                             [from](const Box& b) { return b.minX < from; });
-        const int nb = static_cast<int>(last - bs);
-        // Two lists by minX: each box meets the boxes of the other list that start within it.
-        int i = 0, j = 0;
-        while (i < nc && j < nb) {
-            if (cs[i].minX <= bs[j].minX) {
-                for (int k = j; k < nb && bs[k].minX <= cs[i].maxX; ++k)
-                    if (overlapY(cs[i].minY, cs[i].maxY, bs[k].minY, bs[k].maxY)) test(cs[i], bs[k]);
-                ++i;
-            } else {
-                for (int k = i; k < nc && cs[k].minX <= bs[j].maxX; ++k)
-                    if (overlapY(cs[k].minY, cs[k].maxY, bs[j].minY, bs[j].maxY)) test(cs[k], bs[j]);
-                ++j;
-            }
+    if (circleReach_.size() <= kFewInReach) {
+        for (const CircleBox& q : circleBoxes_)
+            for (const Box* b : circleReach_)
+                if (overlap(q, *b)) test(q, *b);
+    } else {
+        // One radius: a circle's box bounds grow with its centre (rounding
+        // keeps order), so by minX, then maxX, the maxX are in order too, and
+        // the circles that meet a box along x are one run: from the first
+        // that ends at or after its minX to the last that starts by its maxX.
+        std::sort(circleBoxes_.begin(), circleBoxes_.end(), [](const CircleBox& x, const CircleBox& y) {
+            return x.minX < y.minX || (x.minX == y.minX && x.maxX < y.maxX);
+        });
+        const CircleBox* first = circleBoxes_.data();
+        const CircleBox* last = first + circleBoxes_.size();
+        for (const Box* b : circleReach_) {
+            const float from = b->minX;
+            const CircleBox* q = std::partition_point(first, last, [from](const CircleBox& x) { return x.maxX < from; });
+            for (; q < last && q->minX <= b->maxX; ++q)
+                if (overlap(*q, *b)) test(*q, *b);
         }
     }
     for (size_t i = boxes_.size(); i < colliders_.size(); ++i) {
@@ -1083,10 +1140,11 @@ void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float rad
         const WorldShape& s = c->CurrentShape();
         for (size_t k = 0; k < centres.size(); ++k) {
             WorldShape::Contact contact;
-            if (!WorldShape::Touch(circleShapes_[k], s, kTouchMargin, contact)) continue;
+            if (!WorldShape::Touch(WorldShape::CircleAt(centres[k], radius), s, kTouchMargin, contact)) continue;
             circleHits_.push_back({static_cast<uint32_t>(k), {s.DistanceTo(centres[k]), c->GetInstanceID(), c}});
         }
     }
+    if (circleHits_.empty()) return;
     // By circle (counting), then each circle's nearest first.
     for (const CircleHit& h : circleHits_) ++counts[h.circle];
     circleHitsByCircle_.resize(circleHits_.size());

@@ -6,10 +6,11 @@
 //      simulated dynamic or kinematic body moves by its velocity (or to its
 //      MovePosition target); frozen axes keep their position and velocity 0;
 //   2. every collider's box is laid out (its world shape built again only
-//      when its fields or a transform up its chain changed); boxes are
-//      grouped by layer (queries look at the layers asked for) and swept
-//      along x all in one list, where a pair of layers the matrix keeps
-//      apart costs a bit test; the pairs whose boxes overlap are filtered
+//      when its fields or a transform up its chain changed, and only moved
+//      when a root object just moved: see Collider2D); boxes are grouped by
+//      layer (queries look at the layers asked for) and swept along x all
+//      in one list, where a pair of layers the matrix keeps apart costs a
+//      bit test; the pairs whose boxes overlap are filtered
 //      and tested (b2Distance, or directly for two circles); a step where
 //      nothing those depend on changed takes the last step's pairs again
 //      (pairsHold_);
@@ -133,8 +134,10 @@ public:
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask);
     // Circles of one radius, each answered as OverlapCircleAll would, one
     // circle after the other in `out` (cleared first), `counts[i]` colliders
-    // for circle i. One sweep of the circles over the boxes answers them all
-    // (a particle burst asks hundreds at once).
+    // for circle i. A particle burst asks dozens at once: only the boxes
+    // that reach the circles' bounds are looked at (most bursts reach none
+    // or a few), each against every circle when they are few, else through
+    // the circles sorted by x.
     void OverlapCirclesAll(std::span<const Vector2> centres, float radius, int layerMask,
                            std::vector<Collider2D*>& out, std::vector<uint32_t>& counts);
 
@@ -229,7 +232,9 @@ private:
     void Sync();
     void PutBox(Collider2D& c, Box& box);  // c's box of now, its shape into shapes_[box.shape]
     void LayOut(uint64_t groups);  // those groups' boxes by minX, the list following the boxes
-    bool Refit();  // only the boxes of colliders that moved or changed shape built again, if that is all
+    // Only the boxes of colliders that moved or changed shape built again
+    // and put back in order, if that is all that changed.
+    bool Refit();
     void FindPairs();
     void ReusePairs();  // the last step's pairs again, while they hold (pairsHold_)
     void SweepAll();
@@ -290,7 +295,7 @@ private:
     std::vector<BodySlot> bodySlots_;     // open addressing by object; size a power of two
     size_t bodySlotsUsed_ = 0;            // taken or once taken
     std::vector<Box> boxes_;              // this step's, by group, each group by minX
-    std::vector<Box> boxMerge_;           // a group's boxes in their new order
+    std::vector<Box> boxMerge_;           // the boxes in their new order (all, swapped in; or one group's)
     struct SortKey {
         float minX;
         uint32_t box;  // in boxes_
@@ -312,7 +317,7 @@ private:
     // This step's groups with boxes (bit g); only their entries below hold.
     uint64_t groupMask_ = 0;
     int groupBegin_[kGroups] = {}, groupEnd_[kGroups] = {};  // in boxes_
-    float groupWidth_[kGroups] = {};  // the widest box of each group
+    float groupWidth_[kGroups] = {};  // no box of the group is wider (its widest, after a step)
     // The boxes and shapes answer queries while the change stamp they were
     // built at holds (Transform::changes: moves, reparenting, layer, shape,
     // trigger or simulated changes of registered colliders).
@@ -331,7 +336,10 @@ private:
         Hit hit;
     };
     std::vector<CircleBox> circleBoxes_;
-    std::vector<WorldShape> circleShapes_;
+    std::vector<const Box*> circleReach_;  // the boxes that reach the circles' bounds
+    // Up to this many boxes in reach, each is tested against every circle
+    // (cheaper than sorting the circles).
+    static constexpr size_t kFewInReach = 8;
     std::vector<CircleHit> circleHits_, circleHitsByCircle_;
     std::vector<uint32_t> circleStart_;  // where each circle's hits start in circleHitsByCircle_
     // The pairs the last step found hold while the Transform::changes stamp

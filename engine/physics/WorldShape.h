@@ -40,6 +40,8 @@ public:
         s.radius_ = std::fabs(radius);
         return s;
     }
+    // A circle's centre placed at `centre` (as Circle places it), the radius kept.
+    void MoveCircle(Vector2 centre) { v_[0] = {centre.x, centre.y}; }
     enum class Axis { Vertical, Horizontal };
     static WorldShape Capsule(const ShapeFrame& f, Vector2 offset, Vector2 size, Axis axis);
 

@@ -61,8 +61,9 @@ public:
     bool string(string_t& v) { return Put(std::move(v)); }
     bool binary(binary_t& v) { return Put(Json::binary(std::move(v))); }
 
-    bool start_object(std::size_t) { return Open(Json::object()); }
-    bool start_array(std::size_t) { return Open(Json::array()); }
+    // Empty containers made from their kind, not through an initializer list.
+    bool start_object(std::size_t) { return Open(Json(Json::value_t::object)); }
+    bool start_array(std::size_t) { return Open(Json(Json::value_t::array)); }
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
 

@@ -256,12 +256,32 @@ public:
     bool Ok() const { return ok_; }
     // The first byte of the next value ('{', '[', '"', 't', 'f', 'n', '-' or a
     // digit), whitespace skipped; 0 at the end or after a fault.
-    char Peek();
+    // (Peek, More and the whitespace skip run for every token of every record
+    // a start reads: they are inline.)
+    char Peek() {
+        SkipSpace();
+        return ok_ && p_ != end_ ? *p_ : '\0';
+    }
     // Enters the object or array that starts with `open` ('{' or '[').
     bool Open(char open);
     // True while another member or element follows; false at the container's
     // `close` (consumed) or at a fault.
-    bool More(bool& first, char close);
+    bool More(bool& first, char close) {
+        if (!ok_) return false;
+        SkipSpace();
+        if (p_ == end_) return Fail();
+        const bool wasFirst = first;
+        first = false;
+        if (*p_ == close) {
+            ++p_;
+            --depth_;
+            return false;
+        }
+        if (wasFirst) return true;
+        if (*p_ != ',') return Fail();
+        ++p_;
+        return true;
+    }
     // A member's name and its ':'. The name stays valid until the next call.
     bool Name(std::string_view& name);
     // A string value into `out` (replaced).
@@ -281,7 +301,11 @@ public:
 
 private:
     bool Fail() { return ok_ = false; }
-    void SkipSpace();
+    void SkipSpace() {
+        const char* p = p_;
+        while (p != end_ && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+        p_ = p;
+    }
 
     const char* p_;
     const char* end_;

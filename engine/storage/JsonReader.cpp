@@ -73,7 +73,9 @@ private:
     friend class engine::JsonCursor;
 
     void SkipSpace() {
-        while (p_ != end_ && kBytes.space[static_cast<unsigned char>(*p_)]) ++p_;
+        const char* p = p_;
+        while (p != end_ && kBytes.space[static_cast<unsigned char>(*p)]) ++p;
+        p_ = p;
     }
     bool Literal(const char* word, std::size_t length) {
         if (static_cast<std::size_t>(end_ - p_) < length || std::memcmp(p_, word, length) != 0) return false;
@@ -120,7 +122,7 @@ private:
                 if (!Value(out, depth) || !Separator(']', more)) return false;
             return true;
         }
-        out = Json::array();
+        out = Json(Json::value_t::array);  // not Json::array(): that goes through an initializer list
         auto& items = out.get_ref<Json::array_t&>();
         SkipSpace();
         if (p_ != end_ && *p_ == ']') {
@@ -181,7 +183,7 @@ private:
         SkipSpace();
         if (p_ != end_ && *p_ == '}') {
             ++p_;
-            out = Json::object();
+            out = Json(Json::value_t::object);
             return true;
         }
         for (bool more = true; more;) {
@@ -220,7 +222,7 @@ private:
             if (!Separator('}', more)) return false;
         }
         auto& members = levels_[level];
-        out = Json::object();
+        out = Json(Json::value_t::object);
         auto& object = static_cast<Json::object_t::Container&>(out.get_ref<Json::object_t&>());
         object.reserve(members.size());
         for (auto& [name, value] : members) object.emplace_back(std::move(name), std::move(value));
@@ -280,12 +282,20 @@ private:
         return 0;
     }
 
+    // Well-formed UTF-8 stays in the run with the plain bytes around it, so
+    // a run (most often the whole string, in the Vietnamese texts too) is
+    // appended at once: one allocation, not one append per letter.
     bool String(std::string& s) {
         ++p_;  // '"'
-        for (;;) {
-            // The plain run up to a quote, an escape, a control or a non-ASCII byte.
-            const char* run = p_;
-            p_ = PlainRunEnd(p_, end_);
+        for (const char* run = p_;; run = p_) {
+            // The run up to a quote, an escape or a control.
+            for (;;) {
+                p_ = PlainRunEnd(p_, end_);
+                if (p_ == end_ || static_cast<unsigned char>(*p_) < 0x80) break;
+                const std::size_t n = Utf8Length();
+                if (n == 0) return false;
+                p_ += n;
+            }
             if constexpr (kBuild) s.append(run, p_);
             if (p_ == end_) return false;
             const auto c = static_cast<unsigned char>(*p_);
@@ -294,13 +304,6 @@ private:
                 return true;
             }
             if (c < 0x20) return false;
-            if (c >= 0x80) {
-                const std::size_t n = Utf8Length();
-                if (n == 0) return false;
-                if constexpr (kBuild) s.append(p_, n);
-                p_ += n;
-                continue;
-            }
             // An escape.
             ++p_;
             if (p_ == end_) return false;
@@ -346,35 +349,40 @@ private:
         return true;
     }
 
+    // The cursor is a local while the number is read: the compiler keeps it
+    // in a register, where the member would be loaded and stored per digit.
     bool ReadNumber(JsonNumber& n) {
-        const char* begin = p_;
-        const auto digit = [&] { return p_ != end_ && *p_ >= '0' && *p_ <= '9'; };
-        if (p_ != end_ && *p_ == '-') ++p_;
+        const char* const begin = p_;
+        const char* const end = end_;
+        const char* p = p_;
+        const auto digit = [&] { return p != end && *p >= '0' && *p <= '9'; };
+        if (p != end && *p == '-') ++p;
         if (!digit()) return false;
-        if (*p_ == '0') ++p_;
+        if (*p == '0') ++p;
         else
-            while (digit()) ++p_;
+            while (digit()) ++p;
         bool whole = true;
-        if (p_ != end_ && *p_ == '.') {
+        if (p != end && *p == '.') {
             whole = false;
-            ++p_;
+            ++p;
             if (!digit()) return false;
-            while (digit()) ++p_;
+            while (digit()) ++p;
         }
-        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+        if (p != end && (*p == 'e' || *p == 'E')) {
             whole = false;
-            ++p_;
-            if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            ++p;
+            if (p != end && (*p == '+' || *p == '-')) ++p;
             if (!digit()) return false;
-            while (digit()) ++p_;
+            while (digit()) ++p;
         }
+        p_ = p;
         if (whole) {
             // Up to 19 digits always fit in 64 bits: summed here, as from_chars
             // takes long over the short numbers files are full of.
             const char* digits = *begin == '-' ? begin + 1 : begin;
-            if (p_ - digits <= 19) {
+            if (p - digits <= 19) {
                 std::uint64_t v = 0;
-                for (const char* d = digits; d != p_; ++d) v = v * 10 + static_cast<std::uint64_t>(*d - '0');
+                for (const char* d = digits; d != p; ++d) v = v * 10 + static_cast<std::uint64_t>(*d - '0');
                 if (*begin != '-') {
                     n = {JsonNumber::Unsigned, v};
                     return true;
@@ -386,13 +394,13 @@ private:
                 }
             } else if (*begin == '-') {
                 std::int64_t v = 0;
-                if (auto r = std::from_chars(begin, p_, v); r.ec == std::errc() && r.ptr == p_) {
+                if (auto r = std::from_chars(begin, p, v); r.ec == std::errc() && r.ptr == p) {
                     n = {JsonNumber::Integer, 0, v};
                     return true;
                 }
             } else {
                 std::uint64_t v = 0;
-                if (auto r = std::from_chars(begin, p_, v); r.ec == std::errc() && r.ptr == p_) {
+                if (auto r = std::from_chars(begin, p, v); r.ec == std::errc() && r.ptr == p) {
                     n = {JsonNumber::Unsigned, v};
                     return true;
                 }
@@ -401,8 +409,8 @@ private:
         // Out of double range (overflow, or underflow to zero) goes to the
         // slow path, which rounds or rejects it its own way.
         double d = 0;
-        auto r = std::from_chars(begin, p_, d);
-        if (r.ec != std::errc() || r.ptr != p_ || !std::isfinite(d)) return false;
+        auto r = std::from_chars(begin, p, d);
+        if (r.ec != std::errc() || r.ptr != p || !std::isfinite(d)) return false;
         n = {JsonNumber::Float, 0, 0, d};
         return true;
     }
@@ -425,7 +433,6 @@ bool ScanJsonFast(std::string_view text) {
 
 namespace engine {
 
-using detail::kBytes;
 using detail::PlainRunEnd;
 using detail::Reader;
 
@@ -434,36 +441,10 @@ JsonCursor::JsonCursor(std::string_view text) : p_(text.data()), end_(text.data(
     if (p_ != end_ && static_cast<unsigned char>(*p_) == 0xEF) ok_ = false;
 }
 
-void JsonCursor::SkipSpace() {
-    while (p_ != end_ && kBytes.space[static_cast<unsigned char>(*p_)]) ++p_;
-}
-
-char JsonCursor::Peek() {
-    SkipSpace();
-    return ok_ && p_ != end_ ? *p_ : '\0';
-}
-
 bool JsonCursor::Open(char open) {
     if (Peek() != open || depth_ + 1 > JsonMaxDepth) return Fail();
     ++p_;
     ++depth_;
-    return true;
-}
-
-bool JsonCursor::More(bool& first, char close) {
-    if (!ok_) return false;
-    SkipSpace();
-    if (p_ == end_) return Fail();
-    const bool wasFirst = first;
-    first = false;
-    if (*p_ == close) {
-        ++p_;
-        --depth_;
-        return false;
-    }
-    if (wasFirst) return true;
-    if (*p_ != ',') return Fail();
-    ++p_;
     return true;
 }
 

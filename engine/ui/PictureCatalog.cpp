@@ -7,9 +7,12 @@
 #include <functional>
 #include <sstream>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/AssetFolder.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Json.h"
 
 namespace engine {
 
@@ -54,30 +57,50 @@ void PictureCatalog::Set(std::string sprite, PictureInfo info) {
     C().entries[std::move(sprite)] = std::move(info);
 }
 
-std::vector<std::string> PictureCatalog::LoadText(std::string_view text, std::string_view source) {
+namespace {
+// Reads a document's "pictures" entries in name order (a sorted document's).
+template <class J>
+std::vector<std::string> ReadPictures(const J& doc, std::string_view source) {
     std::vector<std::string> problems;
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false, true);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("pictures") || !doc["pictures"].is_object()) {
+    if (!doc.is_object() || !doc.contains("pictures") || !doc["pictures"].is_object()) {
         problems.push_back(std::string(source) + ": not an object with a \"pictures\" object");
         return problems;
     }
-    for (const auto& [key, entry] : doc["pictures"].items()) {
+    std::vector<std::pair<const std::string*, const J*>> entries;
+    for (auto it = doc["pictures"].begin(); it != doc["pictures"].end(); ++it) entries.emplace_back(&it.key(), &*it);
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
+    for (const auto& [key, at] : entries) {
+        const J& entry = *at;
         PictureInfo info;
         if (!entry.is_object() || !entry.contains("icon") || !entry["icon"].is_string()) {
-            problems.push_back(std::string(source) + ": \"" + key + "\" has no \"icon\" name");
+            problems.push_back(std::string(source) + ": \"" + *key + "\" has no \"icon\" name");
             continue;
         }
-        info.icon = entry["icon"].get<std::string>();
-        if (std::find(kIcons.begin(), kIcons.end(), info.icon) == kIcons.end()) {
-            problems.push_back(std::string(source) + ": \"" + key + "\" has the unknown icon \"" + info.icon + "\"");
+        info.icon = entry["icon"].template get<std::string>();
+        const auto& icons = PictureCatalog::kIcons;
+        if (std::find(icons.begin(), icons.end(), info.icon) == icons.end()) {
+            problems.push_back(std::string(source) + ": \"" + *key + "\" has the unknown icon \"" + info.icon + "\"");
             continue;
         }
-        if (auto c = entry.find("caption"); c != entry.end() && c->is_string()) info.caption = c->get<std::string>();
-        if (auto c = entry.find("colorId"); c != entry.end() && c->is_number_integer()) info.colorId = c->get<int>();
-        if (auto d = entry.find("dim"); d != entry.end() && d->is_boolean()) info.dim = d->get<bool>();
-        C().entries[key] = std::move(info);
+        if (auto c = entry.find("caption"); c != entry.end() && c->is_string())
+            info.caption = c->template get<std::string>();
+        if (auto c = entry.find("colorId"); c != entry.end() && c->is_number_integer())
+            info.colorId = c->template get<int>();
+        if (auto d = entry.find("dim"); d != entry.end() && d->is_boolean()) info.dim = d->template get<bool>();
+        C().entries[*key] = std::move(info);
     }
     return problems;
+}
+}  // namespace
+
+std::vector<std::string> PictureCatalog::LoadText(std::string_view text, std::string_view source) {
+    // The engine's reader first, at a fraction of the document's cost; a text
+    // it does not take (comments are allowed here) goes to the document.
+    // Both give the same entries in the same order, so the same problems.
+    if (auto parsed = ParseJson(text)) return ReadPictures(parsed.Value(), source);
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false, true);
+    if (doc.is_discarded()) return {std::string(source) + ": not an object with a \"pictures\" object"};
+    return ReadPictures(doc, source);
 }
 
 void PictureCatalog::Clear() {

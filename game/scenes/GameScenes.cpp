@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/CanvasGroup.h"
@@ -45,9 +43,9 @@ void RegisterIfMissing(const std::string& key) {
 void GameScenes::RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.RegisterScene(StartScene, BuildStartScene);
     scenes.RegisterScene(LoadingScene::HomeScene, BuildHomeScene);
-    for (int i = 0; i < 5; ++i) RegisterIfMissing(fmt::format("Background/{}", i));
+    for (int i = 0; i < 5; ++i) RegisterIfMissing("Background/" + std::to_string(i));
     for (int k = 0; k < EffectEnumCount; ++k)
-        RegisterIfMissing(fmt::format("Effect/{}", EffectEnumName(static_cast<EffectEnum>(k))));
+        RegisterIfMissing("Effect/" + std::string(EffectEnumName(static_cast<EffectEnum>(k))));
 }
 
 void GameScenes::BuildStartScene(engine::Scene&) {

@@ -8,15 +8,11 @@ void DisableWithTime::Awake() { audioSource = FightLinks::FindAudioSource(gameOb
 
 void DisableWithTime::OnEnable() {
     if (audioSource && audioClip) PlaySound(audioClip);
-    StartCoroutine(Life(time));
+    // A timer, not a sequence: pooled effects restart it at every show.
+    StartTimer(time, [](engine::Component& self) { self.gameObject().SetActive(false); });
 }
 
 void DisableWithTime::PlaySound(const engine::AudioClip* audio) {
     FightLinks::StopSource(audioSource);
     FightLinks::PlayOnSource(audioSource, audio, HitEffect::SoundVolume(), false);
-}
-
-engine::Routine DisableWithTime::Life(float seconds) {
-    co_await engine::WaitSeconds(seconds);
-    gameObject().SetActive(false);
 }

@@ -20,7 +20,4 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-
-private:
-    engine::Routine Life(float seconds);
 };

@@ -45,6 +45,15 @@ TEST(OrderedComponentListTest, MarkedWalksKeepCreationOrderAcrossWordsAndMarks) 
     f.list.SetMark(f.items[64].get(), 0, false);
     f.list.SetMark(f.items[64].get(), 0, false);  // twice is once
     EXPECT_EQ(f.Walk(0), (std::vector<uint64_t>{10, 640, 660, 1280, 1290, 1500}));
+    // All of an item's marks at once.
+    f.list.SetMarks(f.items[70].get(), 0b11);
+    f.list.SetMarks(f.items[5].get(), 0b01);
+    EXPECT_EQ(f.Walk(0), (std::vector<uint64_t>{10, 60, 640, 660, 710, 1280, 1290, 1500}));
+    EXPECT_EQ(f.Walk(1), (std::vector<uint64_t>{710}));
+    f.list.SetMarks(f.items[70].get(), 0);
+    f.list.SetMarks(f.items[5].get(), 0);
+    EXPECT_EQ(f.Walk(0), (std::vector<uint64_t>{10, 640, 660, 1280, 1290, 1500}));
+    EXPECT_TRUE(f.Walk(1).empty());
 
     // Marks survive items joining before them and others leaving.
     Item early{5};
@@ -61,7 +70,7 @@ TEST(OrderedComponentListTest, MarkedWalksKeepCreationOrderAcrossWordsAndMarks) 
 TEST(OrderedComponentListTest, ChangesDuringAMarkedWalkCountOnlyAhead) {
     Fixture f;
     for (size_t i : {10, 20, 100}) f.list.SetMark(f.items[i].get(), 0, true);
-    Item late{2000};  // joins during the walk: walked from the next walk on
+    Item late{2000}, later{2100};  // join during the walk: walked from the next walk on
     Item* ahead = f.items[120].get();
     Item* behind = f.items[1].get();
     Item* gone = f.items[100].get();
@@ -73,13 +82,17 @@ TEST(OrderedComponentListTest, ChangesDuringAMarkedWalkCountOnlyAhead) {
         f.list.Remove(gone);
         f.list.Add(&late);
         f.list.SetMark(&late, 0, true);
+        f.list.Add(&later);
+        f.list.SetMarks(&later, 0b11);
+        f.list.SetMarks(&later, 0b10);
     });
     EXPECT_EQ(seen, (std::vector<uint64_t>{110, 210, 1210}));
     EXPECT_EQ(f.Walk(0), (std::vector<uint64_t>{20, 210, 1210, 2000}));
-    EXPECT_EQ(f.list.size(), 150u);
+    EXPECT_EQ(f.Walk(1), (std::vector<uint64_t>{2100}));
+    EXPECT_EQ(f.list.size(), 151u);
 
     // The plain walk still meets every item, marked or not.
     int all = 0;
     f.list.ForEach([&](Item&) { ++all; });
-    EXPECT_EQ(all, 150);
+    EXPECT_EQ(all, 151);
 }

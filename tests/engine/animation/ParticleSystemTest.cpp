@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <span>
 #include <string>
@@ -226,6 +227,62 @@ TEST_F(ParticleSystemTest, ParticlesAreReadAndWrittenByCodeInLocalSpace) {
     EXPECT_FLOAT_EQ(renderer->lengthScale, 4.5f);
 }
 
+// A world-space system starts its particles where the emitter is at the
+// step that emits them, moving along its rotation. A system with no room
+// draws nothing for the particles it drops: one asked for more than it
+// holds goes on exactly as one asked only for what it holds.
+TEST_F(ParticleSystemTest, WorldSpaceParticlesStartAtTheEmitterAndDroppedOnesDrawNothing) {
+    GameObject* fighter = GameObject::Create("fighter");
+    fighter->transform().SetPosition({2, 1, 0});
+    fighter->transform().SetRotation(Quaternion::AngleAxisZ(90));
+    const auto make = [&](const char* name, int room, int firstBurst) {
+        GameObject* g = GameObject::Create(name, &fighter->transform());
+        g->transform().SetLocalPosition({1, 0, 0});  // (2, 2) in the world
+        auto* ps = g->AddComponent<ParticleSystem>();
+        ps->simulationSpace = ParticleSystem::SimulationSpace::World;
+        ps->rateOverTime = 0;
+        ps->bursts = {{0, firstBurst}, {0.1f, 2}};
+        ps->maxParticles = room;
+        ps->startSpeedMin = 1;
+        ps->startSpeedMax = 4;
+        ps->startLifetimeMin = 0.03f;
+        ps->startLifetimeMax = 0.05f;
+        ps->spreadAngle = 30;
+        ps->looping = false;
+        ps->duration = 1;
+        return ps;
+    };
+    ParticleSystem* crowded = make("crowded", 2, 5);
+    ParticleSystem* roomy = make("roomy", 10, 2);
+    const auto expectSame = [&] {
+        ASSERT_EQ(crowded->particleCount(), roomy->particleCount());
+        for (int i = 0; i < crowded->particleCount(); ++i) {
+            const Particle& a = crowded->particles()[static_cast<size_t>(i)];
+            const Particle& b = roomy->particles()[static_cast<size_t>(i)];
+            EXPECT_EQ(a.position, b.position) << i;
+            EXPECT_EQ(a.velocity, b.velocity) << i;
+            EXPECT_EQ(a.remainingLifetime, b.remainingLifetime) << i;
+        }
+    };
+    rt.Step(0.02f);
+    ASSERT_EQ(crowded->particleCount(), 2);
+    expectSame();
+    for (const Particle& p : crowded->particles()) {
+        EXPECT_NEAR(p.position.x, 2, 1e-5f);
+        EXPECT_NEAR(p.position.y, 2, 1e-5f);
+        EXPECT_NEAR(std::atan2(p.velocity.y, p.velocity.x) * Mathf::Rad2Deg, 90, 15.01f);
+    }
+    // The first particles are gone when the second burst comes, after the emitter moved.
+    fighter->transform().SetPosition({-3, 0, 0});
+    for (int i = 0; i < 5; ++i) rt.Step(0.02f);
+    ASSERT_EQ(crowded->particleCount(), 2);
+    expectSame();
+    for (const Particle& p : crowded->particles()) {
+        EXPECT_NEAR(p.position.x, -3, 0.1f);
+        EXPECT_NEAR(p.position.y, 1, 0.1f);
+    }
+}
+
 TEST_F(ParticleSystemTest, RealTimeSystemsStepAtTimeScaleZero) {
     GameObject* g = GameObject::Create("cinematic");
     auto* ps = g->AddComponent<ParticleSystem>();
@@ -259,9 +316,11 @@ ParticleSystem* Steady(GameObject* g) {
 
 // A report during the fixed step switches another system: one the step has
 // not reached yet (created after the emitter) takes the change in this step,
-// one already passed from the next.
+// one already passed from the next. A system turned to real time steps in
+// the same frame's real-time walk (a second step if the fixed step had
+// passed it); one turned to scaled time is not stepped again that frame.
 TEST_F(ParticleSystemTest, ASystemSwitchedDuringTheStepChangesFromWhereTheStepHasNotPassed) {
-    enum class Change { SwitchOn, Unpause, SwitchOff, Destroy };
+    enum class Change { SwitchOn, Unpause, SwitchOff, Destroy, ToRealTime, ToScaledTime };
     struct Case {
         Change change;
         bool later;       // the switched system comes after the emitter
@@ -273,6 +332,8 @@ TEST_F(ParticleSystemTest, ASystemSwitchedDuringTheStepChangesFromWhereTheStepHa
         {Change::Unpause, true, 1, 0.02f},    {Change::Unpause, false, 0, 0.0f},
         {Change::SwitchOff, true, 0, 0.0f},   {Change::SwitchOff, false, 0, 0.02f},
         {Change::Destroy, true, 0, 0.0f},     {Change::Destroy, false, 0, 0.0f},
+        {Change::ToRealTime, true, 1, 0.02f}, {Change::ToRealTime, false, 2, 0.04f},
+        {Change::ToScaledTime, true, 1, 0.02f}, {Change::ToScaledTime, false, 0, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "change " << static_cast<int>(c.change) << (c.later ? " later" : " earlier"));
@@ -284,6 +345,7 @@ TEST_F(ParticleSystemTest, ASystemSwitchedDuringTheStepChangesFromWhereTheStepHa
         if (c.later) subject = Steady(subjectObject);
         if (c.change == Change::SwitchOn) subjectObject->SetActive(false);
         if (c.change == Change::Unpause) subject->Pause();
+        if (c.change == Change::ToScaledTime) subject->useUnscaledTime = true;
         GameObject* target = Target("target", 0, {0, 0}, 0.5f);
         target->AddComponent<OnFirstReport>()->action = [&] {
             switch (c.change) {
@@ -291,6 +353,8 @@ TEST_F(ParticleSystemTest, ASystemSwitchedDuringTheStepChangesFromWhereTheStepHa
                 case Change::Unpause: subject->Play(); break;
                 case Change::SwitchOff: subjectObject->SetActive(false); break;
                 case Change::Destroy: DestroyImmediate(subjectObject); break;
+                case Change::ToRealTime: subject->useUnscaledTime = true; break;
+                case Change::ToScaledTime: subject->useUnscaledTime = false; break;
             }
         };
         rt.Step(0.02f);
@@ -299,7 +363,7 @@ TEST_F(ParticleSystemTest, ASystemSwitchedDuringTheStepChangesFromWhereTheStepHa
             EXPECT_EQ(subject->particleCount(), c.particles);
             EXPECT_NEAR(subject->time(), c.time, 1e-6f);
             rt.Step(0.02f);  // from now on as switched
-            const bool on = c.change == Change::SwitchOn || c.change == Change::Unpause;
+            const bool on = c.change != Change::SwitchOff;
             EXPECT_EQ(subject->particleCount(), on ? c.particles + 1 : 0);
             DestroyImmediate(subjectObject);
         } else {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -173,6 +175,48 @@ TEST(AudioClips, TheDefaultListNamesTheGameClipsAndBadListsAreRefused) {
     Log::SetQuiet(true);
     EXPECT_FALSE(audio.LoadClipManifest("/nonexistent/clips.json"));
     Log::SetQuiet(false);
+}
+
+// A clip list is read the same whichever reader takes it: numbers and objects
+// with a length, a repeated name taking its last value, entries without a
+// length skipped; a byte-order mark (left to the document) still reads, and
+// what is not an object of clips is refused.
+TEST(AudioClips, ListsReadTheSameByEitherReader) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool read;
+        std::vector<std::pair<const char*, float>> clips;  // a length below zero: no such clip
+    };
+    const std::string list = R"({"b": 2.5, "a": {"length": 1}, "c": "long", "d": {"size": 3}, "b": 4})";
+    const Case cases[] = {
+        {"plain", list, true, {{"a", 1}, {"b", 4}, {"c", -1}, {"d", -1}}},
+        {"with a byte-order mark", "\xef\xbb\xbf" + list, true, {{"a", 1}, {"b", 4}, {"c", -1}}},
+        {"nested deeper than the reader's limit",
+         R"({"x": 1, "y": )" + std::string(600, '[') + std::string(600, ']') + "}", true, {{"x", 1}, {"y", -1}}},
+        {"an array", "[1, 2]", false, {}},
+        {"with a comment", "// clips\n" + list, false, {}},
+        {"cut short", R"({"a": 1)", false, {{"a", -1}}},
+    };
+    const auto file = std::filesystem::temp_directory_path() / "ombrelux_audio_clips_test.json";
+    Log::SetQuiet(true);
+    for (const Case& c : cases) {
+        std::ofstream(file, std::ios::binary) << c.text;
+        Runtime rt;
+        AudioSystem& audio = rt.Get<AudioSystem>();
+        EXPECT_EQ(audio.LoadClipManifest(file.string()), c.read) << c.name;
+        for (const auto& [clip, length] : c.clips) {
+            const AudioClip* found = audio.FindClip(clip);
+            if (length < 0) {
+                EXPECT_EQ(found, nullptr) << c.name << " " << clip;
+            } else {
+                ASSERT_NE(found, nullptr) << c.name << " " << clip;
+                EXPECT_FLOAT_EQ(found->length(), length) << c.name << " " << clip;
+            }
+        }
+    }
+    Log::SetQuiet(false);
+    std::filesystem::remove(file);
 }
 
 // The log is a ring of the newest plays: a long session neither grows it nor

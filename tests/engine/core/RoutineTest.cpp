@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -369,4 +370,118 @@ TEST_F(RoutineTest, ASequenceSwitchingOthersOffStopsOnlyThoseNotYetResumed) {
         rt.Step();
         EXPECT_EQ(log, (std::vector<std::string>{"c", "a", "b"})) << "frame " << frame;
     }
+}
+
+namespace {
+
+// Logs "<name>@<frame>" when its timer or its sequence ends.
+struct Named : Component {
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    void Note() { log->push_back(name + "@" + std::to_string(Runtime::Current().frameCount())); }
+    static void Done(Component& c) { static_cast<Named&>(c).Note(); }
+    Routine Twin(float s) {
+        co_await WaitSeconds(s);
+        Note();
+    }
+};
+
+}  // namespace
+
+TEST_F(RoutineTest, ATimerEndsOnTheFrameAndInTheOrderOfItsSequenceTwin) {
+    // Each row's timer is started just before a sequence that waits as long:
+    // both must end on the same frame, next to each other among all the rows'
+    // ends (start order), through a stretch at time scale 0 and a restart.
+    const float durations[] = {0, 0.001f, 1.0f / 60, 0.05f, 0.1f, 0.1f, 0.1f, 0.5f};
+    std::vector<std::pair<Named*, Named*>> twins;
+    auto make = [&](const std::string& name) {
+        auto* n = GameObject::Create(name)->AddComponent<Named>();
+        n->log = &log;
+        n->name = name;
+        return n;
+    };
+    for (size_t i = 0; i < std::size(durations); ++i) {
+        Named* timer = make("t" + std::to_string(i));
+        Named* sequence = make("s" + std::to_string(i));
+        EXPECT_TRUE(timer->StartTimer(durations[i], &Named::Done));
+        sequence->StartCoroutine(sequence->Twin(durations[i]));
+        twins.emplace_back(timer, sequence);
+        if (i == 3) {
+            Frames(2);
+            rt.time().timeScale = 0;
+            Frames(5);
+            rt.time().timeScale = 1;
+        }
+    }
+    // Row 5 started again: it now ends after row 6, on the same frame.
+    twins[5].first->StopAllCoroutines();
+    twins[5].second->StopAllCoroutines();
+    twins[5].first->StartTimer(durations[5], &Named::Done);
+    twins[5].second->StartCoroutine(twins[5].second->Twin(durations[5]));
+    EXPECT_EQ(rt.RunningRoutineCount(), 2 * std::size(durations) - (log.size()));
+    Frames(40);
+    ASSERT_EQ(log.size(), 2 * std::size(durations));
+    for (size_t k = 0; k < log.size(); k += 2) {
+        EXPECT_EQ(log[k][0], 't') << log[k];
+        EXPECT_EQ(log[k].substr(1), log[k + 1].substr(1)) << "a timer and its twin end apart";
+    }
+    auto at = [&](const std::string& name) { return std::find_if(log.begin(), log.end(), [&](const std::string& e) {
+                                                 return e.rfind(name + "@", 0) == 0;
+                                             }) - log.begin(); };
+    EXPECT_EQ(log[at("t5")].substr(2), log[at("t6")].substr(2));
+    EXPECT_GT(at("t5"), at("s6")) << "a restarted timer resumes after those started before it";
+    EXPECT_EQ(rt.RunningRoutineCount(), 0u);
+}
+
+TEST_F(RoutineTest, ATimerStopsWithItsOwnersSequences) {
+    // How each row stops the timer, and whether its call must still come.
+    struct Case {
+        const char* name;
+        void (*stop)(Named&, RoutineHandle);
+        bool ends;
+    };
+    const Case cases[] = {
+        {"left running", [](Named&, RoutineHandle) {}, true},
+        {"stopped by its handle", [](Named& n, RoutineHandle h) { n.StopCoroutine(h); }, false},
+        {"another handle stopped", [](Named& n, RoutineHandle) { n.StopCoroutine(RoutineHandle{999999}); }, true},
+        {"all stopped", [](Named& n, RoutineHandle) { n.StopAllCoroutines(); }, false},
+        {"object switched off", [](Named& n, RoutineHandle) { n.gameObject().SetActive(false); }, false},
+        {"switched off and on", [](Named& n, RoutineHandle) {
+             n.gameObject().SetActive(false);
+             n.gameObject().SetActive(true);
+         }, false},
+        {"component disabled", [](Named& n, RoutineHandle) { n.SetEnabled(false); }, true},
+        {"object destroyed", [](Named& n, RoutineHandle) { Destroy(&n.gameObject()); }, false},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        auto* n = GameObject::Create(c.name)->AddComponent<Named>();
+        n->log = &log;
+        n->name = c.name;
+        const RoutineHandle h = n->StartTimer(0.1f, &Named::Done);
+        ASSERT_TRUE(h) << c.name;
+        Frames(2);
+        c.stop(*n, h);
+        Frames(10);
+        EXPECT_EQ(log.size(), c.ends ? 1u : 0u) << c.name;
+        EXPECT_EQ(rt.RunningRoutineCount(), 0u) << c.name;
+    }
+    // Not on an inactive object; a timer whose call switches its own object
+    // off ends once, and the object starts a new one when on again.
+    auto* off = GameObject::Create("off")->AddComponent<Named>();
+    off->gameObject().SetActive(false);
+    EXPECT_FALSE(off->StartTimer(0.1f, &Named::Done));
+    EXPECT_EQ(rt.RunningRoutineCount(), 0u);
+    auto* self = GameObject::Create("self")->AddComponent<Named>();
+    self->StartTimer(0.05f, [](Component& c) { c.gameObject().SetActive(false); });
+    Frames(10);
+    EXPECT_FALSE(self->gameObject().activeSelf());
+    EXPECT_EQ(rt.RunningRoutineCount(), 0u);
+    self->gameObject().SetActive(true);
+    self->log = &log;
+    self->name = "self";
+    log.clear();
+    EXPECT_TRUE(self->StartTimer(0, &Named::Done));
+    Frames(1);
+    EXPECT_EQ(log.size(), 1u);
 }

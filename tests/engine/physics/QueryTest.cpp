@@ -137,6 +137,7 @@ TEST_F(QueryTest, RaycastFindsTheFirstHitWithDistancePointAndNormal) {
 // boxes are built again, and shows what the change should.
 TEST_F(QueryTest, QueriesSeeEveryChangeMadeSinceTheLastStep) {
     GameObject* holder = Make("Holder", {0, 0});
+    GameObject* added = nullptr;
     struct Case {
         const char* change;
         std::function<void()> apply;
@@ -166,7 +167,8 @@ TEST_F(QueryTest, QueriesSeeEveryChangeMadeSinceTheLastStep) {
          {"Fighter", "OfEnemy", "OfPlayer", "Far"}},
         {"a shot is switched off", [&] { ofEnemy->SetActive(false); }, {"Fighter", "OfPlayer", "Far"}},
         {"and on", [&] { ofEnemy->SetActive(true); }, {"Fighter", "OfEnemy", "OfPlayer", "Far"}},
-        {"a new shot appears", [&] { Shot("New", {0, 0.5f}); }, {"Fighter", "New", "OfEnemy", "OfPlayer", "Far"}},
+        {"a new shot appears", [&] { added = Shot("New", {0, 0.5f}); },
+         {"Fighter", "New", "OfEnemy", "OfPlayer", "Far"}},
         {"the fighter's capsule moves off", [&] { fighter->GetComponent<Collider2D>()->SetOffset({0, 5}); },
          {"New", "OfEnemy", "OfPlayer", "Far"}},
         {"a shot is switched off, moved out and on again", [&] {
@@ -174,6 +176,15 @@ TEST_F(QueryTest, QueriesSeeEveryChangeMadeSinceTheLastStep) {
              ofEnemy->transform().SetPosition({-10, 0, 0});
              ofEnemy->SetActive(true);
          }, {"New", "OfPlayer", "Far"}},
+        // The boxes put in a new order by a query: the one switched off
+        // after it must be the one that goes.
+        {"two shots move past the others, are asked about, and a third is switched off", [&] {
+             far->transform().SetPosition({-2.5f, 0, 0});
+             ofPlayer->transform().SetPosition({-1.5f, 0, 0});
+             Physics2D::OverlapCircleAll({0, 0}, 3, shoot | player);
+             added->SetActive(false);
+         }, {"Far", "OfPlayer"}},
+        {"and it is switched on again", [&] { added->SetActive(true); }, {"Far", "New", "OfPlayer"}},
     };
     for (const Case& c : cases) {
         Steps(1);
@@ -247,39 +258,148 @@ TEST_F(QueryTest, RaysSeeEveryMoveAndReshapeSinceTheLastStep) {
 }
 
 // Many circles asked at once get, circle by circle, what each would get
-// alone: over a field of circles, with a collider joined since the step,
-// triggers on and off, and masks with and without the fighter.
+// alone: a field of circles over every shot (many boxes in reach), bursts
+// by one shot, across the row and away from all (a few boxes in reach, or
+// none), asked right after a step and after shots moved since; with a
+// collider joined since the step, triggers on and off, and masks with and
+// without the fighter.
 TEST_F(QueryTest, CirclesAskedTogetherGetWhatEachGetsAlone) {
-    for (int i = 0; i < 12; ++i) Shot("Row", {-3.0f + 0.5f * static_cast<float>(i), 0.3f * static_cast<float>(i % 3)});
-    Steps(1);
-    GameObject* joined = Make("Joined", {0.5f, -0.5f}, RigidbodyType2D::Kinematic);
-    joined->SetLayer("Shoot");
-    joined->AddComponent<CircleCollider2D>();  // not in the step's boxes, and nothing they hold changed
-    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.5f, -0.5f}, 0.1f, shoot)), Lines{"Joined"});
-    EXPECT_EQ(rt.Get<PhysicsWorld>().stats().queryBuilds, 0);
-    std::vector<Vector2> centres;
+    std::vector<GameObject*> row;
+    for (int i = 0; i < 12; ++i)
+        row.push_back(Shot("Row", {-3.0f + 0.5f * static_cast<float>(i), 0.3f * static_cast<float>(i % 3)}));
+    struct Case {
+        const char* circles;
+        std::vector<Vector2> centres;
+        size_t fewestHits;  // with triggers, over the shots
+    };
+    std::vector<Case> cases = {{"a field over every shot", {}, 50}, {"a burst by one shot", {}, 3},
+                               {"a burst across the row", {}, 10}, {"a burst away from all", {}, 0}};
     for (int x = -8; x <= 24; ++x)
-        for (int y = -4; y <= 4; ++y) centres.push_back({0.5f * static_cast<float>(x), 0.35f * static_cast<float>(y)});
+        for (int y = -4; y <= 4; ++y)
+            cases[0].centres.push_back({0.5f * static_cast<float>(x), 0.35f * static_cast<float>(y)});
+    for (int i = 0; i < 6; ++i) {
+        const float t = static_cast<float>(i);
+        cases[1].centres.push_back({1.8f + 0.1f * t, 0.25f - 0.1f * t});
+        cases[2].centres.push_back({-3.2f + 1.2f * t, 0.1f * t});
+        cases[3].centres.push_back({4.0f + 0.3f * t, 3.0f});
+    }
     std::vector<Collider2D*> together, alone;
     std::vector<uint32_t> counts;
-    for (const bool triggers : {true, false})
-        for (const int mask : {shoot, shoot | player, player}) {
-            SCOPED_TRACE(testing::Message() << "triggers " << triggers << " mask " << mask);
-            rt.Get<PhysicsWorld>().SetQueriesHitTriggers(triggers);
-            rt.Get<PhysicsWorld>().OverlapCirclesAll(centres, 0.4f, mask, together, counts);
-            ASSERT_EQ(counts.size(), centres.size());
-            size_t next = 0, hits = 0;
-            for (size_t i = 0; i < centres.size(); ++i) {
-                Physics2D::OverlapCircleAll(centres[i], 0.4f, alone, mask);
-                const std::vector<Collider2D*> mine(together.begin() + static_cast<std::ptrdiff_t>(next),
-                                                    together.begin() + static_cast<std::ptrdiff_t>(next + counts[i]));
-                EXPECT_EQ(Names(mine), Names(alone)) << "circle " << i;
-                next += counts[i];
-                hits += alone.size();
-            }
-            EXPECT_EQ(next, together.size());
-            if (triggers && mask != player) {
-                EXPECT_GT(hits, 50u);  // the field meets the shots
-            }
+    for (const bool moved : {false, true}) {
+        Steps(1);
+        if (moved)  // in a new order along x, as a step's reactions leave them
+            for (size_t i = 0; i < row.size(); i += 3)
+                row[i]->transform().SetPosition({2.6f - 0.5f * static_cast<float>(i), 0.2f, 0});
+        GameObject* joined = Make("Joined", {0.5f, -0.5f}, RigidbodyType2D::Kinematic);
+        joined->SetLayer("Shoot");
+        joined->AddComponent<CircleCollider2D>();  // not in the step's boxes
+        EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.5f, -0.5f}, 0.1f, shoot)), Lines{"Joined"});
+        EXPECT_EQ(rt.Get<PhysicsWorld>().stats().queryBuilds, moved ? 1 : 0);
+        for (const Case& c : cases)
+            for (const bool triggers : {true, false})
+                for (const int mask : {shoot, shoot | player, player}) {
+                    SCOPED_TRACE(testing::Message() << c.circles << (moved ? ", moved" : "") << ", triggers "
+                                                    << triggers << ", mask " << mask);
+                    rt.Get<PhysicsWorld>().SetQueriesHitTriggers(triggers);
+                    rt.Get<PhysicsWorld>().OverlapCirclesAll(c.centres, 0.4f, mask, together, counts);
+                    ASSERT_EQ(counts.size(), c.centres.size());
+                    size_t next = 0, hits = 0;
+                    for (size_t i = 0; i < c.centres.size(); ++i) {
+                        Physics2D::OverlapCircleAll(c.centres[i], 0.4f, alone, mask);
+                        const std::vector<Collider2D*> mine(
+                            together.begin() + static_cast<std::ptrdiff_t>(next),
+                            together.begin() + static_cast<std::ptrdiff_t>(next + counts[i]));
+                        EXPECT_EQ(Names(mine), Names(alone)) << "circle " << i;
+                        next += counts[i];
+                        hits += alone.size();
+                    }
+                    EXPECT_EQ(next, together.size());
+                    if (triggers && mask != player) {
+                        EXPECT_GE(hits, c.fewestHits);
+                    }
+                }
+        rt.Get<PhysicsWorld>().SetQueriesHitTriggers(true);
+        joined->SetActive(false);
+    }
+}
+
+// A collider's shape is kept while it only moves (a root's circle is moved,
+// its radius kept): after every kind of change, a ray meets the collider
+// exactly where it meets the shape its fields and transforms give
+// (WorldGeometry), bit for bit.
+TEST_F(QueryTest, RaysMeetTheShapeFieldsAndTransformsGiveAfterEveryChange) {
+    GameObject* ball = Make("Ball", {0, 20});
+    GameObject* crate = Make("Crate", {3, 20});
+    GameObject* holder = Make("Holder", {0, 0});
+    CircleCollider2D* circle = Circle(ball, 0.5f, true);
+    BoxCollider2D* box = Box(crate, {1, 0.5f}, false);
+    Transform& b = ball->transform();
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"moved", [&] { b.SetPosition({0.25f, 20.125f, 0}); }},
+        {"moved again, and the crate too", [&] {
+             b.SetPosition({-0.3f, 19.9f, 0});
+             crate->transform().SetPosition({2.7f, 20.1f, 0});
+         }},
+        {"turned with an offset", [&] {
+             circle->SetOffset({0.3f, 0.1f});
+             b.SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"turned and moved", [&] {
+             b.SetLocalEulerAngles({0, 0, 75});
+             b.SetPosition({0.1f, 20.2f, 0});
+         }},
+        {"scaled", [&] { b.SetLocalScale({2, 1, 1}); }},
+        {"moved while scaled", [&] { b.SetPosition({0.4f, 20, 0}); }},
+        {"the radius changes as it moves", [&] {
+             circle->SetRadius(0.75f);
+             b.SetPosition({0, 20.3f, 0});
+         }},
+        {"switched off, resized, moved and on again", [&] {
+             ball->SetActive(false);
+             circle->SetRadius(0.25f);
+             b.SetPosition({0.2f, 19.8f, 0});
+             ball->SetActive(true);
+         }},
+        {"switched off, moved and on again", [&] {
+             ball->SetActive(false);
+             b.SetPosition({-0.2f, 20.05f, 0});
+             ball->SetActive(true);
+         }},
+        {"put under a moved, scaled parent", [&] {
+             holder->transform().SetPosition({0.5f, 1, 0});
+             holder->transform().SetLocalScale({1.5f, 1.5f, 1});
+             b.SetParent(&holder->transform());
+         }},
+        {"the parent moves", [&] { holder->transform().SetPosition({0.1f, 0.6f, 0}); }},
+        {"let go where it is, then moved", [&] {
+             b.SetParent(nullptr, false);
+             b.SetPosition({0, 20, 0});
+         }},
+        {"-0 over 0", [&] { b.SetPosition({-0.0f, 20, 0}); }},
+        {"the crate turns and moves", [&] {
+             crate->transform().SetLocalEulerAngles({0, 0, 20});
+             crate->transform().SetPosition({3.2f, 20, 0});
+         }},
+        {"the crate grows", [&] { box->SetSize({1.5f, 1}); }},
+    };
+    const int layer0 = 1 << 0;
+    for (const Case& c : cases) {
+        c.apply();
+        Steps(1);
+        for (Collider2D* collider : {static_cast<Collider2D*>(circle), static_cast<Collider2D*>(box)}) {
+            const Vector2 from{collider->bounds().center.x + 0.05f, 30};
+            const RaycastHit2D hit = Physics2D::Raycast(from, {0, -1}, 20, layer0);
+            float fraction = 0;
+            Vector2 normal;
+            ASSERT_TRUE(collider->WorldGeometry().RayCast(from, from + Vector2{0, -20}, fraction, normal)) << c.change;
+            EXPECT_EQ(hit.collider, collider) << c.change;
+            EXPECT_EQ(hit.fraction, fraction) << c.change << " " << collider->gameObject().name();
+            EXPECT_EQ(hit.normal.x, normal.x) << c.change << " " << collider->gameObject().name();
         }
+    }
 }

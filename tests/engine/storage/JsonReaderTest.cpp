@@ -94,6 +94,10 @@ TEST(JsonReader, ReadsWhatNlohmannReadsAndRejectsWhatItRejects) {
         {R"("plain")", true}, {R"("\"\\\/\b\f\n\r\t")", true}, {R"("\u0041\u00e9\u4e2d\uD83D\uDE00")", true},
         {R"("\u0000")", true}, {"\"Ti\xe1\xba\xbfng Vi\xe1\xbb\x87t \xf0\x9f\x98\x80 \xc3\xa9\"", true},
         {"\"\x7f\"", true},
+        // UTF-8 next to escapes, across sixteen-byte steps and just before the end (read as one run).
+        {"\"\xc3\xa9\\n\xe1\xba\xbf abcdefghijklmnopqrstuvwxyz \xf0\x9f\x98\x80\\\"\xc3\xa9\"", true},
+        {"\"0123456789abcde\xc3\xa9\\u00e9\xe1\xbb\x87\"", true}, {"\"ab\\n\xc3\"", false},
+        {"\"0123456789abcdef\xe1\xbb\\n\"", false},
         {R"("\uD83D")", false}, {R"("\uDE00")", false}, {R"("\uD83D\u0041")", false}, {R"("\x")", false},
         {R"("\u12")", false}, {"\"a\nb\"", false}, {"\"\xc0\xaf\"", false}, {"\"\xed\xa0\x80\"", false},
         {"\"\xf4\x90\x80\x80\"", false}, {"\"\xe0\x80\xaf\"", false}, {"\"\xc3\"", false}, {"\"\x80\"", false},

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "engine/assets/AssetFolder.h"
 #include "engine/ui/PictureCatalog.h"
@@ -51,6 +52,25 @@ TEST(PictureCatalog, BadEntriesAreReportedAndSkipped) {
             EXPECT_EQ(PictureCatalog::Find("K")->colorId, 3);
         }
         EXPECT_NE(PictureCatalog::Find("Other"), nullptr) << "a load keeps the entries it does not name";
+    }
+    PictureCatalog::Clear();
+}
+
+// The engine's reader takes plain JSON and the document the rest (comments):
+// either way problems come in name order and a repeated name takes its last entry.
+TEST(PictureCatalog, EitherReaderGivesTheSameEntriesAndProblemsInNameOrder) {
+    const std::string body = R"({"pictures": {"b": {"icon": "sword"}, "K": {"icon": "coin"}, "a": {"caption": "x"},
+                                              "K": {"icon": "gem", "dim": true}}})";
+    for (const std::string& text : {body, "// authored\n" + body, body + "\n/* end */"}) {
+        SCOPED_TRACE(text);
+        PictureCatalog::Clear();
+        const auto problems = PictureCatalog::LoadText(text, "t.json");
+        ASSERT_EQ(problems.size(), 2u);
+        EXPECT_EQ(problems[0], "t.json: \"a\" has no \"icon\" name");
+        EXPECT_EQ(problems[1], "t.json: \"b\" has the unknown icon \"sword\"");
+        ASSERT_NE(PictureCatalog::Find("K"), nullptr);
+        EXPECT_EQ(PictureCatalog::Find("K")->icon, "gem");
+        EXPECT_TRUE(PictureCatalog::Find("K")->dim);
     }
     PictureCatalog::Clear();
 }
