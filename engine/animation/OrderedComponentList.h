@@ -38,11 +38,15 @@ public:
         std::erase_if(added_, [c](const Pending& p) { return p.item == c; });
         if (!walking_) Compact();
     }
-    // Calls fn(T&) for each item present when the walk began.
+    // Calls fn(T&) for each item present when the walk began. While walking
+    // the list's storage holds still (additions wait, removals leave a hole),
+    // so the walk keeps a pointer: a frame's walk over many switched-off
+    // items costs little per item. A walk never starts inside another walk
+    // of the same list (each system walks its list once, from its hook).
     template <class F> void ForEach(F&& fn) {
         walking_ = true;
-        for (size_t i = 0; i < items_.size(); ++i)
-            if (T* c = items_[i]) fn(*c);
+        for (T **at = items_.data(), **end = at + items_.size(); at != end; ++at)
+            if (T* c = *at) fn(*c);
         EndWalk();
     }
     size_t size() const { return items_.size() + added_.size(); }

@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <utility>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Trace.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/JsonMembers.h"
 
 namespace engine {
 
@@ -73,14 +73,14 @@ const AudioClip* AudioSystem::FindClip(std::string_view name) {
 }
 
 namespace {
-// Registers the clips of a list's (name, value) entries in name order.
-template <class Entries, class Register>
-void RegisterEntries(const Entries& entries, const std::string& path, Register&& registerClip) {
+// Registers the clips of a list's (name, value) entries, in their order.
+template <class Entries>
+void RegisterEntries(AudioSystem& audio, const Entries& entries, const std::string& path) {
     for (const auto& [name, value] : entries) {
         const auto& v = *value;
-        if (v.is_number()) registerClip(*name, v.template get<float>());
+        if (v.is_number()) audio.RegisterClip(*name, v.template get<float>());
         else if (v.is_object() && v.contains("length") && v["length"].is_number())
-            registerClip(*name, v["length"].template get<float>());
+            audio.RegisterClip(*name, v["length"].template get<float>());
         else Log::Warn("audio: clip {} in {} has no length", *name, path);
     }
 }
@@ -90,15 +90,11 @@ bool AudioSystem::LoadClipManifest(const std::string& path) {
     manifestTried_ = true;
     std::ifstream in(path, std::ios::binary);
     const std::string text = in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string();
-    const auto registerClip = [this](const std::string& name, float length) { RegisterClip(name, length); };
     // The engine's reader first: the list read so is taken in name order, as
     // the sorted document below gives it (same clips, same order, same
     // warnings), at a fraction of that parse's cost.
     if (auto parsed = in ? ParseJson(text) : ParseResult<Json>::Failure(""); parsed && parsed.Value().is_object()) {
-        std::vector<std::pair<const std::string*, const Json*>> entries;
-        for (auto it = parsed.Value().begin(); it != parsed.Value().end(); ++it) entries.emplace_back(&it.key(), &*it);
-        std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
-        RegisterEntries(entries, path, registerClip);
+        RegisterEntries(*this, MembersByName(parsed.Value()), path);
         return true;
     }
     // A text that does not read so: the document decides, as it always did.
@@ -107,9 +103,7 @@ bool AudioSystem::LoadClipManifest(const std::string& path) {
         Log::Warn("audio: cannot read the clip list {}", path);
         return false;
     }
-    std::vector<std::pair<const std::string*, const nlohmann::json*>> entries;
-    for (auto it = j.begin(); it != j.end(); ++it) entries.emplace_back(&it.key(), &*it);
-    RegisterEntries(entries, path, registerClip);
+    RegisterEntries(*this, MembersByName(j), path);
     return true;
 }
 

@@ -367,11 +367,11 @@ void Runtime::RunHookList(Phase p) {
     auto& list = hooks_[static_cast<int>(p)];
     int saved = runningPhase_;
     runningPhase_ = static_cast<int>(p);
-    // The list does not grow while its hooks run (see AddHook).
-    for (size_t i = 0, n = list.size(); i < n; ++i) {
-        Hook& h = list[i];
-        if (!h.removed && h.fn) h.fn();
-    }
+    // The list does not grow while its hooks run (see AddHook), and a removed
+    // hook is only marked until the end of the frame: its storage holds still,
+    // so the walk keeps a pointer (no index arithmetic per hook).
+    for (Hook *h = list.data(), *end = h + list.size(); h != end; ++h)
+        if (!h->removed && h->fn) h->fn();
     runningPhase_ = saved;
     if (!addedWhileRunning_.empty() && saved < 0) {
         for (auto& [phase, h] : addedWhileRunning_) {

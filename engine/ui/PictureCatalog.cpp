@@ -7,12 +7,12 @@
 #include <functional>
 #include <sstream>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "engine/assets/AssetFolder.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/JsonMembers.h"
 
 namespace engine {
 
@@ -58,7 +58,7 @@ void PictureCatalog::Set(std::string sprite, PictureInfo info) {
 }
 
 namespace {
-// Reads a document's "pictures" entries in name order (a sorted document's).
+// Reads a document's "pictures" entries in name order (as a sorted document gives them).
 template <class J>
 std::vector<std::string> ReadPictures(const J& doc, std::string_view source) {
     std::vector<std::string> problems;
@@ -66,10 +66,7 @@ std::vector<std::string> ReadPictures(const J& doc, std::string_view source) {
         problems.push_back(std::string(source) + ": not an object with a \"pictures\" object");
         return problems;
     }
-    std::vector<std::pair<const std::string*, const J*>> entries;
-    for (auto it = doc["pictures"].begin(); it != doc["pictures"].end(); ++it) entries.emplace_back(&it.key(), &*it);
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
-    for (const auto& [key, at] : entries) {
+    for (const auto& [key, at] : MembersByName(doc["pictures"])) {
         const J& entry = *at;
         PictureInfo info;
         if (!entry.is_object() || !entry.contains("icon") || !entry["icon"].is_string()) {
