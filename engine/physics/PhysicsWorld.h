@@ -300,7 +300,7 @@ private:
         float minX;
         uint32_t box;  // in boxes_
     };
-    std::vector<SortKey> sortKeys_, sortMerge_;  // sorting a group's boxes
+    std::vector<SortKey> sortKeys_, sortMerge_;  // sorting a group's boxes (sized for the largest group)
     // colliders_ up to here were laid out at the last step (those that
     // joined since follow); groupSettled_: how many of each group's boxes
     // come from them (they come first, nearly in order).
@@ -312,7 +312,7 @@ private:
         uint32_t box;    // in boxes_
         uint32_t group;
     };
-    std::vector<SweepBox> sweep_, sweepMerge_;
+    std::vector<SweepBox> sweep_, sweepMerge_;  // sized for the largest step (a step uses its first boxes + 1)
     std::vector<Collider2D*> resting_;    // colliders out of this step's contacts
     // This step's groups with boxes (bit g); only their entries below hold.
     uint64_t groupMask_ = 0;
