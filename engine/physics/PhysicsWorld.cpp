@@ -663,17 +663,17 @@ void PhysicsWorld::FindPairs() {
     // collider's few pairs by insertion (a comparison sort takes log n
     // passes over hundreds of pairs a step).
     const size_t n = found_.size();
-    const auto less = [](const Found& x, const Found& y) {
-        return x.lower < y.lower || (x.lower == y.lower && x.higher < y.higher);
-    };
+    const auto less = [](const Found& x, const Found& y) { return x.order < y.order; };
+    const Found* ordered = found_.data();
     if (n < 32) {
         std::sort(found_.begin(), found_.end(), less);
     } else {
         rankCount_.assign(ranked_.size() + 1, 0);
-        for (const Found& f : found_) ++rankCount_[f.lower + 1];
+        for (const Found& f : found_) ++rankCount_[f.Lower() + 1];
         for (size_t r = 1; r < rankCount_.size(); ++r) rankCount_[r] += rankCount_[r - 1];
-        foundScratch_.resize(n);
-        for (const Found& f : found_) foundScratch_[rankCount_[f.lower]++] = f;
+        // Only grows, as the sweep's lists: every entry up to n is written.
+        if (foundScratch_.size() < n) foundScratch_.resize(n);
+        for (const Found& f : found_) foundScratch_[rankCount_[f.Lower()]++] = f;
         Found* first = foundScratch_.data();
         for (Found* i = first + 1; i < first + n; ++i) {
             const Found v = *i;
@@ -681,9 +681,9 @@ void PhysicsWorld::FindPairs() {
             for (; j > first && less(v, *(j - 1)); --j) *j = *(j - 1);
             *j = v;
         }
-        found_.swap(foundScratch_);
+        ordered = first;
     }
-    for (const Found& f : found_) current_.push_back(scratch_[f.index]);
+    for (size_t k = 0; k < n; ++k) current_.push_back(scratch_[ordered[k].index]);
 }
 
 uint64_t PhysicsWorld::MeetsOf(int group) const {
@@ -708,7 +708,7 @@ uint64_t PhysicsWorld::MeetsOf(int group) const {
     if (!WorldShape::Touch(shapes_[a->shape], shapes_[b->shape], kind == Kind::Trigger ? kTouchMargin : contactOffset_,
                            contact))
         return;
-    found_.push_back({a->rank, b->rank, static_cast<uint32_t>(scratch_.size())});
+    found_.push_back({uint64_t{a->rank} << 32 | b->rank, static_cast<uint32_t>(scratch_.size())});
     // A box's body is its collider's body_ of this step (PutBox).
     const auto velocity = [](const Rigidbody2D* body) { return body && body->simulated_ ? body->velocity_ : Vector2{}; };
     scratch_.push_back({a->id, b->id, a->c, b->c, kind, false, false, -1, -1,

@@ -353,8 +353,11 @@ private:
     std::vector<Pair> touching_;  // by key
     std::vector<Pair> current_;
     struct Found {  // a touching pair found this step, to be put in pair order
-        uint32_t lower, higher;  // the two colliders' ranks
-        uint32_t index;          // in scratch_
+        // The two colliders' ranks, the lower one in the high half: pair
+        // order is this number's (one comparison, not two).
+        uint64_t order;
+        uint32_t index;  // in scratch_
+        uint32_t Lower() const { return static_cast<uint32_t>(order >> 32); }
     };
     std::vector<Found> foundScratch_;
     std::vector<uint32_t> rankCount_;  // the pair sort's counts, one per rank
