@@ -115,9 +115,11 @@ template <class T, class Less> void SortNearlySorted(T* first, T* mid, T* last, 
     if (sorted == last) return;
     std::sort(sorted, last, less);
     if (sorted == first || !less(*sorted, *(sorted - 1))) return;
-    merge.resize(static_cast<size_t>(last - first));  // std::inplace_merge would take a buffer from the heap
+    // std::inplace_merge would take a buffer from the heap; this one only
+    // grows (filling entries that are written over at once costs each step).
+    if (merge.size() < static_cast<size_t>(last - first)) merge.resize(static_cast<size_t>(last - first));
     std::merge(first, sorted, sorted, last, merge.begin(), less);
-    std::copy(merge.begin(), merge.end(), first);
+    std::copy(merge.begin(), merge.begin() + (last - first), first);
 }
 
 // Takes the holes (null) out of `v` in place, keeping the order of the
@@ -136,9 +138,9 @@ template <class T> void CompactAndSortById(std::vector<T*>& v, size_t sorted, st
     const auto mid = v.begin() + static_cast<std::ptrdiff_t>(kept);
     std::sort(mid, v.end(), byId);
     if (mid != v.begin() && mid != v.end() && byId(*mid, *(mid - 1))) {
-        merge.resize(k);  // std::inplace_merge would take a buffer from the heap
+        if (merge.size() < k) merge.resize(k);  // as SortNearlySorted's buffer
         std::merge(v.begin(), mid, mid, v.end(), merge.begin(), byId);
-        std::copy(merge.begin(), merge.end(), v.begin());
+        std::copy(merge.begin(), merge.begin() + static_cast<std::ptrdiff_t>(k), v.begin());
     }
 }
 
@@ -561,9 +563,9 @@ void PhysicsWorld::LayOut(uint64_t groups) {
         const SortKey single{0, static_cast<uint32_t>(begin)};
         const SortKey* keys = &single;
         if (end - begin > 1) {
-            sortKeys_.clear();
-            for (size_t k = begin; k < end; ++k) sortKeys_.push_back({boxes_[k].minX, static_cast<uint32_t>(k)});
-            SortNearlySorted(sortKeys_.data(), sortKeys_.data() + groupSettled_[g], sortKeys_.data() + sortKeys_.size(),
+            if (sortKeys_.size() < end - begin) sortKeys_.resize(end - begin);  // only grows, as the sweep's lists
+            for (size_t k = begin; k < end; ++k) sortKeys_[k - begin] = {boxes_[k].minX, static_cast<uint32_t>(k)};
+            SortNearlySorted(sortKeys_.data(), sortKeys_.data() + groupSettled_[g], sortKeys_.data() + (end - begin),
                              [](const SortKey& x, const SortKey& y) { return x.minX < y.minX; }, sortMerge_);
             keys = sortKeys_.data();
         }
@@ -661,17 +663,17 @@ void PhysicsWorld::FindPairs() {
     // collider's few pairs by insertion (a comparison sort takes log n
     // passes over hundreds of pairs a step).
     const size_t n = found_.size();
-    const auto less = [](const Found& x, const Found& y) {
-        return x.lower < y.lower || (x.lower == y.lower && x.higher < y.higher);
-    };
+    const auto less = [](const Found& x, const Found& y) { return x.order < y.order; };
+    const Found* ordered = found_.data();
     if (n < 32) {
         std::sort(found_.begin(), found_.end(), less);
     } else {
         rankCount_.assign(ranked_.size() + 1, 0);
-        for (const Found& f : found_) ++rankCount_[f.lower + 1];
+        for (const Found& f : found_) ++rankCount_[f.Lower() + 1];
         for (size_t r = 1; r < rankCount_.size(); ++r) rankCount_[r] += rankCount_[r - 1];
-        foundScratch_.resize(n);
-        for (const Found& f : found_) foundScratch_[rankCount_[f.lower]++] = f;
+        // Only grows, as the sweep's lists: every entry up to n is written.
+        if (foundScratch_.size() < n) foundScratch_.resize(n);
+        for (const Found& f : found_) foundScratch_[rankCount_[f.Lower()]++] = f;
         Found* first = foundScratch_.data();
         for (Found* i = first + 1; i < first + n; ++i) {
             const Found v = *i;
@@ -679,9 +681,9 @@ void PhysicsWorld::FindPairs() {
             for (; j > first && less(v, *(j - 1)); --j) *j = *(j - 1);
             *j = v;
         }
-        found_.swap(foundScratch_);
+        ordered = first;
     }
-    for (const Found& f : found_) current_.push_back(scratch_[f.index]);
+    for (size_t k = 0; k < n; ++k) current_.push_back(scratch_[ordered[k].index]);
 }
 
 uint64_t PhysicsWorld::MeetsOf(int group) const {
@@ -706,7 +708,7 @@ uint64_t PhysicsWorld::MeetsOf(int group) const {
     if (!WorldShape::Touch(shapes_[a->shape], shapes_[b->shape], kind == Kind::Trigger ? kTouchMargin : contactOffset_,
                            contact))
         return;
-    found_.push_back({a->rank, b->rank, static_cast<uint32_t>(scratch_.size())});
+    found_.push_back({uint64_t{a->rank} << 32 | b->rank, static_cast<uint32_t>(scratch_.size())});
     // A box's body is its collider's body_ of this step (PutBox).
     const auto velocity = [](const Rigidbody2D* body) { return body && body->simulated_ ? body->velocity_ : Vector2{}; };
     scratch_.push_back({a->id, b->id, a->c, b->c, kind, false, false, -1, -1,
@@ -736,26 +738,32 @@ void PhysicsWorld::SweepAll() {
         }
         return;
     }
-    sweep_.clear();
+    // Every box is in one of groups_. The two lists only grow, both to the
+    // same size (the swaps keep it), and are filled by place: entries
+    // zero-filled only to be written over cost each step.
+    const size_t n = boxes_.size();
+    if (sweep_.size() < n + 1) {
+        sweep_.resize(n + 1);
+        sweepMerge_.resize(n + 1);
+    }
+    size_t filled = 0;
     for (const int g : groups_) {
-        const size_t from = sweep_.size();
+        const size_t from = filled;
         for (int i = groupBegin_[g]; i < groupEnd_[g]; ++i) {
             const Box& b = boxes_[static_cast<size_t>(i)];
-            sweep_.push_back({b.minX, b.maxX, b.minY, b.maxY, static_cast<uint32_t>(i), static_cast<uint32_t>(g)});
+            sweep_[filled++] = {b.minX, b.maxX, b.minY, b.maxY, static_cast<uint32_t>(i), static_cast<uint32_t>(g)};
         }
         if (from == 0) continue;
-        sweepMerge_.resize(sweep_.size());
         const auto byMinX = [](const SweepBox& x, const SweepBox& y) { return x.minX < y.minX; };
-        const auto mid = sweep_.begin() + static_cast<std::ptrdiff_t>(from);
-        if (!byMinX(*mid, *(mid - 1))) continue;  // already in order
-        std::merge(sweep_.begin(), mid, mid, sweep_.end(), sweepMerge_.begin(), byMinX);
+        SweepBox* const first = sweep_.data();
+        if (!byMinX(first[from], first[from - 1])) continue;  // already in order
+        std::merge(first, first + from, first + from, first + filled, sweepMerge_.data(), byMinX);
         sweep_.swap(sweepMerge_);
     }
-    const size_t n = sweep_.size();
     // A last entry that no scan passes (NaN compares false), so the inner
     // loop tests one bound, not two, at each of the thousands of boxes it visits.
     constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
-    sweep_.push_back({kNone, kNone, kNone, kNone, 0, 0});
+    sweep_[n] = {kNone, kNone, kNone, kNone, 0, 0};
     const SweepBox* s = sweep_.data();
     for (size_t i = 0; i < n; ++i) {
         const SweepBox& x = s[i];

@@ -300,7 +300,7 @@ private:
         float minX;
         uint32_t box;  // in boxes_
     };
-    std::vector<SortKey> sortKeys_, sortMerge_;  // sorting a group's boxes
+    std::vector<SortKey> sortKeys_, sortMerge_;  // sorting a group's boxes (sized for the largest group)
     // colliders_ up to here were laid out at the last step (those that
     // joined since follow); groupSettled_: how many of each group's boxes
     // come from them (they come first, nearly in order).
@@ -312,7 +312,7 @@ private:
         uint32_t box;    // in boxes_
         uint32_t group;
     };
-    std::vector<SweepBox> sweep_, sweepMerge_;
+    std::vector<SweepBox> sweep_, sweepMerge_;  // sized for the largest step (a step uses its first boxes + 1)
     std::vector<Collider2D*> resting_;    // colliders out of this step's contacts
     // This step's groups with boxes (bit g); only their entries below hold.
     uint64_t groupMask_ = 0;
@@ -353,8 +353,11 @@ private:
     std::vector<Pair> touching_;  // by key
     std::vector<Pair> current_;
     struct Found {  // a touching pair found this step, to be put in pair order
-        uint32_t lower, higher;  // the two colliders' ranks
-        uint32_t index;          // in scratch_
+        // The two colliders' ranks, the lower one in the high half: pair
+        // order is this number's (one comparison, not two).
+        uint64_t order;
+        uint32_t index;  // in scratch_
+        uint32_t Lower() const { return static_cast<uint32_t>(order >> 32); }
     };
     std::vector<Found> foundScratch_;
     std::vector<uint32_t> rankCount_;  // the pair sort's counts, one per rank

@@ -527,8 +527,9 @@ TEST_F(ContactTest, StillWorldsSeeChangesThatMoveNothing) {
 }
 
 TEST_F(ContactTest, RowsOfAFewOrManyShotsMeetTheirNeighboursOnlyInPairOrder) {
-    // A few boxes are tested pair by pair, many by sweeps: both find the same pairs.
-    for (const int n : {3, 8, 9, 20}) {
+    // A few boxes are tested pair by pair, many by sweeps: both find the same
+    // pairs. Many touching pairs (80 shots: 39) are put in order by counting.
+    for (const int n : {3, 8, 9, 20, 80}) {
         SCOPED_TRACE(n);
         std::vector<GameObject*> row;
         Lines expected;
