@@ -193,11 +193,6 @@ void ParticleSystem::EmitMany(int count) {
     if (n <= 0) return;
     // A world-space system starts its particles where the emitter is, along
     // its rotation: read once for the run (nothing moves it meanwhile).
-    // Its velocity is Quaternion::operator* (Math.cpp) of the direction
-    // (cos, sin, 0), inline and with the products of the rotation by that
-    // 0 made once: the same float operations in the same order, so the
-    // particles move exactly as the call would have them (no contraction
-    // into fused operations in this build: -std=c++20 and no -mfma).
     const bool local = simulationSpace == SimulationSpace::Local;
     Vector3 origin{};
     Quaternion q{};
@@ -205,7 +200,6 @@ void ParticleSystem::EmitMany(int count) {
         origin = transform().position();
         q = transform().rotation();
     }
-    const float yz = q.y * 0.0f, xz = q.x * 0.0f;
     for (int i = 0; i < n; ++i) {
         Particle p;
         p.startLifetime = startLifetimeMin + (startLifetimeMax - startLifetimeMin) * Next01();
@@ -218,11 +212,7 @@ void ParticleSystem::EmitMany(int count) {
             p.velocity = dir * speed;
         } else {
             p.position = origin;
-            const float cx = yz - q.z * dir.y, cy = q.z * dir.x - xz, cz = q.x * dir.y - q.y * dir.x;
-            const float c2x = q.y * cz - q.z * cy, c2y = q.z * cx - q.x * cz, c2z = q.x * cy - q.y * cx;
-            const Vector3 rotated{dir.x + 2 * (q.w * cx + c2x), dir.y + 2 * (q.w * cy + c2y),
-                                  dir.z + 2 * (q.w * cz + c2z)};
-            p.velocity = rotated * speed;
+            p.velocity = q * dir * speed;
         }
         particles_.push_back(p);
     }

@@ -11,19 +11,23 @@ Quaternion Quaternion::Euler(float ex, float ey, float ez) {
     return qy * qx * qz;
 }
 
+Quaternion Quaternion::AngleAxisZ(float degrees) {
+    // Euler's qy * qx comes out as exactly (+0, +0, +0, 1) here: its product
+    // with qz multiplied out, with the same sine and cosine and the same
+    // sums in the same order; the products by zero stay, as they decide the
+    // sign of a zero.
+    const float h = degrees * Mathf::Deg2Rad * 0.5f;
+    const float s = std::sin(h);
+    const float c = std::cos(h);
+    return {1.0f * 0.0f + 0.0f * c + 0.0f * s - 0.0f * 0.0f, 1.0f * 0.0f - 0.0f * s + 0.0f * c + 0.0f * 0.0f,
+            1.0f * s + 0.0f * 0.0f - 0.0f * 0.0f + 0.0f * c, 1.0f * c - 0.0f * 0.0f - 0.0f * 0.0f - 0.0f * s};
+}
+
 Quaternion Quaternion::operator*(const Quaternion& q) const {
     return {w * q.x + x * q.w + y * q.z - z * q.y,
             w * q.y - x * q.z + y * q.w + z * q.x,
             w * q.z + x * q.y - y * q.x + z * q.w,
             w * q.w - x * q.x - y * q.y - z * q.z};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-    // v' = v + 2w(u x v) + 2u x (u x v)
-    float ux = x, uy = y, uz = z;
-    float cx = uy * v.z - uz * v.y, cy = uz * v.x - ux * v.z, cz = ux * v.y - uy * v.x;
-    float c2x = uy * cz - uz * cy, c2y = uz * cx - ux * cz, c2z = ux * cy - uy * cx;
-    return {v.x + 2 * (w * cx + c2x), v.y + 2 * (w * cy + c2y), v.z + 2 * (w * cz + c2z)};
 }
 
 static float Wrap360(float a) {

@@ -73,9 +73,17 @@ struct Quaternion {
     static constexpr Quaternion identity() { return {0, 0, 0, 1}; }
     static Quaternion Euler(float ex, float ey, float ez);
     static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
-    static Quaternion AngleAxisZ(float degrees) { return Euler(0, 0, degrees); }
+    // Euler(0, 0, degrees) bit for bit, without the two turns about x and y.
+    static Quaternion AngleAxisZ(float degrees);
     Quaternion operator*(const Quaternion& q) const;
-    Vector3 operator*(Vector3 v) const;
+    // v rotated: v + 2w(u x v) + 2u x (u x v). Inline: a particle burst turns
+    // every particle's direction (whose z is 0, so the compiler makes the
+    // rotation's products with it once per burst).
+    Vector3 operator*(Vector3 v) const {
+        const float cx = y * v.z - z * v.y, cy = z * v.x - x * v.z, cz = x * v.y - y * v.x;
+        const float c2x = y * cz - z * cy, c2y = z * cx - x * cz, c2z = x * cy - y * cx;
+        return {v.x + 2 * (w * cx + c2x), v.y + 2 * (w * cy + c2y), v.z + 2 * (w * cz + c2z)};
+    }
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
     Vector3 EulerAngles() const;  // degrees in [0, 360)
     bool operator==(const Quaternion&) const = default;

@@ -258,18 +258,6 @@ Quaternion BaseController::Nlerp(Quaternion a, Quaternion b, float t) {
     return Quaternion{q.x / m, q.y / m, q.z / m, q.w / m};
 }
 
-Quaternion BaseController::TurnZ(float degrees) {
-    // AngleAxisZ is Euler(0, 0, degrees) = qy * qx * qz, where qy * qx comes
-    // out as exactly (+0, +0, +0, 1). Multiplied out here with the same sine
-    // and cosine (one sincos call, as there) and the same sums in the same
-    // order; the products by zero stay, as they decide the sign of a zero.
-    const float h = degrees * engine::Mathf::Deg2Rad * 0.5f;
-    const float s = std::sin(h);
-    const float c = std::cos(h);
-    return Quaternion{1.0f * 0.0f + 0.0f * c + 0.0f * s - 0.0f * 0.0f, 1.0f * 0.0f - 0.0f * s + 0.0f * c + 0.0f * 0.0f,
-                      1.0f * s + 0.0f * 0.0f - 0.0f * 0.0f + 0.0f * c, 1.0f * c - 0.0f * 0.0f - 0.0f * 0.0f - 0.0f * s};
-}
-
 // ---- The work of each frame ------------------------------------------------------
 
 void BaseController::Update() {
@@ -394,7 +382,7 @@ void BaseController::OnUpdate() {
             if (verticle != 0 || horizontal != 0) SetBool(FighterParam::IdleGround, false);
             startTimeRotateIdle = clock;
             const float aim = std::atan2(savePosTarget.y - y, savePosTarget.x - x) * kRad2Deg;
-            tr.SetRotation(Nlerp(tr.rotation(), TurnZ(aim), (clock - startTimeRotateMove) * g.speedRotate));
+            tr.SetRotation(Nlerp(tr.rotation(), Quaternion::AngleAxisZ(aim), (clock - startTimeRotateMove) * g.speedRotate));
         }
     }
 

@@ -223,9 +223,6 @@ public:
                                       float smoothTime, float deltaTime);
     // Normalised linear interpolation of rotations, factor clamped to [0, 1].
     static engine::Quaternion Nlerp(engine::Quaternion a, engine::Quaternion b, float t);
-    // Quaternion::AngleAxisZ(degrees) bit for bit, at a quarter of the work
-    // (a flying fighter turns to its aim every frame).
-    static engine::Quaternion TurnZ(float degrees);
 
     // Engine lifecycle.
     void Awake() override;

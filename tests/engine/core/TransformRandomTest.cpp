@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <set>
 
 #include "engine/core/GameObject.h"
@@ -40,6 +44,26 @@ TEST(TransformTest, EulerAnglesRoundTrip) {
         ExpectNear(q1 * probe, q2 * probe);
     }
     ExpectNear(Quaternion::Euler(0, 0, 30).EulerAngles(), {0, 0, 30});
+}
+
+// A rotation about z alone (fired shots, bodies, a flying fighter's turn
+// every frame) must be Euler's to the bit: later positions depend on it.
+TEST(TransformTest, AngleAxisZIsEulersZRotationBitForBit) {
+    const float angles[] = {0.0f,      -0.0f,    90.0f,    -90.0f,   180.0f,  -180.0f, 270.0f,
+                            359.999f, -359.999f, 45.5f,   -135.25f, 720.0f,  1e-30f,  -1e-30f,
+                            1e-40f,   -1e-40f,   1e6f,    -3e7f,    std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()};
+    auto bits = [](Quaternion q) {
+        std::array<uint32_t, 4> b;
+        std::memcpy(b.data(), &q, sizeof b);
+        return b;
+    };
+    for (float a : angles) EXPECT_EQ(bits(Quaternion::AngleAxisZ(a)), bits(Quaternion::Euler(0, 0, a))) << a;
+    // Every angle a fight can aim at, a hundredth of a degree apart.
+    for (int i = -18000; i <= 18000; ++i) {
+        const float a = static_cast<float>(i) * 0.01f;
+        ASSERT_EQ(bits(Quaternion::AngleAxisZ(a)), bits(Quaternion::Euler(0, 0, a))) << a;
+    }
 }
 
 TEST(RandomTest, RangesMatchTheirBoundsAndSeedsRepeat) {

@@ -1,37 +1,13 @@
 // Move hooks: the combo lunge, the dash, the shot index chain, the guard
 // delays, bounds and facing.
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
-#include <limits>
 
 #include "FighterFixture.h"
 
 namespace {
 
 class MovesTest : public FighterFixture {};
-
-// A flying fighter's turn toward its aim must give the same rotation as the
-// engine's, to the bit: the fight's later positions depend on it.
-TEST(FighterTurnZ, SameBitsAsTheEnginesZRotation) {
-    const float angles[] = {0.0f,      -0.0f,    90.0f,    -90.0f,   180.0f,  -180.0f, 270.0f,
-                            359.999f, -359.999f, 45.5f,   -135.25f, 720.0f,  1e-30f,  -1e-30f,
-                            1e-40f,   -1e-40f,   1e6f,    -3e7f,    std::numeric_limits<float>::infinity(),
-                            std::numeric_limits<float>::quiet_NaN()};
-    auto bits = [](engine::Quaternion q) {
-        std::array<uint32_t, 4> b;
-        std::memcpy(b.data(), &q, sizeof b);
-        return b;
-    };
-    for (float a : angles) EXPECT_EQ(bits(BaseController::TurnZ(a)), bits(engine::Quaternion::AngleAxisZ(a))) << a;
-    // Every angle a fight can aim at, a hundredth of a degree apart.
-    for (int i = -18000; i <= 18000; ++i) {
-        const float a = static_cast<float>(i) * 0.01f;
-        ASSERT_EQ(bits(BaseController::TurnZ(a)), bits(engine::Quaternion::AngleAxisZ(a))) << a;
-    }
-}
 
 TEST_F(MovesTest, ComboLungeLength) {
     // maxRangeCombo is 3; the lunge ends 0.5 short of the opponent's saved position.
