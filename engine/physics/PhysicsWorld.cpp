@@ -896,6 +896,7 @@ void PhysicsWorld::Diff() {
     Pair* const first = current_.data();
     Pair* now = first;
     Pair* const nowEnd = first + current_.size();
+    // Inlined (hundreds of reports a step: a call each cost more than the push).
     const auto report = [this, first](const Pair& p, EventType type) __attribute__((always_inline)) {
         events_.push_back(MakeEvent(p, type, static_cast<int32_t>(&p - first)));
     };
