@@ -85,6 +85,14 @@ private:
     bool owner_ = false;
 };
 
+// Whether a contact with `other` may reach `comp` (Component::SetContactLayers).
+inline bool PassesFilter(const Component& comp, const GameObject& other) {
+    const uint32_t layers = comp.contactLayers();
+    if (layers == Component::kAllLayers) return true;
+    const int layer = other.layer();
+    return layer < 0 || layer >= 32 || ((layers >> layer) & 1) != 0 || !other.CompareTag(GameObject::kUntagged);
+}
+
 bool KeyLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 < a2 || (a1 == a2 && b1 < b2); }
 
 bool IsStatic(const Rigidbody2D* body) { return !body || body->isStatic(); }
@@ -1029,7 +1037,8 @@ void PhysicsWorld::DeliverToSide(const Event& e, const ContactData& data, Collid
             if (i >= components.size()) break;
             if (!go->activeInHierarchy() || go->IsDestroying()) break;
             Component* comp = components[i].get();
-            if (comp->IsDestroying()) continue;
+            // A component that does nothing for the other's object is not called.
+            if (comp->IsDestroying() || !PassesFilter(*comp, other->gameObject())) continue;
             if (e.kind == Kind::Trigger) {
                 switch (e.type) {
                     case EventType::Enter: comp->OnTriggerEnter2D(*other); break;

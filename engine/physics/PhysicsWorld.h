@@ -41,7 +41,9 @@
 // and objects or components whose destruction was requested, are skipped
 // (such a collider still touches others until it is gone at the end of the
 // frame); the component's own enabled flag is not looked at. Components
-// whose class keeps a hook empty are not called for it (Component::ContactHook).
+// whose class keeps a hook empty are not called for it (Component::ContactHook),
+// nor components whose contact filter passes the other collider's object over
+// (an untagged object outside the layers it names: Component::SetContactLayers).
 // Callbacks may switch, destroy or create anything: the step's events are
 // collected first; an event whose pair was ended by an earlier
 // callback is dropped, and an event under way still reaches both sides

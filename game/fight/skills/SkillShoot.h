@@ -47,7 +47,9 @@ public:
 
     void Shoot(engine::Vector3 direction, float dmgSkill, const std::string& tag, bool isRorate);
     void PlaySound(const engine::AudioClip* clip, bool isLoop);
-    // Contact handling (every trigger contact).
+    // Contact handling (every trigger contact the filter Shoot sets lets
+    // through: tagged objects, and untagged ones on the opposing skill
+    // layer; an override that acts on others widens it).
     virtual void TriggerEnter(engine::Collider2D& other);
 
     // The divisor of hits: numberTakeHit, at least 1.

@@ -481,6 +481,64 @@ TEST_F(ContactTest, ComponentsHearTheHooksTheyOverrideInComponentOrder) {
     EXPECT_EQ(Take(), (Lines{"stay-only collision-stay Floor"}));
 }
 
+namespace {
+
+// A log whose contact filter the test sets.
+struct FilteredLog : ContactLog {
+    using ContactLog::ContactLog;
+    void Filter(uint32_t layers) { SetContactLayers(layers); }
+};
+
+}  // namespace
+
+TEST_F(ContactTest, ContactFiltersPassOverUntaggedObjectsOutsideTheirLayers) {
+    // A probe with, in this order: a reaction, a filtered log, a full log.
+    GameObject* probe = Make("Probe", {0, 0}, RigidbodyType2D::Kinematic);
+    Circle(probe, 3, true);
+    auto* reaction = probe->AddComponent<Reaction>();
+    auto* filtered = probe->AddComponent<FilteredLog>(&log, "Filtered");
+    Listen(probe);
+    filtered->Filter(1u << 3);
+    struct Other {
+        const char* name;
+        int layer;
+        const char* tag;
+    };
+    std::vector<GameObject*> others;
+    for (const Other& o : {Other{"L3", 3, nullptr}, Other{"L4", 4, nullptr}, Other{"L4Tagged", 4, "Ground"},
+                           Other{"L40", 40, nullptr}}) {
+        GameObject* go = Make(o.name, {0, 0});
+        go->SetLayer(o.layer);
+        if (o.tag) go->SetTag(o.tag);
+        Box(go, {0.5f, 0.5f}, false);
+        others.push_back(go);
+    }
+    // Its layer, a tag, or a layer outside 0..31 let a contact through.
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Filtered trigger-enter L3", "Probe trigger-enter L3", "Probe trigger-enter L4",
+                             "Filtered trigger-enter L4Tagged", "Probe trigger-enter L4Tagged",
+                             "Filtered trigger-enter L40", "Probe trigger-enter L40"}));
+    // A filter changed counts at once, as does the other's tag.
+    filtered->Filter(Component::kAllLayers);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Filtered trigger-stay L3", "Probe trigger-stay L3", "Filtered trigger-stay L4",
+                             "Probe trigger-stay L4", "Filtered trigger-stay L4Tagged", "Probe trigger-stay L4Tagged",
+                             "Filtered trigger-stay L40", "Probe trigger-stay L40"}));
+    filtered->Filter(0);
+    others[2]->SetTag(std::string(GameObject::kUntagged));
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Probe trigger-stay L3", "Probe trigger-stay L4", "Probe trigger-stay L4Tagged",
+                             "Filtered trigger-stay L40", "Probe trigger-stay L40"}));
+    // Widened by a component before it in the same event, it hears that event.
+    reaction->onStay = [&](Collider2D& o) {
+        if (&o.gameObject() == others[1]) filtered->Filter(1u << 4);
+    };
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Probe trigger-stay L3", "Filtered trigger-stay L4", "Probe trigger-stay L4",
+                             "Filtered trigger-stay L4Tagged", "Probe trigger-stay L4Tagged",
+                             "Filtered trigger-stay L40", "Probe trigger-stay L40"}));
+}
+
 TEST_F(ContactTest, StillWorldsSeeChangesThatMoveNothing) {
     // Nothing moves (no gravity), so each change below is the only thing that
     // tells a step its pairs are not those of the last one.
