@@ -35,6 +35,7 @@
 #include "engine/storage/StoredFile.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/UILayout.h"
 #include "engine/ui/UISystem.h"
 #include "engine/window/WindowModule.h"
 #include "game/core/CharacterName.h"
@@ -52,6 +53,7 @@
 #include "game/fight/manager/HeadlessFight.h"
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/HomeMenuLayout.h"
 
 namespace {
 
@@ -75,8 +77,9 @@ bool LanguageAhead(const char* relative) {
 // The files the program cannot run without, under the assets folder. Those
 // whose document every start reads on its way home are parsed by the check,
 // once, for the loader that reads them next; those read into structures on
-// the way home (data, and the language files) are read so here, ahead, for
-// their loader (DataAssets::ReadAhead, Localization::ReadAhead); the others
+// the way home (data, the language files and the home layout) are read so
+// here, ahead, for their loader (DataAssets::ReadAhead,
+// Localization::ReadAhead, UILayout::ReadNodes); the others
 // (what a fight reads) are only checked, building nothing.
 struct RequiredAsset {
     const char* path;
@@ -106,7 +109,7 @@ constexpr RequiredAsset kRequiredAssets[] = {
     {"skeleton/Fighter.json"},
     {"audio/clips.json"},
     {"camera/shakes.json"},
-    {"layout/HomeScene.json", true},
+    {"layout/HomeScene.json", false, [] { return engine::UILayout::ReadNodes(HomeMenuLayout::LayoutPath()).Ok(); }},
 };
 
 // Whether the file gives a document: parsed and kept (ReadJsonFile's cache)

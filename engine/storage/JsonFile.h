@@ -3,6 +3,7 @@
 // time stay the same gives the same shared document. For assets that more
 // than one reader takes (the start-up check, then the asset's loader; or
 // several loaders of one file). Documents are kept to the end of the process.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,6 +11,16 @@
 #include "engine/storage/Json.h"
 
 namespace engine {
+
+// A file's size and last-write time: what a cache read of a file stays good
+// for while both stay the same.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time;
+    bool known = false;  // both could be read (an unknown stamp matches none)
+    static FileStamp Of(const std::filesystem::path& file);
+    bool Matches(const FileStamp& other) const { return known && other.known && size == other.size && time == other.time; }
+};
 
 struct JsonFileRead {
     std::shared_ptr<const Json> document;  // null when the file is unreadable or not JSON

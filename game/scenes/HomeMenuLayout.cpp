@@ -157,19 +157,13 @@ engine::UILayout::Binder BinderFor(const std::shared_ptr<Refs>& refs,
 }
 
 
-engine::ParseResult<std::shared_ptr<const engine::Json>> ReadLayout() {
-    return engine::UILayout::ReadFile(HomeMenuLayout::LayoutPath());
-}
-
-// A factory building one copy of a layout node (rows, flying icons). It
-// keeps the shared document alive and builds from the node in place, not
-// from a copy of it.
-std::function<GameObject*()> Maker(const std::shared_ptr<const engine::Json>& doc, const char* key,
+// A factory building one copy of a layout node (rows, flying icons). The
+// node keeps its file alive and is built in place, not from a copy of it.
+std::function<GameObject*()> Maker(const engine::UILayout::File& file, const char* key,
                                    engine::UILayout::Binder binder, std::function<void(GameObject&)> finish) {
-    const engine::Json* node = &doc->at(key);
-    return [doc, node, binder, finish] {
+    return [node = file.At(key), binder, finish] {
         std::vector<std::string> ignored;
-        GameObject* go = engine::UILayout::Build(*node, nullptr, binder, ignored);
+        GameObject* go = engine::UILayout::Build(node, nullptr, binder, ignored);
         if (go && finish) finish(*go);
         return go;
     };
@@ -255,12 +249,14 @@ void RegisterIdlePreviews() {
 std::string HomeMenuLayout::LayoutPath() { return (DataAssets::Root() / "layout" / "HomeScene.json").string(); }
 
 GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
-    auto layout = ReadLayout();
+    // Read into compact nodes (no document) and kept for the next start of
+    // the home: it is the largest file a start reads.
+    auto layout = engine::UILayout::ReadNodes(LayoutPath());
     if (!layout) {
         problems.push_back(layout.Error());
         return nullptr;
     }
-    const engine::Json& doc = *layout.Value();
+    const engine::UILayout::File& file = *layout.Value();
     auto refs = std::make_shared<Refs>();
     auto modes = ModeScreensLayout::NewRefs();
     auto binder = BinderFor(refs, modes);
@@ -273,8 +269,9 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
     // Laid out now rather than at its deferred wake-up: the tree is then
     // built in place instead of moved again, object by object, afterwards.
     canvas->AddComponent<engine::Canvas>()->SetReferenceResolution(engine::Canvas::kReferenceResolution);
-    for (const engine::Json& child : doc.at("home").at("children"))
+    file.At("home").ForEachChild([&](const engine::UILayout::NodeRef& child) {
         engine::UILayout::Build(child, &canvas->transform(), binder, problems);
+    });
     LayoutFinder at(canvas, problems, "home");
 
     auto* menu = at.Add<MainMenuCanvas>("MainMenuCanvas");
@@ -294,7 +291,7 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
         shop->txtTimeCountDown = at.Get<engine::Text>("ShopPanel/Countdown");
         shop->notification_main_shop = at("MainMenuCanvas/ButtonShop/Dot");
         // The cards bind their own buttons once wired.
-        shop->cardPrefab = Maker(layout.Value(), "shopCard", [](std::string_view name) -> Action {
+        shop->cardPrefab = Maker(file, "shopCard", [](std::string_view name) -> Action {
             return name == "ShopCardClaim" || name == "ShopCardFree" ? Action([] {}) : Action{};
         }, {});
     }
@@ -305,7 +302,7 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
         const std::string p = "CollectionPanel/";
         collection->panel = collectionPanel;
         if (auto* grid = collection->grid = at.Add<FighterGrid>(p + "Grid")) {
-            grid->cellPrefab = FighterGrid::CellMaker(doc.at("fighterCell"));
+            grid->cellPrefab = FighterGrid::CellMaker(file.At("fighterCell"));
             grid->SetList(at.Get<engine::ScrollListView>(p + "Grid"));
         }
         collection->txtNumUnlock = at.Get<engine::LocalizedText>(p + "Count");
@@ -352,7 +349,7 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
             popup->objClaim = at(r + "ButtonClaim");
         }
     }
-    ModeScreensLayout::Wire(*modes, at, *menu, doc, problems);
+    ModeScreensLayout::Wire(*modes, at, *menu, file, problems);
     at.Add<PanelBase>("SettingPanel");
     auto* setting = refs->setting = at.Add<SettingController>("SettingPanel");
     menu->settingController = setting;
@@ -457,10 +454,10 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
         quests->scroller_Quest = at.Get<engine::ScrollListView>("AchievementQuestPanel/PageQuest/ListQuest");
         quests->scroller_Achievement =
             at.Get<engine::ScrollListView>("AchievementQuestPanel/PageAchievement/ListAchievement");
-        const engine::Json& rowNode = doc.at("missionRow");
-        quests->cellSize = rowNode.at("size").at(1).get<float>();
+        const engine::UILayout::NodeRef rowNode = file.At("missionRow");
+        quests->cellSize = rowNode.Height();
         quests->cellViewPrefab =
-            Maker(layout.Value(), "missionRow", rowBinder, [](GameObject& go) { SetUpMissionRow(go); });
+            Maker(file, "missionRow", rowBinder, [](GameObject& go) { SetUpMissionRow(go); });
         if (GameObject* holder = at("AchievementQuestPanel/PageQuest/QuestAllHolder")) {
             std::vector<std::string> rowProblems;
             GameObject* all = engine::UILayout::Build(rowNode, &holder->transform(), rowBinder, rowProblems);
@@ -550,7 +547,7 @@ GameObject* HomeMenuLayout::Build(std::vector<std::string>& problems) {
         if (!controller) return controller;
         controller->popPosition = &controller->transform();
         if (GameObject* t = at(target)) controller->itemDisplayer = &t->transform();
-        controller->itemPrefab = Maker(layout.Value(), iconKey, {}, [](GameObject& go) {
+        controller->itemPrefab = Maker(file, iconKey, {}, [](GameObject& go) {
             auto* icon = go.AddComponent<RoyalCollectingAnimation>();
             icon->_image = go.GetComponent<engine::Image>();
         });

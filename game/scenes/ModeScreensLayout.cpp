@@ -120,12 +120,12 @@ FighterInfoBlock InfoBlock(const LayoutFinder& at, const std::string& at_) {
 }
 
 // The fighter chooser with its grid.
-UICanvas::ChooseFighter::ScrollController* WireChooser(Refs& refs, const LayoutFinder& at, const engine::Json& doc) {
+UICanvas::ChooseFighter::ScrollController* WireChooser(Refs& refs, const LayoutFinder& at, const engine::UILayout::File& file) {
     auto* chooser = refs.chooser = at.Add<UICanvas::ChooseFighter::ScrollController>("ChooseFighterPanel", "CHOOSEFIGHTER");
     if (!chooser) return nullptr;
     const std::string p = "ChooseFighterPanel/";
     if (auto* grid = chooser->grid = at.Add<FighterGrid>(p + "Grid")) {
-        grid->cellPrefab = FighterGrid::CellMaker(doc.at("fighterCell"));
+        grid->cellPrefab = FighterGrid::CellMaker(file.At("fighterCell"));
         grid->SetList(at.Get<engine::ScrollListView>(p + "Grid"));
     }
     const std::string d = p + "Detail/";
@@ -138,7 +138,7 @@ UICanvas::ChooseFighter::ScrollController* WireChooser(Refs& refs, const LayoutF
 }
 
 // The versus chooser with its lock popup and the pre-fight boost popup.
-UICanvas::ScrollVesus::ScrollController* WireVersus(Refs& refs, const LayoutFinder& at, const engine::Json& doc) {
+UICanvas::ScrollVesus::ScrollController* WireVersus(Refs& refs, const LayoutFinder& at, const engine::UILayout::File& file) {
     if (auto* boost = refs.boost = at.Add<PowerBoostUI>("PowerBoostPopup")) {
         for (size_t i = 0; i < PowerBoostUI::BoostCount; ++i) {
             const std::string b = "PowerBoostPopup/Boost" + std::to_string(i) + "/";
@@ -165,7 +165,7 @@ UICanvas::ScrollVesus::ScrollController* WireVersus(Refs& refs, const LayoutFind
     if (!versus) return nullptr;
     const std::string p = "VersusPanel/";
     if (auto* grid = versus->grid = at.Add<FighterGrid>(p + "Grid")) {
-        grid->cellPrefab = FighterGrid::CellMaker(doc.at("fighterCell"));
+        grid->cellPrefab = FighterGrid::CellMaker(file.At("fighterCell"));
         grid->SetList(at.Get<engine::ScrollListView>(p + "Grid"));
     }
     versus->playerInfo = InfoBlock(at, p + "PlayerInfo/");
@@ -253,10 +253,10 @@ Action ModeScreensLayout::Bind(const std::shared_ptr<Refs>& refs, std::string_vi
     };
 }
 
-void ModeScreensLayout::Wire(Refs& refs, const LayoutFinder& at, MainMenuCanvas& menu, const engine::Json& doc,
+void ModeScreensLayout::Wire(Refs& refs, const LayoutFinder& at, MainMenuCanvas& menu, const engine::UILayout::File& file,
                              std::vector<std::string>& problems) {
     const ObjectPooling* state = ObjectPooling::THIS.Get();
-    auto* chooser = WireChooser(refs, at, doc);
+    auto* chooser = WireChooser(refs, at, file);
     menu.touramentController = WireTournament(refs, at, chooser);
 
     // The story map.
@@ -290,7 +290,7 @@ void ModeScreensLayout::Wire(Refs& refs, const LayoutFinder& at, MainMenuCanvas&
             }
         }
         try {
-            for (const engine::Json& anchors : doc.at("storyAnchors")) {
+            for (const engine::Json& anchors : file.Data().at("storyAnchors")) {
                 auto& list = map->listPos.emplace_back();
                 for (const engine::Json& p : anchors) list.push_back({p.at(0).get<float>(), p.at(1).get<float>()});
             }
@@ -366,7 +366,7 @@ void ModeScreensLayout::Wire(Refs& refs, const LayoutFinder& at, MainMenuCanvas&
     }
     select->storyMapPanel = map;
     select->chooseFightCharacterPanel = chooser;
-    select->versusModeController = WireVersus(refs, at, doc);
+    select->versusModeController = WireVersus(refs, at, file);
     select->touramentPanel = menu.touramentController;
     select->objReward = at(s + "Reward");
     select->objGemReward = at(s + "Reward/Gem");

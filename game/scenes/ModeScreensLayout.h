@@ -25,7 +25,7 @@ public:
     // The action of a mode screen's handler name; empty for a name it does not know.
     static engine::UILayout::Action Bind(const std::shared_ptr<Refs>& refs, std::string_view name);
     // Puts the components on the built tree and hands the mode selection to the menu.
-    static void Wire(Refs& refs, const LayoutFinder& at, MainMenuCanvas& menu, const engine::Json& doc,
+    static void Wire(Refs& refs, const LayoutFinder& at, MainMenuCanvas& menu, const engine::UILayout::File& file,
                      std::vector<std::string>& problems);
     // The shared unlock popups, once the menus have made them.
     static void WireUnlockPopups(Refs& refs, PopupConfirm* confirm, PopupNotEnoughMoney* notEnough,

@@ -95,7 +95,7 @@ void FighterGrid::ShowLockAndBadge(FighterCell& cell) {
         cell.imgTypeCollection->SetSprite(state->sprTypeCollection[type]);
 }
 
-std::function<engine::GameObject*()> FighterGrid::CellMaker(const engine::Json& node) {
+std::function<engine::GameObject*()> FighterGrid::CellMaker(engine::UILayout::NodeRef node) {
     return [node] {
         // The cell binds its own button once wired.
         auto binder = [](std::string_view name) -> engine::UILayout::Action {

@@ -24,7 +24,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/storage/Json.h"
+#include "engine/ui/UILayout.h"
 #include "engine/ui/ScrollListDataSource.h"
 
 namespace engine {
@@ -88,7 +88,7 @@ public:
     static void ShowLockAndBadge(FighterCell& cell);
     // A cell factory from a layout node (the home layout's "fighterCell");
     // the node's button handler name is "FighterCell".
-    static std::function<engine::GameObject*()> CellMaker(const engine::Json& node);
+    static std::function<engine::GameObject*()> CellMaker(engine::UILayout::NodeRef node);
 
     int GetNumberOfCells(engine::ScrollListView& view) override;
     float GetCellViewSize(engine::ScrollListView& view, int dataIndex) override;

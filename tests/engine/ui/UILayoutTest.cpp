@@ -1,8 +1,13 @@
 // Interface trees from authored layouts, texts that follow the language, and
 // skeletons shown in the interface.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -21,6 +26,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UILayout.h"
+#include "engine/ui/UIParticles.h"
 
 using namespace engine;
 
@@ -184,6 +190,111 @@ TEST_F(UILayoutTest, ATextFieldTakesTypedCharactersOnlyWhileFocused) {
     field->SetTextWithoutNotify("");
     EXPECT_TRUE(placeholder->activeSelf());
     Input::Reset();
+}
+
+// What a built tree is, object by object: names, switches, parts and the
+// values the layout sets on them.
+void Describe(const GameObject& go, std::ostringstream& out, int depth = 0) {
+    out << std::string(static_cast<size_t>(depth) * 2, ' ') << go.name() << (go.activeSelf() ? "" : " (off)");
+    for (const auto& c : go.components()) out << " " << typeid(*c).name();
+    out << "\n";
+    if (auto* rt = go.GetComponent<RectTransform>())
+        out << "  rect " << rt->sizeDelta().x << "," << rt->sizeDelta().y << " at " << rt->anchoredPosition().x << ","
+            << rt->anchoredPosition().y << " anchors " << rt->anchorMin().x << "," << rt->anchorMax().y << "\n";
+    auto color = [&](Color c) { out << " rgba " << c.r << "," << c.g << "," << c.b << "," << c.a; };
+    if (auto* i = go.GetComponent<Image>()) {
+        out << "  image '" << i->sprite() << "' " << static_cast<int>(i->type) << static_cast<int>(i->fillMethod);
+        color(i->color());
+        out << "\n";
+    }
+    if (auto* t = go.GetComponent<Text>()) {
+        out << "  text '" << t->text() << "' " << t->fontSize << " " << static_cast<int>(t->alignment);
+        color(t->color());
+        out << "\n";
+    }
+    if (auto* l = go.GetComponent<LocalizedText>()) out << "  term " << l->term() << "\n";
+    if (auto* g = go.GetComponent<CanvasGroup>()) out << "  group " << g->alpha() << g->blocksRaycasts << "\n";
+    if (auto* t = go.GetComponent<Toggle>()) out << "  toggle " << t->isOn() << "\n";
+    if (auto* l = go.GetComponent<ScrollListView>()) out << "  scroll " << static_cast<int>(l->direction) << "\n";
+    if (auto* f = go.GetComponent<InputField>()) out << "  input " << f->characterLimit << "\n";
+    if (auto* s = go.GetComponent<SkeletonGraphic>()) out << "  skeleton " << s->startingAnimation << s->startingLoop << "\n";
+    if (auto* p = go.GetComponent<UIParticles>())
+        out << "  particles " << p->system().rateOverTime << " " << p->system().bursts.size() << "\n";
+    for (Transform* child : go.transform().children()) Describe(child->gameObject(), out, depth + 1);
+}
+
+// Layouts built from their document and read into compact nodes give the
+// same trees and the same problems: a well-formed file reads into nodes,
+// any other goes through its document, node by node as before.
+TEST_F(UILayoutTest, ALayoutFileBuildsTheSameTreeFromItsNodesAsFromItsDocument) {
+    auto binder = [](std::string_view name) -> UILayout::Action {
+        return name == "Count" ? UILayout::Action([] {}) : UILayout::Action{};
+    };
+    struct Case {
+        const char* what;
+        const char* node;  // the file's "panel"
+    };
+    const Case cases[] = {
+        {"every kind of member",
+         R"({"name": "Panel", "stretch": true, "group": "hidden", "children": [
+            {"name": "Play", "pos": [0, -100], "size": [300, 100], "image": "", "color": [0, 1, 0.5, 0.25],
+             "button": "Count", "term": "HELLO", "fontSize": 30, "align": "left"},
+            {"name": "Bar", "pos": [0.1, 1e2], "size": [400, 20, 7], "image": "bar", "fill": "radial", "color": [1, 0.2, 0.3]},
+            {"name": "Tab", "pos": [-3, 0], "size": [100, 100], "toggle": "Count", "on": true, "text": "x", "color": [1, 1, 1, 0.5, 9]},
+            {"name": "List", "size": [400, 300], "scroll": "horizontal", "mask": true, "active": false, "children": []},
+            {"name": "Code", "input": {"limit": 5, "placeholder": "HELLO", "align": "right"}},
+            {"name": "Burst", "particles": {"rate": 3, "burst": 4}, "skeleton": {"animation": "idle", "loop": false}},
+            {"name": "Esc\u00e9 \"q\"", "text": "Xin ch\u00e0o\n", "term": "", "align": "right"}]})"},
+        {"a handler nobody binds", R"({"name": "Odd", "button": "Nowhere", "toggle": "Count"})"},
+        {"an unknown key", R"({"name": "Odd", "wobble": 3, "children": [{"name": "Kid", "size": [1, 2]}]})"},
+        {"a string for a size", R"({"name": "Odd", "size": "big", "children": [{"name": "Kid"}]})"},
+        {"a pair too short", R"({"name": "Odd", "image": "", "color": [1, 1], "pos": [3]})"},
+        {"booleans for numbers", R"({"name": "Odd", "pos": [true, 1], "text": "t", "fontSize": false})"},
+        {"a number for a switch", R"({"name": "Odd", "stretch": 1, "active": 0})"},
+        {"a child without a name", R"({"name": "Odd", "children": [{"size": [1, 1]}, 5, {"name": "Kid"}]})"},
+        {"children not a list", R"({"name": "Odd", "children": {"name": "Kid"}})"},
+        {"a repeated key", R"({"name": "Odd", "pos": [1, 1], "pos": [2, 2]})"},
+        {"a name that is not a string", R"({"name": 7, "size": [1, 1]})"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A file of its own each (a file read again unchanged is not read again).
+        const auto file = std::filesystem::temp_directory_path() /
+                          ("ui-layout-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + ".json");
+        const std::string text = std::string(R"({"panel": )") + c.node + R"(, "anchors": [[1, 2]]})";
+        { std::ofstream(file) << text; }
+        auto json = ParseJson(text);
+        ASSERT_TRUE(json);
+        std::vector<std::string> fromDocument;
+        GameObject* a = UILayout::Build(json.Value().at("panel"), &canvas->transform(), binder, fromDocument);
+        auto nodes = UILayout::ReadNodes(file.string());
+        ASSERT_TRUE(nodes);
+        EXPECT_EQ(nodes.Value()->Data().at("anchors"), json.Value().at("anchors"));
+        problems.clear();
+        GameObject* b = UILayout::Build(nodes.Value()->At("panel"), &canvas->transform(), binder, problems);
+        std::filesystem::remove(file);
+        EXPECT_EQ(problems, fromDocument);
+        EXPECT_THROW(nodes.Value()->At("missing"), Json::out_of_range);
+        ASSERT_EQ(a == nullptr, b == nullptr);
+        if (!a) continue;
+        std::ostringstream da, db;
+        Describe(*a, da);
+        Describe(*b, db);
+        EXPECT_EQ(db.str(), da.str());
+    }
+}
+
+TEST_F(UILayoutTest, AFileThatIsNotJsonOrCannotBeReadIsNamed) {
+    const auto file = std::filesystem::temp_directory_path() / ("ui-layout-bad-" + std::to_string(::getpid()) + ".json");
+    { std::ofstream(file) << R"({"panel": {"name": "P",})"; }
+    auto nodes = UILayout::ReadNodes(file.string());
+    auto document = UILayout::ReadFile(file.string());
+    ASSERT_FALSE(nodes);
+    EXPECT_EQ(nodes.Error(), document.Error());
+    EXPECT_EQ(nodes.Error().rfind(file.string() + ": ", 0), 0u);
+    std::filesystem::remove(file);
+    EXPECT_EQ(UILayout::ReadNodes(file.string()).Error(), file.string() + ": cannot be read");
 }
 
 }  // namespace

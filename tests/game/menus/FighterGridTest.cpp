@@ -22,7 +22,7 @@ class FighterGridTest : public HomeFixture {
 protected:
     // A grid of `perRow` cells per row on a list three rows tall, over the home screen.
     FighterGrid* MakeGrid(int perRow) {
-        auto layout = engine::UILayout::ReadFile(HomeMenuLayout::LayoutPath());
+        auto layout = engine::UILayout::ReadNodes(HomeMenuLayout::LayoutPath());
         EXPECT_TRUE(layout);
         const engine::Json node = {{"name", "TestGrid"}, {"pos", {0, 0}}, {"size", {1600, 414}}, {"scroll", "vertical"}};
         std::vector<std::string> problems;
@@ -31,7 +31,7 @@ protected:
         EXPECT_TRUE(problems.empty());
         auto* grid = go->AddComponent<FighterGrid>();
         grid->numberOfCellsPerRow = perRow;
-        grid->cellPrefab = FighterGrid::CellMaker(layout.Value()->at("fighterCell"));
+        grid->cellPrefab = FighterGrid::CellMaker(layout.Value()->At("fighterCell"));
         grid->rules.show = [](FighterCell& c) { FighterGrid::ShowLockAndBadge(c); };
         grid->SetList(go->GetComponent<engine::ScrollListView>());
         Step();
