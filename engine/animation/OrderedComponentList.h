@@ -109,8 +109,12 @@ private:
         for (Pending& p : added_)
             if (p.item == c) p.marks = next(p.marks);
     }
+    // Inline: after most walks nothing left or joined, and that costs a test.
     void EndWalk() {
         walking_ = false;
+        if (holes_ || !added_.empty()) TakeInChanges();
+    }
+    [[gnu::noinline]] void TakeInChanges() {
         Compact();
         if (!added_.empty()) {
             for (const Pending& p : added_) Insert(p.item, p.marks);
