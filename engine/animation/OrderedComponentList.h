@@ -8,7 +8,8 @@
 // proportional to them rather than to the list (a bitmap over the list). A
 // mark set or cleared during a walk counts for the items the walk has not
 // reached yet, so a walk over a mark meets the items a ForEach testing the
-// flag at each item would. Setting a mark costs a binary search.
+// flag at each item would. Setting a mark costs a binary search, or nothing
+// but a check with the caller's note of the item's place (SetMarks).
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -59,6 +60,21 @@ public:
     // Gives an added item exactly the marks of `marks` (bit m: mark m), in one look-up.
     void SetMarks(T* c, uint8_t marks) {
         Remark(c, [marks](uint8_t) { return marks; });
+    }
+    // The same, `place` being the caller's note of where c is: looked at
+    // first (it holds until items join or leave before c), and set to where
+    // c is found. A pooled item switched on and off marks itself with no search.
+    void SetMarks(T* c, uint8_t marks, uint32_t& place) {
+        static_assert(Marks > 0 && Marks <= 8);
+        if (place >= items_.size() || items_[place] != c) {
+            const size_t i = IndexOf(c);
+            if (i == items_.size()) {
+                SetMarks(c, marks);  // waiting to join, or not in the list
+                return;
+            }
+            place = static_cast<uint32_t>(i);
+        }
+        SetBits(place, marks);
     }
     // Calls fn(T&) for each item present when the walk began that has the
     // mark when the walk reaches it.

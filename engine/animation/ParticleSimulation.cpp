@@ -35,7 +35,7 @@ void ParticleSimulation::NoteBusy(ParticleSystem* s, bool busy) {
 void ParticleSimulation::Mark(ParticleSystem* s, uint8_t marks) {
     if (s->marks_ == marks) return;
     s->marks_ = marks;
-    systems_.SetMarks(s, marks);
+    systems_.SetMarks(s, marks, s->place_);
 }
 
 void ParticleSimulation::FixedStep() {

@@ -150,6 +150,7 @@ private:
     uint64_t rng_ = 0;
     ParticleSimulation* simulation_ = nullptr;
     uint8_t marks_ = 0;  // its marks in the simulation's list (kept by ParticleSimulation)
+    uint32_t place_ = 0;  // its last known place in that list
 };
 
 }  // namespace engine

@@ -1,11 +1,19 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RoutineTask.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    // Sequences still linked here (its object deleted with a scene, or the
+    // component freed while one of its own ran) are told their owner is gone:
+    // the next frame walk finishes them without resuming them.
+    if (!firstRoutine_) return;
+    for (detail::RoutineTask* t = firstRoutine_; t; t = t->nextOfOwner) t->ownerGone = true;
+    if (Runtime* rt = Runtime::CurrentOrNull()) rt->NoteRoutineOwnerLost();
+}
 
 void Component::SleepLateUpdate() { Runtime::Current().SetHookAsleep(this, 4, true); }
 void Component::Wake() { Runtime::Current().SetHookAsleep(this, 4, false); }

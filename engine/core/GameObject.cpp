@@ -13,11 +13,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*t
 
 GameObject::~GameObject() {
     // Components die with their object; mark them dead first so weak slots clear.
-    for (auto& c : components_) {
-        if (c->firstRoutine_)
-            if (Runtime* rt = Runtime::CurrentOrNull()) rt->NoteRoutineOwnerLost();
-        c->MarkDead();
-    }
+    for (auto& c : components_) c->MarkDead();
     transform_.MarkDead();
     MarkDead();
 }
@@ -63,6 +59,20 @@ void GameObject::PropagateActive(bool nowActive) {
         for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
             Component* c = components_[i].get();
             if (c->IsDestroying()) continue;
+            // Switched on again (awoken and started before, no construction
+            // open): what AwakeOrDefer would do comes down to OnEnable and the
+            // update lists, done here without the call. Not destroying, the
+            // component is alive (components die only after being marked
+            // destroying, or with their object), and its object is this one,
+            // active as the loop's test says.
+            if (c->awoken_ && c->started_ && rt.constructionDepth_ == 0) {
+                if (c->enabled_ && !c->enabledCalled_) {
+                    c->enabledCalled_ = true;
+                    if (c->frameHooks_ != 0) rt.SyncLive(c);  // never listed without one
+                    if (c->switchHooks_ & Component::kOnEnable) c->OnEnable();
+                }
+                continue;
+            }
             rt.AwakeOrDefer(c);
         }
     } else {

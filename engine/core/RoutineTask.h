@@ -13,7 +13,11 @@ struct RoutineTask {
     Routine::Handle root;
     std::coroutine_handle<> leaf;
     const Component* owner = nullptr;
-    std::shared_ptr<Life> ownerLife;
+    // Set by the owner's destructor while the task is still linked to it: the
+    // owner is gone, its list is never read again and the task never resumes.
+    // (A flag rather than a share of the owner's life token: no reference
+    // count to take and give back per sequence.)
+    bool ownerGone = false;
     RoutineTask* prevOfOwner = nullptr;  // the owner's running sequences, in start order
     RoutineTask* nextOfOwner = nullptr;
     WaitKind kind = WaitKind::None;

@@ -31,7 +31,10 @@ struct Runtime::RoutineScheduler {
     explicit RoutineScheduler(Runtime& r) : rt(r) {}
     ~RoutineScheduler() {
         for (auto* t : tasks)
-            if (!t->finished && t->root) t->root.destroy();
+            if (!t->finished) {
+                Unlink(t);  // no owner that outlives the tasks points at them
+                if (t->root) t->root.destroy();
+            }
     }
 
     Runtime& rt;
@@ -91,7 +94,7 @@ struct Runtime::RoutineScheduler {
         t->pred = nullptr;
         t->ctx = nullptr;
         t->timerDone = nullptr;
-        t->running = t->stopped = t->finished = false;
+        t->running = t->stopped = t->finished = t->ownerGone = false;
         return t;
     }
     [[gnu::noinline]] detail::RoutineTask* Grow() {
@@ -110,7 +113,7 @@ struct Runtime::RoutineScheduler {
     }
 
     void Unlink(detail::RoutineTask* t) {
-        if (!t->owner || !(t->ownerLife && t->ownerLife->alive)) return;  // a gone owner's list is never read
+        if (!t->owner || t->ownerGone) return;  // a gone owner's list is never read
         Component* c = OwnerOf(t);
         (t->prevOfOwner ? t->prevOfOwner->nextOfOwner : c->firstRoutine_) = t->nextOfOwner;
         (t->nextOfOwner ? t->nextOfOwner->prevOfOwner : c->lastRoutine_) = t->prevOfOwner;
@@ -129,7 +132,6 @@ struct Runtime::RoutineScheduler {
             t->root.destroy();
             t->root = {};
         }
-        t->ownerLife.reset();
     }
     [[gnu::noinline, gnu::cold]] static void ReportError(const std::exception_ptr& error) {
         try {
@@ -174,10 +176,7 @@ struct Runtime::RoutineScheduler {
         t->root.promise().task = t;
         t->leaf = t->root;
         t->owner = owner;
-        if (owner) {
-            t->ownerLife = owner->LifeToken();
-            Link(t);
-        }
+        if (owner) Link(t);
         tasks.push_back(t);
         RoutineHandle h{t->id};
         Resume(t);
@@ -193,7 +192,6 @@ struct Runtime::RoutineScheduler {
         t->root = {};
         t->leaf = {};
         t->owner = &owner;
-        t->ownerLife = owner.LifeToken();
         t->timerDone = done;
         Link(t);
         tasks.push_back(t);
@@ -212,7 +210,7 @@ struct Runtime::RoutineScheduler {
         else Finish(t);
     }
 
-    bool OwnerGone(const detail::RoutineTask* t) const { return t->owner && !(t->ownerLife && t->ownerLife->alive); }
+    static bool OwnerGone(const detail::RoutineTask* t) { return t->owner && t->ownerGone; }
 
     bool Ready(const detail::RoutineTask* t) const {
         const TimeState& tm = rt.time_;

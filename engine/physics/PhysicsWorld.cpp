@@ -149,8 +149,11 @@ template <class T> void CompactAndSortById(std::vector<T*>& v, size_t sorted, st
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     std::fill(std::begin(layerMasks_), std::end(layerMasks_), ~0u);
     // Room for a busy fight up front, so steps and objects switching on do not grow the buffers.
-    for (auto* v : {&touching_, &current_, &scratch_}) v->reserve(kRoomFor);
-    found_.reserve(kRoomFor);
+    for (auto* v : {&touching_, &current_}) v->reserve(kRoomFor);
+    // Filled in place (see PairTests).
+    found_.resize(kRoomFor);
+    foundContacts_.resize(kRoomFor);
+    solid_.reserve(kRoomFor);
     for (auto* v : {&colliders_, &ranked_, &mergeColliders_, &resting_}) v->reserve(kRoomFor);
     for (auto* v : {&bodies_, &mergeBodies_}) v->reserve(kRoomFor);
     rankCount_.reserve(kRoomFor + 1);
@@ -652,28 +655,24 @@ bool PhysicsWorld::Refit() {
 
 void PhysicsWorld::FindPairs() {
     current_.clear();
-    found_.clear();
-    scratch_.clear();
-    stats_.testedPairs = 0;
-    stats_.candidatePairs = 0;
-    SweepAll();
+    solid_.clear();
+    const size_t n = SweepAll();
     // Pair order: creation order of the lower collider, then of the other,
     // i.e. by the two ranks (see RankColliders): a counting sort by the
     // lower rank (one pass over the pairs whatever the ids), then each
     // collider's few pairs by insertion (a comparison sort takes log n
     // passes over hundreds of pairs a step).
-    const size_t n = found_.size();
     const auto less = [](const Found& x, const Found& y) { return x.order < y.order; };
     const Found* ordered = found_.data();
     if (n < 32) {
-        std::sort(found_.begin(), found_.end(), less);
+        std::sort(found_.begin(), found_.begin() + static_cast<std::ptrdiff_t>(n), less);
     } else {
         rankCount_.assign(ranked_.size() + 1, 0);
-        for (const Found& f : found_) ++rankCount_[f.Lower() + 1];
+        for (size_t k = 0; k < n; ++k) ++rankCount_[found_[k].Lower() + 1];
         for (size_t r = 1; r < rankCount_.size(); ++r) rankCount_[r] += rankCount_[r - 1];
         // Only grows, as the sweep's lists: every entry up to n is written.
         if (foundScratch_.size() < n) foundScratch_.resize(n);
-        for (const Found& f : found_) foundScratch_[rankCount_[f.Lower()]++] = f;
+        for (size_t k = 0; k < n; ++k) foundScratch_[rankCount_[found_[k].Lower()]++] = found_[k];
         Found* first = foundScratch_.data();
         for (Found* i = first + 1; i < first + n; ++i) {
             const Found v = *i;
@@ -683,7 +682,17 @@ void PhysicsWorld::FindPairs() {
         }
         ordered = first;
     }
-    for (size_t k = 0; k < n; ++k) current_.push_back(scratch_[ordered[k].index]);
+    // The pairs written once, in order, from the boxes (a box is the
+    // collider's of this step: no collider is looked at).
+    for (size_t k = 0; k < n; ++k) {
+        const Found& f = ordered[k];
+        const Box& a = boxes_[f.a];
+        const Box& b = boxes_[f.b];
+        const bool trigger = f.contact == kTriggerContact;
+        if (!trigger) solid_.push_back(static_cast<uint32_t>(k));
+        current_.push_back({a.id, b.id, a.c, b.c, trigger ? Kind::Trigger : Kind::Collision, false, false, -1, -1,
+                            trigger ? ContactData{} : foundContacts_[f.contact]});
+    }
 }
 
 uint64_t PhysicsWorld::MeetsOf(int group) const {
@@ -692,36 +701,68 @@ uint64_t PhysicsWorld::MeetsOf(int group) const {
     return uint64_t{layerMasks_[group]} | (uint64_t{1} << (kGroups - 1));
 }
 
-// Inlined into the sweep's loops: hundreds of candidate pairs a step, where
-// a call per pair cost more than the test of two circles.
-[[gnu::always_inline]] inline void PhysicsWorld::TestPair(const Box& x, const Box& y) {
-    const Box* a = &x;
-    const Box* b = &y;
-    if (b->rank < a->rank) std::swap(a, b);
-    ++stats_.candidatePairs;
-    if ((a->flags & b->flags & kStaticBox) || (a->body && a->body == b->body)) return;
-    const uint8_t either = a->flags | b->flags;
-    if (!(either & (kTriggerBox | kDynamicBox))) return;
-    const Kind kind = either & kTriggerBox ? Kind::Trigger : Kind::Collision;
-    ++stats_.testedPairs;
-    WorldShape::Contact contact;
-    if (!WorldShape::Touch(shapes_[a->shape], shapes_[b->shape], kind == Kind::Trigger ? kTouchMargin : contactOffset_,
-                           contact))
-        return;
-    found_.push_back({uint64_t{a->rank} << 32 | b->rank, static_cast<uint32_t>(scratch_.size())});
-    // A box's body is its collider's body_ of this step (PutBox).
-    const auto velocity = [](const Rigidbody2D* body) { return body && body->simulated_ ? body->velocity_ : Vector2{}; };
-    scratch_.push_back({a->id, b->id, a->c, b->c, kind, false, false, -1, -1,
-                        {contact.point, contact.normal, velocity(b->body) - velocity(a->body)}});
-}
+// The pair tests of one sweep. The lists they read and fill are held here
+// as plain pointers, which the compiler keeps in registers (members would
+// be read again after every store through a pointer); both lists of finds
+// only grow and always have room for one more.
+struct PhysicsWorld::PairTests {
+    PhysicsWorld& world;
+    const Box* const boxes = world.boxes_.data();
+    const WorldShape* const shapes = world.shapes_.data();
+    const float solidMargin = world.contactOffset_;
+    Found* found = world.found_.data();
+    size_t count = 0, room = world.found_.size();
+    ContactData* contacts = world.foundContacts_.data();
+    size_t contactCount = 0, contactRoom = world.foundContacts_.size();
+    int candidates = 0, tested = 0;
 
-void PhysicsWorld::SweepAll() {
+    // Inlined into the sweep's loops: hundreds of candidate pairs a step,
+    // where a call per pair cost more than the test of two circles.
+    [[gnu::always_inline]] void operator()(const Box& x, const Box& y) {
+        const Box* a = &x;
+        const Box* b = &y;
+        if (b->rank < a->rank) std::swap(a, b);
+        ++candidates;
+        if ((a->flags & b->flags & kStaticBox) || (a->body && a->body == b->body)) return;
+        const uint8_t either = a->flags | b->flags;
+        if (!(either & (kTriggerBox | kDynamicBox))) return;
+        ++tested;
+        const WorldShape& sa = shapes[a->shape];
+        const WorldShape& sb = shapes[b->shape];
+        uint32_t contactAt = kTriggerContact;
+        if (either & kTriggerBox) {
+            // Trigger callbacks are told no contact: only whether they touch.
+            if (!WorldShape::Touches(sa, sb, kTouchMargin)) return;
+        } else {
+            WorldShape::Contact contact;
+            if (!WorldShape::Touch(sa, sb, solidMargin, contact)) return;
+            // A box's body is its collider's body_ of this step (PutBox).
+            const auto velocity = [](const Rigidbody2D* body) {
+                return body && body->simulated_ ? body->velocity_ : Vector2{};
+            };
+            contactAt = static_cast<uint32_t>(contactCount);
+            contacts[contactCount] = {contact.point, contact.normal, velocity(b->body) - velocity(a->body)};
+            if (++contactCount == contactRoom) contacts = Grow(world.foundContacts_, contactRoom);
+        }
+        found[count] = {uint64_t{a->rank} << 32 | b->rank, static_cast<uint32_t>(a - boxes),
+                        static_cast<uint32_t>(b - boxes), contactAt};
+        if (++count == room) found = Grow(world.found_, room);
+    }
+    template <class T> static T* Grow(std::vector<T>& v, size_t& room) {
+        v.resize(2 * v.size());
+        room = v.size();
+        return v.data();
+    }
+};
+
+size_t PhysicsWorld::SweepAll() {
     // One sweep along x over the boxes of every group, in one list by minX
     // (the groups' lists, each by minX, merged): each box meets the boxes
     // that start within it, and a pair of groups the layer matrix keeps
     // apart costs a bit test. In a fight every layer meets every other, so
     // sweeping group by group visited the same pairs and paid for each of
     // the group pairs' merges.
+    PairTests test{*this};
     if (boxes_.size() <= kFewBoxes) {
         // A fight's few boxes: every two tested directly costs less than making the list.
         for (const int g : groups_) {
@@ -733,10 +774,10 @@ void PhysicsWorld::SweepAll() {
                     // As the sweep: the box that starts later starts within the other.
                     const bool overlapX = x.minX <= y.minX ? y.minX <= x.maxX : x.minX <= y.maxX;
                     if (overlapX && x.minY <= y.maxY && y.minY <= x.maxY && ((meets >> y.c->group_) & 1))
-                        TestPair(x, y);
+                        test(x, y);
                 }
         }
-        return;
+        return FoundBy(test);
     }
     // Every box is in one of groups_. The two lists only grow, both to the
     // same size (the swaps keep it), and are filled by place: entries
@@ -765,13 +806,21 @@ void PhysicsWorld::SweepAll() {
     constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
     sweep_[n] = {kNone, kNone, kNone, kNone, 0, 0};
     const SweepBox* s = sweep_.data();
+    const Box* const boxes = test.boxes;
     for (size_t i = 0; i < n; ++i) {
         const SweepBox& x = s[i];
         const uint64_t meets = MeetsOf(static_cast<int>(x.group));
         for (size_t k = i + 1; s[k].minX <= x.maxX; ++k)
             if (x.minY <= s[k].maxY && s[k].minY <= x.maxY && ((meets >> s[k].group) & 1))
-                TestPair(boxes_[x.box], boxes_[s[k].box]);
+                test(boxes[x.box], boxes[s[k].box]);
     }
+    return FoundBy(test);
+}
+
+size_t PhysicsWorld::FoundBy(const PairTests& test) {
+    stats_.candidatePairs = test.candidates;
+    stats_.testedPairs = test.tested;
+    return test.count;
 }
 
 void PhysicsWorld::ReusePairs() {
@@ -779,12 +828,15 @@ void PhysicsWorld::ReusePairs() {
     // are the pairs (touching_ is that step's current_); only the velocities
     // may differ.
     current_.clear();
+    solid_.clear();
     for (const Pair& before : touching_) {
         Pair& p = current_.emplace_back(before);
         p.announced = false;
         p.ended = false;
         p.nextA = p.nextB = -1;
+        if (p.kind != Kind::Collision) continue;
         p.data.relative = VelocityOf(*p.b) - VelocityOf(*p.a);
+        solid_.push_back(static_cast<uint32_t>(current_.size() - 1));
     }
 }
 
@@ -801,8 +853,8 @@ void PhysicsWorld::MoveBody(Rigidbody2D& b, Vector2 delta) {
 }
 
 void PhysicsWorld::Resolve() {
-    for (const Pair& p : current_) {
-        if (p.kind != Kind::Collision) continue;
+    for (const uint32_t k : solid_) {
+        const Pair& p = current_[k];
         Rigidbody2D* ba = p.a->body_;
         Rigidbody2D* bb = p.b->body_;
         bool dynA = ba && ba->isDynamic();

@@ -176,7 +176,7 @@ private:
     Rigidbody2D* FindBody(const Collider2D& c, size_t* ownSlot) const;
     enum class Kind : uint8_t { Trigger, Collision };
     enum class EventType : uint8_t { Enter, Stay, Exit };
-    struct ContactData {  // what a collision callback is told
+    struct ContactData {  // what a collision callback is told (a trigger pair's stays zero)
         Vector2 point{};
         Vector2 normal{};    // from a toward b
         Vector2 relative{};  // b's velocity minus a's
@@ -237,10 +237,11 @@ private:
     bool Refit();
     void FindPairs();
     void ReusePairs();  // the last step's pairs again, while they hold (pairsHold_)
-    void SweepAll();
+    size_t SweepAll();  // fills found_ (see Found), returns how many
     static constexpr size_t kFewBoxes = 8;  // up to this many boxes, SweepAll tests every two
     uint64_t MeetsOf(int group) const;
-    void TestPair(const Box& x, const Box& y);
+    struct PairTests;  // the sweep's pair tests, filling found_
+    size_t FoundBy(const PairTests& test);  // how many pairs the tests found; their figures into stats_
     void Resolve();
     void Diff();
     void LinkContacts();
@@ -356,13 +357,18 @@ private:
         // The two colliders' ranks, the lower one in the high half: pair
         // order is this number's (one comparison, not two).
         uint64_t order;
-        uint32_t index;  // in scratch_
+        uint32_t a, b;     // their boxes in boxes_, a's rank the lower
+        uint32_t contact;  // in foundContacts_, or kTriggerContact
         uint32_t Lower() const { return static_cast<uint32_t>(order >> 32); }
     };
+    // A trigger pair has no contact: trigger callbacks are told only the
+    // other collider (most pairs of a busy fight are triggers).
+    static constexpr uint32_t kTriggerContact = UINT32_MAX;
     std::vector<Found> foundScratch_;
     std::vector<uint32_t> rankCount_;  // the pair sort's counts, one per rank
-    std::vector<Pair> scratch_;  // in the order found
-    std::vector<Found> found_;
+    std::vector<Found> found_;         // in the order found (as many as SweepAll says)
+    std::vector<uint32_t> solid_;      // the solid pairs of current_ (the ones Resolve looks at)
+    std::vector<ContactData> foundContacts_;  // of the solid pairs in found_
     std::vector<int> groups_;  // the groups with boxes this step
     uint32_t contactSerial_ = 1;  // changes whenever touching_ is rebuilt
     uint32_t slotEpoch_ = 0;      // changes whenever the body slots are rebuilt (unique across worlds)

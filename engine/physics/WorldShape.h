@@ -72,6 +72,17 @@ public:
         if (!(distance > kCoreTouch)) return TouchCores(a, b, margin, out);
         return Apart(a, b, pa, pb, distance, margin, out);
     }
+    // Whether Touch would return true, the contact left out (what a trigger
+    // pair needs): two circles apart are decided by their distance alone.
+    static bool Touches(const WorldShape& a, const WorldShape& b, float margin) {
+        if (a.count_ == 1 && b.count_ == 1) {
+            const float distance = b2Distance(a.v_[0], b.v_[0]);
+            // As Apart decides (a NaN separation touches there too).
+            if (distance > kCoreTouch) return !(distance - (a.radius_ + b.radius_) >= margin);
+        }
+        Contact unused;
+        return Touch(a, b, margin, unused);
+    }
     // Distance from a point to the surface; 0 inside.
     float DistanceTo(Vector2 p) const;
     // First crossing of the segment p1 -> p2 entering the shape, as a fraction

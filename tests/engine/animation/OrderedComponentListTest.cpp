@@ -65,6 +65,23 @@ TEST(OrderedComponentListTest, MarkedWalksKeepCreationOrderAcrossWordsAndMarks) 
     f.list.SetMark(&stranger, 0, true);  // never added: ignored
     EXPECT_EQ(f.Walk(0).size(), 6u);
     EXPECT_EQ(f.list.size(), 150u);
+
+    // With a note of the place: a wrong note (none yet, or items joined or
+    // left before since) is looked up and put right; a stranger stays out.
+    uint32_t place = 0;
+    f.list.SetMarks(f.items[80].get(), 0b10, place);
+    EXPECT_EQ(place, 80u);  // early joined, items[63] left
+    EXPECT_EQ(f.Walk(1), (std::vector<uint64_t>{810}));
+    Item earlier{1};
+    f.list.Add(&earlier);
+    f.list.SetMarks(f.items[80].get(), 0b11, place);
+    EXPECT_EQ(place, 81u);
+    f.list.SetMarks(f.items[80].get(), 0b01, place);  // the note holds
+    EXPECT_EQ(f.Walk(0), (std::vector<uint64_t>{5, 10, 660, 810, 1280, 1290, 1500}));
+    EXPECT_TRUE(f.Walk(1).empty());
+    uint32_t strangerPlace = 3;
+    f.list.SetMarks(&stranger, 0b11, strangerPlace);
+    EXPECT_EQ(f.Walk(0).size(), 7u);
 }
 
 TEST(OrderedComponentListTest, ChangesDuringAMarkedWalkCountOnlyAhead) {
@@ -84,7 +101,8 @@ TEST(OrderedComponentListTest, ChangesDuringAMarkedWalkCountOnlyAhead) {
         f.list.SetMark(&late, 0, true);
         f.list.Add(&later);
         f.list.SetMarks(&later, 0b11);
-        f.list.SetMarks(&later, 0b10);
+        uint32_t place = 0;
+        f.list.SetMarks(&later, 0b10, place);  // still waiting to join
     });
     EXPECT_EQ(seen, (std::vector<uint64_t>{110, 210, 1210}));
     EXPECT_EQ(f.Walk(0), (std::vector<uint64_t>{20, 210, 1210, 2000}));

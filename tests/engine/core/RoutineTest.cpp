@@ -485,3 +485,46 @@ TEST_F(RoutineTest, ATimerStopsWithItsOwnersSequences) {
     Frames(1);
     EXPECT_EQ(log.size(), 1u);
 }
+
+TEST_F(RoutineTest, ASequenceThatFreesItsOwnOwnerEndsWithItAndLeavesTheOthersRunning) {
+    // Each row's sequence frees its own component (alone, or with its object)
+    // while it runs, then reaches a wait: it never resumes, and the scheduler
+    // no longer reads the freed owner (its list of sequences goes with it).
+    // A sequence of another component started after it still resumes.
+    struct Case {
+        const char* name;
+        void (*free)(Named&);
+    };
+    const Case cases[] = {
+        {"component", [](Named& n) { DestroyImmediate(&n); }},
+        {"object", [](Named& n) { DestroyImmediate(&n.gameObject()); }},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        auto* n = GameObject::Create(c.name)->AddComponent<Named>();
+        n->log = &log;
+        n->name = c.name;
+        auto* other = GameObject::Create("other")->AddComponent<Named>();
+        other->log = &log;
+        other->name = "other";
+        auto freesItself = [](Named& owner, void (*free)(Named&), std::vector<std::string>& out) -> Routine {
+            co_await NextFrame();
+            out.push_back("freeing");
+            free(owner);
+            out.push_back("freed");  // runs on until the next wait
+            co_await NextFrame();
+            out.push_back("never");
+        };
+        n->StartCoroutine(freesItself(*n, c.free, log));
+        n->StartTimer(0.1f, &Named::Done);  // stops with its owner
+        other->StartCoroutine(other->Twin(0.05f));
+        Frames(12);
+        ASSERT_EQ(log.size(), 3u) << c.name;
+        EXPECT_EQ(log[0], "freeing") << c.name;
+        EXPECT_EQ(log[1], "freed") << c.name;
+        EXPECT_EQ(log[2].rfind("other@", 0), 0u) << c.name;
+        EXPECT_EQ(rt.RunningRoutineCount(), 0u) << c.name;
+        Destroy(&other->gameObject());
+        Frames(1);
+    }
+}
