@@ -511,7 +511,7 @@ TEST_F(ParticleSystemTest, AStepRemovesTheDeadAndMovesTheLivingInTheirOrder) {
 // A step ages and moves every particle by its own velocity, whatever the
 // count, and leaves the other fields as they were, bit for bit (-0 kept);
 // a system given room for more keeps the particles it has.
-TEST_F(ParticleSystemTest, AStepAgesAndMovesEachParticleAsOneAtATimeBitForBit) {
+TEST_F(ParticleSystemTest, AStepAgesAndMovesEveryParticleAndKeepsItsOtherFieldsBitForBit) {
     const auto bits = [](const Particle& p) {
         const float f[] = {p.position.x, p.position.y, p.position.z, p.velocity.x, p.velocity.y,
                            p.velocity.z, p.remainingLifetime, p.startLifetime, p.startSize};
@@ -529,7 +529,7 @@ TEST_F(ParticleSystemTest, AStepAgesAndMovesEachParticleAsOneAtATimeBitForBit) {
         for (size_t i = 0; i < count; ++i) {
             const float k = static_cast<float>(i) + 0.1f;
             in[i].position = {k * 1.37f, -0.0f, -k / 3};
-            in[i].velocity = {1e-3f * k, -7.25f * k, k == 2.1f ? -0.0f : 0.5f};
+            in[i].velocity = {1e-3f * k, -7.25f * k, i == 2 ? -0.0f : 0.5f};
             in[i].remainingLifetime = 1 + k / 7;
             in[i].startLifetime = 2 + k;
             in[i].startSize = 0.25f * k;
