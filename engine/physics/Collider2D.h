@@ -104,6 +104,9 @@ private:
         Quaternion rotation;  // the root's, when c0 and c1 were computed
         Vector3 scale;
         Vector2 c0, c1;  // the images of its unit axes (see WorldGeometry)
+        // WorldGeometry's frame of a root at position 0, its origin before
+        // the position is added (the same sums: only the position changes).
+        ShapeFrame unmoved;
     };
     RootAxes root_{};
     bool rootKept_ = false;  // root_ holds, and shape_ was last built from its axes

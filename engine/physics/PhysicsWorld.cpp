@@ -417,9 +417,14 @@ Rigidbody2D* PhysicsWorld::BodyOf(const Collider2D& c) const {
     return FindBody(c);
 }
 
-Rigidbody2D* PhysicsWorld::LookUpBody(Collider2D& c) {
+// Inline: every collider asks at every step, nearly always answered by its slot.
+[[gnu::always_inline]] inline Rigidbody2D* PhysicsWorld::LookUpBody(Collider2D& c) {
     if (c.bodySlotEpoch_ == slotEpoch_ && bodySlots_[c.bodySlot_].object == &c.gameObject())
         return bodySlots_[c.bodySlot_].body;
+    return LookUpBodyAgain(c);
+}
+
+Rigidbody2D* PhysicsWorld::LookUpBodyAgain(Collider2D& c) {
     size_t own = SIZE_MAX;
     Rigidbody2D* body = FindBody(c, &own);
     c.bodySlotEpoch_ = own == SIZE_MAX ? 0 : slotEpoch_;

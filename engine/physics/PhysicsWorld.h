@@ -174,6 +174,7 @@ public:
 private:
     Rigidbody2D* BodyOf(const Collider2D& c) const;  // FindBody through the collider's remembered slot
     Rigidbody2D* LookUpBody(Collider2D& c);           // the same, remembering the slot
+    Rigidbody2D* LookUpBodyAgain(Collider2D& c);      // LookUpBody when the remembered slot no longer holds
     // `ownSlot`, when given, gets the slot of the collider's own object if its body is there.
     Rigidbody2D* FindBody(const Collider2D& c, size_t* ownSlot) const;
     enum class Kind : uint8_t { Trigger, Collision };
