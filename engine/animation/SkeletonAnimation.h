@@ -83,8 +83,8 @@ public:
     // Advances by dt seconds now (SkeletonSystem calls it each frame). Inline
     // for the usual frame of a one-track skeleton, which only moves its entry's
     // time (see AdvanceQuietly); any other frame takes the full walk, which
-    // starts again from the same state (the quiet test changes nothing when
-    // it fails).
+    // starts again from the same state (the quiet test changes nothing but
+    // the entry's kept limit when it fails).
     void Advance(float dt) {
         if (tracksUsed_ == 1 && data_) {
             const double d = static_cast<double>(dt) * timeScale;
@@ -118,12 +118,11 @@ private:
     Flow Fire(TrackEntry& entry, double until, int track, Pins& pins);
     // Advancing the entry to `until` reaches no event and no end of a pass
     // (most frames): Fire would call nothing.
-    static bool PassesNothing(const TrackEntry& e, double until) {
-        const auto& events = e.clip_->events;
-        const double length = e.clip_->length;
-        if (!(length > 0)) return false;
-        const double local = until - e.cycleStart_;
-        return local < length && (e.eventCursor_ >= events.size() || events[e.eventCursor_].time > local);
+    // The limit kept in the entry answers it while its event cursor is the
+    // one the limit was worked out for.
+    static bool PassesNothing(TrackEntry& e, double until) {
+        if (e.quietCursor_ != e.eventCursor_) e.NoteQuietLimit();
+        return until - e.cycleStart_ < e.quietBelow_;
     }
     // AdvanceTrack's frame when it calls nothing and switches nothing (no
     // queue, no delay, nothing passed): the time moves on. False, changing

@@ -32,23 +32,35 @@ public:
     float delay() const { return delay_; }
     bool HasEnded() const { return ended_; }
 
-    // Per-entry callbacks, called before the skeleton's own.
-    std::function<void(TrackEntry&, const SkeletonEvent&)> onEvent;
-    std::function<void(TrackEntry&)> onComplete;  // each pass (every loop)
-    std::function<void(TrackEntry&)> onEnd;       // replaced, cleared or followed by a queued entry
-
 private:
     friend class SkeletonAnimation;
     void Reset(const SkeletonClip* clip, int track, bool loops, float delay);
 
+    // The pass's local time (time_ - cycleStart_) below which advancing
+    // reaches neither the next event nor the end of the pass, worked out for
+    // the event cursor quietCursor_ names and again whenever the cursor has
+    // moved or Reset gave another clip (see SkeletonAnimation::PassesNothing):
+    // most frames read only these fields, not the clip and its events.
+    void NoteQuietLimit();
+
     const SkeletonClip* clip_ = nullptr;
     int track_ = 0;
+    float delay_ = 0;
     double time_ = 0;
     double cycleStart_ = 0;
     size_t eventCursor_ = 0;
-    float delay_ = 0;
+    double quietBelow_ = 0;
+    size_t quietCursor_ = kNoQuietLimit;
+    static constexpr size_t kNoQuietLimit = ~size_t{0};  // no cursor has this value
     int completions_ = 0;
     bool ended_ = false;
+
+public:
+    // Per-entry callbacks, called before the skeleton's own. Declared last:
+    // the fields a frame advances (above) share the entry's first cache line.
+    std::function<void(TrackEntry&, const SkeletonEvent&)> onEvent;
+    std::function<void(TrackEntry&)> onComplete;  // each pass (every loop)
+    std::function<void(TrackEntry&)> onEnd;       // replaced, cleared or followed by a queued entry
 };
 
 }  // namespace engine

@@ -49,6 +49,7 @@ struct State {
     // its held level, none went down or up in the last frame, nothing was
     // fed since. Most frames: BeginFrame skips the walk.
     bool buttonsSettled = false;
+    uint64_t buttonFeeds = 0;  // see Input::ButtonFeeds
     bool backPending = false;
     bool backDown = false;
     Switch pointer;
@@ -121,19 +122,10 @@ bool Input::GetButtonUp(std::string_view name) {
     return b && b->up;
 }
 
-bool Input::GetButtonDown(ButtonId id) {
+bool Input::ReadPast(Edge edge, ButtonId id) {
     const Switch* b = Find(id);
-    return b && b->down;
-}
-
-bool Input::GetButton(ButtonId id) {
-    const Switch* b = Find(id);
-    return b && b->held;
-}
-
-bool Input::GetButtonUp(ButtonId id) {
-    const Switch* b = Find(id);
-    return b && b->up;
+    if (!b) return false;
+    return edge == Edge::Held ? b->held : edge == Edge::Down ? b->down : b->up;
 }
 
 bool Input::GetBackDown() { return S().backDown; }
@@ -176,8 +168,13 @@ void Input::SetButtons(const ButtonId* ids, const bool* held, size_t count) {
         buttons[id].Feed(held[i]);
         fed = true;
     }
-    if (fed) s.buttonsSettled = false;
+    if (fed) {
+        s.buttonsSettled = false;
+        ++s.buttonFeeds;
+    }
 }
+
+uint64_t Input::ButtonFeeds() { return S().buttonFeeds; }
 
 void Input::PressBack() { S().backPending = true; }
 
@@ -198,11 +195,16 @@ void Input::BeginFrame(int64_t frame) {
     s.vertical = s.pendingVertical;
     if (!s.buttonsSettled) {
         bool settled = true;
-        for (Switch& button : s.buttons) {
+        uint64_t held = 0;
+        for (size_t i = 0; i < s.buttons.size(); ++i) {
+            Switch& button = s.buttons[i];
             button.Commit();
             settled = settled && !button.releaseNext && !button.down && !button.up;
+            if (i < 64) held |= uint64_t{button.held} << i;
         }
-        s.buttonsSettled = settled;
+        // As Commit has it: down where held now and not before, up the other way.
+        frame_ = {held, held & ~frame_.held, frame_.held & ~held};
+        s.buttonsSettled = settled;  // settled: no commit changes a button, nor so its bits
     }
     s.backDown = s.backPending;
     s.backPending = false;
@@ -228,8 +230,11 @@ const std::string& Input::ControlName(std::string_view button) {
 void Input::Reset() {
     State& s = S();
     const size_t buttons = s.buttons.size();
+    const uint64_t feeds = s.buttonFeeds;
     s = State{};
     s.buttons.resize(buttons);
+    s.buttonFeeds = feeds + 1;
+    frame_ = FrameBits{};
     ControlNames().clear();
 }
 

@@ -19,6 +19,15 @@
 
 namespace engine {
 
+namespace detail {
+// This frame's buttons as bit sets by id (bit i: id i, ids below 64), written
+// with the buttons' own state wherever that changes (Input::BeginFrame,
+// Input::Reset); larger ids read the buttons.
+struct InputFrameBits {
+    uint64_t held = 0, down = 0, up = 0;
+};
+}  // namespace detail
+
 class Input {
 public:
     // Reading (game code).
@@ -29,9 +38,10 @@ public:
     static bool GetButtonDown(std::string_view name);
     static bool GetButton(std::string_view name);
     static bool GetButtonUp(std::string_view name);
-    static bool GetButtonDown(ButtonId id);
-    static bool GetButton(ButtonId id);
-    static bool GetButtonUp(ButtonId id);
+    // Inline for ids below 64 (a fighter reads its buttons every frame).
+    static bool GetButtonDown(ButtonId id) { return Read(Edge::Down, id); }
+    static bool GetButton(ButtonId id) { return Read(Edge::Held, id); }
+    static bool GetButtonUp(ButtonId id) { return Read(Edge::Up, id); }
     static bool GetBackDown();
     static bool GetPointerDown();
     static bool GetPointer();
@@ -51,6 +61,11 @@ public:
     // SetButton(ids[i], held[i]) for each i < count, in one call (a pilot feeds
     // all its buttons every frame).
     static void SetButtons(const ButtonId* ids, const bool* held, size_t count);
+    // Moves on whenever a button's pending level may have changed (a feed
+    // that changed one, Reset). A driver that fed its buttons and kept this
+    // knows, while it is unchanged, that feeding the same levels again would
+    // change nothing.
+    static uint64_t ButtonFeeds();
     static void PressBack();
     static void SetPointer(float x, float y, bool held);
     // Characters typed (appended to what this frame will read).
@@ -66,6 +81,17 @@ public:
     static void BeginFrame(int64_t frame);
     // Forgets everything: no buttons, axes at 0, frame 0, no control names.
     static void Reset();
-};
 
+private:
+    using FrameBits = detail::InputFrameBits;
+    static inline constinit FrameBits frame_{};
+    enum class Edge : uint8_t { Held, Down, Up };
+    static bool Read(Edge edge, ButtonId id) {
+        const auto i = static_cast<uint32_t>(id);  // a negative id wraps past 63
+        if (i >= 64) return ReadPast(edge, id);
+        const uint64_t bits = edge == Edge::Held ? frame_.held : edge == Edge::Down ? frame_.down : frame_.up;
+        return ((bits >> i) & 1u) != 0;
+    }
+    static bool ReadPast(Edge edge, ButtonId id);
+};
 }  // namespace engine

@@ -11,7 +11,10 @@
 //      layer (queries look at the layers asked for) and swept along x all
 //      in one list, where a pair of layers the matrix keeps apart costs a
 //      bit test; the pairs whose boxes overlap are filtered
-//      and tested (b2Distance, or directly for two circles); a step where
+//      and tested (b2Distance, or directly for two circles): a trigger
+//      pair only for whether it touches (trigger callbacks are told no
+//      contact), a solid one for its contact and the bodies' relative
+//      velocity; the touching pairs are put in pair order; a step where
 //      nothing those depend on changed takes the last step's pairs again
 //      (pairsHold_);
 //   3. solid contacts push dynamic bodies out (below);

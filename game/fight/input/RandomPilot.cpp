@@ -63,13 +63,16 @@ void RandomPilot::Update(int64_t frame) {
         }
     }
     const auto& plans = Plans();
+    uint8_t held = 0;
     for (size_t i = 0; i < Buttons.size(); ++i) {
         if (holdLeft_[i] > 0) {
             --holdLeft_[i];
         } else if ((Next() >> 40) < pressBelow_[i]) {  // Unit() < pressChance, without the float
             holdLeft_[i] = Between(plans[i].minHold, plans[i].maxHold);
         }
+        if (holdLeft_[i] > 0) held |= static_cast<uint8_t>(1u << i);
     }
+    held_ = held;
     Feed();
 }
 
@@ -77,6 +80,7 @@ void RandomPilot::Release() {
     horizontal_ = vertical_ = 0;
     stickFramesLeft_ = 0;
     holdLeft_.fill(0);
+    held_ = 0;
     Feed();
 }
 
@@ -88,7 +92,11 @@ bool RandomPilot::IsHeld(std::string_view button) const {
 
 void RandomPilot::Feed() {
     engine::Input::SetAxes(horizontal_, vertical_);
+    // Most frames hold what the last one held (a press lasts frames, most go by without one).
+    if (held_ == fedHeld_ && engine::Input::ButtonFeeds() == fedAt_) return;
     std::array<bool, Buttons.size()> held{};
-    for (size_t i = 0; i < Buttons.size(); ++i) held[i] = holdLeft_[i] > 0;
+    for (size_t i = 0; i < Buttons.size(); ++i) held[i] = (held_ >> i) & 1u;
     engine::Input::SetButtons(ids_.data(), held.data(), Buttons.size());
+    fedHeld_ = held_;
+    fedAt_ = engine::Input::ButtonFeeds();
 }

@@ -49,4 +49,11 @@ private:
     std::array<int, 8> holdLeft_{};  // frames still held; 0 released
     std::array<engine::Input::ButtonId, 8> ids_{};  // of Buttons
     std::array<uint64_t, 8> pressBelow_{};  // a draw's top 24 bits below this press (see the constructor)
+    // The buttons held (bit i: Buttons[i], holdLeft_[i] > 0), those held at
+    // the last feed and Input's feed count just after it: while neither
+    // changed, feeding again changes nothing.
+    static_assert(Buttons.size() <= 8, "a bit per button");
+    uint8_t held_ = 0;
+    uint8_t fedHeld_ = 0;
+    uint64_t fedAt_ = ~uint64_t{0};
 };

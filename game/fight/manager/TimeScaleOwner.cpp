@@ -20,12 +20,9 @@ std::string_view TimeScaleWriterName(TimeScaleWriter writer) {
 
 TimeScaleOwner::TimeScaleOwner(engine::Runtime&) {}
 
-TimeScaleOwner& TimeScaleOwner::Get() { return engine::Runtime::Current().Get<TimeScaleOwner>(); }
-
 void TimeScaleOwner::Set(TimeScaleWriter writer, float scale) { Get().SetClaim(writer, scale); }
 void TimeScaleOwner::Release(TimeScaleWriter writer) { Get().ReleaseClaim(writer); }
 void TimeScaleOwner::ReleaseAll() { Get().ReleaseAllClaims(); }
-bool TimeScaleOwner::Holds(TimeScaleWriter writer) { return Get().HoldsClaim(writer); }
 float TimeScaleOwner::Effective() { return Get().EffectiveScale(); }
 
 void TimeScaleOwner::SetClaim(TimeScaleWriter writer, float scale) {
@@ -49,11 +46,6 @@ void TimeScaleOwner::ReleaseClaim(TimeScaleWriter writer) {
 void TimeScaleOwner::ReleaseAllClaims() {
     for (auto& c : claims_) c = Claim{};
     Apply(TimeScaleWriter::Count, "release_all");
-}
-
-bool TimeScaleOwner::HoldsClaim(TimeScaleWriter writer) const {
-    auto i = static_cast<size_t>(writer);
-    return i < claims_.size() && claims_[i].held;
 }
 
 float TimeScaleOwner::EffectiveScale() const {

@@ -26,8 +26,9 @@ class TimeScaleOwner : public engine::System {
 public:
     explicit TimeScaleOwner(engine::Runtime& rt);
 
-    // The owner of the current runtime.
-    static TimeScaleOwner& Get();
+    // The owner of the current runtime. Inline, as Holds: the player's side
+    // asks whether the pause holds every frame.
+    static TimeScaleOwner& Get() { return engine::Runtime::Current().Get<TimeScaleOwner>(); }
 
     // Claims (or updates) the writer's value and applies the result.
     static void Set(TimeScaleWriter writer, float scale);
@@ -35,14 +36,17 @@ public:
     static void Release(TimeScaleWriter writer);
     // Drops every claim (leaving a fight): the scale goes back to 1.
     static void ReleaseAll();
-    static bool Holds(TimeScaleWriter writer);
+    static bool Holds(TimeScaleWriter writer) { return Get().HoldsClaim(writer); }
     // The scale the claims give (what the engine runs at).
     static float Effective();
 
     void SetClaim(TimeScaleWriter writer, float scale);
     void ReleaseClaim(TimeScaleWriter writer);
     void ReleaseAllClaims();
-    bool HoldsClaim(TimeScaleWriter writer) const;
+    bool HoldsClaim(TimeScaleWriter writer) const {
+        const auto i = static_cast<size_t>(writer);
+        return i < claims_.size() && claims_[i].held;
+    }
     float EffectiveScale() const;
 
 private:

@@ -124,6 +124,23 @@ TEST_F(SkeletonAnimationTest, CallbacksMayReplaceTheAnimationAndReplacingEndsThe
     EXPECT_NEAR(skel->currentTime(), 0.1f, 1e-5f);
 }
 
+// An entry remembers how far it may advance before its next event; one handed
+// out again for another clip must not keep the old clip's answer.
+TEST_F(SkeletonAnimationTest, AnEntryHandedOutAgainFiresTheEventsOfItsNewClip) {
+    const TrackEntry* first = skel->SetAnimation(0, "idle", true).get();
+    rt.Step(0.05f);  // idle: nothing before its end at 1.0
+    skel->SetAnimation(0, "run", false);
+    const TrackEntry* again = skel->SetAnimation(0, "attack", false).get();
+    ASSERT_EQ(again, first);  // the idle entry, free once replaced
+    log.clear();
+    rt.Step(0.05f);
+    EXPECT_TRUE(log.empty());
+    rt.Step(0.1f);  // 0.15: past attack's first event at 0.1
+    EXPECT_EQ(log, (std::vector<std::string>{"attack:hit2"}));
+    rt.Step(0.3f);  // 0.45: its second, at 0.4
+    EXPECT_EQ(log, (std::vector<std::string>{"attack:hit2", "attack:push"}));
+}
+
 TEST_F(SkeletonAnimationTest, SkinsTrailAndDataSwitching) {
     EXPECT_EQ(skel->skinName(), "default");
     EXPECT_TRUE(skel->SetSkin("ssj"));

@@ -111,6 +111,52 @@ TEST_F(InputTest, ABatchFeedsEachButtonAsSingleFeedsWouldAndSkipsUnknownIds) {
     }
 }
 
+// Reads by id are answered from the frame's bit sets below id 64 and from the
+// buttons above it: both must agree with the reads by name, through edges,
+// presses released between frames and a Reset.
+TEST_F(InputTest, ReadsByIdAgreeWithReadsByNameOnBothSidesOfId64) {
+    std::vector<std::string> names;
+    std::vector<Input::ButtonId> ids;
+    for (int i = 0; i < 70; ++i) {
+        names.push_back("Wide" + std::to_string(i));
+        ids.push_back(Input::Button(names.back()));
+    }
+    ASSERT_GE(ids.back(), 64);
+    for (int f = 1; f <= 40; ++f) {
+        if (f == 30) Input::Reset();
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const int phase = (f + static_cast<int>(i)) % 7;
+            if (phase == 0) Input::SetButton(ids[i], true);
+            if (phase == 3) Input::SetButton(ids[i], false);
+            if (phase == 5) {  // down and up between two frames
+                Input::SetButton(ids[i], true);
+                Input::SetButton(ids[i], false);
+            }
+        }
+        Input::BeginFrame(f);
+        for (size_t i = 0; i < ids.size(); ++i) {
+            ASSERT_EQ(Input::GetButtonDown(ids[i]), Input::GetButtonDown(names[i])) << names[i] << " frame " << f;
+            ASSERT_EQ(Input::GetButton(ids[i]), Input::GetButton(names[i])) << names[i] << " frame " << f;
+            ASSERT_EQ(Input::GetButtonUp(ids[i]), Input::GetButtonUp(names[i])) << names[i] << " frame " << f;
+        }
+    }
+}
+
+TEST_F(InputTest, TheFeedCountMovesOnWhenAPendingLevelMayHaveChanged) {
+    const Input::ButtonId dash = Input::Button("Dash");
+    uint64_t before = Input::ButtonFeeds();
+    Input::SetButton(dash, false);  // already released: no change
+    EXPECT_EQ(Input::ButtonFeeds(), before);
+    Input::SetButton(dash, true);
+    EXPECT_NE(Input::ButtonFeeds(), before);
+    before = Input::ButtonFeeds();
+    Input::BeginFrame(1);
+    Input::SetButton(dash, true);  // held already
+    EXPECT_EQ(Input::ButtonFeeds(), before);
+    Input::Reset();
+    EXPECT_NE(Input::ButtonFeeds(), before);
+}
+
 TEST_F(InputTest, APressAndReleaseBetweenFramesStillCounts) {
     Input::SetButton("Dash", true);
     Input::SetButton("Dash", false);

@@ -75,4 +75,27 @@ TEST(RandomPilot, RepeatedFrameChangesNothingAndReleaseLetsGoOfAll) {
     engine::Input::Reset();
 }
 
+// The pilot feeds only when its buttons change, so a level another driver fed
+// in between must still be set back to the pilot's on its next frame.
+TEST(RandomPilot, SetsItsButtonsBackAfterAnotherDriverFedThem) {
+    engine::Input::Reset();
+    RandomPilot pilot(9);
+    int released = 0;
+    for (int f = 0; f < 3000; ++f) {
+        pilot.Update(f);
+        engine::Input::BeginFrame(f);
+        for (auto name : RandomPilot::Buttons) ASSERT_EQ(engine::Input::GetButton(name), pilot.IsHeld(name)) << name << " frame " << f;
+        // Another driver lets go of a button the pilot holds (a press fed
+        // between frames would count as one, whoever fed it).
+        for (auto name : RandomPilot::Buttons)
+            if (f % 3 == 0 && pilot.IsHeld(name)) {
+                engine::Input::SetButton(name, false);
+                ++released;
+                break;
+            }
+    }
+    EXPECT_GT(released, 100);
+    engine::Input::Reset();
+}
+
 }  // namespace
