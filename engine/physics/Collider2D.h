@@ -115,6 +115,13 @@ private:
     Rigidbody2D* body_ = nullptr;
     uint32_t bodySlot_ = 0;       // the world's body slot of this object, where its body was found
     uint32_t bodySlotEpoch_ = 0;  // the world's slot table then (0: none)
+    // The contact filters of its object's components that have contact
+    // hooks, joined (PhysicsWorld::MayReach): worked out at filter change
+    // reachFilters_ (Component::contactFilterChanges, 0: never) and at its
+    // object's componentsVersion reachVersion_.
+    uint32_t reachLayers_ = 0;
+    uint32_t reachFilters_ = 0;
+    uint32_t reachVersion_ = 0;
     bool active_ = false;  // takes part in this step's contacts
     uint8_t group_ = 0;    // its layer's group in this step's boxes
 };

@@ -258,6 +258,10 @@ private:
     // Whether a component of the collider's object, or of its body's, may override `hook`.
     bool MayHear(const Collider2D& c, Component::ContactHook hook) const;
     bool MayHearAbove(const Collider2D& c, Component::ContactHook hook) const;  // the same, of its parents' objects
+    // False when no component of `own`'s side could act on a contact with
+    // `other`, its filter passing the other's object over (known only of a
+    // collider with no parent: its components are its object's).
+    bool MayReach(Collider2D& own, const Collider2D& other);
     // Whether delivering exit `e` to `sides` could call anything.
     bool MayHear(const Event& e, const Sides& sides) const;
     void DrainPending();
