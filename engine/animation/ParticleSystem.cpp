@@ -295,10 +295,17 @@ void ParticleSystem::Collide() {
     // All particles asked at once (nothing runs between them); then, particle
     // by particle, the objects each touched.
     std::vector<Vector2>& centers = g_centers;
-    centers.clear();
-    for (const Particle& p : particles_) {
-        const Vector3 world = simulationSpace == SimulationSpace::Local ? tf.TransformPoint(p.position) : p.position;
-        centers.push_back({world.x, world.y});
+    centers.resize(particles_.size());
+    if (simulationSpace == SimulationSpace::Local) {
+        for (size_t i = 0; i < particles_.size(); ++i) {
+            const Vector3 world = tf.TransformPoint(particles_[i].position);
+            centers[i] = {world.x, world.y};
+        }
+    } else {
+        for (size_t i = 0; i < particles_.size(); ++i) {
+            const Vector3& at = particles_[i].position;
+            centers[i] = {at.x, at.y};
+        }
     }
     source->OverlapCircles(centers, collisionRadius, collidesWith, g_hits, g_hitCounts);
     if (g_hits.empty()) return;  // nothing touched: none killed, none to report

@@ -1201,13 +1201,6 @@ void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float rad
             if (b->c && overlap(bounds, *b) && (queriesHitTriggers_ || !(b->flags & kTriggerBox)))
                 circleReach_.push_back(b);
     }
-    // Each circle's box, when a box is in reach.
-    circleBoxes_.clear();
-    if (!circleReach_.empty())
-        for (size_t i = 0; i < centres.size(); ++i) {
-            const CircleBox q = boxOf(centres[i], static_cast<uint32_t>(i));
-            if (q.minX <= q.maxX && q.minY <= q.maxY) circleBoxes_.push_back(q);
-        }
     // The hits of every circle, found in any order: each circle's are put in
     // Overlap's order (distance, then id: one order whatever the finding).
     circleHits_.clear();
@@ -1218,11 +1211,21 @@ void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float rad
         if (!WorldShape::Touch(WorldShape::CircleAt(centre, radius), s, kTouchMargin, contact)) return;
         circleHits_.push_back({q.circle, {s.DistanceTo(centre), b.id, b.c}});
     };
-    if (circleReach_.size() <= kFewInReach) {
-        for (const CircleBox& q : circleBoxes_)
+    if (circleReach_.empty()) {
+        // No box in reach: no circle meets one.
+    } else if (circleReach_.size() <= kFewInReach) {
+        // Each circle's box made as it is tested (a NaN one meets nothing).
+        for (size_t i = 0; i < centres.size(); ++i) {
+            const CircleBox q = boxOf(centres[i], static_cast<uint32_t>(i));
             for (const Box* b : circleReach_)
                 if (overlap(q, *b)) test(q, *b);
+        }
     } else {
+        circleBoxes_.clear();
+        for (size_t i = 0; i < centres.size(); ++i) {
+            const CircleBox q = boxOf(centres[i], static_cast<uint32_t>(i));
+            if (q.minX <= q.maxX && q.minY <= q.maxY) circleBoxes_.push_back(q);
+        }
         // One radius: a circle's box bounds grow with its centre (rounding
         // keeps order), so by minX, then maxX, the maxX are in order too, and
         // the circles that meet a box along x are one run: from the first

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <span>
 #include <string>
@@ -504,4 +506,58 @@ TEST_F(ParticleSystemTest, AStepRemovesTheDeadAndMovesTheLivingInTheirOrder) {
         EXPECT_EQ(got, expected);
         Destroy(g);
     }
+}
+
+// A step ages and moves every particle by its own velocity, whatever the
+// count, and leaves the other fields as they were, bit for bit (-0 kept);
+// a system given room for more keeps the particles it has.
+TEST_F(ParticleSystemTest, AStepAgesAndMovesEachParticleAsOneAtATimeBitForBit) {
+    const auto bits = [](const Particle& p) {
+        const float f[] = {p.position.x, p.position.y, p.position.z, p.velocity.x, p.velocity.y,
+                           p.velocity.z, p.remainingLifetime, p.startLifetime, p.startSize};
+        std::vector<uint32_t> out(std::size(f));
+        std::memcpy(out.data(), f, sizeof f);
+        return out;
+    };
+    const float dt = 0.02f;
+    for (const size_t count : {1, 3, 4, 5, 8, 11}) {
+        SCOPED_TRACE(count);
+        GameObject* g = GameObject::Create("aura");
+        auto* ps = g->AddComponent<ParticleSystem>();
+        ps->rateOverTime = 0;
+        std::vector<Particle> in(count);
+        for (size_t i = 0; i < count; ++i) {
+            const float k = static_cast<float>(i) + 0.1f;
+            in[i].position = {k * 1.37f, -0.0f, -k / 3};
+            in[i].velocity = {1e-3f * k, -7.25f * k, k == 2.1f ? -0.0f : 0.5f};
+            in[i].remainingLifetime = 1 + k / 7;
+            in[i].startLifetime = 2 + k;
+            in[i].startSize = 0.25f * k;
+        }
+        ps->SetParticles(in);
+        std::vector<Particle> out(count);
+        ASSERT_EQ(ps->GetParticles(out), static_cast<int>(count));
+        for (size_t i = 0; i < count; ++i) EXPECT_EQ(bits(out[i]), bits(in[i])) << "as set, " << i;
+        ps->Step(dt, false);
+        ASSERT_EQ(ps->particleCount(), static_cast<int>(count));
+        for (size_t i = 0; i < count; ++i) {
+            Particle want = in[i];
+            want.remainingLifetime -= dt;
+            want.position += want.velocity * dt;
+            EXPECT_EQ(bits(ps->particles()[i]), bits(want)) << "stepped, " << i;
+        }
+        Destroy(g);
+    }
+
+    GameObject* g = GameObject::Create("grown");
+    auto* ps = g->AddComponent<ParticleSystem>();
+    ps->rateOverTime = 0;
+    ps->maxParticles = 4;
+    ps->Emit(10);
+    const std::vector<Particle> before = ps->particles();
+    ASSERT_EQ(before.size(), 4u);
+    ps->maxParticles = 3000;  // past the room made at the start
+    ps->Emit(2000);
+    ASSERT_EQ(ps->particleCount(), 2004);
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(bits(ps->particles()[i]), bits(before[i])) << i;
 }
