@@ -157,12 +157,10 @@ private:
     }
     void SetBits(size_t i, uint8_t marks) {
         if constexpr (Marks > 0) {
+            // Only the bitmaps of the marks that change.
+            for (unsigned flip = marks_[i] ^ marks; flip; flip &= flip - 1)
+                bits_[static_cast<size_t>(std::countr_zero(flip))][i / 64] ^= uint64_t{1} << (i % 64);
             marks_[i] = marks;
-            for (size_t m = 0; m < static_cast<size_t>(Marks); ++m) {
-                uint64_t& word = bits_[m][i / 64];
-                const uint64_t bit = uint64_t{1} << (i % 64);
-                word = (marks >> m) & 1 ? (word | bit) : (word & ~bit);
-            }
         }
     }
     void RebuildBits() {

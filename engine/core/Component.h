@@ -124,8 +124,20 @@ public:
         CollisionExit = 32,
     };
     bool HasContactHook(ContactHook hook) const { return (contactHooks_ & hook) != 0; }
+    // The layers (bit per layer) of the untagged objects whose contacts this
+    // component's hooks may act on (see SetContactLayers); all by default.
+    uint32_t contactLayers() const { return contactLayers_; }
+    static constexpr uint32_t kAllLayers = ~0u;
 
 protected:
+    // A component whose contact hooks do nothing for an untagged object
+    // (tag "Untagged") outside some layers says so: the physics world then
+    // passes it over for contacts with such objects, as it does a hook the
+    // class keeps empty. Objects with a tag, and objects on layers outside
+    // 0..31, always reach it. The component keeps it true whenever what its
+    // hooks read changes (set it again at once, e.g. when it is fired at
+    // another side); kAllLayers hears everything.
+    void SetContactLayers(uint32_t layers) { contactLayers_ = layers; }
     // Takes the component out of the LateUpdate pass until WakeLateUpdate(),
     // called by what it waits for, or until a component joins its object or
     // one of its object's components is to be destroyed: for one whose late
@@ -165,6 +177,7 @@ private:
     enum : uint8_t { kOnEnable = 1, kOnDisable = 2 };
     uint8_t switchHooks_ = kOnEnable | kOnDisable;
     uint8_t contactHooks_ = 63;  // all six
+    uint32_t contactLayers_ = kAllLayers;
     size_t registryIndex_ = 0;
     // Its running sequences (kept by the runtime's scheduler).
     detail::RoutineTask* firstRoutine_ = nullptr;

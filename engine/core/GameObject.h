@@ -27,6 +27,7 @@ public:
     const std::string& tag() const { return tag_; }
     void SetTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
+    static constexpr std::string_view kUntagged = "Untagged";  // the tag of an object given none
     int layer() const { return layer_; }
     void SetLayer(int l) {
         layer_ = l;
@@ -116,7 +117,7 @@ private:
     void MoveToScene(Scene* target);
 
     std::string name_;
-    std::string tag_ = "Untagged";
+    std::string tag_{kUntagged};
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;  // activeSelf of this object and every parent

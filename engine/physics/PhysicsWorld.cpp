@@ -85,6 +85,14 @@ private:
     bool owner_ = false;
 };
 
+// Whether a contact with `other` may reach `comp` (Component::SetContactLayers).
+inline bool PassesFilter(const Component& comp, const GameObject& other) {
+    const uint32_t layers = comp.contactLayers();
+    if (layers == Component::kAllLayers) return true;
+    const int layer = other.layer();
+    return layer < 0 || layer >= 32 || ((layers >> layer) & 1) != 0 || !other.CompareTag(GameObject::kUntagged);
+}
+
 bool KeyLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 < a2 || (a1 == a2 && b1 < b2); }
 
 bool IsStatic(const Rigidbody2D* body) { return !body || body->isStatic(); }
@@ -690,8 +698,8 @@ void PhysicsWorld::FindPairs() {
         const Box& b = boxes_[f.b];
         const bool trigger = f.contact == kTriggerContact;
         if (!trigger) solid_.push_back(static_cast<uint32_t>(k));
-        current_.push_back({a.id, b.id, a.c, b.c, trigger ? Kind::Trigger : Kind::Collision, false, false, -1, -1,
-                            trigger ? ContactData{} : foundContacts_[f.contact]});
+        current_.emplace_back(a.id, b.id, a.c, b.c, trigger ? Kind::Trigger : Kind::Collision, false, false, -1, -1,
+                              trigger ? ContactData{} : foundContacts_[f.contact]);
     }
 }
 
@@ -718,10 +726,10 @@ struct PhysicsWorld::PairTests {
 
     // Inlined into the sweep's loops: hundreds of candidate pairs a step,
     // where a call per pair cost more than the test of two circles.
-    [[gnu::always_inline]] void operator()(const Box& x, const Box& y) {
-        const Box* a = &x;
-        const Box* b = &y;
-        if (b->rank < a->rank) std::swap(a, b);
+    [[gnu::always_inline]] void operator()(uint32_t x, uint32_t y) {
+        if (boxes[y].rank < boxes[x].rank) std::swap(x, y);
+        const Box* a = boxes + x;
+        const Box* b = boxes + y;
         ++candidates;
         if ((a->flags & b->flags & kStaticBox) || (a->body && a->body == b->body)) return;
         const uint8_t either = a->flags | b->flags;
@@ -744,8 +752,7 @@ struct PhysicsWorld::PairTests {
             contacts[contactCount] = {contact.point, contact.normal, velocity(b->body) - velocity(a->body)};
             if (++contactCount == contactRoom) contacts = Grow(world.foundContacts_, contactRoom);
         }
-        found[count] = {uint64_t{a->rank} << 32 | b->rank, static_cast<uint32_t>(a - boxes),
-                        static_cast<uint32_t>(b - boxes), contactAt};
+        found[count] = {uint64_t{a->rank} << 32 | b->rank, x, y, contactAt};
         if (++count == room) found = Grow(world.found_, room);
     }
     template <class T> static T* Grow(std::vector<T>& v, size_t& room) {
@@ -774,7 +781,7 @@ size_t PhysicsWorld::SweepAll() {
                     // As the sweep: the box that starts later starts within the other.
                     const bool overlapX = x.minX <= y.minX ? y.minX <= x.maxX : x.minX <= y.maxX;
                     if (overlapX && x.minY <= y.maxY && y.minY <= x.maxY && ((meets >> y.c->group_) & 1))
-                        test(x, y);
+                        test(static_cast<uint32_t>(i), static_cast<uint32_t>(k));
                 }
         }
         return FoundBy(test);
@@ -806,13 +813,12 @@ size_t PhysicsWorld::SweepAll() {
     constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
     sweep_[n] = {kNone, kNone, kNone, kNone, 0, 0};
     const SweepBox* s = sweep_.data();
-    const Box* const boxes = test.boxes;
     for (size_t i = 0; i < n; ++i) {
         const SweepBox& x = s[i];
         const uint64_t meets = MeetsOf(static_cast<int>(x.group));
         for (size_t k = i + 1; s[k].minX <= x.maxX; ++k)
             if (x.minY <= s[k].maxY && s[k].minY <= x.maxY && ((meets >> s[k].group) & 1))
-                test(boxes[x.box], boxes[s[k].box]);
+                test(x.box, s[k].box);
     }
     return FoundBy(test);
 }
@@ -891,33 +897,38 @@ void PhysicsWorld::AddExit(const Pair& p, std::vector<Event>& to, std::vector<Si
 void PhysicsWorld::Diff() {
     events_.clear();
     exitSides_.clear();
-    size_t i = 0, j = 0;
-    while (i < touching_.size() || j < current_.size()) {
-        if (i < touching_.size() && touching_[i].ended) {  // left the world; its exit is done
-            ++i;
-        } else if (j == current_.size() ||
-                   (i < touching_.size() &&
-                    KeyLess(touching_[i].keyA, touching_[i].keyB, current_[j].keyA, current_[j].keyB))) {
-            if (touching_[i].announced) AddExit(touching_[i], events_, exitSides_);
-            ++i;
-        } else if (i == touching_.size() ||
-                   KeyLess(current_[j].keyA, current_[j].keyB, touching_[i].keyA, touching_[i].keyB)) {
-            events_.push_back(MakeEvent(current_[j], EventType::Enter, static_cast<int32_t>(j)));
-            ++j;
+    // Both lists by key: one merge, walked by pointer (the lists hold still
+    // while events and exits go to theirs).
+    const Pair* before = touching_.data();
+    const Pair* const beforeEnd = before + touching_.size();
+    Pair* const first = current_.data();
+    Pair* now = first;
+    Pair* const nowEnd = first + current_.size();
+    // Inlined (hundreds of reports a step: a call each cost more than the push).
+    const auto report = [this, first](const Pair& p, EventType type) __attribute__((always_inline)) {
+        events_.push_back(MakeEvent(p, type, static_cast<int32_t>(&p - first)));
+    };
+    while (before != beforeEnd) {
+        if (before->ended) {  // left the world; its exit is done
+            ++before;
+        } else if (now == nowEnd || KeyLess(before->keyA, before->keyB, now->keyA, now->keyB)) {
+            if (before->announced) AddExit(*before, events_, exitSides_);
+            ++before;
+        } else if (KeyLess(now->keyA, now->keyB, before->keyA, before->keyB)) {
+            report(*now++, EventType::Enter);
         } else {
-            const Pair& before = touching_[i];
-            Pair& now = current_[j];
-            if (before.kind == now.kind && before.announced) {
-                now.announced = true;
-                events_.push_back(MakeEvent(now, EventType::Stay, static_cast<int32_t>(j)));
+            if (before->kind == now->kind && before->announced) {
+                now->announced = true;
+                report(*now, EventType::Stay);
             } else {
-                if (before.announced) AddExit(before, events_, exitSides_);
-                events_.push_back(MakeEvent(now, EventType::Enter, static_cast<int32_t>(j)));
+                if (before->announced) AddExit(*before, events_, exitSides_);
+                report(*now, EventType::Enter);
             }
-            ++i;
-            ++j;
+            ++before;
+            ++now;
         }
     }
+    for (; now != nowEnd; ++now) report(*now, EventType::Enter);
     touching_.swap(current_);
     LinkContacts();
     stats_.touchingPairs = static_cast<int>(touching_.size());
@@ -1026,7 +1037,8 @@ void PhysicsWorld::DeliverToSide(const Event& e, const ContactData& data, Collid
             if (i >= components.size()) break;
             if (!go->activeInHierarchy() || go->IsDestroying()) break;
             Component* comp = components[i].get();
-            if (comp->IsDestroying()) continue;
+            // A component that does nothing for the other's object is not called.
+            if (comp->IsDestroying() || !PassesFilter(*comp, other->gameObject())) continue;
             if (e.kind == Kind::Trigger) {
                 switch (e.type) {
                     case EventType::Enter: comp->OnTriggerEnter2D(*other); break;

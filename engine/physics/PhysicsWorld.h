@@ -11,7 +11,10 @@
 //      layer (queries look at the layers asked for) and swept along x all
 //      in one list, where a pair of layers the matrix keeps apart costs a
 //      bit test; the pairs whose boxes overlap are filtered
-//      and tested (b2Distance, or directly for two circles); a step where
+//      and tested (b2Distance, or directly for two circles): a trigger
+//      pair only for whether it touches (trigger callbacks are told no
+//      contact), a solid one for its contact and the bodies' relative
+//      velocity; the touching pairs are put in pair order; a step where
 //      nothing those depend on changed takes the last step's pairs again
 //      (pairsHold_);
 //   3. solid contacts push dynamic bodies out (below);
@@ -38,7 +41,9 @@
 // and objects or components whose destruction was requested, are skipped
 // (such a collider still touches others until it is gone at the end of the
 // frame); the component's own enabled flag is not looked at. Components
-// whose class keeps a hook empty are not called for it (Component::ContactHook).
+// whose class keeps a hook empty are not called for it (Component::ContactHook),
+// nor components whose contact filter passes the other collider's object over
+// (an untagged object outside the layers it names: Component::SetContactLayers).
 // Callbacks may switch, destroy or create anything: the step's events are
 // collected first; an event whose pair was ended by an earlier
 // callback is dropped, and an event under way still reaches both sides

@@ -51,6 +51,10 @@ const char* PlainRunEnd(const char* p, const char* end) {
     return p;
 }
 
+// 10^0 to 10^15, each exactly a double.
+constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 // kBuild false: the same grammar and the same limits, but nothing is built
 // (the values it is handed stay as they are), for a syntax check.
 template <bool kBuild>
@@ -362,14 +366,18 @@ private:
         else
             while (digit()) ++p;
         bool whole = true;
+        const char* pointAt = nullptr;
+        const char* exponentAt = nullptr;
         if (p != end && *p == '.') {
             whole = false;
+            pointAt = p;
             ++p;
             if (!digit()) return false;
             while (digit()) ++p;
         }
         if (p != end && (*p == 'e' || *p == 'E')) {
             whole = false;
+            exponentAt = p;
             ++p;
             if (p != end && (*p == '+' || *p == '-')) ++p;
             if (!digit()) return false;
@@ -404,6 +412,22 @@ private:
                     n = {JsonNumber::Unsigned, v};
                     return true;
                 }
+            }
+        }
+        // A short decimal with no exponent (most fractions in files: 0.25,
+        // 3.0): its digits as a whole number below 10^15 (exact as a double)
+        // over a power of ten up to 10^15 (exact too) give, by one correctly
+        // rounded division, the nearest double, which is what from_chars
+        // finds (at a fraction of its cost).
+        if (pointAt && !exponentAt) {
+            const char* digits = *begin == '-' ? begin + 1 : begin;
+            if (p - digits <= 16) {  // at most 15 digits and the point
+                std::uint64_t v = 0;
+                for (const char* d = digits; d != p; ++d)
+                    if (*d != '.') v = v * 10 + static_cast<std::uint64_t>(*d - '0');
+                const double value = static_cast<double>(v) / kExactPowersOfTen[p - pointAt - 1];
+                n = {JsonNumber::Float, 0, 0, *begin == '-' ? -value : value};
+                return true;
             }
         }
         // Out of double range (overflow, or underflow to zero) goes to the

@@ -1,6 +1,7 @@
 #include "engine/ui/UILayout.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -73,7 +74,7 @@ enum Key : std::size_t {
     kName, kPos, kSize, kStretch, kImage, kColor, kFill, kText, kTerm, kFontSize, kAlign,
     kButton, kToggle, kOn, kGroup, kActive, kSkeleton, kParticles, kScroll, kMask, kInput, kChildren, kKeyCount
 };
-const std::pair<std::string_view, const Json* Fields::*> kKeys[] = {
+constexpr std::pair<std::string_view, const Json* Fields::*> kKeys[] = {
     {"name", &Fields::name},         {"pos", &Fields::pos},           {"size", &Fields::size},
     {"stretch", &Fields::stretch},   {"image", &Fields::image},       {"color", &Fields::color},
     {"fill", &Fields::fill},         {"text", &Fields::text},         {"term", &Fields::term},
@@ -85,16 +86,56 @@ const std::pair<std::string_view, const Json* Fields::*> kKeys[] = {
 };
 static_assert(std::size(kKeys) == kKeyCount);
 
-// The place of a known key, or kKeyCount. The first letter and the length
-// tell nearly every key apart before a full compare.
-std::size_t KeyOf(std::string_view key) {
-    if (key.empty()) return kKeyCount;
-    for (std::size_t i = 0; i < kKeyCount; ++i) {
-        const std::string_view name = kKeys[i].first;
-        if (name.size() == key.size() && name[0] == key[0] && name == key) return i;
+// The place of a known key, or kKeyCount. A layout has thousands of keys to
+// look up: the length leaves one to six of them, each compared at a length
+// the compiler knows (a load and a compare, no library call).
+constexpr std::size_t KeyOf(std::string_view key) {
+    // `key` holds as many bytes as `name` (the case tells).
+    const auto Is = [key]<std::size_t N>(const char (&name)[N]) {
+        if (std::is_constant_evaluated()) return key == std::string_view(name, N - 1);
+        return std::memcmp(key.data(), name, N - 1) == 0;
+    };
+    switch (key.size()) {
+        case 2: return Is("on") ? kOn : kKeyCount;
+        case 3: return Is("pos") ? kPos : kKeyCount;
+        case 4:
+            return Is("name") ? kName
+                   : Is("size") ? kSize
+                   : Is("text") ? kText
+                   : Is("term") ? kTerm
+                   : Is("fill") ? kFill
+                   : Is("mask") ? kMask
+                   : kKeyCount;
+        case 5:
+            return Is("image") ? kImage
+                   : Is("color") ? kColor
+                   : Is("align") ? kAlign
+                   : Is("group") ? kGroup
+                   : Is("input") ? kInput
+                   : kKeyCount;
+        case 6:
+            return Is("button") ? kButton
+                   : Is("active") ? kActive
+                   : Is("toggle") ? kToggle
+                   : Is("scroll") ? kScroll
+                   : kKeyCount;
+        case 7: return Is("stretch") ? kStretch : kKeyCount;
+        case 8:
+            return Is("children") ? kChildren
+                   : Is("fontSize") ? kFontSize
+                   : Is("skeleton") ? kSkeleton
+                   : kKeyCount;
+        case 9: return Is("particles") ? kParticles : kKeyCount;
+        default: return kKeyCount;
     }
-    return kKeyCount;
 }
+// Every key of the table, and only those, is found at its place.
+constexpr bool KeysFound() {
+    for (std::size_t i = 0; i < kKeyCount; ++i)
+        if (KeyOf(kKeys[i].first) != i) return false;
+    return KeyOf("") == kKeyCount && KeyOf("names") == kKeyCount && KeyOf("po") == kKeyCount;
+}
+static_assert(KeysFound());
 
 Vector2 Pair(const Json& v) { return {v.at(0).get<float>(), v.at(1).get<float>()}; }
 

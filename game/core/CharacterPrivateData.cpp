@@ -78,9 +78,9 @@ bool read_json(engine::JsonCursor& in, CharacterPrivateData& value, std::type_id
     });
 }
 
-std::vector<std::string> CharacterPrivateData::Validate(const std::string& where) const {
+std::vector<std::string> CharacterPrivateData::Validate(const std::function<std::string()>& where) const {
     std::vector<std::string> errors;
-    auto fail = [&](const std::string& what) { errors.push_back(where + ": " + what); };
+    auto fail = [&](const std::string& what) { errors.push_back(where() + ": " + what); };
     if (!IsDefinedCharacterName(static_cast<int>(name))) fail(fmt::format("name {} is no fighter id", static_cast<int>(name)));
     if (strName.empty()) fail("strName is empty");
     if (!(atk > 0)) fail(fmt::format("atk must be above 0 (is {})", atk));

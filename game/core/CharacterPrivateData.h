@@ -1,6 +1,7 @@
 #pragma once
 // One fighter's record: name, idle animation, stats and the effect keys whose
 // pools it needs.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,10 @@ struct CharacterPrivateData {
     float crit = 0;
     std::vector<EffectEnum> listTagEffect;
 
-    // Problems of the record, each prefixed with `where` (empty when valid).
-    std::vector<std::string> Validate(const std::string& where) const;
+    // Problems of the record, each prefixed with where() (empty when valid).
+    // The label is made only for a problem: most records have none, and the
+    // story and fighter lists check hundreds of them at every start.
+    std::vector<std::string> Validate(const std::function<std::string()>& where) const;
 };
 
 // Effect keys are written as integers; reading also takes their names.

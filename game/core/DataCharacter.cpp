@@ -27,7 +27,7 @@ std::vector<std::string> DataCharacter::Validate() const {
     for (size_t i = 0; i < listDataPrivate.size(); ++i) {
         const auto& record = listDataPrivate[i];
         const int id = static_cast<int>(record.name);
-        append(record.Validate(fmt::format("listDataPrivate[{}] (id {})", i, id)));
+        append(record.Validate([i, id] { return fmt::format("listDataPrivate[{}] (id {})", i, id); }));
         if (IsCreepId(id)) errors.push_back(fmt::format("listDataPrivate[{}]: id {} is a story creep", i, id));
         if (!ids.insert(id).second) errors.push_back(fmt::format("listDataPrivate[{}]: id {} appears twice", i, id));
     }

@@ -345,20 +345,22 @@ engine::GameObject* ObjectPooling::GetPooledObject(std::string_view tag, PoolRef
     if (ref.owner != serial_ || !ref.pool || *ref.key != tag) {
         auto it = objPools.find(tag);
         if (it == objPools.end()) return nullptr;
-        ref = {serial_, &it->first, &it->second};
+        const std::optional<EffectEnum> value = EffectEnumFromName(tag);
+        ref = {serial_, &it->first, &it->second, value ? static_cast<int>(*value) : -1};
     }
     PoolQueue& queue = *ref.pool;
-    while (!queue.empty() && !queue.front()) queue.pop_front();  // instances destroyed from outside
-    if (queue.empty()) return nullptr;
+    // The front, past instances destroyed from outside (each read once).
+    engine::GameObject* head = nullptr;
+    while (!queue.empty() && !(head = queue.front().Get())) queue.pop_front();
+    if (!head) return nullptr;
     // The oldest goes to the back.
-    engine::GameObject* head = queue.Take().Get();
+    queue.Take();
     if (head->activeSelf()) {
         // Still in use: the pool may grow by one, and the oldest is cut short.
-        // Entry k holds key k (checked at load), so the key's name finds its
-        // template (looked up only when there are templates to grow from).
-        const std::optional<EffectEnum> value = items.empty() ? std::nullopt : EffectEnumFromName(tag);
-        const size_t k = value ? static_cast<size_t>(*value) : items.size();
-        if (k < items.size() && items[k].tag == *value && items[k].shouldExpand) {
+        // Entry k holds key k (checked at load), so the key's value, kept in
+        // the memo, finds its template.
+        const size_t k = ref.value >= 0 ? static_cast<size_t>(ref.value) : items.size();
+        if (k < items.size() && items[k].tag == static_cast<EffectEnum>(ref.value) && items[k].shouldExpand) {
             const ObjectPool& entry = items[k];
             auto request = engine::AssetLoader::Get().InstantiateAsync(entry.objectToPool, &transform());
             engine::Weak<ObjectPooling> self(this);

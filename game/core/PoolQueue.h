@@ -116,4 +116,5 @@ struct PoolRef {
     uint64_t owner = 0;                // serial of the pooling object that filled it; 0: none
     const std::string* key = nullptr;  // the pool's key, held by the pooling object
     PoolQueue* pool = nullptr;
+    int value = -1;  // the key's effect value (EffectEnum), -1 for a name that has none
 };

@@ -25,6 +25,8 @@ void ShootController::Shoot(engine::Vector3 direction, float damage, const std::
     skillTargetLayer_ = engine::Layers::NameToLayer(layerSkillTarget);
     shotLayer_ = engine::Layers::NameToLayer("Shoot");
     gameObject().SetName(side.shotName);
+    // Of the untagged objects, its hooks act only on opposing skill objects and shots.
+    SetContactLayers(SkillSide::ContactLayers(tagTarget, {skillTargetLayer_, shotLayer_}));
 }
 
 void ShootController::MessageCollision() {

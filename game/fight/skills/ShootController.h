@@ -15,9 +15,15 @@ class Rigidbody2D;
 }
 
 class ShootController : public engine::Component {
+    // First, side by side: what a contact reads. The index of
+    // layerSkillTarget, found when fired: a contact compares numbers, not
+    // names (layer names are unique).
+    int skillTargetLayer_ = -1;
+    int shotLayer_ = -1;  // the shots' layer ("Shoot"), found at creation and when fired
+
 public:
-    std::string stringGetEffect;           // hit effect key (template)
     std::string tagTarget;                 // set by Shoot
+    std::string stringGetEffect;           // hit effect key (template)
     engine::Rigidbody2D* rig = nullptr;    // template (the body on the object when unset)
     float dmg = 0;                         // set by Shoot
     float speed = 40;
@@ -36,8 +42,4 @@ private:
     PoolRef hitPool_;  // the hit effect's pool, found at the first hit
     // A contact with a fighter of the target side (its hit) or another shot (both end).
     void Touch(engine::GameObject& go);
-    // The index of layerSkillTarget, found when fired: a contact compares
-    // numbers, not names (layer names are unique).
-    int skillTargetLayer_ = -1;
-    int shotLayer_ = -1;  // the shots' layer ("Shoot"), found at creation and when fired
 };

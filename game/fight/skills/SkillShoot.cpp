@@ -41,6 +41,8 @@ void SkillShoot::Shoot(engine::Vector3 direction, float damage, const std::strin
         skillTargetLayer_ = engine::Layers::NameToLayer(layerSkillTarget);
     }
     dmgSkill = damage / (isPush ? HitDivisor() + 1 : HitDivisor());
+    // Of the untagged objects, TriggerEnter acts only on opposing skill objects.
+    SetContactLayers(SkillSide::ContactLayers(tagTarget, {skillTargetLayer_}));
 }
 
 void SkillShoot::TriggerEnter(engine::Collider2D& other) {

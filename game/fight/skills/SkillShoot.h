@@ -22,11 +22,20 @@ class Rigidbody2D;
 class BaseController;
 
 class SkillShoot : public engine::Component {
+    // First, side by side: what a contact reads (most contacts reach only
+    // these), so one costs a cache line or two of the projectile, not four.
+    // The index of layerSkillTarget, found when fired: a contact compares
+    // numbers, not names (layer names are unique).
+    int skillTargetLayer_ = -1;
+
 public:
+    bool isCanTrigger = false;
+    bool ignoreCollisionWithGround = false;
+    std::string tagTarget;
+
     std::string stringGetEffect;  // empty: no hit effect
     const engine::AudioClip* audio = nullptr;  // launch sound
     float speed = 25;
-    std::string tagTarget;
     engine::Rigidbody2D* rig = nullptr;  // taken at creation
     float dmgSkill = 0;                  // damage of one hit, set by Shoot
     std::string layerSkillTarget;
@@ -35,19 +44,19 @@ public:
     float speedMoveAfterCollison = 1.3f;
     bool notShowExplosionCollisionWithOtherSkill = false;
     engine::Weak<BaseController> baseBehavior;
-    bool ignoreCollisionWithGround = false;
     bool ignoreDef = false;
     bool isShowEffect = true;
     bool isPush = false;
     bool isShowEffectPush = true;
     engine::WaitAwaiter waitTimeHit = engine::WaitSeconds(0);
     engine::AudioSource* audioSource = nullptr;  // taken at creation
-    bool isCanTrigger = false;
     bool autoDisable = true;
 
     void Shoot(engine::Vector3 direction, float dmgSkill, const std::string& tag, bool isRorate);
     void PlaySound(const engine::AudioClip* clip, bool isLoop);
-    // Contact handling (every trigger contact).
+    // Contact handling (every trigger contact the filter Shoot sets lets
+    // through: tagged objects, and untagged ones on the opposing skill
+    // layer; an override that acts on others widens it).
     virtual void TriggerEnter(engine::Collider2D& other);
 
     // The divisor of hits: numberTakeHit, at least 1.
@@ -61,7 +70,4 @@ protected:
 
 private:
     PoolRef hitPool_;  // the hit effect's pool, found at the first hit
-    // The index of layerSkillTarget, found when fired: a contact compares
-    // numbers, not names (layer names are unique).
-    int skillTargetLayer_ = -1;
 };

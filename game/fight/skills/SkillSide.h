@@ -3,6 +3,8 @@
 // the side it hits ("Enemy" by the player's fighter, "Player" by the
 // computer's); from it come its own layer, the opposing skill layer whose
 // objects stop it, and the name a shot takes.
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -15,4 +17,9 @@ struct SkillSide {
     static SkillSide Of(std::string_view tag);
     // True for the two side tags.
     static bool IsSideTag(std::string_view tag);
+    // The contact filter (engine::Component::SetContactLayers) of a skill
+    // object aimed at `tagTarget` whose hooks, of the untagged objects, act
+    // only on those on `layers` (-1 for none): every layer when the target
+    // tag is the untagged objects' own.
+    static uint32_t ContactLayers(std::string_view tagTarget, std::initializer_list<int> layers);
 };

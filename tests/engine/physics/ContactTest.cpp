@@ -21,6 +21,13 @@ struct Reaction : Component {
     }
 };
 
+// Keeps what every collision enter tells its side.
+struct ContactKeeper : Component {
+    std::vector<Collision2D>* kept;
+    explicit ContactKeeper(std::vector<Collision2D>* k) : kept(k) {}
+    void OnCollisionEnter2D(const Collision2D& c) override { kept->push_back(c); }
+};
+
 class ContactTest : public PhysicsTest {
 protected:
     // A kinematic trigger circle that logs what it hears.
@@ -474,6 +481,64 @@ TEST_F(ContactTest, ComponentsHearTheHooksTheyOverrideInComponentOrder) {
     EXPECT_EQ(Take(), (Lines{"stay-only collision-stay Floor"}));
 }
 
+namespace {
+
+// A log whose contact filter the test sets.
+struct FilteredLog : ContactLog {
+    using ContactLog::ContactLog;
+    void Filter(uint32_t layers) { SetContactLayers(layers); }
+};
+
+}  // namespace
+
+TEST_F(ContactTest, ContactFiltersPassOverUntaggedObjectsOutsideTheirLayers) {
+    // A probe with, in this order: a reaction, a filtered log, a full log.
+    GameObject* probe = Make("Probe", {0, 0}, RigidbodyType2D::Kinematic);
+    Circle(probe, 3, true);
+    auto* reaction = probe->AddComponent<Reaction>();
+    auto* filtered = probe->AddComponent<FilteredLog>(&log, "Filtered");
+    Listen(probe);
+    filtered->Filter(1u << 3);
+    struct Other {
+        const char* name;
+        int layer;
+        const char* tag;
+    };
+    std::vector<GameObject*> others;
+    for (const Other& o : {Other{"L3", 3, nullptr}, Other{"L4", 4, nullptr}, Other{"L4Tagged", 4, "Ground"},
+                           Other{"L40", 40, nullptr}}) {
+        GameObject* go = Make(o.name, {0, 0});
+        go->SetLayer(o.layer);
+        if (o.tag) go->SetTag(o.tag);
+        Box(go, {0.5f, 0.5f}, false);
+        others.push_back(go);
+    }
+    // Its layer, a tag, or a layer outside 0..31 let a contact through.
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Filtered trigger-enter L3", "Probe trigger-enter L3", "Probe trigger-enter L4",
+                             "Filtered trigger-enter L4Tagged", "Probe trigger-enter L4Tagged",
+                             "Filtered trigger-enter L40", "Probe trigger-enter L40"}));
+    // A filter changed counts at once, as does the other's tag.
+    filtered->Filter(Component::kAllLayers);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Filtered trigger-stay L3", "Probe trigger-stay L3", "Filtered trigger-stay L4",
+                             "Probe trigger-stay L4", "Filtered trigger-stay L4Tagged", "Probe trigger-stay L4Tagged",
+                             "Filtered trigger-stay L40", "Probe trigger-stay L40"}));
+    filtered->Filter(0);
+    others[2]->SetTag(std::string(GameObject::kUntagged));
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Probe trigger-stay L3", "Probe trigger-stay L4", "Probe trigger-stay L4Tagged",
+                             "Filtered trigger-stay L40", "Probe trigger-stay L40"}));
+    // Widened by a component before it in the same event, it hears that event.
+    reaction->onStay = [&](Collider2D& o) {
+        if (&o.gameObject() == others[1]) filtered->Filter(1u << 4);
+    };
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Probe trigger-stay L3", "Filtered trigger-stay L4", "Probe trigger-stay L4",
+                             "Filtered trigger-stay L4Tagged", "Probe trigger-stay L4Tagged",
+                             "Filtered trigger-stay L40", "Probe trigger-stay L40"}));
+}
+
 TEST_F(ContactTest, StillWorldsSeeChangesThatMoveNothing) {
     // Nothing moves (no gravity), so each change below is the only thing that
     // tells a step its pairs are not those of the last one.
@@ -555,6 +620,60 @@ TEST_F(ContactTest, RowsOfAFewOrManyShotsMeetTheirNeighboursOnlyInPairOrder) {
         EXPECT_EQ(Take(), expected);
         EXPECT_EQ(Physics2D::world().stats().touchingPairs, static_cast<int>(near.size()));
         for (GameObject* go : row) DestroyImmediate(go);
+        Take();
+    }
+}
+
+TEST_F(ContactTest, EverySolidPairAmongTriggerPairsIsToldItsOwnContact) {
+    // Trigger pairs carry no contact, solid ones do: with the two kinds
+    // interleaved in pair order, each solid pair must still be told the
+    // contact of its own shapes and bodies, with a few pairs and with more
+    // than the pair sort's short path takes.
+    Physics2D::SetGravity({0, 0});
+    for (const int places : {3, 20}) {
+        SCOPED_TRACE(places);
+        std::vector<GameObject*> made;
+        std::vector<Collision2D> kept;
+        Lines expected;
+        for (int i = 0; i < places; ++i) {
+            const float x = 10.0f * static_cast<float>(i);
+            const std::string at = std::to_string(i);
+            // A trigger pair, then a dynamic circle sinking at its own speed into a static one.
+            GameObject* t = Make("T" + at, {x, 5}, RigidbodyType2D::Kinematic);
+            Circle(t, 0.5f, true);
+            Listen(t);
+            GameObject* u = Make("U" + at, {x + 0.6f, 5}, RigidbodyType2D::Kinematic);
+            Circle(u, 0.5f, true);
+            GameObject* a = Make("A" + at, {x, 0}, RigidbodyType2D::Dynamic);
+            Circle(a, 0.5f, false);
+            a->GetComponent<Rigidbody2D>()->SetVelocity({0, -0.5f * static_cast<float>(i + 1)});
+            a->AddComponent<ContactKeeper>(&kept);
+            GameObject* b = Make("B" + at, {x + 0.9f, 0});
+            Circle(b, 0.5f, false);
+            made.insert(made.end(), {t, u, a, b});
+            expected.push_back("T" + at + " trigger-enter U" + at);
+        }
+        Steps(1);
+        EXPECT_EQ(Take(), expected);
+        ASSERT_EQ(kept.size(), static_cast<size_t>(places));
+        for (int i = 0; i < places; ++i) {
+            const Collision2D& c = kept[static_cast<size_t>(i)];
+            ASSERT_EQ(c.ownCollider->gameObject().name(), "A" + std::to_string(i));
+            EXPECT_EQ(c.gameObject().name(), "B" + std::to_string(i));
+            // The static side's velocity (none) minus its own, before the push.
+            EXPECT_EQ(c.relativeVelocity.x, 0.0f);
+            EXPECT_EQ(c.relativeVelocity.y, 0.5f * static_cast<float>(i + 1));
+            // Midway between the surfaces (equal radii: between the centres),
+            // the normal from the other side toward it; it sank one step.
+            const Vector2 centre{10.0f * static_cast<float>(i), -0.5f * static_cast<float>(i + 1) * kStep};
+            const Vector2 other{10.0f * static_cast<float>(i) + 0.9f, 0};
+            const Vector2 point = (centre + other) * 0.5f, normal = (centre - other).Normalized();
+            EXPECT_NEAR(c.contactPoint.x, point.x, 1e-4f);
+            EXPECT_NEAR(c.contactPoint.y, point.y, 1e-4f);
+            EXPECT_NEAR(c.normal.x, normal.x, 1e-4f);
+            EXPECT_NEAR(c.normal.y, normal.y, 1e-4f);
+        }
+        for (GameObject* go : made) DestroyImmediate(go);
         Take();
     }
 }

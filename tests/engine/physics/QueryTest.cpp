@@ -196,6 +196,70 @@ TEST_F(QueryTest, QueriesSeeEveryChangeMadeSinceTheLastStep) {
     }
 }
 
+// A query right after a step sees what moved since the step laid its boxes
+// out: the step's own pushes, shots written several times, parents with no
+// collider moving the shots below them, many writes, a moved shot freed: the
+// answer is the one the next step's boxes give.
+TEST_F(QueryTest, QueriesAfterAStepSeeWhatMovedSinceHoweverManyWritesThereWere) {
+    // Two solid shots the step pushes apart, and a holder with shots below it.
+    GameObject* left = Make("Left", {-1.05f, 2}, RigidbodyType2D::Dynamic);
+    GameObject* right = Make("Right", {-0.75f, 2}, RigidbodyType2D::Dynamic);
+    for (GameObject* go : {left, right}) {
+        go->SetLayer("Shoot");
+        go->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+        Circle(go, 0.2f, false);
+    }
+    GameObject* holder = Make("Holder", {20, 0});
+    GameObject* inner = Shot("Inner", {20, 1});
+    GameObject* innermost = Shot("Innermost", {20, 2});
+    inner->transform().SetParent(&holder->transform());
+    innermost->transform().SetParent(&inner->transform());
+    GameObject* doomed = Shot("Doomed", {30, 0});
+    const Vector2 centre{0, 1};
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Lines expected;  // OverlapCircleAll(centre, 1.5, shoot)
+    };
+    const Case cases[] = {
+        {"only the step's pushes", [] {}, {"Right", "OfEnemy", "Left"}},
+        {"a shot moved in, then further, then out", [&] {
+             far->transform().SetPosition({0, 1, 0});
+             far->transform().SetPosition({0, 1.5f, 0});
+             far->transform().SetPosition({10, 0, 0});
+         }, {"Right", "OfEnemy", "Left"}},
+        {"a holder with no collider brings two shots below it in", [&] {
+             holder->transform().SetPosition({0.5f, -0.5f, 0});
+         }, {"Inner", "Innermost", "Right", "OfEnemy", "Left"}},
+        {"the middle one moves, then the holder", [&] {
+             inner->transform().SetLocalPosition({-0.5f, 1, 0});
+             holder->transform().SetPosition({0.5f, -1, 0});
+         }, {"Innermost", "Inner", "Right", "OfEnemy", "Left"}},
+        {"a shot written hundreds of times", [&] {
+             for (int i = 0; i < 400; ++i) far->transform().SetPosition({static_cast<float>(i % 7), 9, 0});
+             far->transform().SetPosition({0.5f, 1.5f, 0});
+         }, {"Innermost", "Far", "Inner", "Right", "OfEnemy", "Left"}},
+        {"a shot moved in and freed, another moved out", [&] {
+             doomed->transform().SetPosition({0, 0.5f, 0});
+             DestroyImmediate(doomed);
+             far->transform().SetPosition({10, 0, 0});
+         }, {"Innermost", "Inner", "Right", "OfEnemy", "Left"}},
+        {"the holder lets the middle one go where it is", [&] {
+             inner->transform().SetParent(nullptr, false);
+         }, {"Inner", "Innermost", "Right", "OfEnemy", "Left"}},
+    };
+    for (const Case& c : cases) {
+        Steps(1);
+        c.apply();
+        const Lines seen = Names(Physics2D::OverlapCircleAll(centre, 1.5f, shoot));
+        EXPECT_EQ(rt.Get<PhysicsWorld>().stats().queryBuilds, 1) << c.change;
+        Steps(1);  // every box laid out again; nothing moves
+        EXPECT_EQ(seen, Names(Physics2D::OverlapCircleAll(centre, 1.5f, shoot))) << c.change;
+        EXPECT_EQ(seen, c.expected) << c.change;
+    }
+    EXPECT_GT(right->transform().position().x - left->transform().position().x, 0.39f);
+}
+
 // A write that leaves a transform as it was (bit for bit) keeps the boxes
 // queries answer from; any other write, -0 over 0 included, builds them again.
 TEST_F(QueryTest, OnlyWritesThatChangeATransformRebuildTheQueryBoxes) {

@@ -87,6 +87,8 @@ TEST(JsonReader, ReadsWhatNlohmannReadsAndRejectsWhatItRejects) {
         {"18446744073709551615", true}, {"18446744073709551616", true}, {"-9223372036854775808", true},
         {"-9223372036854775809", true}, {"0.1", true}, {"123456789012345678901234567890", true},
         {"2.2250738585072014e-308", true}, {"1.7976931348623157e308", true},
+        {"0.25", true}, {"-3.0", true}, {"0.000000000000001", true}, {"123456789012.345", true},
+        {"1234567890123.4567", true}, {"9007199254740993.5", true}, {"0.1000000000000000055511151231257827", true},
         {"1e400", false}, {"-1e400", false}, {"1e-400", false},
         {"01", false}, {"-", false}, {"1.", false}, {".5", false}, {"1e", false}, {"+1", false}, {"--1", false},
         {"0x10", false}, {"Infinity", false}, {"NaN", false},
@@ -117,6 +119,23 @@ TEST(JsonReader, ReadsWhatNlohmannReadsAndRejectsWhatItRejects) {
     for (int i = 0; i < 40; ++i) many += "\"k" + std::to_string(i % 25) + "\":" + std::to_string(i) + ",";
     many += "\"last\":[" + many.substr(1) + "0]}";
     ExpectAgrees(many, true);
+}
+
+// Decimals with no exponent, from one digit to past fifteen, the point
+// anywhere: each reads as the double nlohmann's parser finds.
+TEST(JsonReader, ShortDecimalsReadAsTheNearestDouble) {
+    std::mt19937 rng(7);
+    for (int i = 0; i < 3000; ++i) {
+        const int digits = 1 + static_cast<int>(rng() % 18);
+        std::string text = rng() % 3 == 0 ? "-" : "";
+        std::string number;
+        for (int d = 0; d < digits; ++d) number += static_cast<char>('0' + rng() % 10);
+        const std::size_t point = 1 + rng() % static_cast<unsigned>(digits);
+        if (point < number.size()) number.insert(point, ".");
+        else number += ".5";
+        if (number[0] == '0' && number.size() > 1 && number[1] != '.') number[0] = '1';
+        ExpectAgrees(text + number, true);
+    }
 }
 
 TEST(JsonReader, NestingDeeperThanTheLimitIsLeftToTheSlowPath) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/ParticleSystem.h"
+#include "engine/core/Layers.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/fight/effects/EffectTemplates.h"
 #include "game/fight/skills/AnotherBulletTaruno.h"
@@ -12,6 +14,7 @@
 #include "game/fight/skills/GokiAnotherSkill.h"
 #include "game/fight/skills/ShootController.h"
 #include "game/fight/skills/SkillShoot.h"
+#include "game/fight/skills/SkillSide.h"
 #include "game/fight/skills/UltimateBulletTaruno.h"
 #include "tests/game/fight/skills/SkillFixture.h"
 
@@ -198,6 +201,44 @@ TEST_F(Projectiles, OpposingSkillAndGroundEndAProjectile) {
         EXPECT_EQ(!p->gameObject().activeSelf(), c.expectOff) << c.ignoreGround << c.onOpposingLayer;
         EXPECT_EQ(ActiveIn("KarienSkill3Explosion"), c.expectEffects) << c.ignoreGround << c.onOpposingLayer;
     }
+}
+
+TEST_F(Projectiles, ContactFiltersPassOverOnlyWhatTheHooksIgnore) {
+    // An untagged object on every layer meets, through the hooks themselves,
+    // a shot and a projectile of each side: where a filter passes a layer
+    // over, the hooks do nothing (both stay on and armed, no effect shows).
+    Pool("HitEffectKiBlast");
+    Pool("KarienSkill3Explosion");
+    std::vector<engine::Collider2D*> others;
+    for (int layer = 0; layer < 32; ++layer)
+        others.push_back(MakeBlocker(layer, {30, 30, 0})->GetComponent<engine::Collider2D>());
+    for (const char* side : {"Enemy", "Player"}) {
+        auto* shot = Take<ShootController>("ShootKiBlast", {0, 0, 0});
+        auto* p = Take<SkillShoot>("KarienSkill3", {0, 0, 0});
+        shot->Shoot({1, 0, 0}, 10, side);
+        p->Shoot({1, 0, 0}, 10, side, true);
+        const int opposing = engine::Layers::NameToLayer(SkillSide::Of(side).targetLayer);
+        EXPECT_EQ(shot->contactLayers(), FightLayers::Mask(opposing) | FightLayers::Mask(FightLayers::Shoot)) << side;
+        EXPECT_EQ(p->contactLayers(), static_cast<uint32_t>(FightLayers::Mask(opposing))) << side;
+        for (int layer = 0; layer < 32; ++layer) {
+            engine::Collider2D& other = *others[static_cast<size_t>(layer)];
+            if (!(shot->contactLayers() >> layer & 1)) {
+                shot->OnTriggerEnter2D(other);
+                engine::Collision2D collision;
+                collision.collider = &other;
+                shot->OnCollisionEnter2D(collision);
+            }
+            if (!(p->contactLayers() >> layer & 1)) p->OnTriggerEnter2D(other);
+            EXPECT_TRUE(shot->gameObject().activeSelf() && p->gameObject().activeSelf() && p->isCanTrigger &&
+                        other.gameObject().activeSelf())
+                << side << " layer " << layer;
+        }
+        EXPECT_EQ(ActiveIn("HitEffectKiBlast") + ActiveIn("KarienSkill3Explosion"), 0) << side;
+    }
+    // Aimed at untagged objects, they hear every layer.
+    auto* shot = Take<ShootController>("ShootKiBlast", {0, 0, 0});
+    shot->Shoot({1, 0, 0}, 10, std::string(engine::GameObject::kUntagged));
+    EXPECT_EQ(shot->contactLayers(), engine::Component::kAllLayers);
 }
 
 TEST_F(Projectiles, TargetWithoutFighterTakesNoHitButTheProjectileEnds) {
