@@ -124,10 +124,14 @@ public:
         CollisionExit = 32,
     };
     bool HasContactHook(ContactHook hook) const { return (contactHooks_ & hook) != 0; }
+    bool HasAnyContactHook() const { return contactHooks_ != 0; }
     // The layers (bit per layer) of the untagged objects whose contacts this
     // component's hooks may act on (see SetContactLayers); all by default.
     uint32_t contactLayers() const { return contactLayers_; }
     static constexpr uint32_t kAllLayers = ~0u;
+    // Changes whenever a component of this thread changes its contact filter
+    // (never 0): what is worked out from filters holds while it stays the same.
+    static uint32_t contactFilterChanges() { return filterChanges_; }
 
 protected:
     // A component whose contact hooks do nothing for an untagged object
@@ -137,7 +141,11 @@ protected:
     // 0..31, always reach it. The component keeps it true whenever what its
     // hooks read changes (set it again at once, e.g. when it is fired at
     // another side); kAllLayers hears everything.
-    void SetContactLayers(uint32_t layers) { contactLayers_ = layers; }
+    void SetContactLayers(uint32_t layers) {
+        if (layers == contactLayers_) return;  // fired again at the same side: nothing to tell
+        contactLayers_ = layers;
+        if (++filterChanges_ == 0) filterChanges_ = 1;
+    }
     // Takes the component out of the LateUpdate pass until WakeLateUpdate(),
     // called by what it waits for, or until a component joins its object or
     // one of its object's components is to be destroyed: for one whose late
@@ -178,6 +186,7 @@ private:
     uint8_t switchHooks_ = kOnEnable | kOnDisable;
     uint8_t contactHooks_ = 63;  // all six
     uint32_t contactLayers_ = kAllLayers;
+    static inline thread_local uint32_t filterChanges_ = 1;
     size_t registryIndex_ = 0;
     // Its running sequences (kept by the runtime's scheduler).
     detail::RoutineTask* firstRoutine_ = nullptr;

@@ -94,6 +94,8 @@ float ClampAxis(float v) {
 
 }  // namespace
 
+constinit Input::FrameBits Input::frame_{};
+
 float Input::Horizontal() { return S().horizontal; }
 float Input::Vertical() { return S().vertical; }
 

@@ -84,7 +84,8 @@ public:
 
 private:
     using FrameBits = detail::InputFrameBits;
-    static inline constinit FrameBits frame_{};
+    // Defined in Input.cpp: one for the program and the modules it loads.
+    static FrameBits frame_;
     enum class Edge : uint8_t { Held, Down, Up };
     static bool Read(Edge edge, ButtonId id) {
         const auto i = static_cast<uint32_t>(id);  // a negative id wraps past 63

@@ -65,9 +65,15 @@ void Collider2D::Rebuild() {
             root_.rotation = q;
             root_.scale = s;
             LevelAxes(q, s, root_.c0, root_.c1);
+            // Compose of the identity frame but for the position added last.
+            const ShapeFrame identity;
+            root_.unmoved.origin = root_.c0 * identity.origin.x + root_.c1 * identity.origin.y;
+            root_.unmoved.axisX = root_.c0 * identity.axisX.x + root_.c1 * identity.axisX.y;
+            root_.unmoved.axisY = root_.c0 * identity.axisY.x + root_.c1 * identity.axisY.y;
         }
-        ShapeFrame f;
-        Compose(f, root_.c0, root_.c1, t.localPosition());
+        ShapeFrame f = root_.unmoved;
+        const Vector3 p = t.localPosition();
+        f.origin = f.origin + Vector2{p.x, p.y};
         // A field changed since shape_ was built calls for building it anew.
         if (axesHold && fieldsKept_)
             MoveShape(shape_, f);

@@ -104,6 +104,9 @@ private:
         Quaternion rotation;  // the root's, when c0 and c1 were computed
         Vector3 scale;
         Vector2 c0, c1;  // the images of its unit axes (see WorldGeometry)
+        // WorldGeometry's frame of a root at position 0, its origin before
+        // the position is added (the same sums: only the position changes).
+        ShapeFrame unmoved;
     };
     RootAxes root_{};
     bool rootKept_ = false;  // root_ holds, and shape_ was last built from its axes
@@ -112,6 +115,13 @@ private:
     Rigidbody2D* body_ = nullptr;
     uint32_t bodySlot_ = 0;       // the world's body slot of this object, where its body was found
     uint32_t bodySlotEpoch_ = 0;  // the world's slot table then (0: none)
+    // The contact filters of its object's components that have contact
+    // hooks, joined (PhysicsWorld::MayReach): worked out at filter change
+    // reachFilters_ (Component::contactFilterChanges, 0: never) and at its
+    // object's componentsVersion reachVersion_.
+    uint32_t reachLayers_ = 0;
+    uint32_t reachFilters_ = 0;
+    uint32_t reachVersion_ = 0;
     bool active_ = false;  // takes part in this step's contacts
     uint8_t group_ = 0;    // its layer's group in this step's boxes
 };

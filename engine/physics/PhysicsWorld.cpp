@@ -85,9 +85,9 @@ private:
     bool owner_ = false;
 };
 
-// Whether a contact with `other` may reach `comp` (Component::SetContactLayers).
-inline bool PassesFilter(const Component& comp, const GameObject& other) {
-    const uint32_t layers = comp.contactLayers();
+// Whether a contact with `other` passes a contact filter of `layers`
+// (Component::SetContactLayers).
+inline bool PassesFilter(uint32_t layers, const GameObject& other) {
     if (layers == Component::kAllLayers) return true;
     const int layer = other.layer();
     return layer < 0 || layer >= 32 || ((layers >> layer) & 1) != 0 || !other.CompareTag(GameObject::kUntagged);
@@ -417,9 +417,14 @@ Rigidbody2D* PhysicsWorld::BodyOf(const Collider2D& c) const {
     return FindBody(c);
 }
 
-Rigidbody2D* PhysicsWorld::LookUpBody(Collider2D& c) {
+// Inline: every collider asks at every step, nearly always answered by its slot.
+[[gnu::always_inline]] inline Rigidbody2D* PhysicsWorld::LookUpBody(Collider2D& c) {
     if (c.bodySlotEpoch_ == slotEpoch_ && bodySlots_[c.bodySlot_].object == &c.gameObject())
         return bodySlots_[c.bodySlot_].body;
+    return LookUpBodyAgain(c);
+}
+
+Rigidbody2D* PhysicsWorld::LookUpBodyAgain(Collider2D& c) {
     size_t own = SIZE_MAX;
     Rigidbody2D* body = FindBody(c, &own);
     c.bodySlotEpoch_ = own == SIZE_MAX ? 0 : slotEpoch_;
@@ -972,6 +977,24 @@ bool PhysicsWorld::MayHearAbove(const Collider2D& c, Component::ContactHook hook
     return body && &body->gameObject() != &c.gameObject() && body->gameObject().MayHear(hook);
 }
 
+bool PhysicsWorld::MayReach(Collider2D& own, const Collider2D& other) {
+    // A collider with a parent may have its body's object hear as well: not worked out.
+    if (own.transform().parent()) return true;
+    // The filters of its object's components joined, while they hold (a
+    // filter set again to what it was changes nothing): most skill objects
+    // are fired at the same side again and again.
+    const GameObject& go = own.gameObject();
+    if (own.reachFilters_ != Component::contactFilterChanges() || own.reachVersion_ != go.componentsVersion()) {
+        uint32_t layers = 0;
+        for (const auto& comp : go.components())
+            if (comp->HasAnyContactHook()) layers |= comp->contactLayers();
+        own.reachLayers_ = layers;
+        own.reachFilters_ = Component::contactFilterChanges();
+        own.reachVersion_ = go.componentsVersion();
+    }
+    return PassesFilter(own.reachLayers_, other.gameObject());
+}
+
 bool PhysicsWorld::MayHear(const Event& e, const Sides& sides) const {
     // Delivery stops at once when either side is gone, and calls nothing
     // when no side may hear the hook (most exits: skill objects switched off).
@@ -992,10 +1015,12 @@ void PhysicsWorld::Dispatch() {
             Pair& p = touching_[static_cast<size_t>(e.pair)];
             if (p.ended) continue;  // ended by an earlier callback (a side freed ends it too)
             if (e.type == EventType::Enter) p.announced = true;
-            // An event no component of either side overrides the hook of
-            // would call only empty hooks: it is not delivered at all.
+            // An event no component of either side overrides the hook of,
+            // or whose filters pass over the other side, would call only
+            // empty hooks or none: it is not delivered at all.
             const Component::ContactHook hook = HookOf(e);
-            if (!MayHear(*p.a, hook) && !MayHear(*p.b, hook)) continue;
+            if (!(MayHear(*p.a, hook) && MayReach(*p.a, *p.b)) && !(MayHear(*p.b, hook) && MayReach(*p.b, *p.a)))
+                continue;
             const ContactData data = p.data;
             Deliver(e, data, p.a, p.b);
         }
@@ -1013,7 +1038,7 @@ void PhysicsWorld::Deliver(const Event& e, const ContactData& data, Collider2D* 
 
 void PhysicsWorld::DeliverToSide(const Event& e, const ContactData& data, Collider2D* own, Collider2D* other,
                                  bool sideA) {
-    if (!Alive(own) || !Alive(other)) return;
+    if (!Alive(own) || !Alive(other) || !MayReach(*own, *other)) return;
     // The collider's own object lives as long as the collider (looked at
     // before every call); a body's other object needs a handle. (A body
     // sits on the collider's own object or a parent's: a collider with no
@@ -1038,7 +1063,7 @@ void PhysicsWorld::DeliverToSide(const Event& e, const ContactData& data, Collid
             if (!go->activeInHierarchy() || go->IsDestroying()) break;
             Component* comp = components[i].get();
             // A component that does nothing for the other's object is not called.
-            if (comp->IsDestroying() || !PassesFilter(*comp, other->gameObject())) continue;
+            if (comp->IsDestroying() || !PassesFilter(comp->contactLayers(), other->gameObject())) continue;
             if (e.kind == Kind::Trigger) {
                 switch (e.type) {
                     case EventType::Enter: comp->OnTriggerEnter2D(*other); break;

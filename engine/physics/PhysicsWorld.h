@@ -177,6 +177,7 @@ public:
 private:
     Rigidbody2D* BodyOf(const Collider2D& c) const;  // FindBody through the collider's remembered slot
     Rigidbody2D* LookUpBody(Collider2D& c);           // the same, remembering the slot
+    Rigidbody2D* LookUpBodyAgain(Collider2D& c);      // LookUpBody when the remembered slot no longer holds
     // `ownSlot`, when given, gets the slot of the collider's own object if its body is there.
     Rigidbody2D* FindBody(const Collider2D& c, size_t* ownSlot) const;
     enum class Kind : uint8_t { Trigger, Collision };
@@ -257,6 +258,10 @@ private:
     // Whether a component of the collider's object, or of its body's, may override `hook`.
     bool MayHear(const Collider2D& c, Component::ContactHook hook) const;
     bool MayHearAbove(const Collider2D& c, Component::ContactHook hook) const;  // the same, of its parents' objects
+    // False when no component of `own`'s side could act on a contact with
+    // `other`, its filter passing the other's object over (known only of a
+    // collider with no parent: its components are its object's).
+    bool MayReach(Collider2D& own, const Collider2D& other);
     // Whether delivering exit `e` to `sides` could call anything.
     bool MayHear(const Event& e, const Sides& sides) const;
     void DrainPending();

@@ -37,6 +37,20 @@ void AtkBoxPlayer::LateUpdate() {
     if (box_->enabled() != active) box_->SetEnabled(active);  // most frames: no change, no call
 }
 
+BaseController* AtkBoxPlayer::FighterOf(engine::GameObject& go) {
+    // A swing mostly lands on the fighter it hit last: GetComponent's answer
+    // holds while that object's components are the same ones (a component
+    // leaves only by its removal, which moves the version) and it is not
+    // being destroyed.
+    if (BaseController* last = targetBase.Get();
+        last && targetOf_ == &go && targetVersion_ == go.componentsVersion() && !last->IsDestroying())
+        return last;
+    targetBase = go.GetComponent<BaseController>();
+    targetOf_ = &go;
+    targetVersion_ = go.componentsVersion();
+    return targetBase.Get();
+}
+
 void AtkBoxPlayer::OnTriggerEnter2D(engine::Collider2D& other) {
     BaseController* own = m_Base.Get();
     if (!own) return;
@@ -47,8 +61,7 @@ void AtkBoxPlayer::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void AtkBoxPlayer::Hit(engine::Collider2D& collision, float dmg) {
     HitEffect::Show(ObjTag::HitAtkFx, collision.transform().position());
-    targetBase = collision.gameObject().GetComponent<BaseController>();
-    BaseController* target = targetBase.Get();
+    BaseController* target = FighterOf(collision.gameObject());
     if (!target) return;
     landed_ = true;
     const BaseController* own = m_Base.Get();

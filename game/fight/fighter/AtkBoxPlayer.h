@@ -36,7 +36,13 @@ public:
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:
+    // The fighter on `go` (GetComponent), kept in targetBase for the object
+    // and components it was found on.
+    BaseController* FighterOf(engine::GameObject& go);
+
     engine::Collider2D* box_ = nullptr;
+    const engine::GameObject* targetOf_ = nullptr;
+    uint32_t targetVersion_ = 0;
     std::string lastState_;
     // The state lastState_ names: the same state of the same graph has the
     // same name, so names are compared only after the state changed.

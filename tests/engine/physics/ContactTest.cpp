@@ -539,6 +539,33 @@ TEST_F(ContactTest, ContactFiltersPassOverUntaggedObjectsOutsideTheirLayers) {
                              "Filtered trigger-stay L40", "Probe trigger-stay L40"}));
 }
 
+TEST_F(ContactTest, TheSecondSideHearsWhatTheFirstSideChangedOfItsFiltersAndComponents) {
+    // Neither log hears the other's layer: nothing is delivered.
+    GameObject* a = Make("A", {0, 0}, RigidbodyType2D::Kinematic);
+    Circle(a, 1, true);
+    GameObject* b = Make("B", {0.5f, 0}, RigidbodyType2D::Kinematic);
+    Circle(b, 1, true);
+    a->AddComponent<FilteredLog>(&log, "A")->Filter(1u << 5);
+    auto* logB = b->AddComponent<FilteredLog>(&log, "B");
+    logB->Filter(1u << 5);
+    Steps(2);
+    EXPECT_TRUE(Take().empty());
+    // The first side's reaction widens the second side's filter, or gives
+    // it a component that hears all, while the event is under way.
+    auto* reaction = a->AddComponent<Reaction>();
+    reaction->onStay = [&](Collider2D&) { logB->Filter(Component::kAllLayers); };
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"B trigger-stay A"}));
+    logB->Filter(1u << 5);
+    bool added = false;
+    reaction->onStay = [&](Collider2D&) {
+        if (!added) b->AddComponent<ContactLog>(&log, "B2");
+        added = true;
+    };
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"B2 trigger-stay A"}));
+}
+
 TEST_F(ContactTest, StillWorldsSeeChangesThatMoveNothing) {
     // Nothing moves (no gravity), so each change below is the only thing that
     // tells a step its pairs are not those of the last one.

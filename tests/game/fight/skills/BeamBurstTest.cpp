@@ -235,6 +235,31 @@ TEST_F(HitBox, HitsOnlyTheOtherSideAndPushesOrKnocksBack) {
     EXPECT_EQ(box->targetBase.Get(), nullptr);
 }
 
+// The box keeps the fighter it hit last for that object: a fighter being
+// destroyed, or one put in its place, is what the next hit meets.
+TEST_F(HitBox, AHitMeetsTheFighterTheObjectHasNow) {
+    Pool("HitAtkFx");
+    auto* player = MakeTarget("Player", {0, 0, 0});
+    auto* box = MakeBox(player);
+    auto* enemy = MakeTarget("Enemy", {1, 0, 0});
+    engine::GameObject& go = enemy->gameObject();
+    auto* collider = enemy->GetComponent<engine::Collider2D>();
+    box->OnTriggerEnter2D(*collider);
+    ASSERT_EQ(enemy->hits.size(), 1u);
+
+    engine::Destroy(enemy);  // going (at the frame's end): no longer the object's fighter
+    box->OnTriggerEnter2D(*collider);
+    EXPECT_EQ(enemy->hits.size(), 1u);
+    EXPECT_EQ(box->targetBase.Get(), nullptr);
+
+    auto* next = go.AddComponent<RecordingFighter>();
+    next->SetEnabled(false);
+    box->OnTriggerEnter2D(*collider);
+    EXPECT_EQ(next->hits.size(), 1u);
+    EXPECT_EQ(enemy->hits.size(), 1u);
+    EXPECT_EQ(box->targetBase.Get(), next);
+}
+
 TEST_F(HitBox, TheComputersBoxHitsThePlayer) {
     auto* npc = MakeTarget("Enemy", {0, 0, 0});
     auto* box = MakeBox(npc);
