@@ -29,11 +29,17 @@ void LevelAxes(Quaternion q, Vector3 s, Vector2& c0, Vector2& c1) {
     c1 = {2 * (q.x * q.y - q.w * q.z) * s.y, (1 - 2 * (q.x * q.x + q.z * q.z)) * s.y};
 }
 
-// f mapped by one level's rotate-scale-translate.
-void Compose(ShapeFrame& f, Vector2 c0, Vector2 c1, Vector3 p) {
-    f.origin = c0 * f.origin.x + c1 * f.origin.y + Vector2{p.x, p.y};
+// f mapped by one level's rotate-scale, the translation not yet added.
+void RotateScale(ShapeFrame& f, Vector2 c0, Vector2 c1) {
+    f.origin = c0 * f.origin.x + c1 * f.origin.y;
     f.axisX = c0 * f.axisX.x + c1 * f.axisX.y;
     f.axisY = c0 * f.axisY.x + c1 * f.axisY.y;
+}
+
+// f mapped by one level's rotate-scale-translate.
+void Compose(ShapeFrame& f, Vector2 c0, Vector2 c1, Vector3 p) {
+    RotateScale(f, c0, c1);
+    f.origin = f.origin + Vector2{p.x, p.y};
 }
 
 template <class T> bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
@@ -65,11 +71,9 @@ void Collider2D::Rebuild() {
             root_.rotation = q;
             root_.scale = s;
             LevelAxes(q, s, root_.c0, root_.c1);
-            // Compose of the identity frame but for the position added last.
-            const ShapeFrame identity;
-            root_.unmoved.origin = root_.c0 * identity.origin.x + root_.c1 * identity.origin.y;
-            root_.unmoved.axisX = root_.c0 * identity.axisX.x + root_.c1 * identity.axisX.y;
-            root_.unmoved.axisY = root_.c0 * identity.axisY.x + root_.c1 * identity.axisY.y;
+            // Compose of the identity frame but for the position, added per move.
+            root_.unmoved = ShapeFrame{};
+            RotateScale(root_.unmoved, root_.c0, root_.c1);
         }
         ShapeFrame f = root_.unmoved;
         const Vector3 p = t.localPosition();
