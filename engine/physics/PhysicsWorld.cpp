@@ -97,6 +97,9 @@ bool KeyLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 < a
 
 bool IsStatic(const Rigidbody2D* body) { return !body || body->isStatic(); }
 
+// The hooks an exit may call.
+constexpr uint8_t kExitHooks = Component::TriggerExit | Component::CollisionExit;
+
 bool ValidLayer(int l) { return l >= 0 && l < Layers::kCount; }
 
 // Sorts [first, last), whose part before `mid` is nearly in order (last
@@ -276,14 +279,19 @@ void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
     c->body_ = nullptr;
     c->active_ = false;
 
-    // Its contacts end now; those already announced get their exit (in pair order).
+    // Its contacts end now; those already announced get their exit (in pair
+    // order). Outside a callback they would be delivered at once: to no one
+    // while no component of the thread overrides an exit hook, so none is
+    // made. Inside one, a component that does may still be attached before
+    // they are delivered.
     if (c->contactSerial_ == contactSerial_) {
+        const bool exits = report && (delivering_ || GameObject::AnyMayHear(kExitHooks));
         for (int32_t i = c->contacts_; i >= 0;) {
             Pair& p = touching_[static_cast<size_t>(i)];
             i = p.a == c ? p.nextA : p.nextB;
             if (p.ended) continue;
             p.ended = true;
-            if (report && p.announced) AddExit(p, pending_, pendingSides_);
+            if (exits && p.announced) AddExit(p, pending_, pendingSides_);
         }
     }
     c->contactSerial_ = 0;
@@ -297,6 +305,13 @@ void PhysicsWorld::NoteFreed(const Collider2D* c) {
 
 void PhysicsWorld::DrainPending() {
     if (pending_.empty()) return;
+    // While no component of the thread overrides an exit hook, MayHear says
+    // no to every exit: none is looked at.
+    if (!GameObject::AnyMayHear(kExitHooks)) {
+        pending_.clear();
+        pendingSides_.clear();
+        return;
+    }
     const DeliveryScope scope(freed_);
     for (size_t i = 0; i < pending_.size(); ++i) {
         if (!MayHear(pending_[i], pendingSides_[static_cast<size_t>(pending_[i].pair)])) continue;
@@ -334,7 +349,10 @@ void PhysicsWorld::GrowBodySlots() {
     bodySlotsUsed_ = 0;
     for (const BodySlot& s : old) {
         if (!s.object) continue;
-        bodySlots_[SlotOf(s.object)] = s;
+        const size_t at = SlotOf(s.object);
+        bodySlots_[at] = s;
+        s.body->slot_ = static_cast<uint32_t>(at);
+        s.body->slotEpoch_ = slotEpoch_;
         ++bodySlotsUsed_;
     }
 }
@@ -350,6 +368,15 @@ void PhysicsWorld::AddBody(Rigidbody2D* b) {
     b->world_ = this;
     const GameObject* go = &b->gameObject();
     if (2 * (bodySlotsUsed_ + 1) > bodySlots_.size()) GrowBodySlots();
+    // Back to the home slot it left (most objects switched off and on): its
+    // tombstone starts the probe, so the object has no other slot (one would
+    // come before it) and it is the first tombstone, where the probe below
+    // would put it.
+    const size_t home = HomeSlot(go);
+    if (b->slotEpoch_ == slotEpoch_ && b->slot_ == home && bodySlots_[home].body == b && !bodySlots_[home].object) {
+        bodySlots_[home].object = go;
+        return;
+    }
     // Its own slot, else the first tombstone on the way (objects switched off
     // and on come back there), else the free slot where the probe ended.
     const size_t at = SlotOf(go);
@@ -360,6 +387,8 @@ void PhysicsWorld::AddBody(Rigidbody2D* b) {
     const size_t tomb = FirstTombstoneBefore(go, at);
     if (tomb == at) ++bodySlotsUsed_;
     bodySlots_[tomb] = {go, b};
+    b->slot_ = static_cast<uint32_t>(tomb);
+    b->slotEpoch_ = slotEpoch_;
 }
 
 size_t PhysicsWorld::FirstTombstoneBefore(const GameObject* go, size_t end) const {
@@ -400,7 +429,11 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* b) {
     bodies_[b->index_] = nullptr;  // a hole keeps the others in order
     ++bodyHoles_;
     b->world_ = nullptr;
-    BodySlot& slot = bodySlots_[SlotOf(&b->gameObject())];
+    // The slot it was put in, while that still holds it (an object has one
+    // slot at most), else the object's own on its probe.
+    const GameObject* go = &b->gameObject();
+    const bool kept = b->slotEpoch_ == slotEpoch_ && bodySlots_[b->slot_].object == go;
+    BodySlot& slot = bodySlots_[kept ? b->slot_ : SlotOf(go)];
     if (slot.body == b) slot.object = nullptr;  // a tombstone: the body stays set so probes go on
 }
 

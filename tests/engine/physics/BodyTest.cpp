@@ -237,6 +237,39 @@ TEST_F(BodyTest, BodiesSwitchedOffAndOnManyTimesStayFoundForTheirColliders) {
         }
 }
 
+// Hundreds of objects with bodies join while others switch off and on, so
+// the body lookup fills past half and is rebuilt with some of them away:
+// every collider finds its object's body while the object is on, and none
+// while it is off.
+TEST_F(BodyTest, BodiesSwitchedOffAndOnAcrossRebuildsOfTheLookupAreFoundOnlyWhileOn) {
+    std::vector<GameObject*> all;
+    for (int batch = 0; batch < 8; ++batch) {
+        for (int i = 0; i < 100; ++i) {
+            const auto n = static_cast<float>(all.size());
+            GameObject* go = Make("b" + std::to_string(all.size()), {n, 0}, RigidbodyType2D::Kinematic);
+            Circle(go, 0.2f, true);
+            all.push_back(go);
+        }
+        // A third of them switch (off, or back on), once or twice between steps.
+        for (size_t k = static_cast<size_t>(batch) % 3; k < all.size(); k += 3) {
+            all[k]->SetActive(!all[k]->activeSelf());
+            if (k % 2 == 0) {
+                all[k]->SetActive(!all[k]->activeSelf());
+                all[k]->SetActive(!all[k]->activeSelf());
+            }
+        }
+        rt.Step(kStep);
+        int wrong = 0;
+        std::string first;
+        for (GameObject* go : all) {
+            Rigidbody2D* expected = go->activeSelf() ? go->GetComponent<Rigidbody2D>() : nullptr;
+            if (go->GetComponent<CircleCollider2D>()->attachedRigidbody() == expected) continue;
+            if (wrong++ == 0) first = go->name();
+        }
+        EXPECT_EQ(wrong, 0) << "batch " << batch << ", first " << first;
+    }
+}
+
 // A collider that leaves and comes back finds its object's body as it is
 // then: the one switched on in place of the other while it was away decides
 // the pair (a solid kinematic circle on a static wall does not touch; a

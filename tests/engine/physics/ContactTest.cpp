@@ -1,5 +1,6 @@
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "PhysicsFixture.h"
 #include "engine/core/Layers.h"
@@ -327,6 +328,63 @@ TEST_F(ContactTest, ExitsWaitingForTheEventUnderWayAreDroppedWhenTheirSideIsFree
     EXPECT_EQ(Take(), (Lines{"X trigger-stay A", "A trigger-stay X"}));
     Steps(1);
     EXPECT_EQ(Take(), (Lines{"X trigger-stay A", "A trigger-stay X", "X trigger-enter N", "N trigger-enter X"}));
+}
+
+// On a thread where no component overriding an exit hook was attached yet,
+// exits have no one to go to; one attached before an exit is delivered
+// hears it all the same: while a callback runs (the exits of a collider it
+// switches off wait for the event under way), not after (those of a
+// collider switched off outside callbacks were delivered to no one).
+TEST(ContactExitTest, AListenerAttachedBeforeAnExitIsDeliveredHearsItOnAThreadWithoutOneBefore) {
+    struct Case {
+        const char* name;
+        bool inCallback;
+        Lines heard;
+    };
+    const Case cases[] = {
+        {"switched off in a callback", true, {"X trigger-exit B", "X trigger-stay A"}},
+        {"switched off between steps", false, {"X trigger-stay A", "X trigger-enter B", "X trigger-exit B"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lines log;
+        std::thread([&] {
+            Runtime rt;
+            auto circle = [](const char* name, float x) {
+                GameObject* go = GameObject::Create(name);
+                go->transform().SetPosition({x, 0, 0});
+                go->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+                auto* circle = go->AddComponent<CircleCollider2D>();
+                circle->SetRadius(0.5f);
+                circle->SetIsTrigger(true);
+                return go;
+            };
+            // X touches A and B, which do not touch; A reacts to its contacts, no one hears exits.
+            GameObject* x = circle("X", 0);
+            GameObject* a = circle("A", -0.8f);
+            GameObject* b = circle("B", 0.8f);
+            auto* reaction = a->AddComponent<Reaction>();
+            const float step = 0.02f;
+            rt.Step(step);  // every contact announced
+            const auto leaveAndListen = [&] {
+                b->SetActive(false);
+                x->AddComponent<ContactLog>(&log, "X");
+            };
+            if (c.inCallback) {
+                reaction->onStay = [&](Collider2D& other) {
+                    if (&other.gameObject() == x && b->activeSelf()) leaveAndListen();
+                };
+                rt.Step(step);
+                rt.Step(step);
+            } else {
+                leaveAndListen();
+                b->SetActive(true);
+                rt.Step(step);
+                b->SetActive(false);
+            }
+        }).join();
+        EXPECT_EQ(log, c.heard);
+    }
 }
 
 TEST_F(ContactTest, ACrowdKeepsItsContactsInPairOrderWhileMembersLeave) {
