@@ -86,9 +86,10 @@
 // Steady state allocates nothing: lists and pair buffers are reused.
 // Adding or removing a collider or a body costs the same whatever the size
 // of the world (a collider's contacts are linked to it; bodies are found by
-// object through a hash table, and each collider remembers its object's
-// slot; a leaver leaves a hole in its list, closed at the next step, so the
-// lists stay in order). Settings (gravity, layer matrix, query flag)
+// object through a hash table, each collider remembers its object's slot
+// and each body its own (switched on again, it takes back the slot a probe
+// starts at without probing); a leaver leaves a hole in its list, closed at
+// the next step, so the lists stay in order). Settings (gravity, layer matrix, query flag)
 // belong to this world, so each runtime starts from the defaults.
 #include <cstdint>
 #include <span>
