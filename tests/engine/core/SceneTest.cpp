@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -177,6 +178,45 @@ TEST_F(SceneTest, FindByNameAndPathSkipsInactive) {
     EXPECT_EQ(a->transform().Find("Panel/Button")->gameObject().name(), "Button");
 }
 
+
+// A thread may hear a contact hook once a component that may is attached to
+// any object there, and from then on (the component gone or not); the
+// thread's other hooks stay unheard. A copy attached without its class
+// known may hear every hook.
+TEST(GameObjectHooks, AThreadMayHearTheHooksOfEveryComponentEverAttachedThere) {
+    struct EnterOnly : Component {
+        void OnTriggerEnter2D(Collider2D&) override {}
+    };
+    struct ExitOnly : Component {
+        void OnCollisionExit2D(const Collision2D&) override {}
+    };
+    struct Plain : Component {
+        std::unique_ptr<Component> Clone() const override { return std::make_unique<Plain>(); }
+    };
+    using Hook = Component::ContactHook;
+    const uint8_t exits = Component::TriggerExit | Component::CollisionExit;
+    std::vector<std::string> seen;
+    std::thread([&] {
+        Runtime rt;
+        const auto note = [&](const char* when) {
+            seen.push_back(std::string(when) + ":" + (GameObject::AnyMayHear(Hook::TriggerEnter) ? " enter" : "") +
+                           (GameObject::AnyMayHear(exits) ? " exit" : "") +
+                           (GameObject::AnyMayHear(Hook::CollisionStay) ? " stay" : ""));
+        };
+        GameObject* go = GameObject::Create("go");
+        go->AddComponent<Plain>();
+        note("plain");
+        go->AddComponent<EnterOnly>();
+        note("enter");
+        GameObject* other = GameObject::Create("other");
+        DestroyImmediate(other->AddComponent<ExitOnly>());
+        note("exit gone");
+        go->AttachComponent(go->GetComponent<Plain>()->Clone());
+        note("unknown copy");
+    }).join();
+    EXPECT_EQ(seen, (std::vector<std::string>{"plain:", "enter: enter", "exit gone: enter exit",
+                                              "unknown copy: enter exit stay"}));
+}
 
 namespace {
 struct Logged : Component {
