@@ -50,6 +50,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     clips_ = std::move(clips);
     ++generation_;
     Build();
+    WakeWatcher();
 }
 
 void Animator::Build() {
@@ -341,6 +342,7 @@ bool Animator::Enter(int state, float normalizedStart, bool exitCurrent, std::sh
         }
     }
     current_ = state;
+    WakeWatcher();
     anyStateSettled_ = false;
     stateSettled_ = false;
     const StateRuntime& st = states_[state];

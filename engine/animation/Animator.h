@@ -105,6 +105,19 @@ public:
     // run first, also when it is the same state). False for an unknown state.
     bool Play(std::string_view state, float normalizedTime = 0);
 
+    // A component woken (WakeLateUpdate) whenever the current state may have
+    // changed: a state entered (the same one again included) or a new
+    // controller set. One that follows the state each frame sleeps until
+    // then. One at a time: false when another (still there) holds the place.
+    // A copy has none.
+    bool WakeOnStateChange(Component* c) {
+        Component* w = stateWatcher_.Get();
+        if (w == c) return true;  // most calls: the watcher again
+        if (w) return false;
+        stateWatcher_ = c;
+        return true;
+    }
+
     AnimatorStateInfo GetCurrentStateInfo() const;
     std::string_view currentStateName() const;
     // The current state's index in the controller's states (-1: none yet).
@@ -208,6 +221,9 @@ private:
     void Unregister();
 
     void NoteValuesChanged() { valuesVersion_ = ++versionSource_; }
+    void WakeWatcher() {
+        if (Component* w = stateWatcher_.Get()) w->WakeLateUpdate();
+    }
     static inline thread_local uint64_t versionSource_ = 0;
     uint64_t valuesVersion_ = 0;
 
@@ -219,6 +235,7 @@ private:
     std::vector<uint32_t> enteredStamp_;
     std::vector<Retired> retired_;
     mutable std::vector<std::string> warned_;
+    Weak<Component> stateWatcher_;  // see WakeOnStateChange
     mutable bool warnedForeignId_ = false;
 
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <string>
@@ -49,6 +50,12 @@ struct State {
     // its held level, none went down or up in the last frame, nothing was
     // fed since. Most frames: BeginFrame skips the walk.
     bool buttonsSettled = false;
+    // The same per button: the ones below id 64 a commit may change (bit i:
+    // id i; fed since the last frame, or down, up or due for release in it),
+    // and whether any from 64 on may. Those outside are settled, and their
+    // commit would change nothing: BeginFrame commits only the others.
+    uint64_t unsettled = 0;
+    bool unsettledPast64 = false;
     uint64_t buttonFeeds = 0;  // see Input::ButtonFeeds
     bool backPending = false;
     bool backDown = false;
@@ -169,6 +176,8 @@ void Input::SetButtons(const ButtonId* ids, const bool* held, size_t count) {
         if (held[i] == buttons[id].pendingHeld) continue;
         buttons[id].Feed(held[i]);
         fed = true;
+        if (id < 64) s.unsettled |= uint64_t{1} << id;
+        else s.unsettledPast64 = true;
     }
     if (fed) {
         s.buttonsSettled = false;
@@ -196,17 +205,38 @@ void Input::BeginFrame(int64_t frame) {
     s.horizontal = s.pendingHorizontal;
     s.vertical = s.pendingVertical;
     if (!s.buttonsSettled) {
-        bool settled = true;
-        uint64_t held = 0;
-        for (size_t i = 0; i < s.buttons.size(); ++i) {
-            Switch& button = s.buttons[i];
-            button.Commit();
-            settled = settled && !button.releaseNext && !button.down && !button.up;
-            if (i < 64) held |= uint64_t{button.held} << i;
+        const auto settledNow = [](const Switch& b) { return !b.releaseNext && !b.down && !b.up; };
+        uint64_t held = frame_.held;  // a settled button keeps its level
+        uint64_t unsettled = 0;
+        bool past = false;
+        if (s.unsettledPast64) {
+            held = 0;
+            for (size_t i = 0; i < s.buttons.size(); ++i) {
+                Switch& button = s.buttons[i];
+                button.Commit();
+                const bool still = !settledNow(button);
+                if (i < 64) {
+                    held |= uint64_t{button.held} << i;
+                    unsettled |= uint64_t{still} << i;
+                } else {
+                    past = past || still;
+                }
+            }
+        } else {
+            for (uint64_t left = s.unsettled; left; left &= left - 1) {
+                const auto i = static_cast<size_t>(std::countr_zero(left));
+                Switch& button = s.buttons[i];
+                button.Commit();
+                const uint64_t bit = uint64_t{1} << i;
+                held = button.held ? held | bit : held & ~bit;
+                if (!settledNow(button)) unsettled |= bit;
+            }
         }
         // As Commit has it: down where held now and not before, up the other way.
         frame_ = {held, held & ~frame_.held, frame_.held & ~held};
-        s.buttonsSettled = settled;  // settled: no commit changes a button, nor so its bits
+        s.unsettled = unsettled;
+        s.unsettledPast64 = past;
+        s.buttonsSettled = unsettled == 0 && !past;  // settled: no commit changes a button, nor so its bits
     }
     s.backDown = s.backPending;
     s.backPending = false;

@@ -35,6 +35,9 @@ void AtkBoxPlayer::LateUpdate() {
     const bool active = comboState_ && !own->isDead && !landed_;
     if (active && box_->enabled() && newState) box_->SetEnabled(false);  // a new hit: a new contact
     if (box_->enabled() != active) box_->SetEnabled(active);  // most frames: no change, no call
+    // Outside a combo hit the box stays off whatever else changes, until the
+    // state does: nothing to do until the animator says so.
+    if (!comboState_ && own->animator->WakeOnStateChange(this)) SleepLateUpdate();
 }
 
 BaseController* AtkBoxPlayer::FighterOf(engine::GameObject& go) {

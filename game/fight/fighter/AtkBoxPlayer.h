@@ -10,7 +10,8 @@
 // switched off and on again when one combo hit follows another, so each hit
 // of a combo makes a new contact. A swing that has hit a fighter closes the
 // box until the next combo hit: a fighter pushed out of the box and back in
-// is not hit again by the same swing.
+// is not hit again by the same swing. Outside a combo hit the component
+// sleeps until its fighter's animator changes state.
 #include <string>
 
 #include "engine/core/Component.h"

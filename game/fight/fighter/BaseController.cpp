@@ -149,15 +149,23 @@ void BaseController::ZeroVelocity() {
     targetVelocity = Vector3{};
 }
 
+// Every frame of each fighter, mostly a held one's (0, 0, forward): the
+// values MoveAnim wrote last are still the animator's while no value of it
+// changed since, and writing equal values again changes nothing. Inline in
+// the frame's step: most frames end here.
+inline bool BaseController::MoveAnimHolds(float h, float v, bool isForward) const {
+    const MoveAnimWrite& last = moveAnimWrite_;
+    return !animator || (animator == last.animator && animator->valuesVersion() == last.version && h == last.h &&
+                         v == last.v && isForward == last.forward);
+}
+
 void BaseController::MoveAnim(float h, float v, bool isForward) {
-    if (!animator) return;
-    // Every frame of each fighter, mostly a held one's (0, 0, forward): the
-    // values this wrote last are still the animator's while no value of it
-    // changed since, and writing equal values again changes nothing.
+    if (MoveAnimHolds(h, v, isForward)) return;
+    WriteMoveAnim(h, v, isForward);
+}
+
+void BaseController::WriteMoveAnim(float h, float v, bool isForward) {
     MoveAnimWrite& last = moveAnimWrite_;
-    if (animator == last.animator && animator->valuesVersion() == last.version && h == last.h && v == last.v &&
-        isForward == last.forward)
-        return;
     // One controller test for the three ids, then the animator's inline id calls.
     const auto& ids = ParamIds();
     animator->SetFloat(ids[static_cast<size_t>(FighterParam::Horizontal)], std::fabs(h));
@@ -261,7 +269,7 @@ Quaternion BaseController::Nlerp(Quaternion a, Quaternion b, float t) {
 // ---- The work of each frame ------------------------------------------------------
 
 void BaseController::Update() {
-    if (targetTranform) savePosTarget = targetTranform->transform().position();
+    if (const GameObject* target = targetTranform.Get()) savePosTarget = target->transform().position();
     if (isDead) {
         UpdateDead();
         return;
@@ -359,13 +367,13 @@ void BaseController::OnUpdate() {
     if (frozen || isLockMove) {
         if (!knocked) {
             SetBodyVelocity({0, 0});
-            MoveAnim(0, 0, true);
+            if (!MoveAnimHolds(0, 0, true)) WriteMoveAnim(0, 0, true);
         }
     } else {
         targetVelocity = direction * g.speedMove * Time::fixedDeltaTime();
         Vector3 v = SmoothDamp(Vector3(BodyVelocity()), targetVelocity, m_Velocity, m_MovementSmoothing, Time::deltaTime());
         SetBodyVelocity({v.x, v.y});
-        MoveAnim(horizontal, verticle, forward);
+        if (!MoveAnimHolds(horizontal, verticle, forward)) WriteMoveAnim(horizontal, verticle, forward);
     }
 
     // 12. Body turn.

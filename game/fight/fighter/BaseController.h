@@ -276,6 +276,10 @@ private:
         bool forward = false;
     };
     MoveAnimWrite moveAnimWrite_;
+    // MoveAnim in two: the test that the animator holds these values (true
+    // without an animator), and the write.
+    bool MoveAnimHolds(float h, float v, bool isForward) const;
+    void WriteMoveAnim(float h, float v, bool isForward);
     // Quaternion::Euler of rotationLeft / rotationRight, made again when the
     // angles change: a grounded fighter turns toward one of them every frame.
     struct Upright {

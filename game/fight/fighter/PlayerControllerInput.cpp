@@ -39,9 +39,15 @@ struct FightButtons {
     engine::Input::ButtonId ultimate = engine::Input::Button("Ultimate");
     engine::Input::ButtonId anotherSkill = engine::Input::Button("AnotherSkill");
 };
-const FightButtons& Buttons() {
+[[gnu::noinline]] const FightButtons& LookUpButtons() {
     static const FightButtons buttons;
     return buttons;
+}
+// Inline, past the first read: a frame of the player's fighter reads several.
+const FightButtons* g_buttons = nullptr;
+inline const FightButtons& Buttons() {
+    if (!g_buttons) [[unlikely]] g_buttons = &LookUpButtons();
+    return *g_buttons;
 }
 
 TutorialDirector* Tutorial() { return TutorialDirector::THIS.Get(); }

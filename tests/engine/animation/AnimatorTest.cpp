@@ -65,6 +65,18 @@ struct EventSink : Component {
     void EnterSkill2(float t) { calls.push_back("EnterSkill2:" + std::to_string(static_cast<int>(t * 100))); }
 };
 
+// Sleeps in LateUpdate until the animator wakes it, noting the state it saw.
+struct StateFollower : Component {
+    Animator* animator = nullptr;
+    std::vector<std::string> seen;
+    bool accepted = false;
+    void LateUpdate() override {
+        seen.emplace_back(animator->currentStateName());
+        accepted = animator->WakeOnStateChange(this);
+        if (accepted) SleepLateUpdate();
+    }
+};
+
 std::shared_ptr<const AnimatorController> Load(const std::string& json) {
     auto r = AnimatorController::FromJsonText(json);
     EXPECT_TRUE(r.Ok()) << r.Error();
@@ -641,4 +653,47 @@ TEST_F(AnimatorTest, CopiedObjectsGetTheirOwnBehavioursAndParameters) {
     rt.Step();
     EXPECT_EQ(a->currentStateName(), "C");
     EXPECT_EQ(b->currentStateName(), "A");
+}
+
+// A component that sleeps until the state changes runs in the frame of each
+// entry: by a transition, by Play (the same state again included) and by a
+// new controller; one watcher at a time, the place freed when it goes.
+TEST_F(AnimatorTest, AStateWatcherWakesInTheFrameOfEachEntryAndOnlyThen) {
+    const char* json = R"({
+      "parameters": [{"name": "Go", "type": "bool"}],
+      "states": [
+        {"name": "Idle", "transitions": [{"to": "Run", "conditions": [{"param": "Go", "op": "True"}]}]},
+        {"name": "Run", "terminal": true}
+      ]})";
+    Animator* a = Make(json);
+    auto* follower = go->AddComponent<StateFollower>();
+    follower->animator = a;
+    rt.Step(0.1f);  // Start, then Idle entered before the late update
+    rt.Step(0.1f);
+    EXPECT_EQ(follower->seen, (std::vector<std::string>{"Idle"}));
+    EXPECT_TRUE(follower->accepted);
+
+    GameObject* other = GameObject::Create("other");
+    auto* second = other->AddComponent<StateFollower>();
+    second->animator = a;
+    rt.Step(0.1f);
+    rt.Step(0.1f);
+    EXPECT_FALSE(second->accepted);  // the place is taken: it stays awake
+    EXPECT_EQ(second->seen.size(), 2u);
+
+    a->SetBool("Go", true);
+    rt.Step(0.1f);
+    a->Play("Run");
+    rt.Step(0.1f);
+    rt.Step(0.1f);
+    a->SetController(Load(json));
+    rt.Step(0.1f);
+    EXPECT_EQ(follower->seen, (std::vector<std::string>{"Idle", "Run", "Run", "Idle"}));
+
+    DestroyImmediate(follower);
+    rt.Step(0.1f);
+    EXPECT_TRUE(second->accepted);
+    const size_t awake = second->seen.size();
+    rt.Step(0.1f);
+    EXPECT_EQ(second->seen.size(), awake);
 }

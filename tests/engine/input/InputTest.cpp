@@ -142,6 +142,48 @@ TEST_F(InputTest, ReadsByIdAgreeWithReadsByNameOnBothSidesOfId64) {
     }
 }
 
+// Each frame commits only the buttons fed or still changing; the others must
+// keep their level and show no edge. Buttons below and from id 64 on, fed on
+// their own schedules ('P' press, 'R' release, 'T' press and release before
+// the frame, '-' nothing), read as D down, H held, U up, '.' none.
+TEST_F(InputTest, ButtonsFedInDifferentFramesEachKeepTheirOwnEdges) {
+    std::vector<Input::ButtonId> ids;
+    for (int i = 0; i < 66; ++i) ids.push_back(Input::Button("Many" + std::to_string(i)));
+    struct Row {
+        size_t button;
+        const char* feeds;
+        const char* reads;
+    };
+    const Row rows[] = {
+        {0, "P---R-----", "DHHHU....."},
+        {5, "--T--P-R--", "..DU.DHU.."},
+        {63, "-P-----R-T", ".DHHHHHU.D"},
+        {64, "----P--R--", "....DHHU.."},
+        {65, "T-----P--R", "DU....DHHU"},
+    };
+    std::vector<std::string> got(std::size(rows));
+    for (int f = 0; f < 10; ++f) {
+        for (const Row& r : rows) {
+            const Input::ButtonId id = ids[r.button];
+            switch (r.feeds[f]) {
+                case 'P': Input::SetButton(id, true); break;
+                case 'R': Input::SetButton(id, false); break;
+                case 'T':
+                    Input::SetButton(id, true);
+                    Input::SetButton(id, false);
+                    break;
+                default: break;
+            }
+        }
+        Input::BeginFrame(f + 1);
+        for (size_t k = 0; k < std::size(rows); ++k) {
+            const Input::ButtonId id = ids[rows[k].button];
+            got[k] += Input::GetButtonDown(id) ? 'D' : Input::GetButtonUp(id) ? 'U' : Input::GetButton(id) ? 'H' : '.';
+        }
+    }
+    for (size_t k = 0; k < std::size(rows); ++k) EXPECT_EQ(got[k], rows[k].reads) << "button " << rows[k].button;
+}
+
 TEST_F(InputTest, TheFeedCountMovesOnWhenAPendingLevelMayHaveChanged) {
     const Input::ButtonId dash = Input::Button("Dash");
     uint64_t before = Input::ButtonFeeds();

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "FighterFixture.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/fight/fighter/AtkBoxPlayer.h"
 
 namespace {
 
@@ -235,6 +237,47 @@ TEST_F(MovesTest, WinPoseIsRequestedOnceAfterTheOpponentFalls) {
     EXPECT_EQ(player->GetInt("Win"), 2);
     Frames(5);
     EXPECT_EQ(player->GetInt("Win"), 2);
+}
+
+// The melee box is on exactly in the frames of a combo hit that has not
+// landed, also when the hit comes after many frames out of one (the box's
+// component sleeps then) and when one combo hit follows another.
+TEST_F(MovesTest, MeleeBoxIsOnInEachComboHitUntilItLands) {
+    rt->BeginConstruction();
+    player = BuildFighter<TestPlayer>("Player", true, CharacterName::Goki, {-2, -3, 0});
+    auto* boxObject = engine::GameObject::Create("AtkBox", &player->transform());
+    auto* box = boxObject->AddComponent<engine::BoxCollider2D>();
+    box->SetIsTrigger(true);
+    auto* melee = boxObject->AddComponent<AtkBoxPlayer>();
+    rt->EndConstruction();
+    npc = MakeFighter<TestNpc>("Npc", false, CharacterName::Goki, {6, -3, 0});
+    player->SetTargetTranform(&npc->gameObject(), false);
+    npc->SetTargetTranform(&player->gameObject(), false);
+    // Each frame: on exactly in a combo state, until a hit lands in it.
+    bool landed = false;
+    std::string lastState;
+    auto frame = [&](const char* what) {
+        Frames(1);
+        const std::string state = StateOf(player);
+        if (state != lastState) landed = false;
+        lastState = state;
+        EXPECT_EQ(box->enabled(), AtkBoxPlayer::IsComboState(state) && !landed) << what << " in " << state;
+    };
+    for (int i = 0; i < 30; ++i) frame("idle");
+    player->animator->Play("Attack1");
+    frame("first hit");
+    ASSERT_TRUE(AtkBoxPlayer::IsComboState(StateOf(player))) << StateOf(player);
+    melee->OnTriggerEnter2D(*npc->GetComponent<engine::CapsuleCollider2D>());
+    landed = true;
+    frame("after it landed");
+    player->animator->Play("Attack2");
+    frame("second hit");
+    EXPECT_TRUE(box->enabled());
+    player->animator->Play("Idle");
+    for (int i = 0; i < 20; ++i) frame("idle again");
+    player->animator->Play("Attack2");
+    frame("a hit after the rest");
+    EXPECT_TRUE(box->enabled());
 }
 
 }  // namespace
