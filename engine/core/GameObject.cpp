@@ -99,6 +99,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     contactHooks_ |= raw->contactHooks_;
+    anyContactHooks_ |= raw->contactHooks_;
     // Most objects carry two to four components: room for four at once
     // spares them the regrowths from one.
     if (components_.capacity() == 0) components_.reserve(4);

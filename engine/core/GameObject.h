@@ -89,6 +89,9 @@ public:
     uint32_t componentsVersion() const { return componentsVersion_; }
     // Whether a component ever attached here may hear this contact hook.
     bool MayHear(Component::ContactHook hook) const { return (contactHooks_ & hook) != 0; }
+    // Whether a component ever attached to any object of this thread may
+    // hear it (false: no object's MayHear can be true for it).
+    static bool AnyMayHear(Component::ContactHook hook) { return (anyContactHooks_ & hook) != 0; }
 
     // Finds an active object by name, or by an absolute path "/Root/Child".
     static GameObject* Find(std::string_view nameOrPath);
@@ -126,6 +129,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     uint32_t componentsVersion_ = 0;
     uint8_t contactHooks_ = 0;  // of every component ever attached
+    static inline thread_local uint8_t anyContactHooks_ = 0;  // of every object of this thread
     std::string templateKey_;
 };
 

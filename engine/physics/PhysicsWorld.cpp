@@ -93,6 +93,9 @@ inline bool PassesFilter(uint32_t layers, const GameObject& other) {
     return layer < 0 || layer >= 32 || ((layers >> layer) & 1) != 0 || !other.CompareTag(GameObject::kUntagged);
 }
 
+// The hooks exits are delivered to.
+constexpr auto kExitHooks = static_cast<Component::ContactHook>(Component::TriggerExit | Component::CollisionExit);
+
 bool KeyLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 < a2 || (a1 == a2 && b1 < b2); }
 
 bool IsStatic(const Rigidbody2D* body) { return !body || body->isStatic(); }
@@ -276,7 +279,11 @@ void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
     c->body_ = nullptr;
     c->active_ = false;
 
-    // Its contacts end now; those already announced get their exit (in pair order).
+    // Its contacts end now; those already announced get their exit (in pair
+    // order). Outside a callback they go out at once: when no object of the
+    // thread may hear an exit, none is made (inside one, a component that
+    // hears them may yet be attached before they go out).
+    if (!delivering_ && !GameObject::AnyMayHear(kExitHooks)) report = false;
     if (c->contactSerial_ == contactSerial_) {
         for (int32_t i = c->contacts_; i >= 0;) {
             Pair& p = touching_[static_cast<size_t>(i)];
@@ -297,6 +304,11 @@ void PhysicsWorld::NoteFreed(const Collider2D* c) {
 
 void PhysicsWorld::DrainPending() {
     if (pending_.empty()) return;
+    if (!GameObject::AnyMayHear(kExitHooks)) {  // none could call anything
+        pending_.clear();
+        pendingSides_.clear();
+        return;
+    }
     const DeliveryScope scope(freed_);
     for (size_t i = 0; i < pending_.size(); ++i) {
         if (!MayHear(pending_[i], pendingSides_[static_cast<size_t>(pending_[i].pair)])) continue;
