@@ -989,7 +989,8 @@ bool PhysicsWorld::MayHearAbove(const Collider2D& c, Component::ContactHook hook
     return body && &body->gameObject() != &c.gameObject() && body->gameObject().MayHear(hook);
 }
 
-bool PhysicsWorld::MayReach(Collider2D& own, const Collider2D& other) {
+// Inlined: asked of both sides of most events.
+__attribute__((always_inline)) inline bool PhysicsWorld::MayReach(Collider2D& own, const Collider2D& other) {
     // A collider with a parent may have its body's object hear as well: not worked out.
     if (own.transform().parent()) return true;
     // The filters of its object's components joined, while they hold (a
