@@ -180,6 +180,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     sortKeys_.reserve(kRoomFor);
     sortMerge_.reserve(kRoomFor);
     pending_.reserve(64);
+    owedExits_.reserve(64);
     freed_.reserve(64);
     hits_.reserve(64);
     // A particle burst's circles (OverlapCirclesAll).
@@ -282,20 +283,24 @@ void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
     // Its contacts end now; those already announced get their exit (in pair
     // order). Outside a callback they go out at once: when no object of the
     // thread may hear an exit, none is made (inside one, a component that
-    // hears them may yet be attached before they go out).
-    if (!delivering_ && !GameObject::AnyMayHear(kExitHooks)) report = false;
+    // hears them may yet be attached before they go out: only owed).
+    const bool heard = GameObject::AnyMayHear(kExitHooks);
+    if (!delivering_ && !heard) report = false;
     if (c->contactSerial_ == contactSerial_) {
         for (int32_t i = c->contacts_; i >= 0;) {
+            const int32_t at = i;
             Pair& p = touching_[static_cast<size_t>(i)];
             i = p.a == c ? p.nextA : p.nextB;
             if (p.ended) continue;
             p.ended = true;
-            if (report && p.announced) AddExit(p, pending_, pendingSides_);
+            if (!report || !p.announced) continue;
+            if (heard) AddExit(p, pending_, pendingSides_);
+            else owedExits_.push_back(at);
         }
     }
     c->contactSerial_ = 0;
     // Inside a callback the exits wait until that callback's event is delivered.
-    if (!delivering_ && !pending_.empty()) DrainPending();
+    if (!delivering_ && HasPending()) DrainPending();
 }
 
 void PhysicsWorld::NoteFreed(const Collider2D* c) {
@@ -303,11 +308,25 @@ void PhysicsWorld::NoteFreed(const Collider2D* c) {
 }
 
 void PhysicsWorld::DrainPending() {
-    if (pending_.empty()) return;
+    if (!HasPending()) return;
     if (!GameObject::AnyMayHear(kExitHooks)) {  // none could call anything
         pending_.clear();
         pendingSides_.clear();
+        owedExits_.clear();
         return;
+    }
+    if (!owedExits_.empty()) {
+        // Made before any exit was heard, they come first (rare: once a thread's first such component joins).
+        const size_t owed = owedExits_.size();
+        pending_.insert(pending_.begin(), owed, Event{});
+        pendingSides_.insert(pendingSides_.begin(), owed, Sides{});
+        for (size_t k = owed; k < pending_.size(); ++k) pending_[k].pair += static_cast<int32_t>(owed);
+        for (size_t k = 0; k < owed; ++k) {
+            const Pair& p = touching_[static_cast<size_t>(owedExits_[k])];
+            pending_[k] = MakeEvent(p, EventType::Exit, static_cast<int32_t>(k));
+            pendingSides_[k] = {p.a, p.b, p.data};
+        }
+        owedExits_.clear();
     }
     const DeliveryScope scope(freed_);
     for (size_t i = 0; i < pending_.size(); ++i) {
@@ -1037,7 +1056,7 @@ void PhysicsWorld::Dispatch() {
             const ContactData data = p.data;
             Deliver(e, data, p.a, p.b);
         }
-        if (!pending_.empty()) DrainPending();
+        if (HasPending()) DrainPending();
     }
 }
 

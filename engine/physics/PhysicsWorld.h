@@ -265,6 +265,7 @@ private:
     // Whether delivering exit `e` to `sides` could call anything.
     bool MayHear(const Event& e, const Sides& sides) const;
     void DrainPending();
+    bool HasPending() const { return !pending_.empty() || !owedExits_.empty(); }
     static Event MakeEvent(const Pair& p, EventType type, int32_t index) { return {index, p.kind, type}; }
     // Appends p's exit to `to`, its sides to `sides`.
     static void AddExit(const Pair& p, std::vector<Event>& to, std::vector<Sides>& sides);
@@ -388,6 +389,11 @@ private:
     std::vector<Sides> exitSides_;     // of the exits in events_
     std::vector<Event> pending_;       // exits of removed colliders, not yet delivered
     std::vector<Sides> pendingSides_;  // of the exits in pending_
+    // Exits of colliders that left inside a callback while no object of the
+    // thread could hear one, as their pairs in touching_ (which holds still
+    // while contacts are delivered): made into exits, ahead of pending_,
+    // only should a component that hears exits be attached before they go out.
+    std::vector<int32_t> owedExits_;
     bool delivering_ = false;
     std::vector<const Collider2D*> freed_;  // colliders freed while this world delivers (see NoteFreed)
     Stats stats_;

@@ -757,19 +757,19 @@ TEST(ContactExitTest, ExitsOfAThreadWithNoExitListenerReachOneAttachedBeforeThey
         EXPECT_EQ(take(), (Lines{"A trigger-enter B", "B trigger-enter A"}));
 
         // Inside a callback the exits wait for the event under way: a log that
-        // hears them, attached meanwhile (it hears the rest of that event too), gets them.
-        aHears->then = [&, a = a, b = b](Collider2D& other) {
+        // hears them, attached meanwhile (it hears the rest of that event too),
+        // gets them, those from before it in order with those from after it.
+        aHears->then = [&, a = a, b = b, c = c](Collider2D& other) {
             if (&other.gameObject() != b) return;
             b->SetActive(false);
             a->AddComponent<ContactLog>(&log, "A-log");
+            c->SetActive(false);
         };
         b->SetActive(false);
-        c->SetActive(false);
         b->SetActive(true);
-        c->SetActive(true);
         step();
-        EXPECT_EQ(take(), (Lines{"A trigger-enter B", "A-log trigger-enter B", "A-log trigger-exit B", "A trigger-enter C",
-                                 "A-log trigger-enter C"}));
+        EXPECT_EQ(take(), (Lines{"A trigger-enter B", "A-log trigger-enter B", "A-log trigger-exit B",
+                                 "A-log trigger-exit C"}));
         EXPECT_TRUE(GameObject::AnyMayHear(Component::TriggerExit));
         EXPECT_TRUE(GameObject::AnyMayHear(Component::CollisionExit));
 
@@ -777,6 +777,9 @@ TEST(ContactExitTest, ExitsOfAThreadWithNoExitListenerReachOneAttachedBeforeThey
         aHears->then = nullptr;
         DestroyImmediate(a->GetComponent<ContactLog>());
         EXPECT_TRUE(GameObject::AnyMayHear(Component::TriggerExit));
+        c->SetActive(true);
+        step();
+        EXPECT_EQ(take(), (Lines{"A trigger-enter C"}));
         c->AddComponent<ContactLog>(&log, "C-log");
         a->SetActive(false);
         EXPECT_EQ(take(), (Lines{"C-log trigger-exit A"}));
