@@ -266,6 +266,15 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     c->shapeBuilt_ = false;  // its transforms were not watched while it was out
 }
 
+// Inlined: a busy step ends hundreds of contacts this way.
+__attribute__((always_inline)) inline void PhysicsWorld::AddPendingExit(const Pair& p) {
+    // Outside a callback the exit goes out at once: when no object of the
+    // thread may hear an exit, none is made. Inside one, a component that
+    // hears it may yet be attached before it goes out: it is only owed.
+    if (GameObject::AnyMayHear(kExitHooks)) AddExit(p, pending_, pendingSides_);
+    else if (delivering_) owedExits_.push_back(static_cast<int32_t>(&p - touching_.data()));
+}
+
 void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
     if (c->world_ != this) return;
     pairsHold_ = false;
@@ -280,22 +289,14 @@ void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
     c->body_ = nullptr;
     c->active_ = false;
 
-    // Its contacts end now; those already announced get their exit (in pair
-    // order). Outside a callback they go out at once: when no object of the
-    // thread may hear an exit, none is made (inside one, a component that
-    // hears them may yet be attached before they go out: only owed).
-    const bool heard = GameObject::AnyMayHear(kExitHooks);
-    if (!delivering_ && !heard) report = false;
+    // Its contacts end now; those already announced get their exit (in pair order).
     if (c->contactSerial_ == contactSerial_) {
         for (int32_t i = c->contacts_; i >= 0;) {
-            const int32_t at = i;
             Pair& p = touching_[static_cast<size_t>(i)];
             i = p.a == c ? p.nextA : p.nextB;
             if (p.ended) continue;
             p.ended = true;
-            if (!report || !p.announced) continue;
-            if (heard) AddExit(p, pending_, pendingSides_);
-            else owedExits_.push_back(at);
+            if (report && p.announced) AddPendingExit(p);
         }
     }
     c->contactSerial_ = 0;

@@ -269,6 +269,8 @@ private:
     static Event MakeEvent(const Pair& p, EventType type, int32_t index) { return {index, p.kind, type}; }
     // Appends p's exit to `to`, its sides to `sides`.
     static void AddExit(const Pair& p, std::vector<Event>& to, std::vector<Sides>& sides);
+    // The exit of p (in touching_), ended by a collider leaving, to pending_ (or owedExits_).
+    void AddPendingExit(const Pair& p);
     bool LayersMeet(int a, int b) const;
     bool QueryEligible(const Collider2D& c, int layerMask) const;
     int Overlap(const WorldShape& query, Vector2 centre, int layerMask);
