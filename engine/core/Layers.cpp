@@ -33,7 +33,10 @@ const std::string& Layers::LayerToName(int layer) {
 
 bool Layers::Define(int layer, std::string name) {
     if (layer < 0 || layer >= kCount) return false;
-    Names()[layer] = std::move(name);
+    std::string& named = Names()[layer];
+    if (named == name) return true;  // every fight scene names its layers again
+    named = std::move(name);
+    if (++names_ == 0) names_ = 1;
     return true;
 }
 

@@ -180,6 +180,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     sortKeys_.reserve(kRoomFor);
     sortMerge_.reserve(kRoomFor);
     pending_.reserve(64);
+    owedExits_.reserve(64);
     freed_.reserve(64);
     hits_.reserve(64);
     // A particle burst's circles (OverlapCirclesAll).
@@ -265,6 +266,15 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     c->shapeBuilt_ = false;  // its transforms were not watched while it was out
 }
 
+// Inlined: a busy step ends hundreds of contacts this way.
+__attribute__((always_inline)) inline void PhysicsWorld::AddPendingExit(const Pair& p) {
+    // Outside a callback the exit goes out at once: when no object of the
+    // thread may hear an exit, none is made. Inside one, a component that
+    // hears it may yet be attached before it goes out: it is only owed.
+    if (GameObject::AnyMayHear(kExitHooks)) AddExit(p, pending_, pendingSides_);
+    else if (delivering_) owedExits_.push_back(static_cast<int32_t>(&p - touching_.data()));
+}
+
 void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
     if (c->world_ != this) return;
     pairsHold_ = false;
@@ -280,23 +290,19 @@ void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
     c->active_ = false;
 
     // Its contacts end now; those already announced get their exit (in pair
-    // order). Outside a callback they would be delivered at once: to no one
-    // while no component of the thread overrides an exit hook, so none is
-    // made. Inside one, a component that does may still be attached before
-    // they are delivered.
+    // order; see AddPendingExit).
     if (c->contactSerial_ == contactSerial_) {
-        const bool exits = report && (delivering_ || GameObject::AnyMayHear(kExitHooks));
         for (int32_t i = c->contacts_; i >= 0;) {
             Pair& p = touching_[static_cast<size_t>(i)];
             i = p.a == c ? p.nextA : p.nextB;
             if (p.ended) continue;
             p.ended = true;
-            if (exits && p.announced) AddExit(p, pending_, pendingSides_);
+            if (report && p.announced) AddPendingExit(p);
         }
     }
     c->contactSerial_ = 0;
     // Inside a callback the exits wait until that callback's event is delivered.
-    if (!delivering_ && !pending_.empty()) DrainPending();
+    if (!delivering_ && HasPending()) DrainPending();
 }
 
 void PhysicsWorld::NoteFreed(const Collider2D* c) {
@@ -304,13 +310,25 @@ void PhysicsWorld::NoteFreed(const Collider2D* c) {
 }
 
 void PhysicsWorld::DrainPending() {
-    if (pending_.empty()) return;
-    // While no component of the thread overrides an exit hook, MayHear says
-    // no to every exit: none is looked at.
-    if (!GameObject::AnyMayHear(kExitHooks)) {
+    if (!HasPending()) return;
+    if (!GameObject::AnyMayHear(kExitHooks)) {  // none could call anything
         pending_.clear();
         pendingSides_.clear();
+        owedExits_.clear();
         return;
+    }
+    if (!owedExits_.empty()) {
+        // Made before any exit was heard, they come first (rare: once a thread's first such component joins).
+        const size_t owed = owedExits_.size();
+        pending_.insert(pending_.begin(), owed, Event{});
+        pendingSides_.insert(pendingSides_.begin(), owed, Sides{});
+        for (size_t k = owed; k < pending_.size(); ++k) pending_[k].pair += static_cast<int32_t>(owed);
+        for (size_t k = 0; k < owed; ++k) {
+            const Pair& p = touching_[static_cast<size_t>(owedExits_[k])];
+            pending_[k] = MakeEvent(p, EventType::Exit, static_cast<int32_t>(k));
+            pendingSides_[k] = {p.a, p.b, p.data};
+        }
+        owedExits_.clear();
     }
     const DeliveryScope scope(freed_);
     for (size_t i = 0; i < pending_.size(); ++i) {
@@ -1010,7 +1028,8 @@ bool PhysicsWorld::MayHearAbove(const Collider2D& c, Component::ContactHook hook
     return body && &body->gameObject() != &c.gameObject() && body->gameObject().MayHear(hook);
 }
 
-bool PhysicsWorld::MayReach(Collider2D& own, const Collider2D& other) {
+// Inlined: asked of both sides of most events.
+__attribute__((always_inline)) inline bool PhysicsWorld::MayReach(Collider2D& own, const Collider2D& other) {
     // A collider with a parent may have its body's object hear as well: not worked out.
     if (own.transform().parent()) return true;
     // The filters of its object's components joined, while they hold (a
@@ -1057,7 +1076,7 @@ void PhysicsWorld::Dispatch() {
             const ContactData data = p.data;
             Deliver(e, data, p.a, p.b);
         }
-        if (!pending_.empty()) DrainPending();
+        if (HasPending()) DrainPending();
     }
 }
 

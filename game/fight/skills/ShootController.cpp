@@ -1,7 +1,6 @@
 #include "game/fight/skills/ShootController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -12,7 +11,7 @@
 
 void ShootController::Awake() {
     if (!rig) rig = GetComponent<engine::Rigidbody2D>();
-    shotLayer_ = engine::Layers::NameToLayer("Shoot");
+    shotLayer_ = SkillSide::ShotLayer();
 }
 
 void ShootController::Shoot(engine::Vector3 direction, float damage, const std::string& tag) {
@@ -22,8 +21,8 @@ void ShootController::Shoot(engine::Vector3 direction, float damage, const std::
     tagTarget = tag;
     const SkillSide side = SkillSide::Of(tag);
     layerSkillTarget = side.targetLayer;
-    skillTargetLayer_ = engine::Layers::NameToLayer(layerSkillTarget);
-    shotLayer_ = engine::Layers::NameToLayer("Shoot");
+    skillTargetLayer_ = side.targetLayerIndex;
+    shotLayer_ = SkillSide::ShotLayer();
     gameObject().SetName(side.shotName);
     // Of the untagged objects, its hooks act only on opposing skill objects and shots.
     SetContactLayers(SkillSide::ContactLayers(tagTarget, {skillTargetLayer_, shotLayer_}));

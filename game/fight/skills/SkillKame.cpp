@@ -34,7 +34,7 @@ void SkillKame::Shoot(engine::Vector3 direction, float damage, const std::string
     notCollisonEnemy = false;
     tagTarget = tag;
     const SkillSide side = SkillSide::Of(tag);
-    gameObject().SetLayer(side.ownLayer);
+    if (side.ownLayerIndex >= 0) gameObject().SetLayer(side.ownLayerIndex);  // as SetLayer(side.ownLayer)
     layerSkillTarget = side.targetLayer;
     dmgSkill = damage;
     transform().SetRotation(engine::Quaternion::AngleAxisZ(std::atan2(direction.y, direction.x) * engine::Mathf::Rad2Deg));

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/fight/fighter/BaseController.h"
@@ -36,9 +35,9 @@ void SkillShoot::Shoot(engine::Vector3 direction, float damage, const std::strin
     }
     if (SkillSide::IsSideTag(tag)) {
         const SkillSide side = SkillSide::Of(tag);
-        gameObject().SetLayer(side.ownLayer);
+        if (side.ownLayerIndex >= 0) gameObject().SetLayer(side.ownLayerIndex);  // as SetLayer(side.ownLayer)
         layerSkillTarget = side.targetLayer;
-        skillTargetLayer_ = engine::Layers::NameToLayer(layerSkillTarget);
+        skillTargetLayer_ = side.targetLayerIndex;
     }
     dmgSkill = damage / (isPush ? HitDivisor() + 1 : HitDivisor());
     // Of the untagged objects, TriggerEnter acts only on opposing skill objects.

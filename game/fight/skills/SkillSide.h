@@ -12,9 +12,15 @@ struct SkillSide {
     const char* ownLayer;     // "SkillPlayer" or "SkillEnemy"
     const char* targetLayer;  // the other one
     const char* shotName;     // "OfPlayer" or "OfEnemy"
+    // The indices of the two layers (engine::Layers::NameToLayer: -1 when no
+    // layer has the name), looked up again only when a layer was named since.
+    int ownLayerIndex;
+    int targetLayerIndex;
 
     // Any tag other than "Enemy" counts as the computer's side.
     static SkillSide Of(std::string_view tag);
+    // The index of the shots' layer ("Shoot"), found the same way.
+    static int ShotLayer();
     // True for the two side tags.
     static bool IsSideTag(std::string_view tag);
     // The contact filter (engine::Component::SetContactLayers) of a skill

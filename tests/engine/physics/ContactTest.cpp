@@ -1,6 +1,7 @@
 #include <functional>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "PhysicsFixture.h"
 #include "engine/core/Layers.h"
@@ -761,4 +762,83 @@ TEST_F(ContactTest, EverySolidPairAmongTriggerPairsIsToldItsOwnContact) {
         for (GameObject* go : made) DestroyImmediate(go);
         Take();
     }
+}
+
+namespace {
+
+// Hears trigger enters only (its class keeps the other hooks empty), then runs `then`.
+struct HearsTriggerEnter : Component {
+    std::vector<std::string>* log = nullptr;
+    std::function<void(Collider2D&)> then;
+    void OnTriggerEnter2D(Collider2D& o) override {
+        log->push_back(gameObject().name() + " trigger-enter " + o.gameObject().name());
+        if (then) then(o);
+    }
+};
+
+}  // namespace
+
+TEST(ContactExitTest, ExitsOfAThreadWithNoExitListenerReachOneAttachedBeforeTheyGoOut) {
+    // A thread of its own: no component that hears exits was ever attached in it.
+    static constexpr float kStep = 0.02f;  // one fixed step a frame
+    std::thread([] {
+        Runtime rt;
+        std::vector<std::string> log;
+        const auto take = [&log] { return std::exchange(log, {}); };
+        const auto step = [&rt] { rt.Step(kStep); };
+        const auto trigger = [&](const char* name, Vector2 at, float radius, bool hears) {
+            GameObject* go = GameObject::Create(name);
+            go->transform().SetPosition({at.x, at.y, 0});
+            go->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+            auto* c = go->AddComponent<CircleCollider2D>();
+            c->SetRadius(radius);
+            c->SetIsTrigger(true);
+            HearsTriggerEnter* h = nullptr;
+            if (hears) (h = go->AddComponent<HearsTriggerEnter>())->log = &log;
+            return std::pair{go, h};
+        };
+        auto [a, aHears] = trigger("A", {0, 0}, 0.6f, true);
+        auto [b, bHears] = trigger("B", {1, 0}, 0.5f, true);
+        GameObject* c = trigger("C", {-1, 0}, 0.5f, false).first;
+        EXPECT_TRUE(GameObject::AnyMayHear(Component::TriggerEnter));
+        EXPECT_FALSE(GameObject::AnyMayHear(Component::TriggerExit));
+        EXPECT_FALSE(GameObject::AnyMayHear(Component::CollisionExit));
+        step();
+        EXPECT_EQ(take(), (Lines{"A trigger-enter B", "B trigger-enter A", "A trigger-enter C"}));
+
+        // Switched off outside a callback (its exits would go out at once, to
+        // no one): the contact still ends, and enters anew when switched on.
+        b->SetActive(false);
+        b->SetActive(true);
+        step();
+        EXPECT_EQ(take(), (Lines{"A trigger-enter B", "B trigger-enter A"}));
+
+        // Inside a callback the exits wait for the event under way: a log that
+        // hears them, attached meanwhile (it hears the rest of that event too),
+        // gets them, those from before it in order with those from after it.
+        aHears->then = [&, a = a, b = b, c = c](Collider2D& other) {
+            if (&other.gameObject() != b) return;
+            b->SetActive(false);
+            a->AddComponent<ContactLog>(&log, "A-log");
+            c->SetActive(false);
+        };
+        b->SetActive(false);
+        b->SetActive(true);
+        step();
+        EXPECT_EQ(take(), (Lines{"A trigger-enter B", "A-log trigger-enter B", "A-log trigger-exit B",
+                                 "A-log trigger-exit C"}));
+        EXPECT_TRUE(GameObject::AnyMayHear(Component::TriggerExit));
+        EXPECT_TRUE(GameObject::AnyMayHear(Component::CollisionExit));
+
+        // Once attached in the thread, exits go out as before, even after it is gone.
+        aHears->then = nullptr;
+        DestroyImmediate(a->GetComponent<ContactLog>());
+        EXPECT_TRUE(GameObject::AnyMayHear(Component::TriggerExit));
+        c->SetActive(true);
+        step();
+        EXPECT_EQ(take(), (Lines{"A trigger-enter C"}));
+        c->AddComponent<ContactLog>(&log, "C-log");
+        a->SetActive(false);
+        EXPECT_EQ(take(), (Lines{"C-log trigger-exit A"}));
+    }).join();
 }

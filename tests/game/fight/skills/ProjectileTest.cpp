@@ -241,6 +241,40 @@ TEST_F(Projectiles, ContactFiltersPassOverOnlyWhatTheHooksIgnore) {
     EXPECT_EQ(shot->contactLayers(), engine::Component::kAllLayers);
 }
 
+TEST_F(Projectiles, SkillObjectsFollowTheSkillLayersWhereverTheyAreNamedWhenFired) {
+    // "SkillEnemy" named on another layer, or on none, between two shots (then
+    // named as before): what is fired after compares with where it is now.
+    constexpr int kElsewhere = 20;
+    const std::string elsewhereBefore = engine::Layers::LayerToName(kElsewhere);
+    for (const bool moved : {true, false}) {
+        SCOPED_TRACE(moved ? "moved" : "unnamed");
+        auto* shot = Take<ShootController>("ShootKiBlast", {0, 0, 0});
+        auto* p = Take<SkillShoot>("KarienSkill3", {0, 0, 0});
+        shot->Shoot({1, 0, 0}, 10, "Enemy");
+        engine::Layers::Define(FightLayers::SkillEnemy, "Renamed");
+        if (moved) engine::Layers::Define(kElsewhere, "SkillEnemy");
+        const int now = moved ? kElsewhere : -1;
+        ASSERT_EQ(engine::Layers::NameToLayer("SkillEnemy"), now);
+        const uint32_t nowMask = moved ? static_cast<uint32_t>(FightLayers::Mask(kElsewhere)) : 0u;
+        shot->Shoot({1, 0, 0}, 10, "Enemy");
+        EXPECT_EQ(shot->contactLayers(), nowMask | FightLayers::Mask(FightLayers::Shoot));
+        // Fired at the player, a projectile takes the layer by name (kept when no layer has it).
+        p->gameObject().SetLayer(0);
+        p->Shoot({1, 0, 0}, 10, "Player", true);
+        EXPECT_EQ(p->gameObject().layer(), moved ? kElsewhere : 0);
+        p->Shoot({1, 0, 0}, 10, "Enemy", true);
+        EXPECT_EQ(p->contactLayers(), nowMask);
+
+        engine::Layers::Define(kElsewhere, elsewhereBefore);
+        FightLayers::Define();
+        shot->Shoot({1, 0, 0}, 10, "Enemy");
+        EXPECT_EQ(shot->contactLayers(),
+                  static_cast<uint32_t>(FightLayers::Mask(FightLayers::SkillEnemy) | FightLayers::Mask(FightLayers::Shoot)));
+        p->Shoot({1, 0, 0}, 10, "Player", true);
+        EXPECT_EQ(p->gameObject().layer(), FightLayers::SkillEnemy);
+    }
+}
+
 TEST_F(Projectiles, TargetWithoutFighterTakesNoHitButTheProjectileEnds) {
     Pool("KarienSkill3Explosion");
     MakeDummy("Enemy", {3, 0, 0});
