@@ -450,6 +450,10 @@ TEST_F(QueryTest, RaysMeetTheShapeFieldsAndTransformsGiveAfterEveryChange) {
              circle->SetRadius(0.75f);
              b.SetPosition({0, 20.3f, 0});
          }},
+        {"the offset changes as it moves", [&] {
+             circle->SetOffset({-0.2f, 0.35f});
+             b.SetPosition({0.15f, 20.1f, 0});
+         }},
         {"switched off, resized, moved and on again", [&] {
              ball->SetActive(false);
              circle->SetRadius(0.25f);
