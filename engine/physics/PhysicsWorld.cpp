@@ -163,6 +163,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     foundContacts_.resize(kRoomFor);
     solid_.reserve(kRoomFor);
     for (auto* v : {&colliders_, &ranked_, &mergeColliders_, &resting_}) v->reserve(kRoomFor);
+    boxGroups_.reserve(kRoomFor);
     for (auto* v : {&bodies_, &mergeBodies_}) v->reserve(kRoomFor);
     rankCount_.reserve(kRoomFor + 1);
     foundScratch_.reserve(kRoomFor);
@@ -498,6 +499,14 @@ void PhysicsWorld::Sync() {
     resting_.clear();
     RankColliders(false);
     std::fill(std::begin(groupSettled_), std::end(groupSettled_), 0);
+    // Each active collider's box and shape made as it is walked, in the
+    // list's order (the last step's box order, those that joined since
+    // after), into boxMerge_ and shapes_; PlaceGroup puts them in order.
+    // Both only grow: entries zero-filled only to be written over cost each step.
+    if (boxMerge_.size() < colliders_.size()) boxMerge_.resize(colliders_.size());
+    if (boxGroups_.size() < colliders_.size()) boxGroups_.resize(colliders_.size());
+    if (shapes_.size() < colliders_.size()) shapes_.resize(colliders_.size());
+    uint32_t active = 0;
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider2D* c = colliders_[i];
         if (!c) continue;
@@ -514,6 +523,10 @@ void PhysicsWorld::Sync() {
         // Those laid out last time come first in their group, nearly in order.
         if (i < settled_) ++groupSettled_[c->group_];
         used |= uint64_t{1} << c->group_;
+        Box& box = boxMerge_[active];
+        box.shape = active;
+        boxGroups_[active++] = c->group_;
+        PutBox(*c, box);
     }
     // Only the groups with boxes are laid out (a fight uses a few of the 33).
     groupMask_ = used;
@@ -527,17 +540,11 @@ void PhysicsWorld::Sync() {
         start += counts[g];
         groupEnd_[g] = start;
     }
-    const auto active = static_cast<size_t>(start);
     boxes_.resize(active);
-    shapes_.resize(active);
-    uint32_t shape = 0;
-    for (Collider2D* c : colliders_) {
-        if (!c || !c->active_) continue;
-        Box& box = boxes_[static_cast<size_t>(fill[c->group_]++)];
-        box.shape = shape++;
-        PutBox(*c, box);
-    }
-    LayOut(used);
+    // Each group's keys at its place, in the walk's order.
+    if (sortKeys_.size() < active) sortKeys_.resize(active);  // only grows, as the sweep's lists
+    for (uint32_t k = 0; k < active; ++k) sortKeys_[static_cast<size_t>(fill[boxGroups_[k]]++)] = {boxMerge_[k].minX, k};
+    for (const int g : groups_) PlaceGroup(g, sortKeys_.data() + groupBegin_[g], boxMerge_.data());
     size_t k = boxes_.size();
     for (Collider2D* c : resting_) {
         colliders_[k] = c;
@@ -554,7 +561,7 @@ void PhysicsWorld::Sync() {
     stats_.bodies = static_cast<int>(bodies_.size() - bodyHoles_);
 }
 
-void PhysicsWorld::PutBox(Collider2D& c, Box& box) {
+inline void PhysicsWorld::PutBox(Collider2D& c, Box& box) {
     // Grown by more than any touching distance, so every pair that can touch overlaps.
     const float grow = contactOffset_ + 1e-3f;
     const b2AABB& b = c.aabb_;
@@ -566,44 +573,40 @@ void PhysicsWorld::PutBox(Collider2D& c, Box& box) {
            box.shape, c.rank_, &c, body, c.GetInstanceID(), flags};
 }
 
-void PhysicsWorld::LayOut(uint64_t groups) {
-    // Sorted as 8-byte keys, then the boxes gathered in their order (a box
-    // is 56 bytes: objects fired again jump far in the order).
-    const bool all = groups == groupMask_;  // every box of the step
-    if (all) boxMerge_.resize(boxes_.size());
-    for (uint64_t m = groups; m; m &= m - 1) {
-        const int g = std::countr_zero(m);
-        const auto begin = static_cast<size_t>(groupBegin_[g]);
-        const auto end = static_cast<size_t>(groupEnd_[g]);
-        // A group of one box (most of a two-fighter fight's) has its order.
-        const SortKey single{0, static_cast<uint32_t>(begin)};
-        const SortKey* keys = &single;
-        if (end - begin > 1) {
-            if (sortKeys_.size() < end - begin) sortKeys_.resize(end - begin);  // only grows, as the sweep's lists
-            for (size_t k = begin; k < end; ++k) sortKeys_[k - begin] = {boxes_[k].minX, static_cast<uint32_t>(k)};
-            SortNearlySorted(sortKeys_.data(), sortKeys_.data() + groupSettled_[g], sortKeys_.data() + (end - begin),
-                             [](const SortKey& x, const SortKey& y) { return x.minX < y.minX; }, sortMerge_);
-            keys = sortKeys_.data();
-        }
-        // Gathered where they go: into boxMerge_ at their own places when
-        // every group is laid out (the two lists then swap), else into its
-        // start and copied back. The list follows the boxes (holes where
-        // colliders left), so next step's boxes come nearly sorted.
-        if (!all) boxMerge_.resize(end - begin);
-        Box* out = boxMerge_.data() + (all ? begin : 0);
-        float width = 0;
-        for (size_t k = 0; k < end - begin; ++k) {
-            const Box& b = boxes_[keys[k].box];
-            out[k] = b;
-            width = std::max(width, b.maxX - b.minX);
-            colliders_[begin + k] = b.c;
-            if (b.c) b.c->index_ = static_cast<uint32_t>(begin + k);
-        }
-        groupWidth_[g] = width;
-        if (!all) std::copy(out, out + (end - begin), boxes_.begin() + static_cast<std::ptrdiff_t>(begin));
-        groupSettled_[g] = static_cast<int>(end - begin);
+void PhysicsWorld::PlaceGroup(int g, SortKey* keys, const Box* from) {
+    const auto begin = static_cast<size_t>(groupBegin_[g]);
+    const size_t n = static_cast<size_t>(groupEnd_[g]) - begin;
+    // A group of one box (most of a two-fighter fight's) has its order.
+    if (n > 1)
+        SortNearlySorted(keys, keys + groupSettled_[g], keys + n,
+                         [](const SortKey& x, const SortKey& y) { return x.minX < y.minX; }, sortMerge_);
+    // The list follows the boxes (holes where colliders left), so next
+    // step's boxes come nearly sorted.
+    Box* out = boxes_.data() + begin;
+    float width = 0;
+    for (size_t k = 0; k < n; ++k) {
+        const Box& b = from[keys[k].box];
+        out[k] = b;
+        width = std::max(width, b.maxX - b.minX);
+        colliders_[begin + k] = b.c;
+        if (b.c) b.c->index_ = static_cast<uint32_t>(begin + k);
     }
-    if (all) boxes_.swap(boxMerge_);
+    groupWidth_[g] = width;
+    groupSettled_[g] = static_cast<int>(n);
+}
+
+void PhysicsWorld::LayOut(int g) {
+    // Sorted as 8-byte keys, then the boxes gathered in their order (a box
+    // is 56 bytes: objects fired again jump far in the order), from a copy.
+    const auto begin = static_cast<size_t>(groupBegin_[g]);
+    const size_t n = static_cast<size_t>(groupEnd_[g]) - begin;
+    if (boxMerge_.size() < n) boxMerge_.resize(n);
+    if (sortKeys_.size() < n) sortKeys_.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+        boxMerge_[k] = boxes_[begin + k];
+        sortKeys_[k] = {boxMerge_[k].minX, static_cast<uint32_t>(k)};
+    }
+    PlaceGroup(g, sortKeys_.data(), boxMerge_.data());
 }
 
 bool PhysicsWorld::Refit() {
@@ -648,7 +651,7 @@ bool PhysicsWorld::Refit() {
         for (Box* i = first + 1; i < last; ++i) {
             if (!(i->minX < (i - 1)->minX)) continue;
             if (moves > budget) {
-                LayOut(uint64_t{1} << g);
+                LayOut(g);
                 break;
             }
             const Box v = *i;
