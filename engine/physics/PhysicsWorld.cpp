@@ -858,7 +858,7 @@ Vector2 PhysicsWorld::VelocityOf(const Collider2D& c) const {
     return (c.body_ && c.body_->simulated_) ? c.body_->velocity_ : Vector2{};
 }
 
-void PhysicsWorld::MoveBody(Rigidbody2D& b, Vector2 delta) {
+inline void PhysicsWorld::MoveBody(Rigidbody2D& b, Vector2 delta) {
     if (HasConstraint(b.constraints_, RigidbodyConstraints2D::FreezePositionX)) delta.x = 0;
     if (HasConstraint(b.constraints_, RigidbodyConstraints2D::FreezePositionY)) delta.y = 0;
     if (delta.x == 0 && delta.y == 0) return;
