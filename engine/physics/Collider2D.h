@@ -67,20 +67,50 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    // What a step's walk over the colliders reads and writes comes first,
+    // side by side (a few cache lines of the collider, not all of them).
     bool isTrigger_ = false;
-    Vector2 offset_{};
-    // Bookkeeping of the world while registered.
-    PhysicsWorld* world_ = nullptr;
-    uint32_t index_ = 0;  // in the world's list
-    uint32_t rank_ = 0;   // in the world's list by instance id
-    uint32_t rankEpoch_ = 0;  // the layout of that list then (see PhysicsWorld::RankColliders)
-    // The world shape and its box, built at Transform stamp shapeStamp_ (see
-    // ShapeHolds).
-    WorldShape shape_;
-    b2AABB aabb_{};
-    uint64_t shapeStamp_ = 0;
+    bool active_ = false;      // takes part in this step's contacts
+    uint8_t group_ = 0;        // its layer's group in this step's boxes
     bool shapeBuilt_ = false;  // off when a field of the shape changes, or the collider joins the world
     bool fieldsKept_ = false;  // off when a field of the shape changes (shape_ holds them while on)
+    bool rootKept_ = false;    // root_ holds, and shape_ was last built from its axes
+    bool pointKept_ = false;   // besides, shape_ is a point shape whose terms root_ holds
+    // Bookkeeping of the world while registered.
+    uint32_t bodySlot_ = 0;       // the world's body slot of this object, where its body was found
+    uint32_t bodySlotEpoch_ = 0;  // the world's slot table then (0: none)
+    Rigidbody2D* body_ = nullptr;
+    uint32_t index_ = 0;  // in the world's list
+    uint32_t rank_ = 0;   // in the world's list by instance id
+    // The world shape and its box, built at Transform stamp shapeStamp_ (see
+    // ShapeHolds).
+    uint64_t shapeStamp_ = 0;
+    WorldShape shape_;
+    b2AABB aabb_{};
+    struct RootAxes {
+        Quaternion rotation;  // the root's, when c0 and c1 were computed
+        Vector3 scale;
+        // A point shape's Map terms: unmoved.axisX * offset.x, unmoved.axisY * offset.y.
+        Vector2 alongX, alongY;
+        // WorldGeometry's frame of a root at position 0, its origin before
+        // the position is added (the same sums: only the position changes).
+        ShapeFrame unmoved;
+        Vector2 c0, c1;  // the images of its unit axes (see WorldGeometry)
+    };
+    RootAxes root_{};  // what PlacePoint reads first
+    Vector2 offset_{};
+    PhysicsWorld* world_ = nullptr;
+    uint32_t rankEpoch_ = 0;  // the layout of the ranked list at rank_ (see PhysicsWorld::RankColliders)
+    int32_t contacts_ = -1;       // first of its contacts in the world's list
+    uint32_t contactSerial_ = 0;  // the world's list that contacts_ points into
+    // The contact filters of its object's components that have contact
+    // hooks, joined (PhysicsWorld::MayReach): worked out at filter change
+    // reachFilters_ (Component::contactFilterChanges, 0: never) and at its
+    // object's componentsVersion reachVersion_.
+    uint32_t reachLayers_ = 0;
+    uint32_t reachFilters_ = 0;
+    uint32_t reachVersion_ = 0;
+
     // Whether shape_ is what WorldGeometry() would give now: no field of it
     // changed, and no transform up the chain since it was built.
     bool ShapeHolds() const {
@@ -116,33 +146,6 @@ private:
         return true;
     }
     template <class T> static bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
-    struct RootAxes {
-        Quaternion rotation;  // the root's, when c0 and c1 were computed
-        Vector3 scale;
-        Vector2 c0, c1;  // the images of its unit axes (see WorldGeometry)
-        // WorldGeometry's frame of a root at position 0, its origin before
-        // the position is added (the same sums: only the position changes).
-        ShapeFrame unmoved;
-        // A point shape's Map terms: unmoved.axisX * offset.x, unmoved.axisY * offset.y.
-        Vector2 alongX, alongY;
-    };
-    RootAxes root_{};
-    bool rootKept_ = false;   // root_ holds, and shape_ was last built from its axes
-    bool pointKept_ = false;  // besides, shape_ is a point shape whose terms root_ holds
-    int32_t contacts_ = -1;       // first of its contacts in the world's list
-    uint32_t contactSerial_ = 0;  // the world's list that contacts_ points into
-    Rigidbody2D* body_ = nullptr;
-    uint32_t bodySlot_ = 0;       // the world's body slot of this object, where its body was found
-    uint32_t bodySlotEpoch_ = 0;  // the world's slot table then (0: none)
-    // The contact filters of its object's components that have contact
-    // hooks, joined (PhysicsWorld::MayReach): worked out at filter change
-    // reachFilters_ (Component::contactFilterChanges, 0: never) and at its
-    // object's componentsVersion reachVersion_.
-    uint32_t reachLayers_ = 0;
-    uint32_t reachFilters_ = 0;
-    uint32_t reachVersion_ = 0;
-    bool active_ = false;  // takes part in this step's contacts
-    uint8_t group_ = 0;    // its layer's group in this step's boxes
 };
 
 }  // namespace engine
