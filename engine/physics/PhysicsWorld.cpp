@@ -101,10 +101,12 @@ bool ValidLayer(int l) { return l >= 0 && l < Layers::kCount; }
 
 // Sorts [first, last), whose part before `mid` is nearly in order (last
 // step's order) and whose rest (colliders that joined since) may be in any
-// order: the first part by insertion, the rest on its own, merged (through
-// `merge`, reused). Should the first part turn out far from its order, the
-// insertion gives up once its moves outgrow it and sorts what is left too.
-template <class T, class Less> void SortNearlySorted(T* first, T* mid, T* last, Less less, std::vector<T>& merge) {
+// order, into two runs in order, [first, split) and [split, last), and
+// returns split (the caller merges them as it reads them: no merged copy):
+// the first part by insertion, the rest on its own. Should the first part
+// turn out far from its order, the insertion gives up once its moves
+// outgrow it and the run left is sorted with the rest.
+template <class T, class Less> T* SortNearlySorted(T* first, T* mid, T* last, Less less) {
     const auto n = static_cast<size_t>(mid - first);
     const size_t budget = 4 * n + 64;
     size_t moves = 0;
@@ -120,14 +122,8 @@ template <class T, class Less> void SortNearlySorted(T* first, T* mid, T* last, 
             break;
         }
     }
-    if (sorted == last) return;
-    std::sort(sorted, last, less);
-    if (sorted == first || !less(*sorted, *(sorted - 1))) return;
-    // std::inplace_merge would take a buffer from the heap; this one only
-    // grows (filling entries that are written over at once costs each step).
-    if (merge.size() < static_cast<size_t>(last - first)) merge.resize(static_cast<size_t>(last - first));
-    std::merge(first, sorted, sorted, last, merge.begin(), less);
-    std::copy(merge.begin(), merge.begin() + (last - first), first);
+    if (sorted != last) std::sort(sorted, last, less);
+    return sorted;
 }
 
 // Takes the holes (null) out of `v` in place, keeping the order of the
@@ -146,9 +142,10 @@ template <class T> void CompactAndSortById(std::vector<T*>& v, size_t sorted, st
     const auto mid = v.begin() + static_cast<std::ptrdiff_t>(kept);
     std::sort(mid, v.end(), byId);
     if (mid != v.begin() && mid != v.end() && byId(*mid, *(mid - 1))) {
-        if (merge.size() < k) merge.resize(k);  // as SortNearlySorted's buffer
+        // Merged into the other list, which then takes v's place (no copy back).
+        merge.resize(k);
         std::merge(v.begin(), mid, mid, v.end(), merge.begin(), byId);
-        std::copy(merge.begin(), merge.begin() + static_cast<std::ptrdiff_t>(k), v.begin());
+        v.swap(merge);
     }
 }
 
@@ -176,7 +173,6 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     sweepMerge_.reserve(kRoomFor);
     boxMerge_.reserve(kRoomFor);
     sortKeys_.reserve(kRoomFor);
-    sortMerge_.reserve(kRoomFor);
     pending_.reserve(64);
     freed_.reserve(64);
     hits_.reserve(64);
@@ -577,15 +573,22 @@ void PhysicsWorld::PlaceGroup(int g, SortKey* keys, const Box* from) {
     const auto begin = static_cast<size_t>(groupBegin_[g]);
     const size_t n = static_cast<size_t>(groupEnd_[g]) - begin;
     // A group of one box (most of a two-fighter fight's) has its order.
-    if (n > 1)
-        SortNearlySorted(keys, keys + groupSettled_[g], keys + n,
-                         [](const SortKey& x, const SortKey& y) { return x.minX < y.minX; }, sortMerge_);
-    // The list follows the boxes (holes where colliders left), so next
-    // step's boxes come nearly sorted.
+    const SortKey* const end = keys + n;
+    const SortKey* const split =
+        n > 1 ? SortNearlySorted(keys, keys + groupSettled_[g], keys + n,
+                                 [](const SortKey& x, const SortKey& y) { return x.minX < y.minX; })
+              : end;
+    // The two runs merged as they are read (a key of the second run first
+    // only when its minX is lower, as std::merge takes them). The list
+    // follows the boxes (holes where colliders left), so next step's boxes
+    // come nearly sorted.
+    const SortKey* first = keys;
+    const SortKey* second = split;
     Box* out = boxes_.data() + begin;
     float width = 0;
     for (size_t k = 0; k < n; ++k) {
-        const Box& b = from[keys[k].box];
+        const bool fromSecond = second != end && (first == split || second->minX < first->minX);
+        const Box& b = from[(fromSecond ? second++ : first++)->box];
         out[k] = b;
         width = std::max(width, b.maxX - b.minX);
         colliders_[begin + k] = b.c;

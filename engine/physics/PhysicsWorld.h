@@ -317,7 +317,7 @@ private:
     // The boxes in the order they were made (all, by Sync; or one group's), only growing.
     std::vector<Box> boxMerge_;
     std::vector<uint8_t> boxGroups_;             // the group of each of Sync's boxMerge_
-    std::vector<SortKey> sortKeys_, sortMerge_;  // sorting the boxes (sized for the step, or the largest group)
+    std::vector<SortKey> sortKeys_;  // sorting the boxes (sized for the step, or the largest group)
     // colliders_ up to here were laid out at the last step (those that
     // joined since follow); groupSettled_: how many of each group's boxes
     // come from them (they come first, nearly in order).
