@@ -80,8 +80,9 @@ private:
     uint32_t bodySlot_ = 0;       // the world's body slot of this object, where its body was found
     uint32_t bodySlotEpoch_ = 0;  // the world's slot table then (0: none)
     Rigidbody2D* body_ = nullptr;
-    uint32_t index_ = 0;  // in the world's list
-    uint32_t rank_ = 0;   // in the world's list by instance id
+    uint32_t index_ = 0;      // in the world's list
+    uint32_t rank_ = 0;       // in the world's list by instance id
+    uint32_t rankEpoch_ = 0;  // the layout of that list then (see PhysicsWorld::RankColliders)
     // The world shape and its box, built at Transform stamp shapeStamp_ (see
     // ShapeHolds).
     uint64_t shapeStamp_ = 0;
@@ -100,7 +101,6 @@ private:
     RootAxes root_{};  // what PlacePoint reads first
     Vector2 offset_{};
     PhysicsWorld* world_ = nullptr;
-    uint32_t rankEpoch_ = 0;  // the layout of the ranked list at rank_ (see PhysicsWorld::RankColliders)
     int32_t contacts_ = -1;       // first of its contacts in the world's list
     uint32_t contactSerial_ = 0;  // the world's list that contacts_ points into
     // The contact filters of its object's components that have contact
