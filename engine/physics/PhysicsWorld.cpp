@@ -578,21 +578,26 @@ void PhysicsWorld::PlaceGroup(int g, SortKey* keys, const Box* from) {
         n > 1 ? SortNearlySorted(keys, keys + groupSettled_[g], keys + n,
                                  [](const SortKey& x, const SortKey& y) { return x.minX < y.minX; })
               : end;
-    // The two runs merged as they are read (a key of the second run first
-    // only when its minX is lower, as std::merge takes them). The list
-    // follows the boxes (holes where colliders left), so next step's boxes
-    // come nearly sorted.
-    const SortKey* first = keys;
-    const SortKey* second = split;
+    // The list follows the boxes (holes where colliders left), so next
+    // step's boxes come nearly sorted.
     Box* out = boxes_.data() + begin;
     float width = 0;
-    for (size_t k = 0; k < n; ++k) {
-        const bool fromSecond = second != end && (first == split || second->minX < first->minX);
-        const Box& b = from[(fromSecond ? second++ : first++)->box];
+    const auto put = [&](size_t k, const SortKey& key) {
+        const Box& b = from[key.box];
         out[k] = b;
         width = std::max(width, b.maxX - b.minX);
         colliders_[begin + k] = b.c;
         if (b.c) b.c->index_ = static_cast<uint32_t>(begin + k);
+    };
+    if (split == end) {
+        for (size_t k = 0; k < n; ++k) put(k, keys[k]);
+    } else {
+        // The two runs merged as they are read (a key of the second run
+        // first only when its minX is lower, as std::merge takes them).
+        const SortKey* first = keys;
+        const SortKey* second = split;
+        for (size_t k = 0; k < n; ++k)
+            put(k, second != end && (first == split || second->minX < first->minX) ? *second++ : *first++);
     }
     groupWidth_[g] = width;
     groupSettled_[g] = static_cast<int>(n);
