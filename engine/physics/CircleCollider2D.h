@@ -15,7 +15,7 @@ public:
 
 protected:
     WorldShape BuildShape(const ShapeFrame& frame) const override;
-    void MoveShape(WorldShape& shape, const ShapeFrame& frame) const override;  // the radius kept
+    bool PointShape() const override { return true; }  // its centre; the radius depends on the axes
 
 private:
     float radius_ = 0.5f;

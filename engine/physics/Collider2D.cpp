@@ -1,7 +1,5 @@
 #include "engine/physics/Collider2D.h"
 
-#include <cstring>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -42,8 +40,6 @@ void Compose(ShapeFrame& f, Vector2 c0, Vector2 c1, Vector3 p) {
     f.origin = f.origin + Vector2{p.x, p.y};
 }
 
-template <class T> bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
-
 }  // namespace
 
 WorldShape Collider2D::WorldGeometry() const {
@@ -62,6 +58,7 @@ void Collider2D::Rebuild() {
     if (t.parent()) {
         shape_ = WorldGeometry();
         rootKept_ = false;
+        pointKept_ = false;
     } else {
         // WorldGeometry's one level, its axes kept while rotation and scale keep their bits.
         const Quaternion q = t.localRotation();
@@ -78,12 +75,14 @@ void Collider2D::Rebuild() {
         ShapeFrame f = root_.unmoved;
         const Vector3 p = t.localPosition();
         f.origin = f.origin + Vector2{p.x, p.y};
-        // A field changed since shape_ was built calls for building it anew.
-        if (axesHold && fieldsKept_)
-            MoveShape(shape_, f);
-        else
-            shape_ = BuildShape(f);
+        shape_ = BuildShape(f);
         rootKept_ = true;
+        // From here on placed while it only moves (PlacePoint).
+        pointKept_ = PointShape();
+        if (pointKept_) {
+            root_.alongX = f.axisX * offset_.x;
+            root_.alongY = f.axisY * offset_.y;
+        }
     }
     aabb_ = shape_.Aabb();
     shapeStamp_ = Transform::changes();

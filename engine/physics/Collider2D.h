@@ -8,6 +8,7 @@
 // kept their bits it is moved instead (the same result bit for bit, see
 // Rebuild). See PhysicsWorld.h for the contact rules.
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -52,11 +53,10 @@ public:
 
 protected:
     virtual WorldShape BuildShape(const ShapeFrame& frame) const = 0;
-    // `shape`, built by BuildShape with the axes of `frame` and this
-    // collider's fields as they are, made what BuildShape(frame) gives (its
-    // frame moved, nothing else changed). A shape that can keep what depends
-    // only on the axes overrides this (circles keep their radius).
-    virtual void MoveShape(WorldShape& shape, const ShapeFrame& frame) const { shape = BuildShape(frame); }
+    // Whether BuildShape gives one vertex, frame.Map(offset()), grown by a
+    // radius that depends only on the frame's axes and the fields (a
+    // circle): such a shape of a root that only moved is placed, not built.
+    virtual bool PointShape() const { return false; }
     // Every setter of the shape or the trigger flag calls this: the world's
     // query index holds both.
     void Reshaped() {
@@ -67,20 +67,50 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    // What a step's walk over the colliders reads and writes comes first,
+    // side by side (a few cache lines of the collider, not all of them).
     bool isTrigger_ = false;
-    Vector2 offset_{};
+    bool active_ = false;      // takes part in this step's contacts
+    uint8_t group_ = 0;        // its layer's group in this step's boxes
+    bool shapeBuilt_ = false;  // off when a field of the shape changes, or the collider joins the world
+    bool fieldsKept_ = false;  // off when a field of the shape changes (shape_ holds them while on)
+    bool rootKept_ = false;    // root_ holds, and shape_ was last built from its axes
+    bool pointKept_ = false;   // besides, shape_ is a point shape whose terms root_ holds
     // Bookkeeping of the world while registered.
-    PhysicsWorld* world_ = nullptr;
-    uint32_t index_ = 0;  // in the world's list
-    uint32_t rank_ = 0;   // in the world's list by instance id
+    uint32_t bodySlot_ = 0;       // the world's body slot of this object, where its body was found
+    uint32_t bodySlotEpoch_ = 0;  // the world's slot table then (0: none)
+    Rigidbody2D* body_ = nullptr;
+    uint32_t index_ = 0;      // in the world's list
+    uint32_t rank_ = 0;       // in the world's list by instance id
     uint32_t rankEpoch_ = 0;  // the layout of that list then (see PhysicsWorld::RankColliders)
     // The world shape and its box, built at Transform stamp shapeStamp_ (see
     // ShapeHolds).
+    uint64_t shapeStamp_ = 0;
     WorldShape shape_;
     b2AABB aabb_{};
-    uint64_t shapeStamp_ = 0;
-    bool shapeBuilt_ = false;  // off when a field of the shape changes, or the collider joins the world
-    bool fieldsKept_ = false;  // off when a field of the shape changes (shape_ holds them while on)
+    struct RootAxes {
+        Quaternion rotation;  // the root's, when c0 and c1 were computed
+        Vector3 scale;
+        // A point shape's Map terms: unmoved.axisX * offset.x, unmoved.axisY * offset.y.
+        Vector2 alongX, alongY;
+        // WorldGeometry's frame of a root at position 0, its origin before
+        // the position is added (the same sums: only the position changes).
+        ShapeFrame unmoved;
+        Vector2 c0, c1;  // the images of its unit axes (see WorldGeometry)
+    };
+    RootAxes root_{};  // what PlacePoint reads first
+    Vector2 offset_{};
+    PhysicsWorld* world_ = nullptr;
+    int32_t contacts_ = -1;       // first of its contacts in the world's list
+    uint32_t contactSerial_ = 0;  // the world's list that contacts_ points into
+    // The contact filters of its object's components that have contact
+    // hooks, joined (PhysicsWorld::MayReach): worked out at filter change
+    // reachFilters_ (Component::contactFilterChanges, 0: never) and at its
+    // object's componentsVersion reachVersion_.
+    uint32_t reachLayers_ = 0;
+    uint32_t reachFilters_ = 0;
+    uint32_t reachVersion_ = 0;
+
     // Whether shape_ is what WorldGeometry() would give now: no field of it
     // changed, and no transform up the chain since it was built.
     bool ShapeHolds() const {
@@ -90,40 +120,32 @@ private:
         return true;
     }
     // shape_ as it is now.
-    const WorldShape& CurrentShape() {
-        if (!ShapeHolds()) Rebuild();
+    [[gnu::always_inline]] const WorldShape& CurrentShape() {
+        if (!ShapeHolds() && !PlacePoint()) Rebuild();
         return shape_;
     }
     // shape_ and aabb_ built again. Colliders on root objects (most skill
     // objects) mostly only move: while the object's rotation and scale keep
-    // their bits, the frame's axes are those kept in root_, and the shape is
-    // moved (MoveShape) rather than built; the result is bit for bit what
+    // their bits, the frame's axes are those kept in root_, and only the
+    // position is added to its origin; the result is bit for bit what
     // WorldGeometry() gives, as the same operations run on the same values.
     void Rebuild();
-    struct RootAxes {
-        Quaternion rotation;  // the root's, when c0 and c1 were computed
-        Vector3 scale;
-        Vector2 c0, c1;  // the images of its unit axes (see WorldGeometry)
-        // WorldGeometry's frame of a root at position 0, its origin before
-        // the position is added (the same sums: only the position changes).
-        ShapeFrame unmoved;
-    };
-    RootAxes root_{};
-    bool rootKept_ = false;  // root_ holds, and shape_ was last built from its axes
-    int32_t contacts_ = -1;       // first of its contacts in the world's list
-    uint32_t contactSerial_ = 0;  // the world's list that contacts_ points into
-    Rigidbody2D* body_ = nullptr;
-    uint32_t bodySlot_ = 0;       // the world's body slot of this object, where its body was found
-    uint32_t bodySlotEpoch_ = 0;  // the world's slot table then (0: none)
-    // The contact filters of its object's components that have contact
-    // hooks, joined (PhysicsWorld::MayReach): worked out at filter change
-    // reachFilters_ (Component::contactFilterChanges, 0: never) and at its
-    // object's componentsVersion reachVersion_.
-    uint32_t reachLayers_ = 0;
-    uint32_t reachFilters_ = 0;
-    uint32_t reachVersion_ = 0;
-    bool active_ = false;  // takes part in this step's contacts
-    uint8_t group_ = 0;    // its layer's group in this step's boxes
+    // A root's point shape (see PointShape) that only moved, its fields
+    // kept: its vertex placed by Rebuild's sums (the frame's origin, then
+    // Map's two terms, kept in root_), its radius kept. False, and nothing
+    // done, when that does not hold.
+    [[gnu::always_inline]] bool PlacePoint() {
+        const Transform& t = gameObject().transform();
+        if (!pointKept_ || !fieldsKept_ || t.parent() || !SameBits(t.localRotation(), root_.rotation) ||
+            !SameBits(t.localScale(), root_.scale))
+            return false;
+        const Vector3 p = t.localPosition();
+        aabb_ = shape_.MoveCircle(root_.unmoved.origin + Vector2{p.x, p.y} + root_.alongX + root_.alongY);
+        shapeStamp_ = Transform::changes();
+        shapeBuilt_ = true;
+        return true;
+    }
+    template <class T> static bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 };
 
 }  // namespace engine

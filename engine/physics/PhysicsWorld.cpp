@@ -104,10 +104,12 @@ bool ValidLayer(int l) { return l >= 0 && l < Layers::kCount; }
 
 // Sorts [first, last), whose part before `mid` is nearly in order (last
 // step's order) and whose rest (colliders that joined since) may be in any
-// order: the first part by insertion, the rest on its own, merged (through
-// `merge`, reused). Should the first part turn out far from its order, the
-// insertion gives up once its moves outgrow it and sorts what is left too.
-template <class T, class Less> void SortNearlySorted(T* first, T* mid, T* last, Less less, std::vector<T>& merge) {
+// order, into two runs in order, [first, split) and [split, last), and
+// returns split (the caller merges them as it reads them: no merged copy):
+// the first part by insertion, the rest on its own. Should the first part
+// turn out far from its order, the insertion gives up once its moves
+// outgrow it and the run left is sorted with the rest.
+template <class T, class Less> T* SortNearlySorted(T* first, T* mid, T* last, Less less) {
     const auto n = static_cast<size_t>(mid - first);
     const size_t budget = 4 * n + 64;
     size_t moves = 0;
@@ -123,14 +125,8 @@ template <class T, class Less> void SortNearlySorted(T* first, T* mid, T* last, 
             break;
         }
     }
-    if (sorted == last) return;
-    std::sort(sorted, last, less);
-    if (sorted == first || !less(*sorted, *(sorted - 1))) return;
-    // std::inplace_merge would take a buffer from the heap; this one only
-    // grows (filling entries that are written over at once costs each step).
-    if (merge.size() < static_cast<size_t>(last - first)) merge.resize(static_cast<size_t>(last - first));
-    std::merge(first, sorted, sorted, last, merge.begin(), less);
-    std::copy(merge.begin(), merge.begin() + (last - first), first);
+    if (sorted != last) std::sort(sorted, last, less);
+    return sorted;
 }
 
 // Takes the holes (null) out of `v` in place, keeping the order of the
@@ -149,9 +145,10 @@ template <class T> void CompactAndSortById(std::vector<T*>& v, size_t sorted, st
     const auto mid = v.begin() + static_cast<std::ptrdiff_t>(kept);
     std::sort(mid, v.end(), byId);
     if (mid != v.begin() && mid != v.end() && byId(*mid, *(mid - 1))) {
-        if (merge.size() < k) merge.resize(k);  // as SortNearlySorted's buffer
+        // Merged into the other list, which then takes v's place (no copy back).
+        merge.resize(k);
         std::merge(v.begin(), mid, mid, v.end(), merge.begin(), byId);
-        std::copy(merge.begin(), merge.begin() + static_cast<std::ptrdiff_t>(k), v.begin());
+        v.swap(merge);
     }
 }
 
@@ -166,6 +163,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     foundContacts_.resize(kRoomFor);
     solid_.reserve(kRoomFor);
     for (auto* v : {&colliders_, &ranked_, &mergeColliders_, &resting_}) v->reserve(kRoomFor);
+    boxGroups_.reserve(kRoomFor);
     for (auto* v : {&bodies_, &mergeBodies_}) v->reserve(kRoomFor);
     rankCount_.reserve(kRoomFor + 1);
     foundScratch_.reserve(kRoomFor);
@@ -178,7 +176,6 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     sweepMerge_.reserve(kRoomFor);
     boxMerge_.reserve(kRoomFor);
     sortKeys_.reserve(kRoomFor);
-    sortMerge_.reserve(kRoomFor);
     pending_.reserve(64);
     owedExits_.reserve(64);
     freed_.reserve(64);
@@ -549,6 +546,14 @@ void PhysicsWorld::Sync() {
     resting_.clear();
     RankColliders(false);
     std::fill(std::begin(groupSettled_), std::end(groupSettled_), 0);
+    // Each active collider's box and shape made as it is walked, in the
+    // list's order (the last step's box order, those that joined since
+    // after), into boxMerge_ and shapes_; PlaceGroup puts them in order.
+    // Both only grow: entries zero-filled only to be written over cost each step.
+    if (boxMerge_.size() < colliders_.size()) boxMerge_.resize(colliders_.size());
+    if (boxGroups_.size() < colliders_.size()) boxGroups_.resize(colliders_.size());
+    if (shapes_.size() < colliders_.size()) shapes_.resize(colliders_.size());
+    uint32_t active = 0;
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider2D* c = colliders_[i];
         if (!c) continue;
@@ -565,6 +570,10 @@ void PhysicsWorld::Sync() {
         // Those laid out last time come first in their group, nearly in order.
         if (i < settled_) ++groupSettled_[c->group_];
         used |= uint64_t{1} << c->group_;
+        Box& box = boxMerge_[active];
+        box.shape = active;
+        boxGroups_[active++] = c->group_;
+        PutBox(*c, box);
     }
     // Only the groups with boxes are laid out (a fight uses a few of the 33).
     groupMask_ = used;
@@ -578,17 +587,11 @@ void PhysicsWorld::Sync() {
         start += counts[g];
         groupEnd_[g] = start;
     }
-    const auto active = static_cast<size_t>(start);
     boxes_.resize(active);
-    shapes_.resize(active);
-    uint32_t shape = 0;
-    for (Collider2D* c : colliders_) {
-        if (!c || !c->active_) continue;
-        Box& box = boxes_[static_cast<size_t>(fill[c->group_]++)];
-        box.shape = shape++;
-        PutBox(*c, box);
-    }
-    LayOut(used);
+    // Each group's keys at its place, in the walk's order.
+    if (sortKeys_.size() < active) sortKeys_.resize(active);  // only grows, as the sweep's lists
+    for (uint32_t k = 0; k < active; ++k) sortKeys_[static_cast<size_t>(fill[boxGroups_[k]]++)] = {boxMerge_[k].minX, k};
+    for (const int g : groups_) PlaceGroup(g, sortKeys_.data() + groupBegin_[g], boxMerge_.data());
     size_t k = boxes_.size();
     for (Collider2D* c : resting_) {
         colliders_[k] = c;
@@ -605,7 +608,7 @@ void PhysicsWorld::Sync() {
     stats_.bodies = static_cast<int>(bodies_.size() - bodyHoles_);
 }
 
-void PhysicsWorld::PutBox(Collider2D& c, Box& box) {
+inline void PhysicsWorld::PutBox(Collider2D& c, Box& box) {
     // Grown by more than any touching distance, so every pair that can touch overlaps.
     const float grow = contactOffset_ + 1e-3f;
     const b2AABB& b = c.aabb_;
@@ -617,44 +620,52 @@ void PhysicsWorld::PutBox(Collider2D& c, Box& box) {
            box.shape, c.rank_, &c, body, c.GetInstanceID(), flags};
 }
 
-void PhysicsWorld::LayOut(uint64_t groups) {
-    // Sorted as 8-byte keys, then the boxes gathered in their order (a box
-    // is 56 bytes: objects fired again jump far in the order).
-    const bool all = groups == groupMask_;  // every box of the step
-    if (all) boxMerge_.resize(boxes_.size());
-    for (uint64_t m = groups; m; m &= m - 1) {
-        const int g = std::countr_zero(m);
-        const auto begin = static_cast<size_t>(groupBegin_[g]);
-        const auto end = static_cast<size_t>(groupEnd_[g]);
-        // A group of one box (most of a two-fighter fight's) has its order.
-        const SortKey single{0, static_cast<uint32_t>(begin)};
-        const SortKey* keys = &single;
-        if (end - begin > 1) {
-            if (sortKeys_.size() < end - begin) sortKeys_.resize(end - begin);  // only grows, as the sweep's lists
-            for (size_t k = begin; k < end; ++k) sortKeys_[k - begin] = {boxes_[k].minX, static_cast<uint32_t>(k)};
-            SortNearlySorted(sortKeys_.data(), sortKeys_.data() + groupSettled_[g], sortKeys_.data() + (end - begin),
-                             [](const SortKey& x, const SortKey& y) { return x.minX < y.minX; }, sortMerge_);
-            keys = sortKeys_.data();
-        }
-        // Gathered where they go: into boxMerge_ at their own places when
-        // every group is laid out (the two lists then swap), else into its
-        // start and copied back. The list follows the boxes (holes where
-        // colliders left), so next step's boxes come nearly sorted.
-        if (!all) boxMerge_.resize(end - begin);
-        Box* out = boxMerge_.data() + (all ? begin : 0);
-        float width = 0;
-        for (size_t k = 0; k < end - begin; ++k) {
-            const Box& b = boxes_[keys[k].box];
-            out[k] = b;
-            width = std::max(width, b.maxX - b.minX);
-            colliders_[begin + k] = b.c;
-            if (b.c) b.c->index_ = static_cast<uint32_t>(begin + k);
-        }
-        groupWidth_[g] = width;
-        if (!all) std::copy(out, out + (end - begin), boxes_.begin() + static_cast<std::ptrdiff_t>(begin));
-        groupSettled_[g] = static_cast<int>(end - begin);
+void PhysicsWorld::PlaceGroup(int g, SortKey* keys, const Box* from) {
+    const auto begin = static_cast<size_t>(groupBegin_[g]);
+    const size_t n = static_cast<size_t>(groupEnd_[g]) - begin;
+    // A group of one box (most of a two-fighter fight's) has its order.
+    const SortKey* const end = keys + n;
+    const SortKey* const split =
+        n > 1 ? SortNearlySorted(keys, keys + groupSettled_[g], keys + n,
+                                 [](const SortKey& x, const SortKey& y) { return x.minX < y.minX; })
+              : end;
+    // The list follows the boxes (holes where colliders left), so next
+    // step's boxes come nearly sorted.
+    Box* out = boxes_.data() + begin;
+    float width = 0;
+    const auto put = [&](size_t k, const SortKey& key) {
+        const Box& b = from[key.box];
+        out[k] = b;
+        width = std::max(width, b.maxX - b.minX);
+        colliders_[begin + k] = b.c;
+        if (b.c) b.c->index_ = static_cast<uint32_t>(begin + k);
+    };
+    if (split == end) {
+        for (size_t k = 0; k < n; ++k) put(k, keys[k]);
+    } else {
+        // The two runs merged as they are read (a key of the second run
+        // first only when its minX is lower, as std::merge takes them).
+        const SortKey* first = keys;
+        const SortKey* second = split;
+        for (size_t k = 0; k < n; ++k)
+            put(k, second != end && (first == split || second->minX < first->minX) ? *second++ : *first++);
     }
-    if (all) boxes_.swap(boxMerge_);
+    groupWidth_[g] = width;
+    groupSettled_[g] = static_cast<int>(n);
+}
+
+void PhysicsWorld::LayOut(int g) {
+    // Sorted as 8-byte keys, then the boxes gathered in their order (a box
+    // is 56 bytes: objects fired again jump far in the order), from a copy.
+    const auto begin = static_cast<size_t>(groupBegin_[g]);
+    const size_t n = static_cast<size_t>(groupEnd_[g]) - begin;
+    if (boxMerge_.size() < n) boxMerge_.resize(n);
+    if (sortKeys_.size() < n) sortKeys_.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+        boxMerge_[k] = boxes_[begin + k];
+        sortKeys_[k] = {boxMerge_[k].minX, static_cast<uint32_t>(k)};
+    }
+    PlaceGroup(g, sortKeys_.data(), boxMerge_.data());
 }
 
 bool PhysicsWorld::Refit() {
@@ -699,7 +710,7 @@ bool PhysicsWorld::Refit() {
         for (Box* i = first + 1; i < last; ++i) {
             if (!(i->minX < (i - 1)->minX)) continue;
             if (moves > budget) {
-                LayOut(uint64_t{1} << g);
+                LayOut(g);
                 break;
             }
             const Box v = *i;
@@ -906,7 +917,7 @@ Vector2 PhysicsWorld::VelocityOf(const Collider2D& c) const {
     return (c.body_ && c.body_->simulated_) ? c.body_->velocity_ : Vector2{};
 }
 
-void PhysicsWorld::MoveBody(Rigidbody2D& b, Vector2 delta) {
+inline void PhysicsWorld::MoveBody(Rigidbody2D& b, Vector2 delta) {
     if (HasConstraint(b.constraints_, RigidbodyConstraints2D::FreezePositionX)) delta.x = 0;
     if (HasConstraint(b.constraints_, RigidbodyConstraints2D::FreezePositionY)) delta.y = 0;
     if (delta.x == 0 && delta.y == 0) return;

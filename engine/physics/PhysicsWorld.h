@@ -238,7 +238,15 @@ private:
     void Integrate(float dt);
     void Sync();
     void PutBox(Collider2D& c, Box& box);  // c's box of now, its shape into shapes_[box.shape]
-    void LayOut(uint64_t groups);  // those groups' boxes by minX, the list following the boxes
+    struct SortKey {
+        float minX;
+        uint32_t box;  // in the boxes being placed
+    };
+    // Group g's boxes into its place in boxes_ by minX, from `from` in the
+    // order of its `keys` (those settled first, nearly in order), sorted
+    // here; the list follows the boxes.
+    void PlaceGroup(int g, SortKey* keys, const Box* from);
+    void LayOut(int g);  // group g's boxes put in order again (PlaceGroup of a copy)
     // Only the boxes of colliders that moved or changed shape built again
     // and put back in order, if that is all that changed.
     bool Refit();
@@ -310,12 +318,10 @@ private:
     std::vector<BodySlot> bodySlots_;     // open addressing by object; size a power of two
     size_t bodySlotsUsed_ = 0;            // taken or once taken
     std::vector<Box> boxes_;              // this step's, by group, each group by minX
-    std::vector<Box> boxMerge_;           // the boxes in their new order (all, swapped in; or one group's)
-    struct SortKey {
-        float minX;
-        uint32_t box;  // in boxes_
-    };
-    std::vector<SortKey> sortKeys_, sortMerge_;  // sorting a group's boxes (sized for the largest group)
+    // The boxes in the order they were made (all, by Sync; or one group's), only growing.
+    std::vector<Box> boxMerge_;
+    std::vector<uint8_t> boxGroups_;             // the group of each of Sync's boxMerge_
+    std::vector<SortKey> sortKeys_;  // sorting the boxes (sized for the step, or the largest group)
     // colliders_ up to here were laid out at the last step (those that
     // joined since follow); groupSettled_: how many of each group's boxes
     // come from them (they come first, nearly in order).

@@ -40,8 +40,13 @@ public:
         s.radius_ = std::fabs(radius);
         return s;
     }
-    // A circle's centre placed at `centre` (as Circle places it), the radius kept.
-    void MoveCircle(Vector2 centre) { v_[0] = {centre.x, centre.y}; }
+    // A circle's centre placed at `centre` (as Circle places it), the
+    // radius kept; returns its Aabb(), bit for bit.
+    b2AABB MoveCircle(Vector2 centre) {
+        const b2Vec2 c{centre.x, centre.y}, r{radius_, radius_};
+        v_[0] = c;
+        return {c - r, c + r};
+    }
     enum class Axis { Vertical, Horizontal };
     static WorldShape Capsule(const ShapeFrame& f, Vector2 offset, Vector2 size, Axis axis);
 

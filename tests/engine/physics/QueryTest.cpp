@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "PhysicsFixture.h"
@@ -414,6 +415,54 @@ TEST_F(QueryTest, CirclesAskedTogetherGetWhatEachGetsAlone) {
     }
 }
 
+// A step lays out together the boxes of shots that stayed, moved, left, came
+// back (some onto another's spot) and joined for the first time, on two
+// layers: a query right after it, from those boxes, finds every shot that is
+// on at its centre, and no shot that is off.
+TEST_F(QueryTest, AfterEveryStepOfAChurningCrowdEachShotIsFoundWhereItIs) {
+    Layers::Define(12, "Effect");
+    const int layers = shoot | Layers::GetMask({"Effect"});
+    std::vector<GameObject*> crowd;
+    uint64_t state = 7;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<float>(state >> 40) / static_cast<float>(1u << 24);
+    };
+    std::vector<Collider2D*> found;
+    for (int step = 0; step < 40; ++step) {
+        if (step % 10 == 0)  // newcomers, none of the Effect layer settled yet at the first
+            for (int i = 0; i < 12; ++i) {
+                GameObject* go = Shot("Crowd", {14 * next() - 7, next()});
+                if (i % 3 == 0) go->SetLayer("Effect");
+                crowd.push_back(go);
+            }
+        for (size_t i = 0; i < crowd.size(); ++i) {
+            Transform& t = crowd[i]->transform();
+            const float roll = next();
+            if (roll < 0.2f) {
+                crowd[i]->SetActive(!crowd[i]->activeSelf());
+            } else if (roll < 0.45f) {
+                t.SetPosition({14 * next() - 7, next(), 0});
+            } else if (roll < 0.55f) {
+                t.SetPosition(crowd[(i + 5) % crowd.size()]->transform().position());
+            } else if (roll < 0.6f) {
+                crowd[i]->SetActive(false);
+                t.SetPosition({14 * next() - 7, next(), 0});
+                crowd[i]->SetActive(true);
+            }
+        }
+        Steps(1);
+        for (GameObject* go : crowd) {
+            const Vector3 p = go->transform().position();
+            Physics2D::OverlapCircleAll({p.x, p.y}, 0.05f, found, layers);
+            const bool itself = std::find(found.begin(), found.end(), go->GetComponent<Collider2D>()) != found.end();
+            EXPECT_EQ(itself, go->activeSelf()) << "step " << step;
+            for (Collider2D* c : found) EXPECT_TRUE(c->gameObject().activeSelf()) << "step " << step;
+        }
+        EXPECT_EQ(rt.Get<PhysicsWorld>().stats().queryBuilds, 0) << "step " << step;
+    }
+}
+
 // A collider's shape is kept while it only moves (a root's circle is moved,
 // its radius kept): after every kind of change, a ray meets the collider
 // exactly where it meets the shape its fields and transforms give
@@ -449,6 +498,10 @@ TEST_F(QueryTest, RaysMeetTheShapeFieldsAndTransformsGiveAfterEveryChange) {
         {"the radius changes as it moves", [&] {
              circle->SetRadius(0.75f);
              b.SetPosition({0, 20.3f, 0});
+         }},
+        {"the offset changes as it moves", [&] {
+             circle->SetOffset({-0.2f, 0.35f});
+             b.SetPosition({0.15f, 20.1f, 0});
          }},
         {"switched off, resized, moved and on again", [&] {
              ball->SetActive(false);
