@@ -667,8 +667,6 @@ bool PhysicsWorld::Refit() {
 }
 
 void PhysicsWorld::FindPairs() {
-    current_.clear();
-    solid_.clear();
     const size_t n = SweepAll();
     // Pair order: creation order of the lower collider, then of the other,
     // i.e. by the two ranks (see RankColliders): a counting sort by the
@@ -696,16 +694,26 @@ void PhysicsWorld::FindPairs() {
         ordered = first;
     }
     // The pairs written once, in order, from the boxes (a box is the
-    // collider's of this step: no collider is looked at).
+    // collider's of this step: no collider is looked at), by place through
+    // pointers: a push per pair read the list's ends again after each store.
+    if (current_.size() < n) current_.resize(n);
+    solid_.resize(n);  // room for all, cut to the solid ones after
+    const Box* const boxes = boxes_.data();
+    const ContactData* const contacts = foundContacts_.data();
+    Pair* const out = current_.data();
+    uint32_t* const solid = solid_.data();
+    size_t solids = 0;
     for (size_t k = 0; k < n; ++k) {
         const Found& f = ordered[k];
-        const Box& a = boxes_[f.a];
-        const Box& b = boxes_[f.b];
+        const Box& a = boxes[f.a];
+        const Box& b = boxes[f.b];
         const bool trigger = f.contact == kTriggerContact;
-        if (!trigger) solid_.push_back(static_cast<uint32_t>(k));
-        current_.emplace_back(a.id, b.id, a.c, b.c, trigger ? Kind::Trigger : Kind::Collision, false, false, -1, -1,
-                              trigger ? ContactData{} : foundContacts_[f.contact]);
+        if (!trigger) solid[solids++] = static_cast<uint32_t>(k);
+        out[k] = {a.id, b.id, a.c, b.c, trigger ? Kind::Trigger : Kind::Collision, false, false, -1, -1,
+                  trigger ? ContactData{} : contacts[f.contact]};
     }
+    solid_.resize(solids);
+    currentCount_ = n;
 }
 
 uint64_t PhysicsWorld::MeetsOf(int group) const {
@@ -838,17 +846,18 @@ void PhysicsWorld::ReusePairs() {
     // The boxes, shapes, bodies and pair kinds are those of the last step, so
     // are the pairs (touching_ is that step's current_); only the velocities
     // may differ.
-    current_.clear();
     solid_.clear();
-    for (const Pair& before : touching_) {
-        Pair& p = current_.emplace_back(before);
+    if (current_.size() < touchingCount_) current_.resize(touchingCount_);
+    for (size_t k = 0; k < touchingCount_; ++k) {
+        Pair& p = current_[k] = touching_[k];
         p.announced = false;
         p.ended = false;
         p.nextA = p.nextB = -1;
         if (p.kind != Kind::Collision) continue;
         p.data.relative = VelocityOf(*p.b) - VelocityOf(*p.a);
-        solid_.push_back(static_cast<uint32_t>(current_.size() - 1));
+        solid_.push_back(static_cast<uint32_t>(k));
     }
+    currentCount_ = touchingCount_;
 }
 
 Vector2 PhysicsWorld::VelocityOf(const Collider2D& c) const {
@@ -905,10 +914,10 @@ void PhysicsWorld::Diff() {
     // Both lists by key: one merge, walked by pointer (the lists hold still
     // while events and exits go to theirs).
     const Pair* before = touching_.data();
-    const Pair* const beforeEnd = before + touching_.size();
+    const Pair* const beforeEnd = before + touchingCount_;
     Pair* const first = current_.data();
     Pair* now = first;
-    Pair* const nowEnd = first + current_.size();
+    Pair* const nowEnd = first + currentCount_;
     // Inlined (hundreds of reports a step: a call each cost more than the push).
     const auto report = [this, first](const Pair& p, EventType type) __attribute__((always_inline)) {
         events_.push_back(MakeEvent(p, type, static_cast<int32_t>(&p - first)));
@@ -935,8 +944,9 @@ void PhysicsWorld::Diff() {
     }
     for (; now != nowEnd; ++now) report(*now, EventType::Enter);
     touching_.swap(current_);
+    std::swap(touchingCount_, currentCount_);
     LinkContacts();
-    stats_.touchingPairs = static_cast<int>(touching_.size());
+    stats_.touchingPairs = static_cast<int>(touchingCount_);
     stats_.events = static_cast<int>(events_.size());
 }
 
@@ -949,7 +959,7 @@ void PhysicsWorld::LinkContacts() {
         c->contacts_ = index;
         c->contactSerial_ = serial;
     };
-    for (size_t k = touching_.size(); k-- > 0;) {
+    for (size_t k = touchingCount_; k-- > 0;) {
         Pair& p = touching_[k];
         link(p.a, p.nextA, static_cast<int32_t>(k));
         link(p.b, p.nextB, static_cast<int32_t>(k));
