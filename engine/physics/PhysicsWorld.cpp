@@ -93,8 +93,6 @@ inline bool PassesFilter(uint32_t layers, const GameObject& other) {
     return layer < 0 || layer >= 32 || ((layers >> layer) & 1) != 0 || !other.CompareTag(GameObject::kUntagged);
 }
 
-bool KeyLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 < a2 || (a1 == a2 && b1 < b2); }
-
 bool IsStatic(const Rigidbody2D* body) { return !body || body->isStatic(); }
 
 bool ValidLayer(int l) { return l >= 0 && l < Layers::kCount; }
@@ -912,37 +910,46 @@ void PhysicsWorld::Diff() {
     events_.clear();
     exitSides_.clear();
     // Both lists by key: one merge, walked by pointer (the lists hold still
-    // while events and exits go to theirs).
+    // while events and exits go to theirs); the current pair's index kept
+    // along, not worked out from its pointer.
     const Pair* before = touching_.data();
     const Pair* const beforeEnd = before + touchingCount_;
     Pair* const first = current_.data();
-    Pair* now = first;
-    Pair* const nowEnd = first + currentCount_;
+    const auto nowEnd = static_cast<int32_t>(currentCount_);
+    int32_t now = 0;
     // Inlined (hundreds of reports a step: a call each cost more than the push).
-    const auto report = [this, first](const Pair& p, EventType type) __attribute__((always_inline)) {
-        events_.push_back(MakeEvent(p, type, static_cast<int32_t>(&p - first)));
+    const auto report = [this, first](int32_t k, EventType type) __attribute__((always_inline)) {
+        events_.push_back(MakeEvent(first[k], type, k));
     };
-    while (before != beforeEnd) {
+    while (before != beforeEnd && now != nowEnd) {
         if (before->ended) {  // left the world; its exit is done
             ++before;
-        } else if (now == nowEnd || KeyLess(before->keyA, before->keyB, now->keyA, now->keyB)) {
+            continue;
+        }
+        // Each key read once: most steps' pairs differ in the first one.
+        Pair& p = first[now];
+        const uint64_t beforeA = before->keyA, nowA = p.keyA;
+        const uint64_t beforeB = before->keyB, nowB = p.keyB;
+        if (beforeA < nowA || (beforeA == nowA && beforeB < nowB)) {
             if (before->announced) AddExit(*before, events_, exitSides_);
             ++before;
-        } else if (KeyLess(now->keyA, now->keyB, before->keyA, before->keyB)) {
-            report(*now++, EventType::Enter);
+        } else if (beforeA != nowA || beforeB != nowB) {
+            report(now++, EventType::Enter);
         } else {
-            if (before->kind == now->kind && before->announced) {
-                now->announced = true;
-                report(*now, EventType::Stay);
+            if (before->kind == p.kind && before->announced) {
+                p.announced = true;
+                report(now, EventType::Stay);
             } else {
                 if (before->announced) AddExit(*before, events_, exitSides_);
-                report(*now, EventType::Enter);
+                report(now, EventType::Enter);
             }
             ++before;
             ++now;
         }
     }
-    for (; now != nowEnd; ++now) report(*now, EventType::Enter);
+    for (; before != beforeEnd; ++before)
+        if (!before->ended && before->announced) AddExit(*before, events_, exitSides_);
+    for (; now != nowEnd; ++now) report(now, EventType::Enter);
     touching_.swap(current_);
     std::swap(touchingCount_, currentCount_);
     LinkContacts();
