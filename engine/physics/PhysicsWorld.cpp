@@ -825,11 +825,13 @@ size_t PhysicsWorld::SweepAll() {
     sweep_[n] = {kNone, kNone, kNone, kNone, 0, 0};
     const SweepBox* s = sweep_.data();
     for (size_t i = 0; i < n; ++i) {
-        const SweepBox& x = s[i];
-        const uint64_t meets = MeetsOf(static_cast<int>(x.group));
-        for (size_t k = i + 1; s[k].minX <= x.maxX; ++k)
-            if (x.minY <= s[k].maxY && s[k].minY <= x.maxY && ((meets >> s[k].group) & 1))
-                test(x.box, s[k].box);
+        // Copied out: the tests' stores (floats, indices) might otherwise be
+        // taken to change the box, read again at every box visited.
+        const float maxX = s[i].maxX, minY = s[i].minY, maxY = s[i].maxY;
+        const uint32_t box = s[i].box;
+        const uint64_t meets = MeetsOf(static_cast<int>(s[i].group));
+        for (size_t k = i + 1; s[k].minX <= maxX; ++k)
+            if (minY <= s[k].maxY && s[k].minY <= maxY && ((meets >> s[k].group) & 1)) test(box, s[k].box);
     }
     return FoundBy(test);
 }
