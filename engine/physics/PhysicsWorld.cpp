@@ -93,8 +93,6 @@ inline bool PassesFilter(uint32_t layers, const GameObject& other) {
     return layer < 0 || layer >= 32 || ((layers >> layer) & 1) != 0 || !other.CompareTag(GameObject::kUntagged);
 }
 
-bool KeyLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 < a2 || (a1 == a2 && b1 < b2); }
-
 bool IsStatic(const Rigidbody2D* body) { return !body || body->isStatic(); }
 
 // The hooks an exit may call.
@@ -729,8 +727,6 @@ bool PhysicsWorld::Refit() {
 }
 
 void PhysicsWorld::FindPairs() {
-    current_.clear();
-    solid_.clear();
     const size_t n = SweepAll();
     // Pair order: creation order of the lower collider, then of the other,
     // i.e. by the two ranks (see RankColliders): a counting sort by the
@@ -758,16 +754,26 @@ void PhysicsWorld::FindPairs() {
         ordered = first;
     }
     // The pairs written once, in order, from the boxes (a box is the
-    // collider's of this step: no collider is looked at).
+    // collider's of this step: no collider is looked at), by place through
+    // pointers: a push per pair read the list's ends again after each store.
+    if (current_.size() < n) current_.resize(n);
+    solid_.resize(n);  // room for all, cut to the solid ones after
+    const Box* const boxes = boxes_.data();
+    const ContactData* const contacts = foundContacts_.data();
+    Pair* const out = current_.data();
+    uint32_t* const solid = solid_.data();
+    size_t solids = 0;
     for (size_t k = 0; k < n; ++k) {
         const Found& f = ordered[k];
-        const Box& a = boxes_[f.a];
-        const Box& b = boxes_[f.b];
+        const Box& a = boxes[f.a];
+        const Box& b = boxes[f.b];
         const bool trigger = f.contact == kTriggerContact;
-        if (!trigger) solid_.push_back(static_cast<uint32_t>(k));
-        current_.emplace_back(a.id, b.id, a.c, b.c, trigger ? Kind::Trigger : Kind::Collision, false, false, -1, -1,
-                              trigger ? ContactData{} : foundContacts_[f.contact]);
+        if (!trigger) solid[solids++] = static_cast<uint32_t>(k);
+        out[k] = {a.id, b.id, a.c, b.c, trigger ? Kind::Trigger : Kind::Collision, false, false, -1, -1,
+                  trigger ? ContactData{} : contacts[f.contact]};
     }
+    solid_.resize(solids);
+    currentCount_ = n;
 }
 
 uint64_t PhysicsWorld::MeetsOf(int group) const {
@@ -881,11 +887,13 @@ size_t PhysicsWorld::SweepAll() {
     sweep_[n] = {kNone, kNone, kNone, kNone, 0, 0};
     const SweepBox* s = sweep_.data();
     for (size_t i = 0; i < n; ++i) {
-        const SweepBox& x = s[i];
-        const uint64_t meets = MeetsOf(static_cast<int>(x.group));
-        for (size_t k = i + 1; s[k].minX <= x.maxX; ++k)
-            if (x.minY <= s[k].maxY && s[k].minY <= x.maxY && ((meets >> s[k].group) & 1))
-                test(x.box, s[k].box);
+        // Copied out: the tests' stores (floats, indices) might otherwise be
+        // taken to change the box, read again at every box visited.
+        const float maxX = s[i].maxX, minY = s[i].minY, maxY = s[i].maxY;
+        const uint32_t box = s[i].box;
+        const uint64_t meets = MeetsOf(static_cast<int>(s[i].group));
+        for (size_t k = i + 1; s[k].minX <= maxX; ++k)
+            if (minY <= s[k].maxY && s[k].minY <= maxY && ((meets >> s[k].group) & 1)) test(box, s[k].box);
     }
     return FoundBy(test);
 }
@@ -900,17 +908,18 @@ void PhysicsWorld::ReusePairs() {
     // The boxes, shapes, bodies and pair kinds are those of the last step, so
     // are the pairs (touching_ is that step's current_); only the velocities
     // may differ.
-    current_.clear();
     solid_.clear();
-    for (const Pair& before : touching_) {
-        Pair& p = current_.emplace_back(before);
+    if (current_.size() < touchingCount_) current_.resize(touchingCount_);
+    for (size_t k = 0; k < touchingCount_; ++k) {
+        Pair& p = current_[k] = touching_[k];
         p.announced = false;
         p.ended = false;
         p.nextA = p.nextB = -1;
         if (p.kind != Kind::Collision) continue;
         p.data.relative = VelocityOf(*p.b) - VelocityOf(*p.a);
-        solid_.push_back(static_cast<uint32_t>(current_.size() - 1));
+        solid_.push_back(static_cast<uint32_t>(k));
     }
+    currentCount_ = touchingCount_;
 }
 
 Vector2 PhysicsWorld::VelocityOf(const Collider2D& c) const {
@@ -965,40 +974,50 @@ void PhysicsWorld::Diff() {
     events_.clear();
     exitSides_.clear();
     // Both lists by key: one merge, walked by pointer (the lists hold still
-    // while events and exits go to theirs).
+    // while events and exits go to theirs); the current pair's index kept
+    // along, not worked out from its pointer.
     const Pair* before = touching_.data();
-    const Pair* const beforeEnd = before + touching_.size();
+    const Pair* const beforeEnd = before + touchingCount_;
     Pair* const first = current_.data();
-    Pair* now = first;
-    Pair* const nowEnd = first + current_.size();
+    const auto nowEnd = static_cast<int32_t>(currentCount_);
+    int32_t now = 0;
     // Inlined (hundreds of reports a step: a call each cost more than the push).
-    const auto report = [this, first](const Pair& p, EventType type) __attribute__((always_inline)) {
-        events_.push_back(MakeEvent(p, type, static_cast<int32_t>(&p - first)));
+    const auto report = [this, first](int32_t k, EventType type) __attribute__((always_inline)) {
+        events_.push_back(MakeEvent(first[k], type, k));
     };
-    while (before != beforeEnd) {
+    while (before != beforeEnd && now != nowEnd) {
         if (before->ended) {  // left the world; its exit is done
             ++before;
-        } else if (now == nowEnd || KeyLess(before->keyA, before->keyB, now->keyA, now->keyB)) {
+            continue;
+        }
+        // Each key read once: most steps' pairs differ in the first one.
+        Pair& p = first[now];
+        const uint64_t beforeA = before->keyA, nowA = p.keyA;
+        const uint64_t beforeB = before->keyB, nowB = p.keyB;
+        if (beforeA < nowA || (beforeA == nowA && beforeB < nowB)) {
             if (before->announced) AddExit(*before, events_, exitSides_);
             ++before;
-        } else if (KeyLess(now->keyA, now->keyB, before->keyA, before->keyB)) {
-            report(*now++, EventType::Enter);
+        } else if (beforeA != nowA || beforeB != nowB) {
+            report(now++, EventType::Enter);
         } else {
-            if (before->kind == now->kind && before->announced) {
-                now->announced = true;
-                report(*now, EventType::Stay);
+            if (before->kind == p.kind && before->announced) {
+                p.announced = true;
+                report(now, EventType::Stay);
             } else {
                 if (before->announced) AddExit(*before, events_, exitSides_);
-                report(*now, EventType::Enter);
+                report(now, EventType::Enter);
             }
             ++before;
             ++now;
         }
     }
-    for (; now != nowEnd; ++now) report(*now, EventType::Enter);
+    for (; before != beforeEnd; ++before)
+        if (!before->ended && before->announced) AddExit(*before, events_, exitSides_);
+    for (; now != nowEnd; ++now) report(now, EventType::Enter);
     touching_.swap(current_);
+    std::swap(touchingCount_, currentCount_);
     LinkContacts();
-    stats_.touchingPairs = static_cast<int>(touching_.size());
+    stats_.touchingPairs = static_cast<int>(touchingCount_);
     stats_.events = static_cast<int>(events_.size());
 }
 
@@ -1011,7 +1030,7 @@ void PhysicsWorld::LinkContacts() {
         c->contacts_ = index;
         c->contactSerial_ = serial;
     };
-    for (size_t k = touching_.size(); k-- > 0;) {
+    for (size_t k = touchingCount_; k-- > 0;) {
         Pair& p = touching_[k];
         link(p.a, p.nextA, static_cast<int32_t>(k));
         link(p.b, p.nextB, static_cast<int32_t>(k));

@@ -371,8 +371,12 @@ private:
     // testing shapes.
     uint64_t pairsStamp_ = 0;
     bool pairsHold_ = false;
+    // Both pair lists only grow, so steps write their pairs by place; only
+    // the first touchingCount_ and currentCount_ entries hold (the swap at
+    // the end of Diff swaps the counts too).
     std::vector<Pair> touching_;  // by key
     std::vector<Pair> current_;
+    size_t touchingCount_ = 0, currentCount_ = 0;
     struct Found {  // a touching pair found this step, to be put in pair order
         // The two colliders' ranks, the lower one in the high half: pair
         // order is this number's (one comparison, not two).

@@ -842,3 +842,61 @@ TEST(ContactExitTest, ExitsOfAThreadWithNoExitListenerReachOneAttachedBeforeThey
         EXPECT_EQ(take(), (Lines{"C-log trigger-exit A"}));
     }).join();
 }
+
+TEST_F(ContactTest, AStepWithFarFewerPairsThanTheLastReportsOnlyItsOwnInPairOrder) {
+    // A heap of 40 overlapping triggers (780 pairs, more than the pair lists
+    // start with room for), then all but a few scattered in one step: every
+    // pair of the big step that is gone must exit, none be taken again on
+    // the steps after, and the listener's exits, stays and enters come
+    // mixed, in pair order.
+    GameObject* listener = HeardCircle("L", {0, 0}, 0.5f);
+    std::vector<GameObject*> heap;
+    for (int i = 0; i < 40; ++i) {
+        const bool comesLater = i == 5;
+        GameObject* go = Make("H" + std::to_string(i), {comesLater ? -50.0f : 0.01f * static_cast<float>(i), 0},
+                              RigidbodyType2D::Kinematic);
+        Circle(go, 0.5f, true);
+        heap.push_back(go);
+    }
+    const auto kept = [](int i) { return i == 1 || i == 3; };
+    Steps(1);
+    EXPECT_EQ(Physics2D::world().stats().touchingPairs, 40 * 39 / 2);
+    EXPECT_EQ(Take().size(), 39u);
+
+    Lines expected;
+    for (int i = 0; i < 40; ++i) {
+        GameObject* go = heap[static_cast<size_t>(i)];
+        if (i == 5) {
+            go->transform().SetPosition({0, 0.2f, 0});
+            expected.push_back("L trigger-enter H5");
+        } else if (kept(i)) {
+            expected.push_back("L trigger-stay " + go->name());
+        } else {
+            go->transform().SetPosition({100.0f * static_cast<float>(i + 1), 0, 0});
+            expected.push_back("L trigger-exit " + go->name());
+        }
+    }
+    Steps(1);
+    EXPECT_EQ(Take(), expected);
+    // L, H1, H3 and H5 all touch: 3 pairs stay, 3 enter, the other 777 exit.
+    EXPECT_EQ(Physics2D::world().stats().touchingPairs, 6);
+    EXPECT_EQ(Physics2D::world().stats().events, 777 + 3 + 3);
+
+    // Nothing moves, then H3 leaves: only the few pairs left are heard of.
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"L trigger-stay H1", "L trigger-stay H3", "L trigger-stay H5"}));
+    EXPECT_EQ(Physics2D::world().stats().events, 6);
+    heap[3]->transform().SetPosition({-100, 0, 0});
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"L trigger-stay H1", "L trigger-exit H3", "L trigger-stay H5"}));
+    EXPECT_EQ(Physics2D::world().stats().touchingPairs, 3);
+    EXPECT_EQ(Physics2D::world().stats().events, 6);
+    // Its remaining contacts are found through the lists as they now stand.
+    heap[5]->GetComponent<Collider2D>()->SetEnabled(false);
+    EXPECT_EQ(Take(), (Lines{"L trigger-exit H5"}));
+    listener->SetActive(false);
+    heap[1]->SetActive(false);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{}));
+    EXPECT_EQ(Physics2D::world().stats().touchingPairs, 0);
+}
