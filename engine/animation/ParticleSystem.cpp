@@ -148,6 +148,7 @@ void ParticleSystem::Restart() {
     time_ = 0;
     emitAccumulator_ = 0;
     rng_ = randomSeed;
+    drawsOutOfReach_ = false;
     emitting_ = true;
     realTimeAccumulator = 0;
     if (maxParticles > 0 && particles_.capacity() < static_cast<size_t>(maxParticles))
@@ -201,7 +202,7 @@ void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
     });
 }
 
-ParticleSystem::Draw ParticleSystem::NewDraw() {
+inline ParticleSystem::Draw ParticleSystem::NewDraw() {
     Draw d;
     d.startLifetime = startLifetimeMin + (startLifetimeMax - startLifetimeMin) * Next01();
     d.speed = startSpeedMin + (startSpeedMax - startSpeedMin) * Next01();
@@ -217,7 +218,7 @@ ParticleSystem::DrawSettings ParticleSystem::CurrentDrawSettings() const {
             std::bit_cast<uint32_t>(spreadAngle)};
 }
 
-Vector3 ParticleSystem::StartVelocity(const Draw& d, bool local, Quaternion q) {
+inline Vector3 ParticleSystem::StartVelocity(const Draw& d, bool local, Quaternion q) {
     const Vector3 dir{d.cos, d.sin, 0};
     return local ? dir * d.speed : q * dir * d.speed;
 }
@@ -236,13 +237,32 @@ void ParticleSystem::EmitMany(int count) {
         q = transform().rotation();
     }
     // The draws are a function of the generator's state: this run's first is
-    // kept draw `at` when the state is `at` particles past drawsSeed_. Kept
-    // anew from here when the settings changed, or when the generator was
-    // reseeded somewhere else; runs past the kept ones draw (and keep while
-    // they follow on and there is room).
+    // kept draw `at` when the state is `at` particles past drawsSeed_. A run
+    // out of their reach (a steady rate long after its start) just draws.
+    // Once out of reach, the state stays out of reach until the generator is
+    // reseeded (it only moves on): marked so, a steady rate asks nothing more.
+    uint64_t at = 0;
+    if (!drawsOutOfReach_) {
+        at = (rng_ - drawsSeed_) * kParticleStrideInverse;
+        drawsOutOfReach_ = at > draws_.size() && rng_ != uint64_t{randomSeed} && !draws_.empty();
+    }
+    if (drawsOutOfReach_) {
+        for (int i = 0; i < n; ++i) {
+            const Draw d = NewDraw();
+            Particle p;
+            p.startLifetime = d.startLifetime;
+            p.remainingLifetime = p.startLifetime;
+            p.startSize = startSize;
+            p.position = origin;
+            p.velocity = StartVelocity(d, local, q);
+            particles_.push_back(p);
+        }
+        return;
+    }
+    // Kept anew from here when the settings changed, or when the generator
+    // was reseeded; past the kept ones, new draws are kept while there is room.
     const DrawSettings settings = CurrentDrawSettings();
-    uint64_t at = (rng_ - drawsSeed_) * kParticleStrideInverse;
-    if (settings != drawsFor_ || draws_.empty() || (at > draws_.size() && rng_ == uint64_t{randomSeed})) {
+    if (settings != drawsFor_ || draws_.empty() || at > draws_.size()) {
         draws_.clear();
         turned_ = 0;
         drawsSeed_ = rng_;
@@ -270,21 +290,19 @@ void ParticleSystem::EmitMany(int count) {
         p.startSize = size;
     };
     // Kept draws first (their velocities turned again from turned_ on), then new ones.
-    const bool follows = at <= draws_.size();
-    const int keptRun =
-        follows ? static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(n), draws_.size() - at)) : 0;
-    Draw* const kept = follows ? draws_.data() + at : nullptr;
+    const int keptRun = static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(n), draws_.size() - at));
+    Draw* const kept = draws_.data() + at;
     for (int i = 0; i < keptRun; ++i) {
         Draw& d = kept[i];
         if (at + static_cast<size_t>(i) >= turned_) d.velocity = StartVelocity(d, local, q);
         put(i, d);
     }
-    if (follows && at <= turned_) turned_ = std::max<size_t>(turned_, at + static_cast<size_t>(keptRun));
+    if (at <= turned_) turned_ = std::max<size_t>(turned_, at + static_cast<size_t>(keptRun));
     rng_ += kParticleStride * static_cast<uint64_t>(keptRun);
     for (int i = keptRun; i < n; ++i) {
         Draw d = NewDraw();
         d.velocity = StartVelocity(d, local, q);
-        if (follows && draws_.size() < draws_.capacity()) {
+        if (draws_.size() < draws_.capacity()) {
             if (turned_ == draws_.size()) ++turned_;
             draws_.push_back(d);
         }

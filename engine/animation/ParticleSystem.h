@@ -175,6 +175,7 @@ private:
     uint64_t drawsSeed_ = 0;
     DrawSettings drawsFor_{};
     Turn turnFor_{};
+    bool drawsOutOfReach_ = false;  // rng_ is past the kept draws (until reseeded)
     size_t turned_ = 0;  // the first kept draws whose velocity is for turnFor_
     ParticleSimulation* simulation_ = nullptr;
     uint8_t marks_ = 0;  // its marks in the simulation's list (kept by ParticleSimulation)

@@ -180,7 +180,8 @@ TEST_F(ParticleSystemTest, RestartWithChildrenRepeatsTheSameParticles) {
 // for bit, whatever it emitted before: the same runs again, runs longer than
 // a system keeps the draws of, runs that follow on, settings changed (-0 for
 // 0 too), another seed, another turn of the emitter (also one in the middle
-// of a run), a run cut short by the room, a run from a generator never seeded.
+// of a run), a run cut short by the room, a run from a generator never seeded,
+// runs of a steady rate past the kept draws (as one run of them all).
 TEST_F(ParticleSystemTest, ARestartEmitsWhatANewSystemWithItsSettingsEmits) {
     using Fn = std::function<void(ParticleSystem&)>;
     const auto restart = [](ParticleSystem& ps) {
@@ -203,6 +204,7 @@ TEST_F(ParticleSystemTest, ARestartEmitsWhatANewSystemWithItsSettingsEmits) {
         Fn earlier;  // the restarted one only
         Fn change;   // both, before the runs compared
         std::vector<int> runs;
+        std::vector<int> freshRuns = {};  // the new system's, when not the same
     };
     const Case cases[] = {
         {"the same again", none, fire({16}), none, {16}},
@@ -231,6 +233,7 @@ TEST_F(ParticleSystemTest, ARestartEmitsWhatANewSystemWithItsSettingsEmits) {
         {"cut short by the room", [](ParticleSystem& ps) { ps.maxParticles = 4; }, fire({16}),
          [](ParticleSystem& ps) { ps.maxParticles = 40; }, {16}},
         {"from a generator never seeded", none, [](ParticleSystem& ps) { ps.Emit(12); }, none, {16}},
+        {"a steady rate past the draws kept, then again", none, fire({60, 3, 3, 3}), none, {60, 3, 3, 3}, {69}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -258,7 +261,7 @@ TEST_F(ParticleSystemTest, ARestartEmitsWhatANewSystemWithItsSettingsEmits) {
         fire(c.runs)(*again);
         ParticleSystem* fresh = make("fresh");
         c.change(*fresh);
-        fire(c.runs)(*fresh);
+        fire(c.freshRuns.empty() ? c.runs : c.freshRuns)(*fresh);
         ASSERT_EQ(again->particleCount(), fresh->particleCount());
         ASSERT_GT(fresh->particleCount(), 0);
         for (size_t i = 0; i < fresh->particles().size(); ++i)
