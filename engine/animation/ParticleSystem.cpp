@@ -1,6 +1,7 @@
 #include "engine/animation/ParticleSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/animation/ParticleSimulation.h"
@@ -31,8 +32,20 @@ std::vector<uint32_t> g_hitCounts = Reserved<uint32_t>(1024);
 // truncation is the floor; no rounding instruction at the build's base ISA).
 int FloorToInt(float x) { return x >= 0 ? static_cast<int>(x) : static_cast<int>(std::floor(x)); }
 
+// The generator's state moves by kGolden a draw, by kParticleStride a particle (three draws).
+constexpr uint64_t kGolden = 0x9E3779B97F4A7C15ull;
+constexpr uint64_t kParticleStride = 3 * kGolden;
+// Odd numbers have an inverse modulo 2^64 (Newton's steps double the bits that hold).
+constexpr uint64_t InverseOf(uint64_t odd) {
+    uint64_t x = odd;
+    for (int i = 0; i < 5; ++i) x *= 2 - odd * x;
+    return x;
+}
+constexpr uint64_t kParticleStrideInverse = InverseOf(kParticleStride);
+static_assert(kParticleStride * kParticleStrideInverse == 1);
+
 uint64_t SplitMix(uint64_t& x) {
-    uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    uint64_t z = (x += kGolden);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
@@ -83,6 +96,7 @@ void ParticleSystem::Awake() {
     if (simulation_) return;
     // Room for the particles now (while the scene loads), not on the first Play in a fight.
     if (maxParticles > 0) particles_.reserve(static_cast<size_t>(maxParticles));
+    draws_.reserve(kKeptDraws);
     simulation_ = &Runtime::Current().Get<ParticleSimulation>();
     simulation_->Add(this);
 }
@@ -134,6 +148,7 @@ void ParticleSystem::Restart() {
     time_ = 0;
     emitAccumulator_ = 0;
     rng_ = randomSeed;
+    drawsOutOfReach_ = false;
     emitting_ = true;
     realTimeAccumulator = 0;
     if (maxParticles > 0 && particles_.capacity() < static_cast<size_t>(maxParticles))
@@ -187,6 +202,27 @@ void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
     });
 }
 
+inline ParticleSystem::Draw ParticleSystem::NewDraw() {
+    Draw d;
+    d.startLifetime = startLifetimeMin + (startLifetimeMax - startLifetimeMin) * Next01();
+    d.speed = startSpeedMin + (startSpeedMax - startSpeedMin) * Next01();
+    const float angle = (Next01() - 0.5f) * spreadAngle * Mathf::Deg2Rad;
+    d.cos = std::cos(angle);
+    d.sin = std::sin(angle);
+    return d;
+}
+
+ParticleSystem::DrawSettings ParticleSystem::CurrentDrawSettings() const {
+    return {std::bit_cast<uint32_t>(startLifetimeMin), std::bit_cast<uint32_t>(startLifetimeMax),
+            std::bit_cast<uint32_t>(startSpeedMin), std::bit_cast<uint32_t>(startSpeedMax),
+            std::bit_cast<uint32_t>(spreadAngle)};
+}
+
+inline Vector3 ParticleSystem::StartVelocity(const Draw& d, bool local, Quaternion q) {
+    const Vector3 dir{d.cos, d.sin, 0};
+    return local ? dir * d.speed : q * dir * d.speed;
+}
+
 void ParticleSystem::EmitMany(int count) {
     // As many as there is room for; one that finds no room draws nothing.
     const int n = std::min(count, maxParticles - static_cast<int>(particles_.size()));
@@ -200,21 +236,77 @@ void ParticleSystem::EmitMany(int count) {
         origin = transform().position();
         q = transform().rotation();
     }
-    for (int i = 0; i < n; ++i) {
-        Particle p;
-        p.startLifetime = startLifetimeMin + (startLifetimeMax - startLifetimeMin) * Next01();
-        p.remainingLifetime = p.startLifetime;
-        p.startSize = startSize;
-        const float speed = startSpeedMin + (startSpeedMax - startSpeedMin) * Next01();
-        const float angle = (Next01() - 0.5f) * spreadAngle * Mathf::Deg2Rad;
-        const Vector3 dir{std::cos(angle), std::sin(angle), 0};
-        if (local) {
-            p.velocity = dir * speed;
-        } else {
+    // The draws are a function of the generator's state: this run's first is
+    // kept draw `at` when the state is `at` particles past drawsSeed_. A run
+    // out of their reach (a steady rate long after its start) just draws.
+    // Once out of reach, the state stays out of reach until the generator is
+    // reseeded (it only moves on): marked so, a steady rate asks nothing more.
+    uint64_t at = 0;
+    if (!drawsOutOfReach_) {
+        at = (rng_ - drawsSeed_) * kParticleStrideInverse;
+        drawsOutOfReach_ = at > draws_.size() && rng_ != uint64_t{randomSeed} && !draws_.empty();
+    }
+    if (drawsOutOfReach_) {
+        for (int i = 0; i < n; ++i) {
+            const Draw d = NewDraw();
+            Particle p;
+            p.startLifetime = d.startLifetime;
+            p.remainingLifetime = p.startLifetime;
+            p.startSize = startSize;
             p.position = origin;
-            p.velocity = q * dir * speed;
+            p.velocity = StartVelocity(d, local, q);
+            particles_.push_back(p);
         }
-        particles_.push_back(p);
+        return;
+    }
+    // Kept anew from here when the settings changed, or when the generator
+    // was reseeded; past the kept ones, new draws are kept while there is room.
+    const DrawSettings settings = CurrentDrawSettings();
+    if (settings != drawsFor_ || draws_.empty() || at > draws_.size()) {
+        draws_.clear();
+        turned_ = 0;
+        drawsSeed_ = rng_;
+        drawsFor_ = settings;
+        at = 0;
+    }
+    // The kept start velocities hold for one turn (most effects never turn).
+    const Turn turn = local ? Turn{1, 0, 0, 0, 0}
+                            : Turn{0, std::bit_cast<uint32_t>(q.x), std::bit_cast<uint32_t>(q.y),
+                                   std::bit_cast<uint32_t>(q.z), std::bit_cast<uint32_t>(q.w)};
+    if (turn != turnFor_) {
+        turnFor_ = turn;
+        turned_ = 0;
+    }
+    const size_t first = particles_.size();
+    particles_.resize(first + static_cast<size_t>(n));  // every field written below
+    Particle* const out = particles_.data() + first;
+    const float size = startSize;
+    const auto put = [out, origin, size](int i, const Draw& d) {
+        Particle& p = out[i];
+        p.position = origin;
+        p.velocity = d.velocity;
+        p.remainingLifetime = d.startLifetime;
+        p.startLifetime = d.startLifetime;
+        p.startSize = size;
+    };
+    // Kept draws first (their velocities turned again from turned_ on), then new ones.
+    const int keptRun = static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(n), draws_.size() - at));
+    Draw* const kept = draws_.data() + at;
+    for (int i = 0; i < keptRun; ++i) {
+        Draw& d = kept[i];
+        if (at + static_cast<size_t>(i) >= turned_) d.velocity = StartVelocity(d, local, q);
+        put(i, d);
+    }
+    if (at <= turned_) turned_ = std::max<size_t>(turned_, at + static_cast<size_t>(keptRun));
+    rng_ += kParticleStride * static_cast<uint64_t>(keptRun);
+    for (int i = keptRun; i < n; ++i) {
+        Draw d = NewDraw();
+        d.velocity = StartVelocity(d, local, q);
+        if (draws_.size() < draws_.capacity()) {
+            if (turned_ == draws_.size()) ++turned_;
+            draws_.push_back(d);
+        }
+        put(i, d);
     }
 }
 

@@ -20,7 +20,11 @@
 // clears the mark. Any new way out of idle must mark it too.
 //
 // Draws come from a seeded local generator (randomSeed), reseeded whenever the
-// system starts from time 0, so a restart repeats itself exactly.
+// system starts from time 0, so a restart repeats itself exactly. A system
+// keeps its first draws from the seed (up to kKeptDraws particles' worth,
+// made while the scene loads): a pooled effect fired again and again makes
+// each particle's draws once, and takes them back bit for bit.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -141,6 +145,22 @@ private:
     float Next01();
     void Unregister();
 
+    // One particle's draws: its start life, speed and the cos and sin of its
+    // angle; and its start velocity for the turn turnFor_ (while kept below turned_).
+    struct Draw {
+        float startLifetime, speed, cos, sin;
+        Vector3 velocity;
+    };
+    Draw NewDraw();  // the next particle's from the generator
+    // The settings the draws are made from, as bits (a change of any of them,
+    // -0 for 0 or another NaN included, makes the kept draws stale).
+    using DrawSettings = std::array<uint32_t, 5>;
+    DrawSettings CurrentDrawSettings() const;
+    // What a start velocity is turned by: local space (none), or the
+    // emitter's rotation, as bits.
+    using Turn = std::array<uint32_t, 5>;
+    static Vector3 StartVelocity(const Draw& d, bool local, Quaternion q);
+
     std::vector<Particle> particles_;
     std::vector<Weak<GameObject>> touched_;
     State state_ = State::Stopped;
@@ -148,6 +168,15 @@ private:
     float time_ = 0;
     float emitAccumulator_ = 0;
     uint64_t rng_ = 0;
+    // draws_[k]: the draws at generator state drawsSeed_ + k particles'
+    // draws on, for the settings drawsFor_ (capacity reserved in Awake).
+    static constexpr size_t kKeptDraws = 64;
+    std::vector<Draw> draws_;
+    uint64_t drawsSeed_ = 0;
+    DrawSettings drawsFor_{};
+    Turn turnFor_{};
+    bool drawsOutOfReach_ = false;  // rng_ is past the kept draws (until reseeded)
+    size_t turned_ = 0;  // the first kept draws whose velocity is for turnFor_
     ParticleSimulation* simulation_ = nullptr;
     uint8_t marks_ = 0;  // its marks in the simulation's list (kept by ParticleSimulation)
     uint32_t place_ = 0;  // its last known place in that list

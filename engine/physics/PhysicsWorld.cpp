@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <cmath>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -1262,7 +1265,28 @@ void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float rad
                          (y + r) + kTouchMargin, circle};
     };
     Vector2 low{kInf, kInf}, high{-kInf, -kInf};
-    for (const Vector2 c : centres) {
+    size_t next = 0;
+#if defined(__SSE2__)
+    // Two centres a lane pair: min(c, m) is c < m ? c : m, std::min(m, c)
+    // lane by lane (a NaN left out the same way). Which of equal values
+    // wins may differ, but only -0 and 0 are equal and unlike, and boxOf
+    // adds 0 (so both give 0).
+    static_assert(sizeof(Vector2) == 2 * sizeof(float));
+    const float* xy = &centres.data()->x;
+    __m128 lows = _mm_set1_ps(kInf), highs = _mm_set1_ps(-kInf);
+    for (; next + 2 <= centres.size(); next += 2) {
+        const __m128 two = _mm_loadu_ps(xy + 2 * next);
+        lows = _mm_min_ps(two, lows);
+        highs = _mm_max_ps(two, highs);
+    }
+    alignas(16) float l[4], h[4];
+    _mm_store_ps(l, lows);
+    _mm_store_ps(h, highs);
+    low = {std::min(l[0], l[2]), std::min(l[1], l[3])};
+    high = {std::max(h[0], h[2]), std::max(h[1], h[3])};
+#endif
+    for (; next < centres.size(); ++next) {
+        const Vector2 c = centres[next];
         low = {std::min(low.x, c.x), std::min(low.y, c.y)};
         high = {std::max(high.x, c.x), std::max(high.y, c.y)};
     }

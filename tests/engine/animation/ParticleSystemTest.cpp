@@ -38,6 +38,15 @@ struct StubCollisionSource : ParticleCollisionSource {
     }
 };
 
+// A particle's fields as bits (-0 and NaN told apart).
+std::vector<uint32_t> Bits(const Particle& p) {
+    const float f[] = {p.position.x, p.position.y, p.position.z, p.velocity.x, p.velocity.y,
+                       p.velocity.z, p.remainingLifetime, p.startLifetime, p.startSize};
+    std::vector<uint32_t> out(std::size(f));
+    std::memcpy(out.data(), f, sizeof f);
+    return out;
+}
+
 struct HitLog : Component {
     std::vector<std::string> got;
     void OnParticleCollision(GameObject& other) override { got.push_back(other.name()); }
@@ -165,6 +174,107 @@ TEST_F(ParticleSystemTest, RestartWithChildrenRepeatsTheSameParticles) {
     parent->Stop(true, ParticleSystem::StopBehavior::StopEmittingAndClear);
     EXPECT_FALSE(sub->isPlaying());
     EXPECT_EQ(sub->particleCount(), 0);
+}
+
+// A restarted system emits what a new system with its settings emits, bit
+// for bit, whatever it emitted before: the same runs again, runs longer than
+// a system keeps the draws of, runs that follow on, settings changed (-0 for
+// 0 too), another seed, another turn of the emitter (also one in the middle
+// of a run), a run cut short by the room, a run from a generator never seeded,
+// runs of a steady rate past the kept draws (as one run of them all).
+TEST_F(ParticleSystemTest, ARestartEmitsWhatANewSystemWithItsSettingsEmits) {
+    using Fn = std::function<void(ParticleSystem&)>;
+    const auto restart = [](ParticleSystem& ps) {
+        ps.Stop(false, ParticleSystem::StopBehavior::StopEmittingAndClear);
+        ps.Play(false);
+    };
+    const auto fire = [&](std::vector<int> runs) {
+        return [=](ParticleSystem& ps) {
+            restart(ps);
+            for (int n : runs) ps.Emit(n);
+        };
+    };
+    const auto turn = [](float degrees) {
+        return [=](ParticleSystem& ps) { ps.transform().SetRotation(Quaternion::Euler(10, 20, degrees)); };
+    };
+    const Fn none = [](ParticleSystem&) {};
+    struct Case {
+        const char* name;
+        Fn setup;    // both systems
+        Fn earlier;  // the restarted one only
+        Fn change;   // both, before the runs compared
+        std::vector<int> runs;
+        std::vector<int> freshRuns = {};  // the new system's, when not the same
+    };
+    const Case cases[] = {
+        {"the same again", none, fire({16}), none, {16}},
+        {"longer than the draws kept", none, fire({150}), none, {150}},
+        {"runs that followed on, taken at once", none, fire({10, 10}), none, {25}},
+        {"one run, taken in runs that follow on", none, fire({25}), none, {10, 10, 5}},
+        {"spread changed", none, fire({16}), [](ParticleSystem& ps) { ps.spreadAngle = 90; }, {16}},
+        {"spread 0 to -0", [](ParticleSystem& ps) { ps.spreadAngle = 0; }, fire({16}),
+         [](ParticleSystem& ps) { ps.spreadAngle = -0.0f; }, {16}},
+        {"life changed", none, fire({16}), [](ParticleSystem& ps) { ps.startLifetimeMax = 3; }, {16}},
+        {"speed changed", none, fire({16}), [](ParticleSystem& ps) { ps.startSpeedMin = -2; }, {16}},
+        {"another seed", none, fire({16}), [](ParticleSystem& ps) { ps.randomSeed = 99; }, {16}},
+        {"turned", none, fire({16}), turn(-45), {16}},
+        {"turned for the first few, then again mid-run",
+         none,
+         [&](ParticleSystem& ps) {
+             fire({32})(ps);
+             turn(30)(ps);
+             fire({8})(ps);
+             turn(60)(ps);
+             ps.Emit(8);
+         },
+         turn(60), {20}},
+        {"local space", none, fire({16}),
+         [](ParticleSystem& ps) { ps.simulationSpace = ParticleSystem::SimulationSpace::Local; }, {16}},
+        {"cut short by the room", [](ParticleSystem& ps) { ps.maxParticles = 4; }, fire({16}),
+         [](ParticleSystem& ps) { ps.maxParticles = 40; }, {16}},
+        {"from a generator never seeded", none, [](ParticleSystem& ps) { ps.Emit(12); }, none, {16}},
+        {"a steady rate past the draws kept, then again", none, fire({60, 3, 3, 3}), none, {60, 3, 3, 3}, {69}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto make = [&](const char* name) {
+            GameObject* g = GameObject::Create(name);
+            g->transform().SetPosition({1.5f, -2, 0});
+            g->transform().SetRotation(Quaternion::AngleAxisZ(25));
+            auto* ps = g->AddComponent<ParticleSystem>();
+            ps->playOnAwake = false;
+            ps->simulationSpace = ParticleSystem::SimulationSpace::World;
+            ps->rateOverTime = 0;
+            ps->maxParticles = 200;
+            ps->startSpeedMin = 1;
+            ps->startSpeedMax = 6;
+            ps->startLifetimeMin = 0.3f;
+            ps->startLifetimeMax = 0.9f;
+            ps->spreadAngle = 360;
+            ps->randomSeed = 5;
+            c.setup(*ps);
+            return ps;
+        };
+        ParticleSystem* again = make("again");
+        c.earlier(*again);
+        c.change(*again);
+        fire(c.runs)(*again);
+        ParticleSystem* fresh = make("fresh");
+        c.change(*fresh);
+        fire(c.freshRuns.empty() ? c.runs : c.freshRuns)(*fresh);
+        ASSERT_EQ(again->particleCount(), fresh->particleCount());
+        ASSERT_GT(fresh->particleCount(), 0);
+        for (size_t i = 0; i < fresh->particles().size(); ++i)
+            EXPECT_EQ(Bits(again->particles()[i]), Bits(fresh->particles()[i])) << i;
+        // And on from there: the next draws are the same too.
+        again->Emit(3);
+        fresh->Emit(3);
+        ASSERT_EQ(again->particleCount(), fresh->particleCount());
+        for (size_t i = 0; i < fresh->particles().size(); ++i)
+            EXPECT_EQ(Bits(again->particles()[i]), Bits(fresh->particles()[i])) << "after, " << i;
+        DestroyImmediate(&again->gameObject());
+        DestroyImmediate(&fresh->gameObject());
+    }
 }
 
 TEST_F(ParticleSystemTest, PlayStopAndTheEndOfANonLoopingSystem) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "PhysicsFixture.h"
 #include "engine/core/Layers.h"
@@ -460,6 +461,55 @@ TEST_F(QueryTest, AfterEveryStepOfAChurningCrowdEachShotIsFoundWhereItIs) {
             for (Collider2D* c : found) EXPECT_TRUE(c->gameObject().activeSelf()) << "step " << step;
         }
         EXPECT_EQ(rt.Get<PhysicsWorld>().stats().queryBuilds, 0) << "step " << step;
+    }
+}
+
+// The circles' bounds are gathered two centres at a time: the circle that
+// reaches a shot gets it wherever it stands (first or second of a pair, last
+// of an odd count), with NaN and -0 coordinates among the others, and each
+// circle gets what it gets alone; NaN circles alone meet nothing.
+TEST_F(QueryTest, CirclesAskedTogetherReachAShotFromAnyPlaceInTheList) {
+    Steps(1);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Vector2 near{10.2f, 0.1f}, away{-30, -9}, halfNaN{nan, 0.1f}, zero{-0.0f, -0.0f};
+    const std::vector<std::vector<Vector2>> lists = {
+        {near},
+        {away, near},
+        {near, away},
+        {away, away, near},
+        {away, near, away},
+        {away, away, away, away, away, near},
+        {{nan, nan}, near},
+        {halfNaN, halfNaN, near},
+        {{nan, nan}},
+        {{nan, nan}, {nan, nan}, halfNaN},
+        {zero, near, zero},
+        {{-0.0f, 0.0f}, away},
+    };
+    std::vector<Collider2D*> together, alone;
+    std::vector<uint32_t> counts;
+    for (size_t l = 0; l < lists.size(); ++l) {
+        SCOPED_TRACE(testing::Message() << "list " << l);
+        const std::vector<Vector2>& centres = lists[l];
+        rt.Get<PhysicsWorld>().OverlapCirclesAll(centres, 0.4f, shoot | player, together, counts);
+        ASSERT_EQ(counts.size(), centres.size());
+        size_t next = 0;
+        bool nearMet = false;
+        for (size_t i = 0; i < centres.size(); ++i) {
+            Physics2D::OverlapCircleAll(centres[i], 0.4f, alone, shoot | player);
+            const std::vector<Collider2D*> mine(together.begin() + static_cast<std::ptrdiff_t>(next),
+                                                together.begin() + static_cast<std::ptrdiff_t>(next + counts[i]));
+            EXPECT_EQ(Names(mine), Names(alone)) << "circle " << i;
+            next += counts[i];
+            if (centres[i].x == near.x && centres[i].y == near.y) {
+                EXPECT_EQ(Names(mine), Lines{"Far"}) << "circle " << i;
+                nearMet = true;
+            }
+        }
+        EXPECT_EQ(next, together.size());
+        EXPECT_EQ(nearMet, std::find_if(centres.begin(), centres.end(), [&](Vector2 c) {
+                               return c.x == near.x && c.y == near.y;
+                           }) != centres.end());
     }
 }
 
