@@ -18,6 +18,12 @@ size_t Runtime::NextTypeSlot() {
 }
 
 constinit Runtime* Runtime::current_ = nullptr;
+constinit uint64_t Runtime::currentSerial_ = kNoSerial;
+
+uint64_t Runtime::NextSerial() {
+    static uint64_t last = kNoSerial;
+    return ++last;
+}
 
 namespace {
 detail::RoutineTask* g_task = nullptr;
@@ -293,7 +299,9 @@ void detail::SetWait(std::coroutine_handle<> leaf, WaitKind kind, double amount,
 
 Runtime::Runtime() : routines_(std::make_unique<RoutineScheduler>(*this)) {
     previous_ = current_;
-    current_ = this;
+    previousSerial_ = currentSerial_;
+    serial_ = NextSerial();
+    MakeCurrent();
     scenes_.active_ = std::make_unique<Scene>("Untitled");
     scenes_.active_->loaded_ = true;
     scenes_.persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
@@ -301,7 +309,7 @@ Runtime::Runtime() : routines_(std::make_unique<RoutineScheduler>(*this)) {
 }
 
 Runtime::~Runtime() {
-    current_ = this;
+    MakeCurrent();
     tearingDown_ = true;
     // Tear down objects first (their OnDestroy may still use systems), then systems.
     for (Scene* s : {scenes_.active_.get(), scenes_.persistent_.get()}) {
@@ -316,6 +324,8 @@ Runtime::~Runtime() {
     // From here lookups go to the map, whose entries empty as systems go.
     systemSlots_.clear();
     slotsClosed_ = true;
+    serial_ = NextSerial();  // what CurrentGet kept for this runtime no longer holds
+    MakeCurrent();
     for (auto it = systemOrder_.rbegin(); it != systemOrder_.rend(); ++it) {
         for (auto& [k, v] : systems_)
             if (v.get() == *it) {
@@ -325,7 +335,7 @@ Runtime::~Runtime() {
             }
     }
     systems_.clear();
-    current_ = previous_;
+    MakeCurrent(previous_, previousSerial_);
 }
 
 void Runtime::NoCurrent() {
@@ -717,7 +727,8 @@ void Runtime::FlushDestructionNow() {
 
 void Runtime::Step(float dt) {
     Runtime* saved = current_;
-    current_ = this;
+    const uint64_t savedSerial = currentSerial_;
+    MakeCurrent();
     if (dt < 0) dt = 0;
 
     // 1. clocks
@@ -783,7 +794,8 @@ void Runtime::Step(float dt) {
         }
         holes_ = false;
     }
-    current_ = saved ? saved : this;
+    if (saved) MakeCurrent(saved, savedSerial);
+    else MakeCurrent();
 }
 
 }  // namespace engine

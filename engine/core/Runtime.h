@@ -79,6 +79,15 @@ public:
         if (System* s = Slot(TypeSlot<T>())) return static_cast<T*>(s);
         return FindSystem<T>();
     }
+    // Current().Get<T>(), for what asks it each time an object is switched
+    // on: after the first ask it is a compare and a load while the same
+    // runtime stays current. Each runtime made gets a number never given
+    // before (a runtime made where a torn-down one was is not taken for it),
+    // and a fresh one once its teardown starts taking systems down.
+    template <class T> static T& CurrentGet() {
+        if (hot_<T>.owner == currentSerial_) return *hot_<T>.system;
+        return CurrentGetSlow<T>();
+    }
 
     // While a construction scope is open, Awake/OnEnable of new components wait
     // until the outermost scope closes, so a template's objects are complete
@@ -112,6 +121,31 @@ public:
 
 private:
     static Runtime* current_;  // defined in Runtime.cpp: one for the program and the modules it loads
+    // current_'s serial_, kNoSerial while there is none; beside current_.
+    static uint64_t currentSerial_;
+    static constexpr uint64_t kNoSerial = 0;
+    static uint64_t NextSerial();
+    // The serial is passed, not read: a runtime put back may be gone.
+    static void MakeCurrent(Runtime* rt, uint64_t serial) {
+        current_ = rt;
+        currentSerial_ = rt ? serial : kNoSerial;
+    }
+    void MakeCurrent() { MakeCurrent(this, serial_); }
+    uint64_t serial_ = kNoSerial;
+    // CurrentGet's answer for T, and the runtime it was for (one never made
+    // before the first ask, so no runtime's serial: no runtime being current
+    // does not match it either).
+    template <class T> struct HotSystem {
+        uint64_t owner = ~uint64_t{0};
+        T* system = nullptr;
+    };
+    template <class T> static constinit inline HotSystem<T> hot_{};
+    template <class T> [[gnu::noinline]] static T& CurrentGetSlow() {
+        Runtime& rt = Current();
+        T& sys = rt.Get<T>();
+        if (!rt.slotsClosed_) hot_<T> = {rt.serial_, &sys};  // torn down, a runtime asks its map each time
+        return sys;
+    }
     [[noreturn]] static void NoCurrent();  // logs and aborts
 
     // Get's and Find's first use of a type, out of line so that their slot
@@ -235,6 +269,7 @@ private:
     std::vector<Scene*> sweptScenes_;  // DestroyTree's scenes already swept (kept for its capacity)
     std::unique_ptr<RoutineScheduler> routines_;
     Runtime* previous_ = nullptr;
+    uint64_t previousSerial_ = kNoSerial;
     bool holes_ = false;
     bool hooksRemoved_ = false;
     int runningPhase_ = -1;

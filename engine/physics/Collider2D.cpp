@@ -96,7 +96,7 @@ Bounds Collider2D::bounds() const {
     return Bounds{{c.x, c.y, transform().position().z}, {e.x, e.y, 0}};
 }
 
-void Collider2D::OnEnable() { Runtime::Current().Get<PhysicsWorld>().AddCollider(this); }
+void Collider2D::OnEnable() { Runtime::CurrentGet<PhysicsWorld>().AddCollider(this); }
 
 void Collider2D::OnDisable() {
     if (world_) world_->RemoveCollider(this, true);
