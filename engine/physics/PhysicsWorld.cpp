@@ -160,7 +160,8 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     // Room for a busy fight up front, so steps and objects switching on do not grow the buffers.
     for (auto* v : {&touching_, &current_}) v->reserve(kRoomFor);
     // Filled in place (see PairTests).
-    found_.resize(kRoomFor);
+    for (auto* v : {&found_, &solidTests_}) v->resize(kRoomFor);
+    visits_.resize(kRoomFor);
     foundContacts_.resize(kRoomFor);
     solid_.reserve(kRoomFor);
     for (auto* v : {&colliders_, &ranked_, &mergeColliders_, &resting_}) v->reserve(kRoomFor);
@@ -785,56 +786,77 @@ uint64_t PhysicsWorld::MeetsOf(int group) const {
     return uint64_t{layerMasks_[group]} | (uint64_t{1} << (kGroups - 1));
 }
 
-// The pair tests of one sweep. The lists they read and fill are held here
-// as plain pointers, which the compiler keeps in registers (members would
-// be read again after every store through a pointer); both lists of finds
-// only grow and always have room for one more.
+// The pair tests of one sweep, over the candidates it visited. Which
+// candidate passes a filter, and which pair touches, follow no pattern (a
+// branch on each was mispredicted about every other time): each candidate
+// is written to the list of trigger pairs and to that of solid ones, the
+// lists advancing by whether it goes there; then each list's shapes are
+// tested, every pair written to found_, the count advancing by whether it
+// touches. found_ ends in no particular order (FindPairs sorts it).
+// The lists are held as plain pointers, which the compiler keeps in
+// registers (members would be read again after every store).
 struct PhysicsWorld::PairTests {
     PhysicsWorld& world;
     const Box* const boxes = world.boxes_.data();
     const WorldShape* const shapes = world.shapes_.data();
-    const float solidMargin = world.contactOffset_;
-    Found* found = world.found_.data();
-    size_t count = 0, room = world.found_.size();
-    ContactData* contacts = world.foundContacts_.data();
-    size_t contactCount = 0, contactRoom = world.foundContacts_.size();
-    int candidates = 0, tested = 0;
 
-    // Inlined into the sweep's loops: hundreds of candidate pairs a step,
-    // where a call per pair cost more than the test of two circles.
-    [[gnu::always_inline]] void operator()(uint32_t x, uint32_t y) {
-        if (boxes[y].rank < boxes[x].rank) std::swap(x, y);
-        const Box* a = boxes + x;
-        const Box* b = boxes + y;
-        ++candidates;
-        if ((a->flags & b->flags & kStaticBox) || (a->body && a->body == b->body)) return;
-        const uint8_t either = a->flags | b->flags;
-        if (!(either & (kTriggerBox | kDynamicBox))) return;
-        ++tested;
-        const WorldShape& sa = shapes[a->shape];
-        const WorldShape& sb = shapes[b->shape];
-        uint32_t contactAt = kTriggerContact;
-        if (either & kTriggerBox) {
-            // Trigger callbacks are told no contact: only whether they touch.
-            if (!WorldShape::Touches(sa, sb, kTouchMargin)) return;
-        } else {
+    // The pairs of the `count` candidates that touch, into found_; returns how many.
+    size_t operator()(const SweepBox* s, const Visit* visits, size_t count) {
+        world.stats_.candidatePairs = static_cast<int>(count);
+        if (world.found_.size() < count) world.found_.resize(count);
+        if (world.solidTests_.size() < count) world.solidTests_.resize(count);
+        Found* const found = world.found_.data();
+        Found* const solids = world.solidTests_.data();
+        size_t triggers = 0, solidCount = 0;
+        for (size_t j = 0; j < count; ++j) {
+            const SweepBox& p = s[static_cast<uint32_t>(visits[j])];
+            const SweepBox& q = s[visits[j] >> 32];
+            // The lower rank first (pair order), by masks: a compiler's
+            // branch on which is lower is mispredicted every other time.
+            const uint32_t swap = 0u - static_cast<uint32_t>(q.rank < p.rank);
+            const uint32_t ranks = (p.rank ^ q.rank) & swap, boxes2 = (p.box ^ q.box) & swap;
+            const uint32_t lower = p.rank ^ ranks, upper = q.rank ^ ranks;
+            const uint32_t a = p.box ^ boxes2, b = q.box ^ boxes2;
+            const uint8_t either = p.flags | q.flags;
+            // Two static colliders never meet, nor two solid ones of no dynamic body.
+            bool pass = !(p.flags & q.flags & kStaticBox) & ((either & (kTriggerBox | kDynamicBox)) != 0);
+            // Nor colliders of one body (both of none are static).
+            if ((p.body == q.body) & pass) pass = boxes[a].body != boxes[b].body;
+            const Found f{uint64_t{lower} << 32 | upper, a, b, kTriggerContact};
+            const bool trigger = (either & kTriggerBox) != 0;
+            found[triggers] = f;
+            triggers += pass & trigger;
+            solids[solidCount] = f;
+            solidCount += pass & !trigger;
+        }
+        world.stats_.testedPairs = static_cast<int>(triggers + solidCount);
+        // Trigger callbacks are told no contact: only whether they touch.
+        size_t touching = 0;
+        for (size_t j = 0; j < triggers; ++j) {
+            const Found f = found[j];
+            found[touching] = f;
+            touching += WorldShape::Touches(shapes[boxes[f.a].shape], shapes[boxes[f.b].shape], kTouchMargin);
+        }
+        if (solidCount == 0) return touching;
+        if (world.foundContacts_.size() < solidCount) world.foundContacts_.resize(solidCount);
+        ContactData* const contacts = world.foundContacts_.data();
+        uint32_t contactCount = 0;
+        const float solidMargin = world.contactOffset_;
+        for (size_t j = 0; j < solidCount; ++j) {
+            Found f = solids[j];
+            const Box& a = boxes[f.a];
+            const Box& b = boxes[f.b];
             WorldShape::Contact contact;
-            if (!WorldShape::Touch(sa, sb, solidMargin, contact)) return;
+            if (!WorldShape::Touch(shapes[a.shape], shapes[b.shape], solidMargin, contact)) continue;
             // A box's body is its collider's body_ of this step (PutBox).
             const auto velocity = [](const Rigidbody2D* body) {
                 return body && body->simulated_ ? body->velocity_ : Vector2{};
             };
-            contactAt = static_cast<uint32_t>(contactCount);
-            contacts[contactCount] = {contact.point, contact.normal, velocity(b->body) - velocity(a->body)};
-            if (++contactCount == contactRoom) contacts = Grow(world.foundContacts_, contactRoom);
+            contacts[contactCount] = {contact.point, contact.normal, velocity(b.body) - velocity(a.body)};
+            f.contact = contactCount++;
+            found[touching++] = f;
         }
-        found[count] = {uint64_t{a->rank} << 32 | b->rank, x, y, contactAt};
-        if (++count == room) found = Grow(world.found_, room);
-    }
-    template <class T> static T* Grow(std::vector<T>& v, size_t& room) {
-        v.resize(2 * v.size());
-        room = v.size();
-        return v.data();
+        return touching;
     }
 };
 
@@ -844,28 +866,13 @@ size_t PhysicsWorld::SweepAll() {
     // that start within it, and a pair of groups the layer matrix keeps
     // apart costs a bit test. In a fight every layer meets every other, so
     // sweeping group by group visited the same pairs and paid for each of
-    // the group pairs' merges.
-    PairTests test{*this};
-    if (boxes_.size() <= kFewBoxes) {
-        // A fight's few boxes: every two tested directly costs less than making the list.
-        for (const int g : groups_) {
-            const uint64_t meets = MeetsOf(g);
-            for (auto i = static_cast<size_t>(groupBegin_[g]); i < static_cast<size_t>(groupEnd_[g]); ++i)
-                for (size_t k = i + 1; k < boxes_.size(); ++k) {
-                    const Box& x = boxes_[i];
-                    const Box& y = boxes_[k];
-                    // As the sweep: the box that starts later starts within the other.
-                    const bool overlapX = x.minX <= y.minX ? y.minX <= x.maxX : x.minX <= y.maxX;
-                    if (overlapX && x.minY <= y.maxY && y.minY <= x.maxY && ((meets >> y.c->group_) & 1))
-                        test(static_cast<uint32_t>(i), static_cast<uint32_t>(k));
-                }
-        }
-        return FoundBy(test);
-    }
+    // the group pairs' merges. A fight's few boxes are not merged: every
+    // two are tested directly.
     // Every box is in one of groups_. The two lists only grow, both to the
     // same size (the swaps keep it), and are filled by place: entries
     // zero-filled only to be written over cost each step.
     const size_t n = boxes_.size();
+    const bool few = n <= kFewBoxes;
     if (sweep_.size() < n + 1) {
         sweep_.resize(n + 1);
         sweepMerge_.resize(n + 1);
@@ -875,36 +882,79 @@ size_t PhysicsWorld::SweepAll() {
         const size_t from = filled;
         for (int i = groupBegin_[g]; i < groupEnd_[g]; ++i) {
             const Box& b = boxes_[static_cast<size_t>(i)];
-            sweep_[filled++] = {b.minX, b.maxX, b.minY, b.maxY, static_cast<uint32_t>(i), static_cast<uint32_t>(g)};
+            sweep_[filled++] = {b.minX,
+                                b.maxX,
+                                b.minY,
+                                b.maxY,
+                                static_cast<uint32_t>(i),
+                                b.rank,
+                                static_cast<uint32_t>(reinterpret_cast<uintptr_t>(b.body)),
+                                static_cast<uint8_t>(g),
+                                b.flags};
         }
-        if (from == 0) continue;
+        if (few || from == 0) continue;
         const auto byMinX = [](const SweepBox& x, const SweepBox& y) { return x.minX < y.minX; };
         SweepBox* const first = sweep_.data();
         if (!byMinX(first[from], first[from - 1])) continue;  // already in order
         std::merge(first, first + from, first + from, first + filled, sweepMerge_.data(), byMinX);
         sweep_.swap(sweepMerge_);
     }
+    // Every visited box written as a candidate, the list advancing by
+    // whether it is one (its y overlap and group, unpredictable): room for
+    // all the boxes after the visiting one.
+    const SweepBox* s = sweep_.data();
+    Visit* visits = visits_.data();
+    size_t count = 0;
+    const auto room = [&](size_t i) {
+        if (visits_.size() >= count + n - i) return;
+        visits_.resize(std::max(2 * visits_.size(), count + n - i));
+        visits = visits_.data();
+    };
+    if (few) {
+        for (size_t i = 0; i < n; ++i) {
+            room(i);
+            const SweepBox& x = s[i];
+            const uint64_t meets = MeetsOf(x.group);
+            Visit visit = i | (i + 1) * kNextVisited;
+            for (size_t k = i + 1; k < n; ++k, visit += kNextVisited) {
+                const SweepBox& y = s[k];
+                // As the sweep: the box that starts later starts within the other.
+                const bool overlapX = x.minX <= y.minX ? y.minX <= x.maxX : x.minX <= y.maxX;
+                visits[count] = visit;
+                count += overlapX & (x.minY <= y.maxY) & (y.minY <= x.maxY) & ((meets >> y.group) & 1);
+            }
+        }
+        return PairTests{*this}(s, visits, count);
+    }
     // A last entry that no scan passes (NaN compares false), so the inner
     // loop tests one bound, not two, at each of the thousands of boxes it visits.
     constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
-    sweep_[n] = {kNone, kNone, kNone, kNone, 0, 0};
-    const SweepBox* s = sweep_.data();
-    for (size_t i = 0; i < n; ++i) {
-        // Copied out: the tests' stores (floats, indices) might otherwise be
-        // taken to change the box, read again at every box visited.
-        const float maxX = s[i].maxX, minY = s[i].minY, maxY = s[i].maxY;
-        const uint32_t box = s[i].box;
-        const uint64_t meets = MeetsOf(static_cast<int>(s[i].group));
-        for (size_t k = i + 1; s[k].minX <= maxX; ++k)
-            if (minY <= s[k].maxY && s[k].minY <= maxY && ((meets >> s[k].group) & 1)) test(box, s[k].box);
-    }
-    return FoundBy(test);
-}
-
-size_t PhysicsWorld::FoundBy(const PairTests& test) {
-    stats_.candidatePairs = test.candidates;
-    stats_.testedPairs = test.tested;
-    return test.count;
+    sweep_[n] = {kNone, kNone, kNone, kNone, 0, 0, 0, 0, 0};
+    // Most steps' groups all meet one another (a fight's do): their sweep
+    // has no group test.
+    bool allMeet = true;
+    for (const int g : groups_) allMeet &= (MeetsOf(g) & groupMask_) == groupMask_;
+    const auto sweep = [&]<bool kAllMeet>() {
+        for (size_t i = 0; i < n; ++i) {
+            room(i);
+            // Copied out: the list's stores might otherwise be taken to
+            // change the box, read again at every box visited.
+            const float maxX = s[i].maxX, minY = s[i].minY, maxY = s[i].maxY;
+            const uint64_t meets = MeetsOf(s[i].group);
+            Visit visit = i | (i + 1) * kNextVisited;
+            for (const SweepBox* q = s + i + 1; q->minX <= maxX; ++q, visit += kNextVisited) {
+                visits[count] = visit;
+                bool meet = (minY <= q->maxY) & (q->minY <= maxY);
+                if constexpr (!kAllMeet) meet &= (meets >> q->group) & 1;
+                count += meet;
+            }
+        }
+    };
+    if (allMeet)
+        sweep.template operator()<true>();
+    else
+        sweep.template operator()<false>();
+    return PairTests{*this}(s, visits, count);
 }
 
 void PhysicsWorld::ReusePairs() {

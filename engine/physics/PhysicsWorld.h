@@ -255,8 +255,7 @@ private:
     size_t SweepAll();  // fills found_ (see Found), returns how many
     static constexpr size_t kFewBoxes = 8;  // up to this many boxes, SweepAll tests every two
     uint64_t MeetsOf(int group) const;
-    struct PairTests;  // the sweep's pair tests, filling found_
-    size_t FoundBy(const PairTests& test);  // how many pairs the tests found; their figures into stats_
+    struct PairTests;  // the sweep's pair tests, filling found_ (their figures into stats_)
     void Resolve();
     void Diff();
     void LinkContacts();
@@ -328,10 +327,17 @@ private:
     size_t settled_ = 0;
     int groupSettled_[kGroups] = {};
     std::vector<WorldShape> shapes_;      // this step's shapes of the boxes
-    struct SweepBox {  // a box in the step's sweep, all groups by minX
+    // A box in the step's sweep, all groups by minX, with what the pair
+    // filters read (a candidate they reject loads no Box).
+    struct SweepBox {
         float minX, maxX, minY, maxY;
-        uint32_t box;    // in boxes_
-        uint32_t group;
+        uint32_t box;   // in boxes_
+        uint32_t rank;  // the box's
+        // The low half of the box's body pointer: boxes of one body share
+        // it (others rarely; the filters then ask the boxes).
+        uint32_t body;
+        uint8_t group;
+        uint8_t flags;  // the box's
     };
     std::vector<SweepBox> sweep_, sweepMerge_;  // sized for the largest step (a step uses its first boxes + 1)
     std::vector<Collider2D*> resting_;    // colliders out of this step's contacts
@@ -391,6 +397,14 @@ private:
     std::vector<Found> foundScratch_;
     std::vector<uint32_t> rankCount_;  // the pair sort's counts, one per rank
     std::vector<Found> found_;         // in the order found (as many as SweepAll says)
+    // A candidate pair the sweep met, two entries of sweep_: the visiting
+    // one in the low half, the other in the high (one store a visit).
+    using Visit = uint64_t;
+    static constexpr Visit kNextVisited = uint64_t{1} << 32;
+    // The sweep's lists (see PairTests): the candidates, then the solid
+    // pairs to test (the trigger ones go to found_). Only growing, filled by place.
+    std::vector<Visit> visits_;
+    std::vector<Found> solidTests_;
     std::vector<uint32_t> solid_;      // the solid pairs of current_ (the ones Resolve looks at)
     std::vector<ContactData> foundContacts_;  // of the solid pairs in found_
     std::vector<int> groups_;  // the groups with boxes this step

@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -899,4 +900,59 @@ TEST_F(ContactTest, AStepWithFarFewerPairsThanTheLastReportsOnlyItsOwnInPairOrde
     Steps(1);
     EXPECT_EQ(Take(), (Lines{}));
     EXPECT_EQ(Physics2D::world().stats().touchingPairs, 0);
+}
+
+TEST_F(ContactTest, CollidersOfOneBodyAndStaticOnesNeverMeetEachOtherInCrowdsOfAnySize) {
+    // Bodies of two trigger circles each (one on a child object), all on
+    // top of each other and of two static grounds and of a circle whose
+    // centre is NaN: every pair overlaps but those of one body, the two
+    // grounds and the NaN circle's. A few boxes are tested pair by pair,
+    // many by the sweep, the most past the pair lists' first room.
+    Physics2D::SetGravity({0, 0});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const int bodies : {2, 4, 20}) {
+        SCOPED_TRACE(bodies);
+        std::vector<GameObject*> made;
+        for (int i = 0; i < bodies; ++i) {
+            const std::string at = std::to_string(i);
+            GameObject* body = Make("Body" + at, {0.01f * static_cast<float>(i), 0}, RigidbodyType2D::Kinematic);
+            Circle(body, 1, true);
+            GameObject* part = Make("Part" + at, {0, 0.01f * static_cast<float>(i)});
+            part->transform().SetParent(&body->transform(), false);
+            Circle(part, 1, true);
+            Listen(body);  // hears its own collider's contacts and its part's
+            made.push_back(body);  // its part goes with it
+        }
+        for (const char* name : {"GroundA", "GroundB"}) {
+            GameObject* ground = Make(name, {0, 0});
+            Box(ground, {4, 1}, false);
+            made.push_back(ground);
+        }
+        GameObject* lost = Make("Lost", {0, nan}, RigidbodyType2D::Kinematic);
+        Circle(lost, 1, true);
+        Listen(lost);
+        made.push_back(lost);
+        Steps(1);
+        const int triggers = 2 * bodies;
+        const int meeting = triggers * (triggers - 1) / 2 - bodies + 2 * triggers;
+        const PhysicsWorld::Stats& stats = Physics2D::world().stats();
+        EXPECT_EQ(stats.candidatePairs, (triggers + 2) * (triggers + 1) / 2);  // none with the NaN circle
+        EXPECT_EQ(stats.testedPairs, meeting);
+        EXPECT_EQ(stats.touchingPairs, meeting);
+        int heard = 0;
+        for (const std::string& line : Take()) {
+            // "BodyN trigger-enter <other>": never its own part, never itself.
+            const std::string own = line.substr(0, line.find(' '));
+            const std::string other = line.substr(line.rfind(' ') + 1);
+            EXPECT_NE(own, "Lost") << line;
+            EXPECT_NE(other, "Lost") << line;
+            EXPECT_NE(other, own) << line;
+            EXPECT_NE(other, "Part" + own.substr(4)) << line;
+            ++heard;
+        }
+        // Both sides of a pair of two bodies hear it, a body's side of a ground's.
+        EXPECT_EQ(heard, 2 * (triggers * (triggers - 1) / 2 - bodies) + 2 * triggers);
+        for (GameObject* go : made) DestroyImmediate(go);
+        Take();
+    }
 }
