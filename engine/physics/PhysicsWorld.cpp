@@ -733,29 +733,32 @@ bool PhysicsWorld::Refit() {
 void PhysicsWorld::FindPairs() {
     const size_t n = SweepAll();
     // Pair order: creation order of the lower collider, then of the other,
-    // i.e. by the two ranks (see RankColliders): a counting sort by the
-    // lower rank (one pass over the pairs whatever the ids), then each
-    // collider's few pairs by insertion (a comparison sort takes log n
-    // passes over hundreds of pairs a step).
-    const auto less = [](const Found& x, const Found& y) { return x.order < y.order; };
-    const Found* ordered = found_.data();
+    // i.e. by the two ranks (see RankColliders): two stable counting sorts,
+    // by the upper rank, then by the lower (a pass over the pairs each,
+    // whatever the ids; an insertion of each collider's few pairs after
+    // the second was mispredicted at about every other pair).
     if (n < 32) {
-        std::sort(found_.begin(), found_.begin() + static_cast<std::ptrdiff_t>(n), less);
+        std::sort(found_.begin(), found_.begin() + static_cast<std::ptrdiff_t>(n),
+                  [](const Found& x, const Found& y) { return x.order < y.order; });
     } else {
-        rankCount_.assign(ranked_.size() + 1, 0);
-        for (size_t k = 0; k < n; ++k) ++rankCount_[found_[k].Lower() + 1];
-        for (size_t r = 1; r < rankCount_.size(); ++r) rankCount_[r] += rankCount_[r - 1];
+        const size_t ranks = ranked_.size() + 1;
+        rankCount_.assign(2 * ranks, 0);
+        uint32_t* const byUpper = rankCount_.data();
+        uint32_t* const byLower = byUpper + ranks;
+        Found* const found = found_.data();
+        for (size_t k = 0; k < n; ++k) {
+            ++byUpper[static_cast<uint32_t>(found[k].order) + 1];
+            ++byLower[found[k].Lower() + 1];
+        }
+        for (size_t r = 1; r < ranks; ++r) {
+            byUpper[r] += byUpper[r - 1];
+            byLower[r] += byLower[r - 1];
+        }
         // Only grows, as the sweep's lists: every entry up to n is written.
         if (foundScratch_.size() < n) foundScratch_.resize(n);
-        for (size_t k = 0; k < n; ++k) foundScratch_[rankCount_[found_[k].Lower()]++] = found_[k];
-        Found* first = foundScratch_.data();
-        for (Found* i = first + 1; i < first + n; ++i) {
-            const Found v = *i;
-            Found* j = i;
-            for (; j > first && less(v, *(j - 1)); --j) *j = *(j - 1);
-            *j = v;
-        }
-        ordered = first;
+        Found* const scratch = foundScratch_.data();
+        for (size_t k = 0; k < n; ++k) scratch[byUpper[static_cast<uint32_t>(found[k].order)]++] = found[k];
+        for (size_t k = 0; k < n; ++k) found[byLower[scratch[k].Lower()]++] = scratch[k];
     }
     // The pairs written once, in order, from the boxes (a box is the
     // collider's of this step: no collider is looked at), by place through
@@ -767,14 +770,18 @@ void PhysicsWorld::FindPairs() {
     Pair* const out = current_.data();
     uint32_t* const solid = solid_.data();
     size_t solids = 0;
+    const Found* const ordered = found_.data();
     for (size_t k = 0; k < n; ++k) {
         const Found& f = ordered[k];
         const Box& a = boxes[f.a];
         const Box& b = boxes[f.b];
+        // Every pair written to solid_, the count advancing by its kind
+        // (trigger and solid pairs come mixed in pair order).
         const bool trigger = f.contact == kTriggerContact;
-        if (!trigger) solid[solids++] = static_cast<uint32_t>(k);
+        solid[solids] = static_cast<uint32_t>(k);
+        solids += !trigger;
         out[k] = {a.id, b.id, a.c, b.c, trigger ? Kind::Trigger : Kind::Collision, false, false, -1, -1,
-                  trigger ? ContactData{} : contacts[f.contact]};
+                  contacts[f.contact]};
     }
     solid_.resize(solids);
     currentCount_ = n;
@@ -837,10 +844,10 @@ struct PhysicsWorld::PairTests {
             found[touching] = f;
             touching += WorldShape::Touches(shapes[boxes[f.a].shape], shapes[boxes[f.b].shape], kTouchMargin);
         }
-        if (solidCount == 0) return touching;
-        if (world.foundContacts_.size() < solidCount) world.foundContacts_.resize(solidCount);
+        if (world.foundContacts_.size() <= solidCount) world.foundContacts_.resize(solidCount + 1);
         ContactData* const contacts = world.foundContacts_.data();
-        uint32_t contactCount = 0;
+        contacts[kTriggerContact] = {};
+        uint32_t contactCount = kTriggerContact + 1;
         const float solidMargin = world.contactOffset_;
         for (size_t j = 0; j < solidCount; ++j) {
             Found f = solids[j];

@@ -388,14 +388,16 @@ private:
         // order is this number's (one comparison, not two).
         uint64_t order;
         uint32_t a, b;     // their boxes in boxes_, a's rank the lower
-        uint32_t contact;  // in foundContacts_, or kTriggerContact
+        uint32_t contact;  // in foundContacts_ (kTriggerContact for a trigger pair)
         uint32_t Lower() const { return static_cast<uint32_t>(order >> 32); }
     };
     // A trigger pair has no contact: trigger callbacks are told only the
-    // other collider (most pairs of a busy fight are triggers).
-    static constexpr uint32_t kTriggerContact = UINT32_MAX;
+    // other collider (most pairs of a busy fight are triggers). Its entry
+    // of foundContacts_ is the first, all zero, so every pair's contact is
+    // read the same way.
+    static constexpr uint32_t kTriggerContact = 0;
     std::vector<Found> foundScratch_;
-    std::vector<uint32_t> rankCount_;  // the pair sort's counts, one per rank
+    std::vector<uint32_t> rankCount_;  // the pair sort's counts, two per rank
     std::vector<Found> found_;         // in the order found (as many as SweepAll says)
     // A candidate pair the sweep met, two entries of sweep_: the visiting
     // one in the low half, the other in the high (one store a visit).
@@ -406,7 +408,7 @@ private:
     std::vector<Visit> visits_;
     std::vector<Found> solidTests_;
     std::vector<uint32_t> solid_;      // the solid pairs of current_ (the ones Resolve looks at)
-    std::vector<ContactData> foundContacts_;  // of the solid pairs in found_
+    std::vector<ContactData> foundContacts_;  // of the pairs in found_
     std::vector<int> groups_;  // the groups with boxes this step
     uint32_t contactSerial_ = 1;  // changes whenever touching_ is rebuilt
     uint32_t slotEpoch_ = 0;      // changes whenever the body slots are rebuilt (unique across worlds)

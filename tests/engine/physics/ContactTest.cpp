@@ -906,12 +906,19 @@ TEST_F(ContactTest, CollidersOfOneBodyAndStaticOnesNeverMeetEachOtherInCrowdsOfA
     // Bodies of two trigger circles each (one on a child object), all on
     // top of each other and of two static grounds and of a circle whose
     // centre is NaN: every pair overlaps but those of one body, the two
-    // grounds and the NaN circle's. A few boxes are tested pair by pair,
-    // many by the sweep, the most past the pair lists' first room.
+    // grounds and the NaN circle's, and reports in pair order. A few boxes
+    // are tested pair by pair, many by the sweep, the most past the pair
+    // lists' first room.
     Physics2D::SetGravity({0, 0});
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (const int bodies : {2, 4, 20}) {
         SCOPED_TRACE(bodies);
+        struct Made {
+            std::string name;
+            std::string hearer;  // the body's object, which hears the collider's contacts
+            int body;            // -1: none (static)
+        };
+        std::vector<Made> colliders;  // in creation order
         std::vector<GameObject*> made;
         for (int i = 0; i < bodies; ++i) {
             const std::string at = std::to_string(i);
@@ -920,38 +927,38 @@ TEST_F(ContactTest, CollidersOfOneBodyAndStaticOnesNeverMeetEachOtherInCrowdsOfA
             GameObject* part = Make("Part" + at, {0, 0.01f * static_cast<float>(i)});
             part->transform().SetParent(&body->transform(), false);
             Circle(part, 1, true);
-            Listen(body);  // hears its own collider's contacts and its part's
+            Listen(body);
             made.push_back(body);  // its part goes with it
+            colliders.push_back({body->name(), body->name(), i});
+            colliders.push_back({part->name(), body->name(), i});
         }
         for (const char* name : {"GroundA", "GroundB"}) {
             GameObject* ground = Make(name, {0, 0});
             Box(ground, {4, 1}, false);
             made.push_back(ground);
+            colliders.push_back({name, "", -1});
         }
         GameObject* lost = Make("Lost", {0, nan}, RigidbodyType2D::Kinematic);
         Circle(lost, 1, true);
         Listen(lost);
         made.push_back(lost);
+        Lines expected;
+        for (size_t x = 0; x < colliders.size(); ++x)
+            for (size_t y = x + 1; y < colliders.size(); ++y) {
+                const Made& a = colliders[x];
+                const Made& b = colliders[y];
+                if (a.body == b.body) continue;
+                if (!a.hearer.empty()) expected.push_back(a.hearer + " trigger-enter " + b.name);
+                if (!b.hearer.empty()) expected.push_back(b.hearer + " trigger-enter " + a.name);
+            }
         Steps(1);
+        EXPECT_EQ(Take(), expected);
         const int triggers = 2 * bodies;
         const int meeting = triggers * (triggers - 1) / 2 - bodies + 2 * triggers;
         const PhysicsWorld::Stats& stats = Physics2D::world().stats();
         EXPECT_EQ(stats.candidatePairs, (triggers + 2) * (triggers + 1) / 2);  // none with the NaN circle
         EXPECT_EQ(stats.testedPairs, meeting);
         EXPECT_EQ(stats.touchingPairs, meeting);
-        int heard = 0;
-        for (const std::string& line : Take()) {
-            // "BodyN trigger-enter <other>": never its own part, never itself.
-            const std::string own = line.substr(0, line.find(' '));
-            const std::string other = line.substr(line.rfind(' ') + 1);
-            EXPECT_NE(own, "Lost") << line;
-            EXPECT_NE(other, "Lost") << line;
-            EXPECT_NE(other, own) << line;
-            EXPECT_NE(other, "Part" + own.substr(4)) << line;
-            ++heard;
-        }
-        // Both sides of a pair of two bodies hear it, a body's side of a ground's.
-        EXPECT_EQ(heard, 2 * (triggers * (triggers - 1) / 2 - bodies) + 2 * triggers);
         for (GameObject* go : made) DestroyImmediate(go);
         Take();
     }
