@@ -160,8 +160,8 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     // Room for a busy fight up front, so steps and objects switching on do not grow the buffers.
     for (auto* v : {&touching_, &current_}) v->reserve(kRoomFor);
     // Filled in place (see PairTests).
-    for (auto* v : {&found_, &solidTests_}) v->resize(kRoomFor);
-    visits_.resize(kRoomFor);
+    found_.resize(kRoomFor);
+    for (auto* v : {&visits_, &solidTests_}) v->resize(kRoomFor);
     foundContacts_.resize(kRoomFor);
     solid_.reserve(kRoomFor);
     for (auto* v : {&colliders_, &ranked_, &mergeColliders_, &resting_}) v->reserve(kRoomFor);
@@ -796,10 +796,11 @@ uint64_t PhysicsWorld::MeetsOf(int group) const {
 // The pair tests of one sweep, over the candidates it visited. Which
 // candidate passes a filter, and which pair touches, follow no pattern (a
 // branch on each was mispredicted about every other time): each candidate
-// is written to the list of trigger pairs and to that of solid ones, the
-// lists advancing by whether it goes there; then each list's shapes are
-// tested, every pair written to found_, the count advancing by whether it
-// touches. found_ ends in no particular order (FindPairs sorts it).
+// is written, as its two boxes, to the list of trigger pairs (in place of
+// the candidates) and to that of solid ones, the lists advancing by
+// whether it goes there; then each list's shapes are tested, every pair
+// written to found_, the count advancing by whether it touches. found_
+// ends in no particular order (FindPairs sorts it).
 // The lists are held as plain pointers, which the compiler keeps in
 // registers (members would be read again after every store).
 struct PhysicsWorld::PairTests {
@@ -808,51 +809,53 @@ struct PhysicsWorld::PairTests {
     const WorldShape* const shapes = world.shapes_.data();
 
     // The pairs of the `count` candidates that touch, into found_; returns how many.
-    size_t operator()(const SweepBox* s, const Visit* visits, size_t count) {
+    size_t operator()(const SweepBox* s, Visit* visits, size_t count) {
         world.stats_.candidatePairs = static_cast<int>(count);
-        if (world.found_.size() < count) world.found_.resize(count);
         if (world.solidTests_.size() < count) world.solidTests_.resize(count);
-        Found* const found = world.found_.data();
-        Found* const solids = world.solidTests_.data();
-        size_t triggers = 0, solidCount = 0;
+        BoxPair* const triggerTests = visits;
+        BoxPair* const solidTests = world.solidTests_.data();
+        size_t triggers = 0, solids = 0;
         for (size_t j = 0; j < count; ++j) {
             const SweepBox& p = s[static_cast<uint32_t>(visits[j])];
             const SweepBox& q = s[visits[j] >> 32];
-            // The lower rank first (pair order), by masks: a compiler's
+            // The lower rank first (pair order), by a mask: a compiler's
             // branch on which is lower is mispredicted every other time.
-            const uint32_t swap = 0u - static_cast<uint32_t>(q.rank < p.rank);
-            const uint32_t ranks = (p.rank ^ q.rank) & swap, boxes2 = (p.box ^ q.box) & swap;
-            const uint32_t lower = p.rank ^ ranks, upper = q.rank ^ ranks;
-            const uint32_t a = p.box ^ boxes2, b = q.box ^ boxes2;
+            const uint32_t swap = (p.box ^ q.box) & (0u - static_cast<uint32_t>(q.rank < p.rank));
+            const uint32_t a = p.box ^ swap, b = q.box ^ swap;
             const uint8_t either = p.flags | q.flags;
             // Two static colliders never meet, nor two solid ones of no dynamic body.
             bool pass = !(p.flags & q.flags & kStaticBox) & ((either & (kTriggerBox | kDynamicBox)) != 0);
             // Nor colliders of one body (both of none are static).
             if ((p.body == q.body) & pass) pass = boxes[a].body != boxes[b].body;
-            const Found f{uint64_t{lower} << 32 | upper, a, b, kTriggerContact};
+            const BoxPair pair = a | BoxPair{b} << 32;
             const bool trigger = (either & kTriggerBox) != 0;
-            found[triggers] = f;
+            triggerTests[triggers] = pair;  // at or before the candidate read
             triggers += pass & trigger;
-            solids[solidCount] = f;
-            solidCount += pass & !trigger;
+            solidTests[solids] = pair;
+            solids += pass & !trigger;
         }
-        world.stats_.testedPairs = static_cast<int>(triggers + solidCount);
+        world.stats_.testedPairs = static_cast<int>(triggers + solids);
+        if (world.found_.size() < triggers + solids) world.found_.resize(triggers + solids);
+        Found* const found = world.found_.data();
+        const auto order = [](const Box& a, const Box& b) { return uint64_t{a.rank} << 32 | b.rank; };
         // Trigger callbacks are told no contact: only whether they touch.
         size_t touching = 0;
         for (size_t j = 0; j < triggers; ++j) {
-            const Found f = found[j];
-            found[touching] = f;
-            touching += WorldShape::Touches(shapes[boxes[f.a].shape], shapes[boxes[f.b].shape], kTouchMargin);
+            const auto x = static_cast<uint32_t>(triggerTests[j]), y = static_cast<uint32_t>(triggerTests[j] >> 32);
+            const Box& a = boxes[x];
+            const Box& b = boxes[y];
+            found[touching] = {order(a, b), x, y, kTriggerContact};
+            touching += WorldShape::Touches(shapes[a.shape], shapes[b.shape], kTouchMargin);
         }
-        if (world.foundContacts_.size() <= solidCount) world.foundContacts_.resize(solidCount + 1);
+        if (world.foundContacts_.size() <= solids) world.foundContacts_.resize(solids + 1);
         ContactData* const contacts = world.foundContacts_.data();
         contacts[kTriggerContact] = {};
         uint32_t contactCount = kTriggerContact + 1;
         const float solidMargin = world.contactOffset_;
-        for (size_t j = 0; j < solidCount; ++j) {
-            Found f = solids[j];
-            const Box& a = boxes[f.a];
-            const Box& b = boxes[f.b];
+        for (size_t j = 0; j < solids; ++j) {
+            const auto x = static_cast<uint32_t>(solidTests[j]), y = static_cast<uint32_t>(solidTests[j] >> 32);
+            const Box& a = boxes[x];
+            const Box& b = boxes[y];
             WorldShape::Contact contact;
             if (!WorldShape::Touch(shapes[a.shape], shapes[b.shape], solidMargin, contact)) continue;
             // A box's body is its collider's body_ of this step (PutBox).
@@ -860,8 +863,7 @@ struct PhysicsWorld::PairTests {
                 return body && body->simulated_ ? body->velocity_ : Vector2{};
             };
             contacts[contactCount] = {contact.point, contact.normal, velocity(b.body) - velocity(a.body)};
-            f.contact = contactCount++;
-            found[touching++] = f;
+            found[touching++] = {order(a, b), x, y, contactCount++};
         }
         return touching;
     }

@@ -403,10 +403,12 @@ private:
     // one in the low half, the other in the high (one store a visit).
     using Visit = uint64_t;
     static constexpr Visit kNextVisited = uint64_t{1} << 32;
-    // The sweep's lists (see PairTests): the candidates, then the solid
-    // pairs to test (the trigger ones go to found_). Only growing, filled by place.
+    // Two boxes in boxes_, the lower rank's in the low half.
+    using BoxPair = uint64_t;
+    // The sweep's lists (see PairTests): the candidates (then the trigger
+    // pairs to test), the solid pairs to test. Only growing, filled by place.
     std::vector<Visit> visits_;
-    std::vector<Found> solidTests_;
+    std::vector<BoxPair> solidTests_;
     std::vector<uint32_t> solid_;      // the solid pairs of current_ (the ones Resolve looks at)
     std::vector<ContactData> foundContacts_;  // of the pairs in found_
     std::vector<int> groups_;  // the groups with boxes this step
