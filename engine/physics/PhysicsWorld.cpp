@@ -167,7 +167,8 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     for (auto* v : {&colliders_, &ranked_, &mergeColliders_, &resting_}) v->reserve(kRoomFor);
     boxGroups_.reserve(kRoomFor);
     for (auto* v : {&bodies_, &mergeBodies_}) v->reserve(kRoomFor);
-    rankCount_.reserve(kRoomFor + 1);
+    rankCount_.reserve(2 * (kRoomFor + 1));
+    boxOfRank_.reserve(kRoomFor);
     foundScratch_.reserve(kRoomFor);
     boxes_.reserve(kRoomFor);
     events_.reserve(kRoomFor);
@@ -739,7 +740,7 @@ void PhysicsWorld::FindPairs() {
     // the second was mispredicted at about every other pair).
     if (n < 32) {
         std::sort(found_.begin(), found_.begin() + static_cast<std::ptrdiff_t>(n),
-                  [](const Found& x, const Found& y) { return x.order < y.order; });
+                  [](const Found& x, const Found& y) { return x.Order() < y.Order(); });
     } else {
         const size_t ranks = ranked_.size() + 1;
         rankCount_.assign(2 * ranks, 0);
@@ -747,8 +748,8 @@ void PhysicsWorld::FindPairs() {
         uint32_t* const byLower = byUpper + ranks;
         Found* const found = found_.data();
         for (size_t k = 0; k < n; ++k) {
-            ++byUpper[static_cast<uint32_t>(found[k].order) + 1];
-            ++byLower[found[k].Lower() + 1];
+            ++byUpper[found[k].upper + 1];
+            ++byLower[found[k].lower + 1];
         }
         for (size_t r = 1; r < ranks; ++r) {
             byUpper[r] += byUpper[r - 1];
@@ -757,8 +758,8 @@ void PhysicsWorld::FindPairs() {
         // Only grows, as the sweep's lists: every entry up to n is written.
         if (foundScratch_.size() < n) foundScratch_.resize(n);
         Found* const scratch = foundScratch_.data();
-        for (size_t k = 0; k < n; ++k) scratch[byUpper[static_cast<uint32_t>(found[k].order)]++] = found[k];
-        for (size_t k = 0; k < n; ++k) found[byLower[scratch[k].Lower()]++] = scratch[k];
+        for (size_t k = 0; k < n; ++k) scratch[byUpper[found[k].upper]++] = found[k];
+        for (size_t k = 0; k < n; ++k) found[byLower[scratch[k].lower]++] = scratch[k];
     }
     // The pairs written once, in order, from the boxes (a box is the
     // collider's of this step: no collider is looked at), by place through
@@ -766,6 +767,7 @@ void PhysicsWorld::FindPairs() {
     if (current_.size() < n) current_.resize(n);
     solid_.resize(n);  // room for all, cut to the solid ones after
     const Box* const boxes = boxes_.data();
+    const uint32_t* const boxOf = boxOfRank_.data();
     const ContactData* const contacts = foundContacts_.data();
     Pair* const out = current_.data();
     uint32_t* const solid = solid_.data();
@@ -773,8 +775,8 @@ void PhysicsWorld::FindPairs() {
     const Found* const ordered = found_.data();
     for (size_t k = 0; k < n; ++k) {
         const Found& f = ordered[k];
-        const Box& a = boxes[f.a];
-        const Box& b = boxes[f.b];
+        const Box& a = boxes[boxOf[f.lower]];
+        const Box& b = boxes[boxOf[f.upper]];
         // Every pair written to solid_, the count advancing by its kind
         // (trigger and solid pairs come mixed in pair order).
         const bool trigger = f.contact == kTriggerContact;
@@ -837,14 +839,13 @@ struct PhysicsWorld::PairTests {
         world.stats_.testedPairs = static_cast<int>(triggers + solids);
         if (world.found_.size() < triggers + solids) world.found_.resize(triggers + solids);
         Found* const found = world.found_.data();
-        const auto order = [](const Box& a, const Box& b) { return uint64_t{a.rank} << 32 | b.rank; };
         // Trigger callbacks are told no contact: only whether they touch.
         size_t touching = 0;
         for (size_t j = 0; j < triggers; ++j) {
             const auto x = static_cast<uint32_t>(triggerTests[j]), y = static_cast<uint32_t>(triggerTests[j] >> 32);
             const Box& a = boxes[x];
             const Box& b = boxes[y];
-            found[touching] = {order(a, b), x, y, kTriggerContact};
+            found[touching] = {b.rank, a.rank, kTriggerContact};
             touching += WorldShape::Touches(shapes[a.shape], shapes[b.shape], kTouchMargin);
         }
         if (world.foundContacts_.size() <= solids) world.foundContacts_.resize(solids + 1);
@@ -863,7 +864,7 @@ struct PhysicsWorld::PairTests {
                 return body && body->simulated_ ? body->velocity_ : Vector2{};
             };
             contacts[contactCount] = {contact.point, contact.normal, velocity(b.body) - velocity(a.body)};
-            found[touching++] = {order(a, b), x, y, contactCount++};
+            found[touching++] = {b.rank, a.rank, contactCount++};
         }
         return touching;
     }
@@ -886,11 +887,14 @@ size_t PhysicsWorld::SweepAll() {
         sweep_.resize(n + 1);
         sweepMerge_.resize(n + 1);
     }
+    if (boxOfRank_.size() < ranked_.size()) boxOfRank_.resize(ranked_.size());
+    uint32_t* const boxOf = boxOfRank_.data();
     size_t filled = 0;
     for (const int g : groups_) {
         const size_t from = filled;
         for (int i = groupBegin_[g]; i < groupEnd_[g]; ++i) {
             const Box& b = boxes_[static_cast<size_t>(i)];
+            boxOf[b.rank] = static_cast<uint32_t>(i);
             sweep_[filled++] = {b.minX,
                                 b.maxX,
                                 b.minY,

@@ -383,13 +383,13 @@ private:
     std::vector<Pair> touching_;  // by key
     std::vector<Pair> current_;
     size_t touchingCount_ = 0, currentCount_ = 0;
-    struct Found {  // a touching pair found this step, to be put in pair order
-        // The two colliders' ranks, the lower one in the high half: pair
-        // order is this number's (one comparison, not two).
-        uint64_t order;
-        uint32_t a, b;     // their boxes in boxes_, a's rank the lower
-        uint32_t contact;  // in foundContacts_ (kTriggerContact for a trigger pair)
-        uint32_t Lower() const { return static_cast<uint32_t>(order >> 32); }
+    // A touching pair found this step, to be put in pair order: 12 bytes
+    // (its boxes are those of its ranks, see boxOfRank_), the lists of
+    // finds the sort passes over fit more of them in a cache line.
+    struct Found {
+        uint32_t upper, lower;  // the two colliders' ranks
+        uint32_t contact;       // in foundContacts_ (kTriggerContact for a trigger pair)
+        uint64_t Order() const { return uint64_t{lower} << 32 | upper; }  // pair order is this number's
     };
     // A trigger pair has no contact: trigger callbacks are told only the
     // other collider (most pairs of a busy fight are triggers). Its entry
@@ -399,6 +399,9 @@ private:
     std::vector<Found> foundScratch_;
     std::vector<uint32_t> rankCount_;  // the pair sort's counts, two per rank
     std::vector<Found> found_;         // in the order found (as many as SweepAll says)
+    // Each rank's box in boxes_ this step (of the ranks with a box; the
+    // rest hold what they held). Only grows.
+    std::vector<uint32_t> boxOfRank_;
     // A candidate pair the sweep met, two entries of sweep_: the visiting
     // one in the low half, the other in the high (one store a visit).
     using Visit = uint64_t;
