@@ -383,9 +383,9 @@ private:
     std::vector<Pair> touching_;  // by key
     std::vector<Pair> current_;
     size_t touchingCount_ = 0, currentCount_ = 0;
-    // A touching pair found this step, to be put in pair order: 12 bytes
-    // (its boxes are those of its ranks, see boxOfRank_), the lists of
-    // finds the sort passes over fit more of them in a cache line.
+    // A touching pair found this step, to be put in pair order. Its boxes
+    // are those of its ranks (boxOfRank_): at 12 bytes, the sort's passes
+    // over the finds touch half the cache lines they did with the boxes.
     struct Found {
         uint32_t upper, lower;  // the two colliders' ranks
         uint32_t contact;       // in foundContacts_ (kTriggerContact for a trigger pair)
@@ -397,7 +397,7 @@ private:
     // read the same way.
     static constexpr uint32_t kTriggerContact = 0;
     std::vector<Found> foundScratch_;
-    std::vector<uint32_t> rankCount_;  // the pair sort's counts, two per rank
+    std::vector<uint32_t> rankCount_;  // the pair sort's counts: by upper rank, then by lower (one past each)
     std::vector<Found> found_;         // in the order found (as many as SweepAll says)
     // Each rank's box in boxes_ this step (of the ranks with a box; the
     // rest hold what they held). Only grows.
