@@ -161,12 +161,14 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     for (auto* v : {&touching_, &current_}) v->reserve(kRoomFor);
     // Filled in place (see PairTests).
     found_.resize(kRoomFor);
+    for (auto* v : {&visits_, &solidTests_}) v->resize(kRoomFor);
     foundContacts_.resize(kRoomFor);
     solid_.reserve(kRoomFor);
     for (auto* v : {&colliders_, &ranked_, &mergeColliders_, &resting_}) v->reserve(kRoomFor);
     boxGroups_.reserve(kRoomFor);
     for (auto* v : {&bodies_, &mergeBodies_}) v->reserve(kRoomFor);
-    rankCount_.reserve(kRoomFor + 1);
+    rankCount_.reserve(2 * (kRoomFor + 1));
+    boxOfRank_.reserve(kRoomFor);
     foundScratch_.reserve(kRoomFor);
     boxes_.reserve(kRoomFor);
     events_.reserve(kRoomFor);
@@ -732,29 +734,32 @@ bool PhysicsWorld::Refit() {
 void PhysicsWorld::FindPairs() {
     const size_t n = SweepAll();
     // Pair order: creation order of the lower collider, then of the other,
-    // i.e. by the two ranks (see RankColliders): a counting sort by the
-    // lower rank (one pass over the pairs whatever the ids), then each
-    // collider's few pairs by insertion (a comparison sort takes log n
-    // passes over hundreds of pairs a step).
-    const auto less = [](const Found& x, const Found& y) { return x.order < y.order; };
-    const Found* ordered = found_.data();
+    // i.e. by the two ranks (see RankColliders): two stable counting sorts,
+    // by the upper rank, then by the lower (a pass over the pairs each,
+    // whatever the ids; an insertion of each collider's few pairs after
+    // the second was mispredicted at about every other pair).
     if (n < 32) {
-        std::sort(found_.begin(), found_.begin() + static_cast<std::ptrdiff_t>(n), less);
+        std::sort(found_.begin(), found_.begin() + static_cast<std::ptrdiff_t>(n),
+                  [](const Found& x, const Found& y) { return x.Order() < y.Order(); });
     } else {
-        rankCount_.assign(ranked_.size() + 1, 0);
-        for (size_t k = 0; k < n; ++k) ++rankCount_[found_[k].Lower() + 1];
-        for (size_t r = 1; r < rankCount_.size(); ++r) rankCount_[r] += rankCount_[r - 1];
+        const size_t ranks = ranked_.size() + 1;
+        rankCount_.assign(2 * ranks, 0);
+        uint32_t* const byUpper = rankCount_.data();
+        uint32_t* const byLower = byUpper + ranks;
+        Found* const found = found_.data();
+        for (size_t k = 0; k < n; ++k) {
+            ++byUpper[found[k].upper + 1];
+            ++byLower[found[k].lower + 1];
+        }
+        for (size_t r = 1; r < ranks; ++r) {
+            byUpper[r] += byUpper[r - 1];
+            byLower[r] += byLower[r - 1];
+        }
         // Only grows, as the sweep's lists: every entry up to n is written.
         if (foundScratch_.size() < n) foundScratch_.resize(n);
-        for (size_t k = 0; k < n; ++k) foundScratch_[rankCount_[found_[k].Lower()]++] = found_[k];
-        Found* first = foundScratch_.data();
-        for (Found* i = first + 1; i < first + n; ++i) {
-            const Found v = *i;
-            Found* j = i;
-            for (; j > first && less(v, *(j - 1)); --j) *j = *(j - 1);
-            *j = v;
-        }
-        ordered = first;
+        Found* const scratch = foundScratch_.data();
+        for (size_t k = 0; k < n; ++k) scratch[byUpper[found[k].upper]++] = found[k];
+        for (size_t k = 0; k < n; ++k) found[byLower[scratch[k].lower]++] = scratch[k];
     }
     // The pairs written once, in order, from the boxes (a box is the
     // collider's of this step: no collider is looked at), by place through
@@ -762,18 +767,23 @@ void PhysicsWorld::FindPairs() {
     if (current_.size() < n) current_.resize(n);
     solid_.resize(n);  // room for all, cut to the solid ones after
     const Box* const boxes = boxes_.data();
+    const uint32_t* const boxOf = boxOfRank_.data();
     const ContactData* const contacts = foundContacts_.data();
     Pair* const out = current_.data();
     uint32_t* const solid = solid_.data();
     size_t solids = 0;
+    const Found* const ordered = found_.data();
     for (size_t k = 0; k < n; ++k) {
         const Found& f = ordered[k];
-        const Box& a = boxes[f.a];
-        const Box& b = boxes[f.b];
+        const Box& a = boxes[boxOf[f.lower]];
+        const Box& b = boxes[boxOf[f.upper]];
+        // Every pair written to solid_, the count advancing by its kind
+        // (trigger and solid pairs come mixed in pair order).
         const bool trigger = f.contact == kTriggerContact;
-        if (!trigger) solid[solids++] = static_cast<uint32_t>(k);
+        solid[solids] = static_cast<uint32_t>(k);
+        solids += !trigger;
         out[k] = {a.id, b.id, a.c, b.c, trigger ? Kind::Trigger : Kind::Collision, false, false, -1, -1,
-                  trigger ? ContactData{} : contacts[f.contact]};
+                  contacts[f.contact]};
     }
     solid_.resize(solids);
     currentCount_ = n;
@@ -785,56 +795,78 @@ uint64_t PhysicsWorld::MeetsOf(int group) const {
     return uint64_t{layerMasks_[group]} | (uint64_t{1} << (kGroups - 1));
 }
 
-// The pair tests of one sweep. The lists they read and fill are held here
-// as plain pointers, which the compiler keeps in registers (members would
-// be read again after every store through a pointer); both lists of finds
-// only grow and always have room for one more.
+// The pair tests of one sweep, over the candidates it visited. Which
+// candidate passes a filter, and which pair touches, follow no pattern (a
+// branch on each was mispredicted about every other time): each candidate
+// is written, as its two boxes, to the list of trigger pairs (in place of
+// the candidates) and to that of solid ones, the lists advancing by
+// whether it goes there; then each list's shapes are tested, every pair
+// written to found_, the count advancing by whether it touches. found_
+// ends in no particular order (FindPairs sorts it).
+// The lists are held as plain pointers, which the compiler keeps in
+// registers (members would be read again after every store).
 struct PhysicsWorld::PairTests {
     PhysicsWorld& world;
     const Box* const boxes = world.boxes_.data();
     const WorldShape* const shapes = world.shapes_.data();
-    const float solidMargin = world.contactOffset_;
-    Found* found = world.found_.data();
-    size_t count = 0, room = world.found_.size();
-    ContactData* contacts = world.foundContacts_.data();
-    size_t contactCount = 0, contactRoom = world.foundContacts_.size();
-    int candidates = 0, tested = 0;
 
-    // Inlined into the sweep's loops: hundreds of candidate pairs a step,
-    // where a call per pair cost more than the test of two circles.
-    [[gnu::always_inline]] void operator()(uint32_t x, uint32_t y) {
-        if (boxes[y].rank < boxes[x].rank) std::swap(x, y);
-        const Box* a = boxes + x;
-        const Box* b = boxes + y;
-        ++candidates;
-        if ((a->flags & b->flags & kStaticBox) || (a->body && a->body == b->body)) return;
-        const uint8_t either = a->flags | b->flags;
-        if (!(either & (kTriggerBox | kDynamicBox))) return;
-        ++tested;
-        const WorldShape& sa = shapes[a->shape];
-        const WorldShape& sb = shapes[b->shape];
-        uint32_t contactAt = kTriggerContact;
-        if (either & kTriggerBox) {
-            // Trigger callbacks are told no contact: only whether they touch.
-            if (!WorldShape::Touches(sa, sb, kTouchMargin)) return;
-        } else {
+    // The pairs of the `count` candidates that touch, into found_; returns how many.
+    size_t operator()(const SweepBox* s, Visit* visits, size_t count) {
+        world.stats_.candidatePairs = static_cast<int>(count);
+        if (world.solidTests_.size() < count) world.solidTests_.resize(count);
+        BoxPair* const triggerTests = visits;
+        BoxPair* const solidTests = world.solidTests_.data();
+        size_t triggers = 0, solids = 0;
+        for (size_t j = 0; j < count; ++j) {
+            const SweepBox& p = s[static_cast<uint32_t>(visits[j])];
+            const SweepBox& q = s[visits[j] >> 32];
+            // The lower rank first (pair order), by a mask: a compiler's
+            // branch on which is lower is mispredicted every other time.
+            const uint32_t swap = (p.box ^ q.box) & (0u - static_cast<uint32_t>(q.rank < p.rank));
+            const uint32_t a = p.box ^ swap, b = q.box ^ swap;
+            const uint8_t either = p.flags | q.flags;
+            // Two static colliders never meet, nor two solid ones of no dynamic body.
+            bool pass = !(p.flags & q.flags & kStaticBox) & ((either & (kTriggerBox | kDynamicBox)) != 0);
+            // Nor colliders of one body (both of none are static).
+            if ((p.body == q.body) & pass) pass = boxes[a].body != boxes[b].body;
+            const BoxPair pair = a | BoxPair{b} << 32;
+            const bool trigger = (either & kTriggerBox) != 0;
+            triggerTests[triggers] = pair;  // at or before the candidate read
+            triggers += pass & trigger;
+            solidTests[solids] = pair;
+            solids += pass & !trigger;
+        }
+        world.stats_.testedPairs = static_cast<int>(triggers + solids);
+        if (world.found_.size() < triggers + solids) world.found_.resize(triggers + solids);
+        Found* const found = world.found_.data();
+        // Trigger callbacks are told no contact: only whether they touch.
+        size_t touching = 0;
+        for (size_t j = 0; j < triggers; ++j) {
+            const auto x = static_cast<uint32_t>(triggerTests[j]), y = static_cast<uint32_t>(triggerTests[j] >> 32);
+            const Box& a = boxes[x];
+            const Box& b = boxes[y];
+            found[touching] = {b.rank, a.rank, kTriggerContact};
+            touching += WorldShape::Touches(shapes[a.shape], shapes[b.shape], kTouchMargin);
+        }
+        if (world.foundContacts_.size() <= solids) world.foundContacts_.resize(solids + 1);
+        ContactData* const contacts = world.foundContacts_.data();
+        contacts[kTriggerContact] = {};
+        uint32_t contactCount = kTriggerContact + 1;
+        const float solidMargin = world.contactOffset_;
+        for (size_t j = 0; j < solids; ++j) {
+            const auto x = static_cast<uint32_t>(solidTests[j]), y = static_cast<uint32_t>(solidTests[j] >> 32);
+            const Box& a = boxes[x];
+            const Box& b = boxes[y];
             WorldShape::Contact contact;
-            if (!WorldShape::Touch(sa, sb, solidMargin, contact)) return;
+            if (!WorldShape::Touch(shapes[a.shape], shapes[b.shape], solidMargin, contact)) continue;
             // A box's body is its collider's body_ of this step (PutBox).
             const auto velocity = [](const Rigidbody2D* body) {
                 return body && body->simulated_ ? body->velocity_ : Vector2{};
             };
-            contactAt = static_cast<uint32_t>(contactCount);
-            contacts[contactCount] = {contact.point, contact.normal, velocity(b->body) - velocity(a->body)};
-            if (++contactCount == contactRoom) contacts = Grow(world.foundContacts_, contactRoom);
+            contacts[contactCount] = {contact.point, contact.normal, velocity(b.body) - velocity(a.body)};
+            found[touching++] = {b.rank, a.rank, contactCount++};
         }
-        found[count] = {uint64_t{a->rank} << 32 | b->rank, x, y, contactAt};
-        if (++count == room) found = Grow(world.found_, room);
-    }
-    template <class T> static T* Grow(std::vector<T>& v, size_t& room) {
-        v.resize(2 * v.size());
-        room = v.size();
-        return v.data();
+        return touching;
     }
 };
 
@@ -844,67 +876,98 @@ size_t PhysicsWorld::SweepAll() {
     // that start within it, and a pair of groups the layer matrix keeps
     // apart costs a bit test. In a fight every layer meets every other, so
     // sweeping group by group visited the same pairs and paid for each of
-    // the group pairs' merges.
-    PairTests test{*this};
-    if (boxes_.size() <= kFewBoxes) {
-        // A fight's few boxes: every two tested directly costs less than making the list.
-        for (const int g : groups_) {
-            const uint64_t meets = MeetsOf(g);
-            for (auto i = static_cast<size_t>(groupBegin_[g]); i < static_cast<size_t>(groupEnd_[g]); ++i)
-                for (size_t k = i + 1; k < boxes_.size(); ++k) {
-                    const Box& x = boxes_[i];
-                    const Box& y = boxes_[k];
-                    // As the sweep: the box that starts later starts within the other.
-                    const bool overlapX = x.minX <= y.minX ? y.minX <= x.maxX : x.minX <= y.maxX;
-                    if (overlapX && x.minY <= y.maxY && y.minY <= x.maxY && ((meets >> y.c->group_) & 1))
-                        test(static_cast<uint32_t>(i), static_cast<uint32_t>(k));
-                }
-        }
-        return FoundBy(test);
-    }
+    // the group pairs' merges. A fight's few boxes are not merged: every
+    // two are tested directly.
     // Every box is in one of groups_. The two lists only grow, both to the
     // same size (the swaps keep it), and are filled by place: entries
     // zero-filled only to be written over cost each step.
     const size_t n = boxes_.size();
+    const bool few = n <= kFewBoxes;
     if (sweep_.size() < n + 1) {
         sweep_.resize(n + 1);
         sweepMerge_.resize(n + 1);
     }
+    if (boxOfRank_.size() < ranked_.size()) boxOfRank_.resize(ranked_.size());
+    uint32_t* const boxOf = boxOfRank_.data();
     size_t filled = 0;
     for (const int g : groups_) {
         const size_t from = filled;
         for (int i = groupBegin_[g]; i < groupEnd_[g]; ++i) {
             const Box& b = boxes_[static_cast<size_t>(i)];
-            sweep_[filled++] = {b.minX, b.maxX, b.minY, b.maxY, static_cast<uint32_t>(i), static_cast<uint32_t>(g)};
+            boxOf[b.rank] = static_cast<uint32_t>(i);
+            sweep_[filled++] = {b.minX,
+                                b.maxX,
+                                b.minY,
+                                b.maxY,
+                                static_cast<uint32_t>(i),
+                                b.rank,
+                                static_cast<uint32_t>(reinterpret_cast<uintptr_t>(b.body)),
+                                static_cast<uint8_t>(g),
+                                b.flags};
         }
-        if (from == 0) continue;
+        if (few || from == 0) continue;
         const auto byMinX = [](const SweepBox& x, const SweepBox& y) { return x.minX < y.minX; };
         SweepBox* const first = sweep_.data();
         if (!byMinX(first[from], first[from - 1])) continue;  // already in order
         std::merge(first, first + from, first + from, first + filled, sweepMerge_.data(), byMinX);
         sweep_.swap(sweepMerge_);
     }
+    // Every visited box written as a candidate, the list advancing by
+    // whether it is one (its y overlap and group, unpredictable): room for
+    // all the boxes after the visiting one.
+    const SweepBox* s = sweep_.data();
+    Visit* visits = visits_.data();
+    size_t count = 0;
+    const auto room = [&](size_t i) {
+        if (visits_.size() >= count + n - i) return;
+        visits_.resize(std::max(2 * visits_.size(), count + n - i));
+        visits = visits_.data();
+    };
+    if (few) {
+        for (size_t i = 0; i < n; ++i) {
+            room(i);
+            const SweepBox& x = s[i];
+            const uint64_t meets = MeetsOf(x.group);
+            Visit visit = i | (i + 1) * kNextVisited;
+            for (size_t k = i + 1; k < n; ++k, visit += kNextVisited) {
+                const SweepBox& y = s[k];
+                // As the sweep: the box that starts later starts within the other.
+                const bool overlapX = x.minX <= y.minX ? y.minX <= x.maxX : x.minX <= y.maxX;
+                visits[count] = visit;
+                count += overlapX & (x.minY <= y.maxY) & (y.minY <= x.maxY) & ((meets >> y.group) & 1);
+            }
+        }
+        return PairTests{*this}(s, visits, count);
+    }
     // A last entry that no scan passes (NaN compares false), so the inner
     // loop tests one bound, not two, at each of the thousands of boxes it visits.
     constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
-    sweep_[n] = {kNone, kNone, kNone, kNone, 0, 0};
-    const SweepBox* s = sweep_.data();
-    for (size_t i = 0; i < n; ++i) {
-        // Copied out: the tests' stores (floats, indices) might otherwise be
-        // taken to change the box, read again at every box visited.
-        const float maxX = s[i].maxX, minY = s[i].minY, maxY = s[i].maxY;
-        const uint32_t box = s[i].box;
-        const uint64_t meets = MeetsOf(static_cast<int>(s[i].group));
-        for (size_t k = i + 1; s[k].minX <= maxX; ++k)
-            if (minY <= s[k].maxY && s[k].minY <= maxY && ((meets >> s[k].group) & 1)) test(box, s[k].box);
-    }
-    return FoundBy(test);
-}
-
-size_t PhysicsWorld::FoundBy(const PairTests& test) {
-    stats_.candidatePairs = test.candidates;
-    stats_.testedPairs = test.tested;
-    return test.count;
+    sweep_[n] = {kNone, kNone, kNone, kNone, 0, 0, 0, 0, 0};
+    // Most steps' groups all meet one another (a fight's do): their sweep
+    // has no group test.
+    bool allMeet = true;
+    for (const int g : groups_) allMeet &= (MeetsOf(g) & groupMask_) == groupMask_;
+    const auto sweep = [&]<bool kAllMeet>() {
+        for (size_t i = 0; i < n; ++i) {
+            room(i);
+            // Copied out: the list's stores might otherwise be taken to
+            // change the box, read again at every box visited.
+            const float maxX = s[i].maxX, minY = s[i].minY, maxY = s[i].maxY;
+            const uint64_t meets = MeetsOf(s[i].group);
+            Visit visit = i | (i + 1) * kNextVisited;
+            for (const SweepBox* q = s + i + 1; q->minX <= maxX; ++q, visit += kNextVisited) {
+                visits[count] = visit;
+                bool meet = (minY <= q->maxY) & (q->minY <= maxY);
+                if constexpr (!kAllMeet) meet &= (meets >> q->group) & 1;
+                count += meet;
+            }
+        }
+    };
+    if (allMeet)
+        sweep.template operator()<true>();
+    else
+        sweep.template operator()<false>();
+    return PairTests{*this}(s, visits, count);
 }
 
 void PhysicsWorld::ReusePairs() {

@@ -255,8 +255,7 @@ private:
     size_t SweepAll();  // fills found_ (see Found), returns how many
     static constexpr size_t kFewBoxes = 8;  // up to this many boxes, SweepAll tests every two
     uint64_t MeetsOf(int group) const;
-    struct PairTests;  // the sweep's pair tests, filling found_
-    size_t FoundBy(const PairTests& test);  // how many pairs the tests found; their figures into stats_
+    struct PairTests;  // the sweep's pair tests, filling found_ (their figures into stats_)
     void Resolve();
     void Diff();
     void LinkContacts();
@@ -328,10 +327,17 @@ private:
     size_t settled_ = 0;
     int groupSettled_[kGroups] = {};
     std::vector<WorldShape> shapes_;      // this step's shapes of the boxes
-    struct SweepBox {  // a box in the step's sweep, all groups by minX
+    // A box in the step's sweep, all groups by minX, with what the pair
+    // filters read (a candidate they reject loads no Box).
+    struct SweepBox {
         float minX, maxX, minY, maxY;
-        uint32_t box;    // in boxes_
-        uint32_t group;
+        uint32_t box;   // in boxes_
+        uint32_t rank;  // the box's
+        // The low half of the box's body pointer: boxes of one body share
+        // it (others rarely; the filters then ask the boxes).
+        uint32_t body;
+        uint8_t group;
+        uint8_t flags;  // the box's
     };
     std::vector<SweepBox> sweep_, sweepMerge_;  // sized for the largest step (a step uses its first boxes + 1)
     std::vector<Collider2D*> resting_;    // colliders out of this step's contacts
@@ -377,22 +383,37 @@ private:
     std::vector<Pair> touching_;  // by key
     std::vector<Pair> current_;
     size_t touchingCount_ = 0, currentCount_ = 0;
-    struct Found {  // a touching pair found this step, to be put in pair order
-        // The two colliders' ranks, the lower one in the high half: pair
-        // order is this number's (one comparison, not two).
-        uint64_t order;
-        uint32_t a, b;     // their boxes in boxes_, a's rank the lower
-        uint32_t contact;  // in foundContacts_, or kTriggerContact
-        uint32_t Lower() const { return static_cast<uint32_t>(order >> 32); }
+    // A touching pair found this step, to be put in pair order. Its boxes
+    // are those of its ranks (boxOfRank_): at 12 bytes, the sort's passes
+    // over the finds touch half the cache lines they did with the boxes.
+    struct Found {
+        uint32_t upper, lower;  // the two colliders' ranks
+        uint32_t contact;       // in foundContacts_ (kTriggerContact for a trigger pair)
+        uint64_t Order() const { return uint64_t{lower} << 32 | upper; }  // pair order is this number's
     };
     // A trigger pair has no contact: trigger callbacks are told only the
-    // other collider (most pairs of a busy fight are triggers).
-    static constexpr uint32_t kTriggerContact = UINT32_MAX;
+    // other collider (most pairs of a busy fight are triggers). Its entry
+    // of foundContacts_ is the first, all zero, so every pair's contact is
+    // read the same way.
+    static constexpr uint32_t kTriggerContact = 0;
     std::vector<Found> foundScratch_;
-    std::vector<uint32_t> rankCount_;  // the pair sort's counts, one per rank
+    std::vector<uint32_t> rankCount_;  // the pair sort's counts: by upper rank, then by lower (one past each)
     std::vector<Found> found_;         // in the order found (as many as SweepAll says)
+    // Each rank's box in boxes_ this step (of the ranks with a box; the
+    // rest hold what they held). Only grows.
+    std::vector<uint32_t> boxOfRank_;
+    // A candidate pair the sweep met, two entries of sweep_: the visiting
+    // one in the low half, the other in the high (one store a visit).
+    using Visit = uint64_t;
+    static constexpr Visit kNextVisited = uint64_t{1} << 32;
+    // Two boxes in boxes_, the lower rank's in the low half.
+    using BoxPair = uint64_t;
+    // The sweep's lists (see PairTests): the candidates (then the trigger
+    // pairs to test), the solid pairs to test. Only growing, filled by place.
+    std::vector<Visit> visits_;
+    std::vector<BoxPair> solidTests_;
     std::vector<uint32_t> solid_;      // the solid pairs of current_ (the ones Resolve looks at)
-    std::vector<ContactData> foundContacts_;  // of the solid pairs in found_
+    std::vector<ContactData> foundContacts_;  // of the pairs in found_
     std::vector<int> groups_;  // the groups with boxes this step
     uint32_t contactSerial_ = 1;  // changes whenever touching_ is rebuilt
     uint32_t slotEpoch_ = 0;      // changes whenever the body slots are rebuilt (unique across worlds)

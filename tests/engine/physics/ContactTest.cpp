@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -899,4 +900,66 @@ TEST_F(ContactTest, AStepWithFarFewerPairsThanTheLastReportsOnlyItsOwnInPairOrde
     Steps(1);
     EXPECT_EQ(Take(), (Lines{}));
     EXPECT_EQ(Physics2D::world().stats().touchingPairs, 0);
+}
+
+TEST_F(ContactTest, CollidersOfOneBodyAndStaticOnesNeverMeetEachOtherInCrowdsOfAnySize) {
+    // Bodies of two trigger circles each (one on a child object), all on
+    // top of each other and of two static grounds and of a circle whose
+    // centre is NaN: every pair overlaps but those of one body, the two
+    // grounds and the NaN circle's, and reports in pair order. A few boxes
+    // are tested pair by pair, many by the sweep, the most past the pair
+    // lists' first room.
+    Physics2D::SetGravity({0, 0});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const int bodies : {2, 4, 20}) {
+        SCOPED_TRACE(bodies);
+        struct Made {
+            std::string name;
+            std::string hearer;  // the body's object, which hears the collider's contacts
+            int body;            // -1: none (static)
+        };
+        std::vector<Made> colliders;  // in creation order
+        std::vector<GameObject*> made;
+        for (int i = 0; i < bodies; ++i) {
+            const std::string at = std::to_string(i);
+            GameObject* body = Make("Body" + at, {0.01f * static_cast<float>(i), 0}, RigidbodyType2D::Kinematic);
+            Circle(body, 1, true);
+            GameObject* part = Make("Part" + at, {0, 0.01f * static_cast<float>(i)});
+            part->transform().SetParent(&body->transform(), false);
+            Circle(part, 1, true);
+            Listen(body);
+            made.push_back(body);  // its part goes with it
+            colliders.push_back({body->name(), body->name(), i});
+            colliders.push_back({part->name(), body->name(), i});
+        }
+        for (const char* name : {"GroundA", "GroundB"}) {
+            GameObject* ground = Make(name, {0, 0});
+            Box(ground, {4, 1}, false);
+            made.push_back(ground);
+            colliders.push_back({name, "", -1});
+        }
+        GameObject* lost = Make("Lost", {0, nan}, RigidbodyType2D::Kinematic);
+        Circle(lost, 1, true);
+        Listen(lost);
+        made.push_back(lost);
+        Lines expected;
+        for (size_t x = 0; x < colliders.size(); ++x)
+            for (size_t y = x + 1; y < colliders.size(); ++y) {
+                const Made& a = colliders[x];
+                const Made& b = colliders[y];
+                if (a.body == b.body) continue;
+                if (!a.hearer.empty()) expected.push_back(a.hearer + " trigger-enter " + b.name);
+                if (!b.hearer.empty()) expected.push_back(b.hearer + " trigger-enter " + a.name);
+            }
+        Steps(1);
+        EXPECT_EQ(Take(), expected);
+        const int triggers = 2 * bodies;
+        const int meeting = triggers * (triggers - 1) / 2 - bodies + 2 * triggers;
+        const PhysicsWorld::Stats& stats = Physics2D::world().stats();
+        EXPECT_EQ(stats.candidatePairs, (triggers + 2) * (triggers + 1) / 2);  // none with the NaN circle
+        EXPECT_EQ(stats.testedPairs, meeting);
+        EXPECT_EQ(stats.touchingPairs, meeting);
+        for (GameObject* go : made) DestroyImmediate(go);
+        Take();
+    }
 }
