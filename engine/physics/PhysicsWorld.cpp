@@ -678,8 +678,12 @@ bool PhysicsWorld::Refit() {
     // the shape's stamp shows.)
     if (simulationChanges_ != indexSimulation_) return false;
     uint64_t moved = 0;
-    for (Box& box : boxes_) {
-        Collider2D* c = box.c;
+    // The list follows the boxes (a hole where a collider left, as in its
+    // box) while the boxes hold: its pointers are read, not the boxes.
+    Collider2D* const* const list = colliders_.data();
+    const size_t boxes = boxes_.size();
+    for (size_t k = 0; k < boxes; ++k) {
+        Collider2D* c = list[k];
         if (!c) continue;  // left since
         const int layer = c->gameObject().layer();
         if ((ValidLayer(layer) ? layer : kGroups - 1) != c->group_) return false;
@@ -689,6 +693,7 @@ bool PhysicsWorld::Refit() {
         if (body && !body->simulated_) return false;
         c->body_ = body;
         c->CurrentShape();
+        Box& box = boxes_[k];
         PutBox(*c, box);
         moved |= uint64_t{1} << c->group_;
         groupWidth_[c->group_] = std::max(groupWidth_[c->group_], box.maxX - box.minX);  // still a bound
