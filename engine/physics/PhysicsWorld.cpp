@@ -646,10 +646,20 @@ void PhysicsWorld::PlaceGroup(int g, SortKey* keys, const Box* from) {
     } else {
         // The two runs merged as they are read (a key of the second run
         // first only when its minX is lower, as std::merge takes them).
+        // Which run gives the next key is as good as random: it is picked
+        // by selects, not a branch.
         const SortKey* first = keys;
         const SortKey* second = split;
-        for (size_t k = 0; k < n; ++k)
-            put(k, second != end && (first == split || second->minX < first->minX) ? *second++ : *first++);
+        for (size_t k = 0; k < n; ++k) {
+            // Keys to compare, one of a run left standing in for an exhausted one.
+            const SortKey* const y = second != end ? second : first;
+            const SortKey* const x = first != split ? first : y;
+            const bool fromSecond = (second != end) & ((first == split) | (y->minX < x->minX));
+            const SortKey* const key = fromSecond ? second : first;
+            put(k, *key);
+            second += fromSecond;
+            first += !fromSecond;
+        }
     }
     groupWidth_[g] = width;
     groupSettled_[g] = static_cast<int>(n);
