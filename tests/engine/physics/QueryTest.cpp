@@ -464,6 +464,48 @@ TEST_F(QueryTest, AfterEveryStepOfAChurningCrowdEachShotIsFoundWhereItIs) {
     }
 }
 
+// Shots that join a row laid out at the last step are merged into its
+// order wherever they land: before or after all, between, on a settled one,
+// several on one place, none settled left. Each is found where it stands
+// and the shots on one place touch, no other pair.
+TEST_F(QueryTest, ShotsJoiningARowLaidOutBeforeAreMergedWhereverTheyLand) {
+    struct Case {
+        const char* joiners;
+        std::vector<float> joinersX;
+        bool rowLeaves;   // the row switched off as they join
+        int touching;     // pairs on one place (settled shots stand apart)
+    };
+    const Case cases[] = {
+        {"before all", {-5}, false, 0},
+        {"after all", {10}, false, 0},
+        {"between two", {1.5f}, false, 0},
+        {"on a settled one", {1}, false, 1},
+        {"all over, two on a settled one", {2.5f, -1, 1, 9, 0.5f, 1}, false, 3},
+        {"with the row gone", {3, -2, 3}, true, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<GameObject*> row, joined;
+        for (int i = 0; i < 5; ++i) row.push_back(Shot("Row", {static_cast<float>(i), 3}));
+        Steps(1);
+        for (float x : c.joinersX) joined.push_back(Shot("Joiner", {x, 3}));
+        if (c.rowLeaves)
+            for (GameObject* go : row) go->SetActive(false);
+        Steps(1);
+        EXPECT_EQ(Physics2D::world().stats().touchingPairs, c.touching) << c.joiners;
+        std::vector<Collider2D*> found;
+        for (const auto* list : {&row, &joined})
+            for (GameObject* go : *list) {
+                const Vector3 p = go->transform().position();
+                Physics2D::OverlapCircleAll({p.x, p.y}, 0.05f, found, shoot);
+                const bool itself =
+                    std::find(found.begin(), found.end(), go->GetComponent<Collider2D>()) != found.end();
+                EXPECT_EQ(itself, go->activeSelf()) << c.joiners << " at " << p.x;
+            }
+        for (const auto* list : {&row, &joined})
+            for (GameObject* go : *list) go->SetActive(false);
+    }
+}
+
 // The circles' bounds are gathered two centres at a time: the circle that
 // reaches a shot gets it wherever it stands (first or second of a pair, last
 // of an odd count), with NaN and -0 coordinates among the others, and each
