@@ -76,16 +76,17 @@ private:
     bool fieldsKept_ = false;  // off when a field of the shape changes (shape_ holds them while on)
     bool rootKept_ = false;    // root_ holds, and shape_ was last built from its axes
     bool pointKept_ = false;   // besides, shape_ is a point shape whose terms root_ holds
+    // The world shape and its box (below), built at Transform stamp
+    // shapeStamp_ (see ShapeHolds): beside the flags, what the world reads
+    // of a collider that kept its box is in one cache line with its object.
+    uint64_t shapeStamp_ = 0;
     // Bookkeeping of the world while registered.
+    Rigidbody2D* body_ = nullptr;
     uint32_t bodySlot_ = 0;       // the world's body slot of this object, where its body was found
     uint32_t bodySlotEpoch_ = 0;  // the world's slot table then (0: none)
-    Rigidbody2D* body_ = nullptr;
-    uint32_t index_ = 0;      // in the world's list
     uint32_t rank_ = 0;       // in the world's list by instance id
     uint32_t rankEpoch_ = 0;  // the layout of that list then (see PhysicsWorld::RankColliders)
-    // The world shape and its box, built at Transform stamp shapeStamp_ (see
-    // ShapeHolds).
-    uint64_t shapeStamp_ = 0;
+    uint32_t index_ = 0;      // in the world's list
     WorldShape shape_;
     b2AABB aabb_{};
     struct RootAxes {

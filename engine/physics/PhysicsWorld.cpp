@@ -648,10 +648,20 @@ void PhysicsWorld::PlaceGroup(int g, SortKey* keys, const Box* from) {
     } else {
         // The two runs merged as they are read (a key of the second run
         // first only when its minX is lower, as std::merge takes them).
+        // Which run gives the next key is as good as random: it is picked
+        // by selects, not a branch.
         const SortKey* first = keys;
         const SortKey* second = split;
-        for (size_t k = 0; k < n; ++k)
-            put(k, second != end && (first == split || second->minX < first->minX) ? *second++ : *first++);
+        for (size_t k = 0; k < n; ++k) {
+            // Keys to compare, one of a run left standing in for an exhausted one.
+            const SortKey* const y = second != end ? second : first;
+            const SortKey* const x = first != split ? first : y;
+            const bool fromSecond = (second != end) & ((first == split) | (y->minX < x->minX));
+            const SortKey* const key = fromSecond ? second : first;
+            put(k, *key);
+            second += fromSecond;
+            first += !fromSecond;
+        }
     }
     groupWidth_[g] = width;
     groupSettled_[g] = static_cast<int>(n);
@@ -680,8 +690,12 @@ bool PhysicsWorld::Refit() {
     // the shape's stamp shows.)
     if (simulationChanges_ != indexSimulation_) return false;
     uint64_t moved = 0;
-    for (Box& box : boxes_) {
-        Collider2D* c = box.c;
+    // The list follows the boxes (a hole where a collider left, as in its
+    // box) while the boxes hold: its pointers are read, not the boxes.
+    Collider2D* const* const list = colliders_.data();
+    const size_t boxes = boxes_.size();
+    for (size_t k = 0; k < boxes; ++k) {
+        Collider2D* c = list[k];
         if (!c) continue;  // left since
         const int layer = c->gameObject().layer();
         if ((ValidLayer(layer) ? layer : kGroups - 1) != c->group_) return false;
@@ -691,6 +705,7 @@ bool PhysicsWorld::Refit() {
         if (body && !body->simulated_) return false;
         c->body_ = body;
         c->CurrentShape();
+        Box& box = boxes_[k];
         PutBox(*c, box);
         moved |= uint64_t{1} << c->group_;
         groupWidth_[c->group_] = std::max(groupWidth_[c->group_], box.maxX - box.minX);  // still a bound

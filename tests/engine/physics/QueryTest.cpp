@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -461,6 +462,56 @@ TEST_F(QueryTest, AfterEveryStepOfAChurningCrowdEachShotIsFoundWhereItIs) {
             for (Collider2D* c : found) EXPECT_TRUE(c->gameObject().activeSelf()) << "step " << step;
         }
         EXPECT_EQ(rt.Get<PhysicsWorld>().stats().queryBuilds, 0) << "step " << step;
+    }
+}
+
+// Shots that join a row laid out at the last step are sorted and merged
+// into its order wherever they land: before or after all, between, on a
+// settled one, several on one place, none settled left, a crowd of them
+// (fewer or more than sorted by counting), one at NaN among them. Each is
+// found where it stands and the shots on one place touch, no other pair.
+TEST_F(QueryTest, ShotsJoiningARowLaidOutBeforeAreMergedWhereverTheyLand) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* joiners;
+        std::vector<float> joinersX;
+        bool rowLeaves;  // the row switched off as they join
+        int touching;    // pairs on one place (settled shots stand apart)
+        int crowd = 0;   // besides, joiners a row above, apart, in shuffled order
+    };
+    const Case cases[] = {
+        {"before all", {-5}, false, 0},
+        {"after all", {10}, false, 0},
+        {"between two", {1.5f}, false, 0},
+        {"on a settled one", {1}, false, 1},
+        {"all over, two on a settled one", {2.5f, -1, 1, 9, 0.5f, 1}, false, 3},
+        {"with the row gone", {3, -2, 3}, true, 1},
+        {"a crowd, on one place too", {2, 2, 2, -4}, false, 6, 40},
+        {"a larger crowd", {0.5f, 0.5f}, false, 1, 90},
+        {"one at NaN", {1, nan, -3, 1}, false, 3, 20},
+    };
+    for (const Case& c : cases) {
+        std::vector<GameObject*> row, joined;
+        for (int i = 0; i < 5; ++i) row.push_back(Shot("Row", {static_cast<float>(i), 3}));
+        Steps(1);
+        for (float x : c.joinersX) joined.push_back(Shot("Joiner", {x, 3}));
+        for (int i = 0; i < c.crowd; ++i) joined.push_back(Shot("Crowd", {static_cast<float>(i * 37 % c.crowd), 4}));
+        if (c.rowLeaves)
+            for (GameObject* go : row) go->SetActive(false);
+        Steps(1);
+        EXPECT_EQ(Physics2D::world().stats().touchingPairs, c.touching) << c.joiners;
+        std::vector<Collider2D*> found;
+        for (const auto* list : {&row, &joined})
+            for (GameObject* go : *list) {
+                const Vector3 p = go->transform().position();
+                if (std::isnan(p.x)) continue;  // meets nothing
+                Physics2D::OverlapCircleAll({p.x, p.y}, 0.05f, found, shoot);
+                const bool itself =
+                    std::find(found.begin(), found.end(), go->GetComponent<Collider2D>()) != found.end();
+                EXPECT_EQ(itself, go->activeSelf()) << c.joiners << " at " << p.x;
+            }
+        for (const auto* list : {&row, &joined})
+            for (GameObject* go : *list) go->SetActive(false);
     }
 }
 
