@@ -96,6 +96,12 @@ inline bool PassesFilter(uint32_t layers, const GameObject& other) {
     return layer < 0 || layer >= 32 || ((layers >> layer) & 1) != 0 || !other.CompareTag(GameObject::kUntagged);
 }
 
+// `yes` ? a : b, bit for bit, without a branch.
+inline Vector2 Select(bool yes, Vector2 a, Vector2 b) {
+    const uint64_t mask = uint64_t{0} - static_cast<uint64_t>(yes);
+    return std::bit_cast<Vector2>((std::bit_cast<uint64_t>(a) & mask) | (std::bit_cast<uint64_t>(b) & ~mask));
+}
+
 bool IsStatic(const Rigidbody2D* body) { return !body || body->isStatic(); }
 
 // The hooks an exit may call.
@@ -526,7 +532,10 @@ void PhysicsWorld::Integrate(float dt) {
             b->hasMoveTarget_ = false;
             next = b->moveTarget_;
         } else {
-            if (b->bodyType_ == RigidbodyType2D::Dynamic) b->velocity_ += gravity_ * (b->gravityScale_ * dt);
+            // Dynamic and kinematic bodies come mixed: the fallen velocity
+            // is taken by a select, not a branch (missed half the time).
+            const Vector2 fallen = b->velocity_ + gravity_ * (b->gravityScale_ * dt);
+            b->velocity_ = Select(b->bodyType_ == RigidbodyType2D::Dynamic, fallen, b->velocity_);
             next += b->velocity_ * dt;
         }
         if (freezeX) {
