@@ -1300,22 +1300,31 @@ void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float rad
         high = {std::max(high.x, c.x), std::max(high.y, c.y)};
     }
     const CircleBox bounds{boxOf(low, 0).minX, boxOf(high, 0).maxX, boxOf(low, 0).minY, boxOf(high, 0).maxY, 0};
+    // The four bounds tested at once (no branch for each: most boxes pass
+    // some and fail another, which no predictor learns).
     const auto overlap = [](const CircleBox& q, const Box& b) {
-        return q.minX <= b.maxX && b.minX <= q.maxX && q.minY <= b.maxY && b.minY <= q.maxY;
+        return (q.minX <= b.maxX) & (b.minX <= q.maxX) & (q.minY <= b.maxY) & (b.minY <= q.maxY);
     };
     // The boxes that reach the bounds: from the first that may (none of a
     // group is wider than groupWidth_) to the first that starts past them.
-    circleReach_.clear();
+    // Each is written and kept when it reaches (the list has room for all
+    // boxes: it only grows), so the walk has no branch but its end.
+    if (circleReach_.size() < boxes_.size()) circleReach_.resize(boxes_.size());
+    const Box** const reachOut = circleReach_.data();
+    size_t reachCount = 0;
+    const bool anyTrigger = queriesHitTriggers_;
     for (uint64_t mask = static_cast<uint32_t>(layerMask) & groupMask_; mask; mask &= mask - 1) {
         const int g = std::countr_zero(mask);
         const Box* last = boxes_.data() + groupEnd_[g];
         const float from = bounds.minX - groupWidth_[g];
         const Box* b = std::partition_point(static_cast<const Box*>(boxes_.data() + groupBegin_[g]), last,
                                             [from](const Box& x) { return x.minX < from; });
-        for (; b < last && b->minX <= bounds.maxX; ++b)
-            if (b->c && overlap(bounds, *b) && (queriesHitTriggers_ || !(b->flags & kTriggerBox)))
-                circleReach_.push_back(b);
+        for (; b < last && b->minX <= bounds.maxX; ++b) {
+            reachOut[reachCount] = b;
+            reachCount += (b->c != nullptr) & overlap(bounds, *b) & (anyTrigger | !(b->flags & kTriggerBox));
+        }
     }
+    const std::span<const Box* const> reach(reachOut, reachCount);
     // The hits of every circle, found in any order: each circle's are put in
     // Overlap's order (distance, then id: one order whatever the finding).
     circleHits_.clear();
@@ -1326,13 +1335,13 @@ void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float rad
         if (!WorldShape::Touch(WorldShape::CircleAt(centre, radius), s, kTouchMargin, contact)) return;
         circleHits_.push_back({q.circle, {s.DistanceTo(centre), b.id, b.c}});
     };
-    if (circleReach_.empty()) {
+    if (reach.empty()) {
         // No box in reach: no circle meets one.
-    } else if (circleReach_.size() <= kFewInReach) {
+    } else if (reach.size() <= kFewInReach) {
         // Each circle's box made as it is tested (a NaN one meets nothing).
         for (size_t i = 0; i < centres.size(); ++i) {
             const CircleBox q = boxOf(centres[i], static_cast<uint32_t>(i));
-            for (const Box* b : circleReach_)
+            for (const Box* b : reach)
                 if (overlap(q, *b)) test(q, *b);
         }
     } else {
@@ -1350,7 +1359,7 @@ void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float rad
         });
         const CircleBox* first = circleBoxes_.data();
         const CircleBox* last = first + circleBoxes_.size();
-        for (const Box* b : circleReach_) {
+        for (const Box* b : reach) {
             const float from = b->minX;
             const CircleBox* q = std::partition_point(first, last, [from](const CircleBox& x) { return x.maxX < from; });
             for (; q < last && q->minX <= b->maxX; ++q)
