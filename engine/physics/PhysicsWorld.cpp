@@ -526,7 +526,8 @@ void PhysicsWorld::Integrate(float dt) {
         if (!b || !b->simulated_ || b->bodyType_ == RigidbodyType2D::Static) continue;
         bool freezeX = HasConstraint(b->constraints_, RigidbodyConstraints2D::FreezePositionX);
         bool freezeY = HasConstraint(b->constraints_, RigidbodyConstraints2D::FreezePositionY);
-        Vector3 pos = b->transform().position();
+        Transform& tf = *b->transform_;
+        Vector3 pos = tf.position();
         Vector2 next{pos.x, pos.y};
         if (b->hasMoveTarget_) {
             b->hasMoveTarget_ = false;
@@ -546,7 +547,7 @@ void PhysicsWorld::Integrate(float dt) {
             b->velocity_.y = 0;
             next.y = pos.y;
         }
-        if (next.x != pos.x || next.y != pos.y) b->transform().SetPosition({next.x, next.y, pos.z});
+        if (next.x != pos.x || next.y != pos.y) tf.SetPosition({next.x, next.y, pos.z});
     }
 }
 
@@ -942,8 +943,9 @@ inline void PhysicsWorld::MoveBody(Rigidbody2D& b, Vector2 delta) {
     if (HasConstraint(b.constraints_, RigidbodyConstraints2D::FreezePositionX)) delta.x = 0;
     if (HasConstraint(b.constraints_, RigidbodyConstraints2D::FreezePositionY)) delta.y = 0;
     if (delta.x == 0 && delta.y == 0) return;
-    Vector3 p = b.transform().position();
-    b.transform().SetPosition({p.x + delta.x, p.y + delta.y, p.z});
+    Transform& tf = *b.transform_;
+    Vector3 p = tf.position();
+    tf.SetPosition({p.x + delta.x, p.y + delta.y, p.z});
 }
 
 void PhysicsWorld::Resolve() {

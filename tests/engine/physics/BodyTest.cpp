@@ -189,6 +189,50 @@ TEST_F(BodyTest, GravityReachesOnlyDynamicBodiesOfAMixedListBitForBit) {
     }
 }
 
+// However a body came to be (added while its object was off, copied from
+// another, under a parent), each step moves its own object, and the others
+// not at all.
+TEST_F(BodyTest, EachBodyMovesItsOwnObjectHoweverItJoined) {
+    const auto kinematic = [this](const std::string& name, Vector2 at) {
+        GameObject* go = Make(name, at, RigidbodyType2D::Kinematic);
+        go->GetComponent<Rigidbody2D>()->SetVelocity({0, 5});
+        return go;
+    };
+    GameObject* original = kinematic("Original", {0, 0});
+    GameObject* copy = Instantiate(*original);
+    copy->transform().SetPosition({3, 0, 0});
+    GameObject* late = Make("Late", {6, 0});
+    late->SetActive(false);
+    late->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    late->GetComponent<Rigidbody2D>()->SetVelocity({0, 5});
+    GameObject* parent = Make("Parent", {9, 1});
+    GameObject* child = kinematic("Child", {9, 0});
+    child->transform().SetParent(&parent->transform());
+
+    struct Case {
+        GameObject* go;
+        Vector2 afterOne, afterTwo;  // late joins between the two steps
+    };
+    const Case cases[] = {{original, {0, 0.1f}, {0, 0.2f}},
+                          {copy, {3, 0.1f}, {3, 0.2f}},
+                          {late, {6, 0}, {6, 0.1f}},
+                          {child, {9, 0.1f}, {9, 0.2f}},
+                          {parent, {9, 1}, {9, 1}}};
+    Steps(1);
+    late->SetActive(true);
+    for (const Case& c : cases) {
+        EXPECT_NEAR(c.go->transform().position().x, c.afterOne.x, 1e-5f) << c.go->name();
+        EXPECT_NEAR(c.go->transform().position().y, c.afterOne.y, 1e-5f) << c.go->name();
+    }
+    DestroyImmediate(original);  // the copy goes on by itself
+    Steps(1);
+    for (const Case& c : cases) {
+        if (c.go == original) continue;
+        EXPECT_NEAR(c.go->transform().position().x, c.afterTwo.x, 1e-5f) << c.go->name();
+        EXPECT_NEAR(c.go->transform().position().y, c.afterTwo.y, 1e-5f) << c.go->name();
+    }
+}
+
 TEST_F(BodyTest, NonSimulatedBodyLeavesContactsAndQueries) {
     GameObject* a = Make("A", {0, 0}, RigidbodyType2D::Kinematic);
     Circle(a, 0.5f, true);
