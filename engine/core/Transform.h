@@ -92,14 +92,17 @@ private:
         if (watchers_) stamp_ = ++changes_;
     }
     static inline thread_local uint64_t changes_ = 0;
-    GameObject* gameObject_;
+    // What a move reads and writes (parent, position, watchers, stamp) side
+    // by side, then the rest of what world values read: the fixed step
+    // touches a line or two of each moving object, not three.
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
     Vector3 localPosition_{};
-    Quaternion localRotation_{};
-    Vector3 localScale_{1, 1, 1};
     int32_t watchers_ = 0;  // watching cache entries here and below
     uint64_t stamp_ = 0;
+    Quaternion localRotation_{};
+    Vector3 localScale_{1, 1, 1};
+    GameObject* gameObject_;
+    std::vector<Transform*> children_;
 };
 
 }  // namespace engine

@@ -96,6 +96,12 @@ inline bool PassesFilter(uint32_t layers, const GameObject& other) {
     return layer < 0 || layer >= 32 || ((layers >> layer) & 1) != 0 || !other.CompareTag(GameObject::kUntagged);
 }
 
+// `yes` ? a : b, bit for bit, without a branch.
+inline Vector2 Select(bool yes, Vector2 a, Vector2 b) {
+    const uint64_t mask = uint64_t{0} - static_cast<uint64_t>(yes);
+    return std::bit_cast<Vector2>((std::bit_cast<uint64_t>(a) & mask) | (std::bit_cast<uint64_t>(b) & ~mask));
+}
+
 bool IsStatic(const Rigidbody2D* body) { return !body || body->isStatic(); }
 
 // The hooks an exit may call.
@@ -522,13 +528,17 @@ void PhysicsWorld::Integrate(float dt) {
         if (!b || !b->simulated_ || b->bodyType_ == RigidbodyType2D::Static) continue;
         bool freezeX = HasConstraint(b->constraints_, RigidbodyConstraints2D::FreezePositionX);
         bool freezeY = HasConstraint(b->constraints_, RigidbodyConstraints2D::FreezePositionY);
-        Vector3 pos = b->transform().position();
+        Transform& tf = *b->transform_;
+        Vector3 pos = tf.position();
         Vector2 next{pos.x, pos.y};
         if (b->hasMoveTarget_) {
             b->hasMoveTarget_ = false;
             next = b->moveTarget_;
         } else {
-            if (b->bodyType_ == RigidbodyType2D::Dynamic) b->velocity_ += gravity_ * (b->gravityScale_ * dt);
+            // Dynamic and kinematic bodies come mixed: the fallen velocity
+            // is taken by a select, not a branch (missed half the time).
+            const Vector2 fallen = b->velocity_ + gravity_ * (b->gravityScale_ * dt);
+            b->velocity_ = Select(b->bodyType_ == RigidbodyType2D::Dynamic, fallen, b->velocity_);
             next += b->velocity_ * dt;
         }
         if (freezeX) {
@@ -539,7 +549,7 @@ void PhysicsWorld::Integrate(float dt) {
             b->velocity_.y = 0;
             next.y = pos.y;
         }
-        if (next.x != pos.x || next.y != pos.y) b->transform().SetPosition({next.x, next.y, pos.z});
+        if (next.x != pos.x || next.y != pos.y) tf.SetPosition({next.x, next.y, pos.z});
     }
 }
 
@@ -1011,8 +1021,9 @@ inline void PhysicsWorld::MoveBody(Rigidbody2D& b, Vector2 delta) {
     if (HasConstraint(b.constraints_, RigidbodyConstraints2D::FreezePositionX)) delta.x = 0;
     if (HasConstraint(b.constraints_, RigidbodyConstraints2D::FreezePositionY)) delta.y = 0;
     if (delta.x == 0 && delta.y == 0) return;
-    Vector3 p = b.transform().position();
-    b.transform().SetPosition({p.x + delta.x, p.y + delta.y, p.z});
+    Transform& tf = *b.transform_;
+    Vector3 p = tf.position();
+    tf.SetPosition({p.x + delta.x, p.y + delta.y, p.z});
 }
 
 void PhysicsWorld::Resolve() {
@@ -1369,22 +1380,31 @@ void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float rad
         high = {std::max(high.x, c.x), std::max(high.y, c.y)};
     }
     const CircleBox bounds{boxOf(low, 0).minX, boxOf(high, 0).maxX, boxOf(low, 0).minY, boxOf(high, 0).maxY, 0};
+    // The four bounds tested at once (no branch for each: most boxes pass
+    // some and fail another, which no predictor learns).
     const auto overlap = [](const CircleBox& q, const Box& b) {
-        return q.minX <= b.maxX && b.minX <= q.maxX && q.minY <= b.maxY && b.minY <= q.maxY;
+        return (q.minX <= b.maxX) & (b.minX <= q.maxX) & (q.minY <= b.maxY) & (b.minY <= q.maxY);
     };
     // The boxes that reach the bounds: from the first that may (none of a
     // group is wider than groupWidth_) to the first that starts past them.
-    circleReach_.clear();
+    // Each is written and kept when it reaches (the list has room for all
+    // boxes: it only grows), so the walk has no branch but its end.
+    if (circleReach_.size() < boxes_.size()) circleReach_.resize(boxes_.size());
+    const Box** const reachOut = circleReach_.data();
+    size_t reachCount = 0;
+    const bool anyTrigger = queriesHitTriggers_;
     for (uint64_t mask = static_cast<uint32_t>(layerMask) & groupMask_; mask; mask &= mask - 1) {
         const int g = std::countr_zero(mask);
         const Box* last = boxes_.data() + groupEnd_[g];
         const float from = bounds.minX - groupWidth_[g];
         const Box* b = std::partition_point(static_cast<const Box*>(boxes_.data() + groupBegin_[g]), last,
                                             [from](const Box& x) { return x.minX < from; });
-        for (; b < last && b->minX <= bounds.maxX; ++b)
-            if (b->c && overlap(bounds, *b) && (queriesHitTriggers_ || !(b->flags & kTriggerBox)))
-                circleReach_.push_back(b);
+        for (; b < last && b->minX <= bounds.maxX; ++b) {
+            reachOut[reachCount] = b;
+            reachCount += (b->c != nullptr) & overlap(bounds, *b) & (anyTrigger | !(b->flags & kTriggerBox));
+        }
     }
+    const std::span<const Box* const> reach(reachOut, reachCount);
     // The hits of every circle, found in any order: each circle's are put in
     // Overlap's order (distance, then id: one order whatever the finding).
     circleHits_.clear();
@@ -1395,13 +1415,13 @@ void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float rad
         if (!WorldShape::Touch(WorldShape::CircleAt(centre, radius), s, kTouchMargin, contact)) return;
         circleHits_.push_back({q.circle, {s.DistanceTo(centre), b.id, b.c}});
     };
-    if (circleReach_.empty()) {
+    if (reach.empty()) {
         // No box in reach: no circle meets one.
-    } else if (circleReach_.size() <= kFewInReach) {
+    } else if (reach.size() <= kFewInReach) {
         // Each circle's box made as it is tested (a NaN one meets nothing).
         for (size_t i = 0; i < centres.size(); ++i) {
             const CircleBox q = boxOf(centres[i], static_cast<uint32_t>(i));
-            for (const Box* b : circleReach_)
+            for (const Box* b : reach)
                 if (overlap(q, *b)) test(q, *b);
         }
     } else {
@@ -1419,7 +1439,7 @@ void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float rad
         });
         const CircleBox* first = circleBoxes_.data();
         const CircleBox* last = first + circleBoxes_.size();
-        for (const Box* b : circleReach_) {
+        for (const Box* b : reach) {
             const float from = b->minX;
             const CircleBox* q = std::partition_point(first, last, [from](const CircleBox& x) { return x.maxX < from; });
             for (; q < last && q->minX <= b->maxX; ++q)

@@ -363,7 +363,9 @@ private:
         Hit hit;
     };
     std::vector<CircleBox> circleBoxes_;
-    std::vector<const Box*> circleReach_;  // the boxes that reach the circles' bounds
+    // The boxes that reach the circles' bounds, in its first entries (room
+    // for all of boxes_; it only grows).
+    std::vector<const Box*> circleReach_;
     // Up to this many boxes in reach, each is tested against every circle
     // (cheaper than sorting the circles).
     static constexpr size_t kFewInReach = 8;

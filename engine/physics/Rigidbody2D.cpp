@@ -58,7 +58,10 @@ void Rigidbody2D::MovePosition(Vector2 p) {
     hasMoveTarget_ = true;
 }
 
-void Rigidbody2D::OnEnable() { Runtime::CurrentGet<PhysicsWorld>().AddBody(this); }
+void Rigidbody2D::OnEnable() {
+    transform_ = &transform();
+    Runtime::CurrentGet<PhysicsWorld>().AddBody(this);
+}
 
 void Rigidbody2D::OnDisable() {
     if (world_) world_->RemoveBody(this);

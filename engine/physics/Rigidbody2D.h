@@ -82,6 +82,9 @@ private:
     bool simulated_ = true;
     bool hasMoveTarget_ = false;
     Vector2 moveTarget_{};
+    // Its object's (set when switched on): the step reads it beside the
+    // fields above, not through the object pointer a line away.
+    Transform* transform_ = nullptr;
     PhysicsWorld* world_ = nullptr;  // set while registered
     uint32_t index_ = 0;             // in the world's list
     uint32_t indexEpoch_ = 0;        // the layout of that list then

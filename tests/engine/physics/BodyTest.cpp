@@ -1,4 +1,8 @@
+#include <bit>
 #include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "PhysicsFixture.h"
 #include "engine/core/Templates.h"
@@ -143,6 +147,90 @@ TEST_F(BodyTest, BodiesMoveByTypeVelocityAndSettings) {
     Vector2 parked = kb->position();
     Steps(3);
     EXPECT_EQ(kb->position(), parked);
+}
+
+// Bodies of both moving types side by side: each step's gravity reaches
+// exactly the dynamic ones, bit for bit (a kinematic body keeps -0 and its
+// velocity whatever its gravity scale, even one that would make NaN).
+TEST_F(BodyTest, GravityReachesOnlyDynamicBodiesOfAMixedListBitForBit) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct Case {
+        RigidbodyType2D type;
+        Vector2 velocity;
+        float gravityScale;
+    };
+    const Case cases[] = {
+        {RigidbodyType2D::Dynamic, {-0.0f, -0.0f}, 1},   {RigidbodyType2D::Kinematic, {-0.0f, -0.0f}, 1},
+        {RigidbodyType2D::Kinematic, {1, 2}, kNaN},      {RigidbodyType2D::Dynamic, {3, -1}, 0.5f},
+        {RigidbodyType2D::Kinematic, {-0.0f, 4}, kInf},  {RigidbodyType2D::Dynamic, {0, 0}, 0},
+        {RigidbodyType2D::Kinematic, {0, -0.0f}, -2},    {RigidbodyType2D::Dynamic, {-0.0f, 1}, -0.0f},
+    };
+    const auto bits = [](Vector2 v) { return std::bit_cast<uint64_t>(v); };
+    std::vector<Rigidbody2D*> bodies;
+    for (const Case& c : cases) {
+        auto* b = Make("b" + std::to_string(bodies.size()), {static_cast<float>(bodies.size()), 0}, c.type)
+                      ->GetComponent<Rigidbody2D>();
+        b->SetVelocity(c.velocity);
+        b->SetGravityScale(c.gravityScale);
+        bodies.push_back(b);
+    }
+    const Vector2 g = Physics2D::gravity();
+    for (int step = 0; step < 3; ++step) {
+        std::vector<Vector2> expected;
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            Vector2 v = bodies[i]->velocity();
+            if (cases[i].type == RigidbodyType2D::Dynamic) v += g * (cases[i].gravityScale * kStep);
+            expected.push_back(v);
+        }
+        Steps(1);
+        for (size_t i = 0; i < bodies.size(); ++i)
+            EXPECT_EQ(bits(bodies[i]->velocity()), bits(expected[i])) << "body " << i << " step " << step;
+    }
+}
+
+// However a body came to be (added while its object was off, copied from
+// another, under a parent), each step moves its own object, and the others
+// not at all.
+TEST_F(BodyTest, EachBodyMovesItsOwnObjectHoweverItJoined) {
+    const auto kinematic = [this](const std::string& name, Vector2 at) {
+        GameObject* go = Make(name, at, RigidbodyType2D::Kinematic);
+        go->GetComponent<Rigidbody2D>()->SetVelocity({0, 5});
+        return go;
+    };
+    GameObject* original = kinematic("Original", {0, 0});
+    GameObject* copy = Instantiate(*original);
+    copy->transform().SetPosition({3, 0, 0});
+    GameObject* late = Make("Late", {6, 0});
+    late->SetActive(false);
+    late->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    late->GetComponent<Rigidbody2D>()->SetVelocity({0, 5});
+    GameObject* parent = Make("Parent", {9, 1});
+    GameObject* child = kinematic("Child", {9, 0});
+    child->transform().SetParent(&parent->transform());
+
+    struct Case {
+        GameObject* go;
+        Vector2 afterOne, afterTwo;  // late joins between the two steps
+    };
+    const Case cases[] = {{original, {0, 0.1f}, {0, 0.2f}},
+                          {copy, {3, 0.1f}, {3, 0.2f}},
+                          {late, {6, 0}, {6, 0.1f}},
+                          {child, {9, 0.1f}, {9, 0.2f}},
+                          {parent, {9, 1}, {9, 1}}};
+    Steps(1);
+    late->SetActive(true);
+    for (const Case& c : cases) {
+        EXPECT_NEAR(c.go->transform().position().x, c.afterOne.x, 1e-5f) << c.go->name();
+        EXPECT_NEAR(c.go->transform().position().y, c.afterOne.y, 1e-5f) << c.go->name();
+    }
+    DestroyImmediate(original);  // the copy goes on by itself
+    Steps(1);
+    for (const Case& c : cases) {
+        if (c.go == original) continue;
+        EXPECT_NEAR(c.go->transform().position().x, c.afterTwo.x, 1e-5f) << c.go->name();
+        EXPECT_NEAR(c.go->transform().position().y, c.afterTwo.y, 1e-5f) << c.go->name();
+    }
 }
 
 TEST_F(BodyTest, NonSimulatedBodyLeavesContactsAndQueries) {
