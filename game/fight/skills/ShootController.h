@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/core/PoolQueue.h"
+#include "game/core/SoundManager.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -40,6 +41,7 @@ public:
 
 private:
     PoolRef hitPool_;  // the hit effect's pool, found at the first hit
+    SoundManager::ClipMemo shotClip_;  // the launch sound, found at the first shot
     // A contact with a fighter of the target side (its hit) or another shot (both end).
     void Touch(engine::GameObject& go);
 };
