@@ -2,6 +2,7 @@
 // The sound service: interface and fight sounds on a few effect channels and
 // the music on one channel, at the volumes of the stored "enableSound" and
 // "enableMusic" switches. It holds the clips the rest of the game names.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -72,9 +73,10 @@ private:
     // Clips by field name. Hashed: a play finds its field among some sixty
     // with one hash, where a tree compares names at each of six levels.
     std::unordered_map<std::string, const engine::AudioClip*, FieldHash, std::equal_to<>> clips_;
-    // Unique among all managers and renewed at each clip change, so that a
-    // memo tells both another manager and a change apart (an address may be reused).
-    static inline uint64_t revisions_ = 0;
+    // Unique among all managers (of every thread) and renewed at each clip
+    // change, so that a memo tells both another manager and a change apart
+    // (an address may be reused).
+    static inline std::atomic<uint64_t> revisions_ = 0;
     uint64_t revision_ = ++revisions_;
 
     uint64_t musicRequests_ = 0;
