@@ -1,5 +1,7 @@
 #include "game/core/SoundManager.h"
 
+#include <map>
+
 #include "engine/assets/AssetLoader.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -55,8 +57,9 @@ bool SoundManager::LoadAuthoredContents() {
         }
         return clip;
     };
-    clips.clear();
-    for (const auto& [field, name] : named) clips[field] = find(name);
+    clips_.clear();
+    revision_ = ++revisions_;
+    for (const auto& [field, name] : named) SetClip(field, find(name));
     audioCombo.clear();
     for (const auto& name : combo) audioCombo.push_back(find(name));
     audioMissCombo.clear();
@@ -80,8 +83,14 @@ void SoundManager::Start() {
 }
 
 const engine::AudioClip* SoundManager::Clip(std::string_view field) const {
-    auto it = clips.find(field);
-    return it == clips.end() ? nullptr : it->second;
+    auto it = clips_.find(field);
+    return it == clips_.end() ? nullptr : it->second;
+}
+
+void SoundManager::SetClip(std::string_view field, const engine::AudioClip* clip) {
+    if (auto it = clips_.find(field); it != clips_.end()) it->second = clip;
+    else clips_.emplace(std::string(field), clip);
+    revision_ = ++revisions_;
 }
 
 void SoundManager::PlaySoundFX(const engine::AudioClip* audio, bool) {

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Prefs.h"
+#include "game/core/ObjectPooling.h"
 #include "game/fight/effects/DisableWithTime.h"
-#include "game/fight/fighter/FightLinks.h"
 
 engine::GameObject* HitEffect::Show(std::string_view key, engine::Vector3 position, float lifetime) {
     PoolRef pool;
@@ -15,7 +15,8 @@ engine::GameObject* HitEffect::Show(std::string_view key, engine::Vector3 positi
 
 engine::GameObject* HitEffect::Show(std::string_view key, PoolRef& pool, engine::Vector3 position, float lifetime) {
     if (key.empty()) return nullptr;
-    engine::GameObject* fx = FightLinks::GetPooledObject(key, pool);
+    ObjectPooling* pooling = ObjectPooling::THIS.Get();
+    engine::GameObject* fx = pooling ? pooling->GetPooledObject(key, pool) : nullptr;
     if (!fx) return nullptr;
     fx->transform().SetPosition(position);
     if (lifetime >= 0)

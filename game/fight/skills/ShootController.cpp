@@ -4,6 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/ObjectPooling.h"
 #include "game/fight/fighter/BaseController.h"
 #include "game/fight/fighter/FightLinks.h"
 #include "game/fight/effects/HitEffect.h"
@@ -15,7 +16,7 @@ void ShootController::Awake() {
 }
 
 void ShootController::Shoot(engine::Vector3 direction, float damage, const std::string& tag) {
-    FightLinks::PlaySoundFX(FightLinks::Clip("kiblast"));
+    if (SoundManager* sound = ObjectPooling::SoundManager.Get()) sound->PlaySoundFX(sound->Clip("kiblast", shotClip_));
     if (rig) rig->SetVelocity(engine::Vector2{direction.x, direction.y} * speed);
     dmg = damage;
     tagTarget = tag;

@@ -9,17 +9,19 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/core/PoolQueue.h"
+#include "game/core/SoundManager.h"
 
 namespace engine {
 class Rigidbody2D;
 }
 
 class ShootController : public engine::Component {
-    // First, side by side: what a contact reads. The index of
-    // layerSkillTarget, found when fired: a contact compares numbers, not
-    // names (layer names are unique).
+    // First, side by side: what a contact reads (these, then the target tag
+    // and the effect key). The index of layerSkillTarget, found when fired:
+    // a contact compares numbers, not names (layer names are unique).
     int skillTargetLayer_ = -1;
     int shotLayer_ = -1;  // the shots' layer ("Shoot"), found at creation and when fired
+    PoolRef hitPool_;  // the hit effect's pool, found at the first hit
 
 public:
     std::string tagTarget;                 // set by Shoot
@@ -39,7 +41,7 @@ public:
     void OnParticleCollision(engine::GameObject& other) override;
 
 private:
-    PoolRef hitPool_;  // the hit effect's pool, found at the first hit
+    SoundManager::ClipMemo shotClip_;  // the launch sound, found at the first shot
     // A contact with a fighter of the target side (its hit) or another shot (both end).
     void Touch(engine::GameObject& go);
 };

@@ -23,7 +23,8 @@ class BaseController;
 
 class SkillShoot : public engine::Component {
     // First, side by side: what a contact reads (most contacts reach only
-    // these), so one costs a cache line or two of the projectile, not four.
+    // these, the target tag and the effect key), so one costs a cache line
+    // or two of the projectile, not four.
     // The index of layerSkillTarget, found when fired: a contact compares
     // numbers, not names (layer names are unique).
     int skillTargetLayer_ = -1;
@@ -31,6 +32,12 @@ class SkillShoot : public engine::Component {
 public:
     bool isCanTrigger = false;
     bool ignoreCollisionWithGround = false;
+    bool notShowExplosionCollisionWithOtherSkill = false;
+
+private:
+    PoolRef hitPool_;  // the hit effect's pool, found at the first hit
+
+public:
     std::string tagTarget;
 
     std::string stringGetEffect;  // empty: no hit effect
@@ -42,7 +49,6 @@ public:
     float timeLock = 0;
     float numberTakeHit = 4;
     float speedMoveAfterCollison = 1.3f;
-    bool notShowExplosionCollisionWithOtherSkill = false;
     engine::Weak<BaseController> baseBehavior;
     bool ignoreDef = false;
     bool isShowEffect = true;
@@ -67,7 +73,4 @@ public:
 
 protected:
     engine::Routine IeTakeHit(engine::Vector3 pos);
-
-private:
-    PoolRef hitPool_;  // the hit effect's pool, found at the first hit
 };

@@ -2,11 +2,17 @@
 // damage shares, cancelling on opposing skills and ending on "Ground".
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/animation/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/SoundManager.h"
 #include "game/fight/effects/EffectTemplates.h"
 #include "game/fight/skills/AnotherBulletTaruno.h"
 #include "game/fight/skills/AnotherSkillPisolo.h"
@@ -35,6 +41,58 @@ TEST_F(Projectiles, ShotTakesItsSideNameAndLayer) {
     EXPECT_EQ(shot->layerSkillTarget, "SkillPlayer");
     shot->Shoot({1, 0, 0}, 10, "Somebody");
     EXPECT_EQ(shot->gameObject().name(), "OfEnemy");
+}
+
+// A shot keeps its launch clip between shots: it must still sound the clip
+// of the manager in use after that manager's clips change or it is replaced.
+TEST_F(Projectiles, ShotSoundsTheLaunchClipOfTheManagerInUseAsItsClipsAndTheManagerChange) {
+    auto& audio = rt->Get<engine::AudioSystem>();
+    const engine::AudioClip* punch = audio.FindClip("Sound/punch");
+    const engine::AudioClip* spin = audio.FindClip("Sound/spin");
+    ASSERT_TRUE(punch && spin);
+    auto makeManager = [] {
+        auto* sound = engine::GameObject::Create("Sound")->AddComponent<SoundManager>();  // the authored clips
+        ObjectPooling::SoundManager = sound;
+        return sound;
+    };
+    SoundManager* sound = makeManager();
+    auto* shot = Take<ShootController>("ShootKiBlast", {0, 0, 0});
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        std::string heard;  // empty: no sound
+    } steps[] = {
+        {"authored", [] {}, "Sound/kiblast"},
+        {"same clips again", [] {}, "Sound/kiblast"},
+        {"clip set", [&] { sound->SetClip("kiblast", punch); }, "Sound/punch"},
+        {"clip set to none", [&] { sound->SetClip("kiblast", nullptr); }, ""},
+        {"clips read again", [&] { sound->LoadAuthoredContents(); }, "Sound/kiblast"},
+        {"another field set", [&] { sound->SetClip("punch", spin); }, "Sound/kiblast"},
+        {"manager replaced",
+         [&] {
+             engine::DestroyImmediate(&sound->gameObject());
+             sound = makeManager();
+             sound->SetClip("kiblast", spin);
+         },
+         "Sound/spin"},
+        {"no manager", [&] { ObjectPooling::SoundManager = nullptr; }, ""},
+        {"manager back", [&] { ObjectPooling::SoundManager = sound; }, "Sound/spin"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        for (engine::AudioSource* channel : sound->listFxSound) channel->Stop();
+        audio.ClearPlayLog();
+        shot->Shoot({1, 0, 0}, 10, "Enemy");
+        const auto log = audio.playLog();
+        if (step.heard.empty()) {
+            EXPECT_TRUE(log.empty());
+        } else {
+            ASSERT_EQ(log.size(), 1u);
+            EXPECT_EQ(log[0].clip, step.heard);
+            EXPECT_EQ(log[0].source, "FxChannel0");
+        }
+    }
 }
 
 TEST_F(Projectiles, ShotKnocksBackItsTargetOnceAndSwitchesOff) {
