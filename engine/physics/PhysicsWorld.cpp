@@ -298,12 +298,17 @@ void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
     // Its contacts end now; those already announced get their exit (in pair
     // order; see AddPendingExit).
     if (c->contactSerial_ == contactSerial_) {
+        // Whether exits are kept at all (AddPendingExit keeps none outside a
+        // callback while no object of the thread may hear one) is asked once;
+        // then one test a contact, not one per flag: an exit is made only of
+        // a contact not yet ended whose enter went out.
+        const bool keep = report && (delivering_ || GameObject::AnyMayHear(kExitHooks));
         for (int32_t i = c->contacts_; i >= 0;) {
             Pair& p = touching_[static_cast<size_t>(i)];
             i = p.a == c ? p.nextA : p.nextB;
-            if (p.ended) continue;
+            const bool exits = keep & p.announced & !p.ended;
             p.ended = true;
-            if (report && p.announced) AddPendingExit(p);
+            if (exits) AddPendingExit(p);
         }
     }
     c->contactSerial_ = 0;

@@ -960,6 +960,46 @@ TEST_F(ContactTest, CollidersOfOneBodyAndStaticOnesNeverMeetEachOtherInCrowdsOfA
         EXPECT_EQ(stats.testedPairs, meeting);
         EXPECT_EQ(stats.touchingPairs, meeting);
         for (GameObject* go : made) DestroyImmediate(go);
+
+// Both sides of a contact leave, one after the other, before a step: the
+// first one's leaving ends the contact (the exits go out then), the second
+// one's finds it ended and sends nothing; back on, they enter once anew.
+TEST_F(ContactTest, AContactBothOfWhoseSidesLeaveExitsOnlyOnce) {
+    const struct {
+        const char* what;
+        bool firstIsA;     // A (made first, the pair's first side) leaves first
+        bool colliderOff;  // the colliders switched off, not their objects
+        Lines exits;       // what the first leaving sends
+    } cases[] = {
+        {"A's collider first", true, true, {"A trigger-exit B", "B trigger-exit A"}},
+        {"A's object first", true, false, {"B trigger-exit A"}},
+        {"B's collider first", false, true, {"A trigger-exit B", "B trigger-exit A"}},
+        {"B's object first", false, false, {"A trigger-exit B"}},
+    };
+    float x = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* a = HeardCircle("A", {x, 0}, 0.5f);
+        GameObject* b = HeardCircle("B", {x + 0.5f, 0}, 0.5f);
+        x += 10;
+        auto set = [&](GameObject* go, bool on) {
+            if (c.colliderOff) go->GetComponent<Collider2D>()->SetEnabled(on);
+            else go->SetActive(on);
+        };
+        Steps(1);
+        EXPECT_EQ(Take(), (Lines{"A trigger-enter B", "B trigger-enter A"}));
+        set(c.firstIsA ? a : b, false);
+        EXPECT_EQ(Take(), c.exits);
+        set(c.firstIsA ? b : a, false);
+        EXPECT_TRUE(Take().empty());
+        Steps(1);
+        EXPECT_TRUE(Take().empty());
+        set(a, true);
+        set(b, true);
+        Steps(1);
+        EXPECT_EQ(Take(), (Lines{"A trigger-enter B", "B trigger-enter A"}));
+        DestroyImmediate(a);
+        DestroyImmediate(b);
         Take();
     }
 }
