@@ -960,6 +960,8 @@ TEST_F(ContactTest, CollidersOfOneBodyAndStaticOnesNeverMeetEachOtherInCrowdsOfA
         EXPECT_EQ(stats.testedPairs, meeting);
         EXPECT_EQ(stats.touchingPairs, meeting);
         for (GameObject* go : made) DestroyImmediate(go);
+    }
+}
 
 // Both sides of a contact leave, one after the other, before a step: the
 // first one's leaving ends the contact (the exits go out then), the second
