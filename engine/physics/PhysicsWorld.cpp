@@ -1036,15 +1036,18 @@ void PhysicsWorld::LinkContacts() {
     const uint32_t serial = contactSerial_;
     const uint32_t changes = Component::contactChanges();
     hearsChanges_ = changes;
+    // Without branches: whether a pair is its collider's last, or reaches a
+    // side, follows no pattern.
     const auto link = [this, serial, changes](Collider2D* c, int32_t& next, int32_t index) {
-        next = c->contactSerial_ == serial ? c->contacts_ : -1;
+        next = c->contacts_ | -static_cast<int32_t>(c->contactSerial_ != serial);  // -1: none after it
         c->contacts_ = index;
         c->contactSerial_ = serial;
         if (c->hearChanges_ != changes) NoteHearing(*c, changes);
     };
-    // Whether a side whose filters join `reach` acts on an object of hearLayer_ `layer`.
-    const auto reaches = [](uint32_t reach, uint8_t layer) {
-        return ((uint64_t{reach} | uint64_t{1} << kAnyLayer) >> layer & 1) != 0;
+    // `hooks` of a side whose filters join `reach` if it acts on an object of hearLayer_ `layer`, else none.
+    const auto heard = [](uint8_t hooks, uint32_t reach, uint8_t layer) {
+        const auto passes = static_cast<uint32_t>((uint64_t{reach} | uint64_t{1} << kAnyLayer) >> layer) & 1u;
+        return static_cast<uint8_t>(hooks & (0u - passes));
     };
     for (size_t k = touchingCount_; k-- > 0;) {
         Pair& p = touching_[k];
@@ -1052,8 +1055,8 @@ void PhysicsWorld::LinkContacts() {
         Collider2D* b = p.b;
         link(a, p.nextA, static_cast<int32_t>(k));
         link(b, p.nextB, static_cast<int32_t>(k));
-        p.hears = static_cast<uint8_t>((reaches(a->reachLayers_, b->hearLayer_) ? a->hearHooks_ : 0) |
-                                       (reaches(b->reachLayers_, a->hearLayer_) ? b->hearHooks_ : 0));
+        p.hears = static_cast<uint8_t>(heard(a->hearHooks_, a->reachLayers_, b->hearLayer_) |
+                                       heard(b->hearHooks_, b->reachLayers_, a->hearLayer_));
     }
 }
 

@@ -972,6 +972,31 @@ TEST(ContactExitTest, ExitsOfAThreadWithNoExitListenerReachOneAttachedBeforeThey
     }).join();
 }
 
+TEST_F(ContactTest, APairWhoseKindChangesExitsAndEntersAnewBetweenItsNeighbours) {
+    // A still dynamic box touches three others (no gravity): A and C solid,
+    // B a trigger and then solid and a trigger again, while A leaves.
+    Physics2D::world().SetGravity({0, 0});
+    GameObject* l = Make("L", {0, 0}, RigidbodyType2D::Dynamic);
+    Box(l, {1, 1}, false);
+    Listen(l);
+    GameObject* a = Make("A", {0, 1});
+    Box(a, {1, 1}, false);
+    GameObject* b = Make("B", {1, 0});
+    auto* bBox = Box(b, {1, 1}, true);
+    GameObject* c = Make("C", {-1, 0});
+    Box(c, {1, 1}, false);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"L collision-enter A", "L trigger-enter B", "L collision-enter C"}));
+    bBox->SetIsTrigger(false);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"L collision-stay A", "L trigger-exit B", "L collision-enter B", "L collision-stay C"}));
+    bBox->SetIsTrigger(true);
+    a->transform().SetPosition({0, 5, 0});
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"L collision-exit A", "L collision-exit B", "L trigger-enter B", "L collision-stay C"}));
+    EXPECT_EQ(Physics2D::world().stats().events, 4);
+}
+
 TEST_F(ContactTest, AStepWithFarFewerPairsThanTheLastReportsOnlyItsOwnInPairOrder) {
     // A heap of 40 overlapping triggers (780 pairs, more than the pair lists
     // start with room for), then all but a few scattered in one step: every
