@@ -1150,11 +1150,17 @@ void PhysicsWorld::Dispatch() {
             if (e.type == EventType::Enter) p.announced = true;
             // An event no component of either side overrides the hook of,
             // or whose filters pass over the other side, would call only
-            // empty hooks or none: it is not delivered at all (told by the
-            // pair while nothing it was worked out from changed).
-            if (hearsChanges_ == Component::contactChanges() && !(p.hears & hook)) continue;
-            if (!(MayHear(*p.a, hook) && MayReach(*p.a, *p.b)) && !(MayHear(*p.b, hook) && MayReach(*p.b, *p.a)))
+            // empty hooks or none: it is not delivered at all. The pair
+            // tells while nothing it was worked out from changed (what it
+            // lets through that calls nothing, DeliverToSide passes over:
+            // a side with a parent no object of which hears, a component
+            // taken away since).
+            if (hearsChanges_ == Component::contactChanges()) {
+                if (!(p.hears & hook)) continue;
+            } else if (!(MayHear(*p.a, hook) && MayReach(*p.a, *p.b)) &&
+                       !(MayHear(*p.b, hook) && MayReach(*p.b, *p.a))) {
                 continue;
+            }
             const ContactData data = p.data;
             Deliver(e, data, p.a, p.b);
         }

@@ -678,6 +678,39 @@ TEST_F(ContactTest, WhatACallbackChangesOfWhoHearsCountsForTheLaterEventsOfItsSt
     }
 }
 
+TEST_F(ContactTest, ListenersFreedByAnEarlierCallbackOfTheStepHearNothingMore) {
+    // Caller's enter comes first in pair order. Target touches a child
+    // collider whose body and log are its parent's, and a root with a log.
+    GameObject* caller = Make("Caller", {0, 0}, RigidbodyType2D::Kinematic);
+    Circle(caller, 0.5f, true);
+    auto* reaction = caller->AddComponent<Reaction>();
+    GameObject* bump = Make("Bump", {0.5f, 0});
+    Box(bump, {0.5f, 0.5f}, false);
+    GameObject* holder = Make("Holder", {10, 0}, RigidbodyType2D::Kinematic);
+    Circle(GameObject::Create("Part", &holder->transform()), 0.5f, true);
+    ContactLog* holderLog = Listen(holder);
+    GameObject* root = HeardCircle("Root", {10.5f, 0}, 0.5f);
+    GameObject* target = Make("Target", {10.25f, 0.25f});
+    Box(target, {0.5f, 0.5f}, false);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Holder trigger-enter Root", "Root trigger-enter Part", "Holder trigger-enter Target",
+                             "Root trigger-enter Target"}));
+    // Apart, then back, the logs freed by the first enter of that step.
+    caller->transform().SetPosition({-50, 0, 0});
+    target->transform().SetPosition({50, 0, 0});
+    Steps(1);
+    Take();
+    reaction->onEnter = [&](Collider2D&) {
+        DestroyImmediate(holderLog);
+        DestroyImmediate(root->GetComponent<ContactLog>());
+    };
+    caller->transform().SetPosition({0, 0, 0});
+    target->transform().SetPosition({10.25f, 0.25f, 0});
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{}));
+    EXPECT_EQ(Physics2D::world().stats().events, 4);  // Caller-Bump's and Target's two enters, Part-Root's stay
+}
+
 namespace {
 
 // Hears trigger enters only (a thread with it alone has no stay listener).
