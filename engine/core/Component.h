@@ -129,9 +129,12 @@ public:
     // component's hooks may act on (see SetContactLayers); all by default.
     uint32_t contactLayers() const { return contactLayers_; }
     static constexpr uint32_t kAllLayers = ~0u;
-    // Changes whenever a component of this thread changes its contact filter
-    // (never 0): what is worked out from filters holds while it stays the same.
-    static uint32_t contactFilterChanges() { return filterChanges_; }
+    // Changes whenever something of this thread that decides who hears a
+    // contact changes (never 0): a component's contact filter, a component
+    // with contact hooks attached, an object's layer, tag or parent. What is
+    // worked out from those holds while it stays the same (a component taken
+    // away leaves its object's hooks and may only narrow its filters).
+    static uint32_t contactChanges() { return contactChanges_; }
 
 protected:
     // A component whose contact hooks do nothing for an untagged object
@@ -144,7 +147,7 @@ protected:
     void SetContactLayers(uint32_t layers) {
         if (layers == contactLayers_) return;  // fired again at the same side: nothing to tell
         contactLayers_ = layers;
-        if (++filterChanges_ == 0) filterChanges_ = 1;
+        NoteContactChange();
     }
     // Takes the component out of the LateUpdate pass until WakeLateUpdate(),
     // called by what it waits for, or until a component joins its object or
@@ -168,6 +171,10 @@ protected:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class Transform;
+    static void NoteContactChange() {
+        if (++contactChanges_ == 0) contactChanges_ = 1;
+    }
     void Wake();
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -186,7 +193,7 @@ private:
     uint8_t switchHooks_ = kOnEnable | kOnDisable;
     uint8_t contactHooks_ = 63;  // all six
     uint32_t contactLayers_ = kAllLayers;
-    static inline thread_local uint32_t filterChanges_ = 1;
+    static inline thread_local uint32_t contactChanges_ = 1;
     size_t registryIndex_ = 0;
     // Its running sequences (kept by the runtime's scheduler).
     detail::RoutineTask* firstRoutine_ = nullptr;

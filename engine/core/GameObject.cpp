@@ -100,6 +100,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->gameObject_ = this;
     contactHooks_ |= raw->contactHooks_;
     threadContactHooks_ |= raw->contactHooks_;
+    if (raw->contactHooks_) Component::NoteContactChange();
     // Most objects carry two to four components: room for four at once
     // spares them the regrowths from one.
     if (components_.capacity() == 0) components_.reserve(4);

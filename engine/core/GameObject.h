@@ -25,11 +25,15 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string t) { tag_ = std::move(t); }
+    void SetTag(std::string t) {
+        tag_ = std::move(t);
+        Component::NoteContactChange();  // contact filters pass tagged objects
+    }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     static constexpr std::string_view kUntagged = "Untagged";  // the tag of an object given none
     int layer() const { return layer_; }
     void SetLayer(int l) {
+        if (l != layer_) Component::NoteContactChange();  // contact filters name layers
         layer_ = l;
         if (transform_.watched()) Transform::NoteChange();  // caches group shapes by layer
     }

@@ -38,6 +38,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     for (Transform* a = parent_; a && watchers_; a = a->parent_) a->watchers_ -= watchers_;
     parent_ = newParent;
     for (Transform* a = parent_; a && watchers_; a = a->parent_) a->watchers_ += watchers_;
+    Component::NoteContactChange();  // the parents' components may hear its contacts
     Wrote();
     if (parent_) {
         // Room for four children at the first: spares a parent the first regrowths.

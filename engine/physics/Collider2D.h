@@ -104,9 +104,14 @@ private:
     PhysicsWorld* world_ = nullptr;
     int32_t contacts_ = -1;       // first of its contacts in the world's list
     uint32_t contactSerial_ = 0;  // the world's list that contacts_ points into
+    // What a pair of it may deliver (PhysicsWorld::LinkContacts reads it
+    // beside the links), worked out at Component::contactChanges() hearChanges_ (0: never).
+    uint32_t hearChanges_ = 0;
+    uint8_t hearHooks_ = 0;  // the hooks its side may hear (all, for a collider with a parent)
+    uint8_t hearLayer_ = 0;  // its object's layer as filters see it (PhysicsWorld::kAnyLayer: all pass it)
     // The contact filters of its object's components that have contact
-    // hooks, joined (PhysicsWorld::MayReach): worked out at filter change
-    // reachFilters_ (Component::contactFilterChanges, 0: never) and at its
+    // hooks, joined (PhysicsWorld::MayReach): worked out at
+    // Component::contactChanges() reachFilters_ (0: never) and at its
     // object's componentsVersion reachVersion_.
     uint32_t reachLayers_ = 0;
     uint32_t reachFilters_ = 0;

@@ -106,6 +106,8 @@ bool IsStatic(const Rigidbody2D* body) { return !body || body->isStatic(); }
 
 // The hooks an exit may call.
 constexpr uint8_t kExitHooks = Component::TriggerExit | Component::CollisionExit;
+constexpr uint8_t kAllHooks = Component::TriggerEnter | Component::TriggerStay | Component::TriggerExit |
+                              Component::CollisionEnter | Component::CollisionStay | Component::CollisionExit;
 
 bool ValidLayer(int l) { return l >= 0 && l < Layers::kCount; }
 
@@ -1120,18 +1122,56 @@ void PhysicsWorld::Diff() {
 
 void PhysicsWorld::LinkContacts() {
     // Each collider's contacts in pair order: built from the last pair back.
+    // Each pair is told which hooks its events may be delivered for, from
+    // what its colliders noted of their sides beside their links (no object
+    // is read while nothing they depend on changed): most events of a busy
+    // step reach no component, and Dispatch then reads only the pair.
     if (++contactSerial_ == 0) contactSerial_ = 1;
     const uint32_t serial = contactSerial_;
-    const auto link = [serial](Collider2D* c, int32_t& next, int32_t index) {
-        next = c->contactSerial_ == serial ? c->contacts_ : -1;
+    const uint32_t changes = Component::contactChanges();
+    hearsChanges_ = changes;
+    // Without branches: whether a pair is its collider's last, or reaches a
+    // side, follows no pattern.
+    const auto link = [this, serial, changes](Collider2D* c, int32_t& next, int32_t index) {
+        next = c->contacts_ | -static_cast<int32_t>(c->contactSerial_ != serial);  // -1: none after it
         c->contacts_ = index;
         c->contactSerial_ = serial;
+        if (c->hearChanges_ != changes) NoteHearing(*c, changes);
+    };
+    // `hooks` of a side whose filters join `reach` if it acts on an object of hearLayer_ `layer`, else none.
+    const auto heard = [](uint8_t hooks, uint32_t reach, uint8_t layer) {
+        const auto passes = static_cast<uint32_t>((uint64_t{reach} | uint64_t{1} << kAnyLayer) >> layer) & 1u;
+        return static_cast<uint8_t>(hooks & (0u - passes));
     };
     for (size_t k = touchingCount_; k-- > 0;) {
         Pair& p = touching_[k];
-        link(p.a, p.nextA, static_cast<int32_t>(k));
-        link(p.b, p.nextB, static_cast<int32_t>(k));
+        Collider2D* a = p.a;
+        Collider2D* b = p.b;
+        link(a, p.nextA, static_cast<int32_t>(k));
+        link(b, p.nextB, static_cast<int32_t>(k));
+        p.hears = static_cast<uint8_t>(heard(a->hearHooks_, a->reachLayers_, b->hearLayer_) |
+                                       heard(b->hearHooks_, b->reachLayers_, a->hearLayer_));
     }
+}
+
+void PhysicsWorld::NoteHearing(Collider2D& c, uint32_t changes) {
+    const GameObject& go = c.gameObject();
+    if (c.transform().parent()) {
+        // Its parents' objects may hear as well, and MayReach passes it: all.
+        c.hearHooks_ = kAllHooks;
+        c.reachLayers_ = Component::kAllLayers;
+        c.reachFilters_ = 0;  // not its filters: worked out again when asked
+    } else {
+        uint8_t hooks = 0;
+        for (unsigned h = 1; h <= kAllHooks; h <<= 1)
+            if (go.MayHear(static_cast<Component::ContactHook>(h))) hooks |= static_cast<uint8_t>(h);
+        c.hearHooks_ = hooks;
+        ReachOf(c);
+    }
+    const int layer = go.layer();
+    c.hearLayer_ = layer < 0 || layer >= 32 || !go.CompareTag(GameObject::kUntagged) ? kAnyLayer
+                                                                                    : static_cast<uint8_t>(layer);
+    c.hearChanges_ = changes;
 }
 
 Component::ContactHook PhysicsWorld::HookOf(const Event& e) {
@@ -1159,19 +1199,23 @@ bool PhysicsWorld::MayHearAbove(const Collider2D& c, Component::ContactHook hook
 __attribute__((always_inline)) inline bool PhysicsWorld::MayReach(Collider2D& own, const Collider2D& other) {
     // A collider with a parent may have its body's object hear as well: not worked out.
     if (own.transform().parent()) return true;
+    return PassesFilter(ReachOf(own), other.gameObject());
+}
+
+inline uint32_t PhysicsWorld::ReachOf(Collider2D& own) {
     // The filters of its object's components joined, while they hold (a
     // filter set again to what it was changes nothing): most skill objects
     // are fired at the same side again and again.
     const GameObject& go = own.gameObject();
-    if (own.reachFilters_ != Component::contactFilterChanges() || own.reachVersion_ != go.componentsVersion()) {
+    if (own.reachFilters_ != Component::contactChanges() || own.reachVersion_ != go.componentsVersion()) {
         uint32_t layers = 0;
         for (const auto& comp : go.components())
             if (comp->HasAnyContactHook()) layers |= comp->contactLayers();
         own.reachLayers_ = layers;
-        own.reachFilters_ = Component::contactFilterChanges();
+        own.reachFilters_ = Component::contactChanges();
         own.reachVersion_ = go.componentsVersion();
     }
-    return PassesFilter(own.reachLayers_, other.gameObject());
+    return own.reachLayers_;
 }
 
 bool PhysicsWorld::MayHear(const Event& e, const Sides& sides) const {
@@ -1186,6 +1230,10 @@ void PhysicsWorld::Dispatch() {
     const DeliveryScope scope(freed_);  // exits hold their sides by pointer
     for (size_t i = 0; i < events_.size(); ++i) {
         const Event& e = events_[i];
+        const Component::ContactHook hook = HookOf(e);
+        // No object of the thread may hear it (the stays and exits of most
+        // fights): nothing is read. An enter still marks its pair announced.
+        if (e.type != EventType::Enter && !GameObject::AnyMayHear(hook)) continue;
         if (e.type == EventType::Exit) {
             const Sides& sides = exitSides_[static_cast<size_t>(e.pair)];
             if (!MayHear(e, sides)) continue;
@@ -1196,10 +1244,17 @@ void PhysicsWorld::Dispatch() {
             if (e.type == EventType::Enter) p.announced = true;
             // An event no component of either side overrides the hook of,
             // or whose filters pass over the other side, would call only
-            // empty hooks or none: it is not delivered at all.
-            const Component::ContactHook hook = HookOf(e);
-            if (!(MayHear(*p.a, hook) && MayReach(*p.a, *p.b)) && !(MayHear(*p.b, hook) && MayReach(*p.b, *p.a)))
+            // empty hooks or none: it is not delivered at all. The pair
+            // tells while nothing it was worked out from changed (what it
+            // lets through that calls nothing, DeliverToSide passes over:
+            // a side with a parent no object of which hears, a component
+            // taken away since).
+            if (hearsChanges_ == Component::contactChanges()) {
+                if (!(p.hears & hook)) continue;
+            } else if (!(MayHear(*p.a, hook) && MayReach(*p.a, *p.b)) &&
+                       !(MayHear(*p.b, hook) && MayReach(*p.b, *p.a))) {
                 continue;
+            }
             const ContactData data = p.data;
             Deliver(e, data, p.a, p.b);
         }

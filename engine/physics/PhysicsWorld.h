@@ -197,6 +197,9 @@ private:
         bool ended = false;      // a side left the world since the step found it
         int32_t nextA = -1, nextB = -1;  // next contact of a and of b (index in touching_)
         ContactData data;
+        // The hooks an event of it may be delivered for (LinkContacts), while
+        // Component::contactChanges() is hearsChanges_: the others would call nothing.
+        uint8_t hears = 0;
     };
     // Plain data, hundreds a step: an enter or a stay reads its pair, an
     // exit its Sides (the two sides, which callbacks may destroy, and the
@@ -270,6 +273,11 @@ private:
     // `other`, its filter passing the other's object over (known only of a
     // collider with no parent: its components are its object's).
     bool MayReach(Collider2D& own, const Collider2D& other);
+    uint32_t ReachOf(Collider2D& own);  // MayReach's filters of a collider with no parent, joined
+    // Collider2D::hearLayer_ of an object every filter passes (tagged, or on a layer outside 0..31).
+    static constexpr uint8_t kAnyLayer = 32;
+    // c's hearHooks_ and hearLayer_ as of now, noted at `changes` (Component::contactChanges()).
+    void NoteHearing(Collider2D& c, uint32_t changes);
     // Whether delivering exit `e` to `sides` could call anything.
     bool MayHear(const Event& e, const Sides& sides) const;
     void DrainPending();
@@ -418,6 +426,7 @@ private:
     std::vector<ContactData> foundContacts_;  // of the pairs in found_
     std::vector<int> groups_;  // the groups with boxes this step
     uint32_t contactSerial_ = 1;  // changes whenever touching_ is rebuilt
+    uint32_t hearsChanges_ = 0;   // Component::contactChanges() when LinkContacts set touching_'s `hears`
     uint32_t slotEpoch_ = 0;      // changes whenever the body slots are rebuilt (unique across worlds)
     uint32_t rankEpoch_ = 0;      // changes whenever ranked_ is compacted (ranks move)
     uint32_t bodyEpoch_ = 0;      // changes whenever bodies_ is compacted

@@ -626,6 +626,168 @@ TEST_F(ContactTest, TheSecondSideHearsWhatTheFirstSideChangedOfItsFiltersAndComp
     EXPECT_EQ(Take(), (Lines{"B2 trigger-stay A"}));
 }
 
+TEST_F(ContactTest, WhatACallbackChangesOfWhoHearsCountsForTheLaterEventsOfItsStep) {
+    // Caller's enter comes first in pair order; its reaction makes one
+    // change that decides whether the later enter of Hearer (its log filtered
+    // to layer 5) and Target (untagged, on layer 4, heard by no one) is
+    // delivered in the same step.
+    struct Scene {
+        GameObject* hearer;
+        FilteredLog* filtered;
+        GameObject* target;
+        GameObject* holder;  // far off, with a body and a log
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const Scene&)> change;
+        Lines heard;
+    };
+    const Case cases[] = {
+        {"nothing changes", [](const Scene&) {}, {}},
+        {"the filter widens", [](const Scene& s) { s.filtered->Filter(Component::kAllLayers); },
+         {"Hearer trigger-enter Target"}},
+        {"the other moves to the filter's layer", [](const Scene& s) { s.target->SetLayer(5); },
+         {"Hearer trigger-enter Target"}},
+        {"the other is tagged", [](const Scene& s) { s.target->SetTag("Ground"); }, {"Hearer trigger-enter Target"}},
+        {"the other gets a listener", [this](const Scene& s) { Listen(s.target); }, {"Target trigger-enter Hearer"}},
+        {"the other moves under an object whose body hears",
+         [](const Scene& s) { s.target->transform().SetParent(&s.holder->transform(), true); },
+         {"Holder trigger-enter Hearer"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* caller = Make("Caller", {0, 0}, RigidbodyType2D::Kinematic);
+        Circle(caller, 0.5f, true);
+        auto* reaction = caller->AddComponent<Reaction>();
+        GameObject* bump = Make("Bump", {0.5f, 0});
+        Box(bump, {0.5f, 0.5f}, false);
+        GameObject* hearer = Make("Hearer", {10, 0}, RigidbodyType2D::Kinematic);
+        Circle(hearer, 0.5f, true);
+        auto* filtered = hearer->AddComponent<FilteredLog>(&log, "Hearer");
+        filtered->Filter(1u << 5);
+        GameObject* target = Make("Target", {10.5f, 0});
+        target->SetLayer(4);
+        Box(target, {0.5f, 0.5f}, false);
+        GameObject* holder = Make("Holder", {50, 0}, RigidbodyType2D::Kinematic);
+        Listen(holder);
+        const Scene scene{hearer, filtered, target, holder};
+        reaction->onEnter = [&](Collider2D&) { c.change(scene); };
+        Steps(1);
+        EXPECT_EQ(Take(), c.heard);
+        for (GameObject* go : {caller, bump, target, hearer, holder}) DestroyImmediate(go);
+        Take();
+    }
+}
+
+TEST_F(ContactTest, ListenersFreedByAnEarlierCallbackOfTheStepHearNothingMore) {
+    // Caller's enter comes first in pair order. Target touches a child
+    // collider whose body and log are its parent's, and a root with a log.
+    GameObject* caller = Make("Caller", {0, 0}, RigidbodyType2D::Kinematic);
+    Circle(caller, 0.5f, true);
+    auto* reaction = caller->AddComponent<Reaction>();
+    GameObject* bump = Make("Bump", {0.5f, 0});
+    Box(bump, {0.5f, 0.5f}, false);
+    GameObject* holder = Make("Holder", {10, 0}, RigidbodyType2D::Kinematic);
+    Circle(GameObject::Create("Part", &holder->transform()), 0.5f, true);
+    ContactLog* holderLog = Listen(holder);
+    GameObject* root = HeardCircle("Root", {10.5f, 0}, 0.5f);
+    GameObject* target = Make("Target", {10.25f, 0.25f});
+    Box(target, {0.5f, 0.5f}, false);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Holder trigger-enter Root", "Root trigger-enter Part", "Holder trigger-enter Target",
+                             "Root trigger-enter Target"}));
+    // Apart, then back, the logs freed by the first enter of that step.
+    caller->transform().SetPosition({-50, 0, 0});
+    target->transform().SetPosition({50, 0, 0});
+    Steps(1);
+    Take();
+    reaction->onEnter = [&](Collider2D&) {
+        DestroyImmediate(holderLog);
+        DestroyImmediate(root->GetComponent<ContactLog>());
+    };
+    caller->transform().SetPosition({0, 0, 0});
+    target->transform().SetPosition({10.25f, 0.25f, 0});
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{}));
+    EXPECT_EQ(Physics2D::world().stats().events, 4);  // Caller-Bump's and Target's two enters, Part-Root's stay
+}
+
+namespace {
+
+// Hears trigger enters only (a thread with it alone has no stay listener).
+struct EnterReaction : Component {
+    std::function<void()> onEnter;
+    void OnTriggerEnter2D(Collider2D&) override {
+        if (onEnter) onEnter();
+    }
+};
+
+}  // namespace
+
+TEST(ContactStayTest, AStayListenerAttachedByAnEarlierCallbackOfTheStepHearsOnAThreadWithoutOne) {
+    Lines log;
+    std::thread([&] {
+        Runtime rt;
+        auto circle = [](const char* name, float x) {
+            GameObject* go = GameObject::Create(name);
+            go->transform().SetPosition({x, 0, 0});
+            go->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+            auto* circle = go->AddComponent<CircleCollider2D>();
+            circle->SetRadius(0.5f);
+            circle->SetIsTrigger(true);
+            return go;
+        };
+        // Caller's pairs come first; Hearer and Target touch from the first step on.
+        GameObject* caller = circle("Caller", 0);
+        GameObject* hearer = circle("Hearer", 10);
+        circle("Target", 10.5f);
+        caller->AddComponent<EnterReaction>()->onEnter = [&] { hearer->AddComponent<ContactLog>(&log, "Hearer"); };
+        const float step = 0.02f;
+        rt.Step(step);
+        circle("Bump", 0.5f);
+        rt.Step(step);  // Caller and Bump enter, then Hearer and Target stay
+    }).join();
+    EXPECT_EQ(log, (Lines{"Hearer trigger-stay Target"}));
+}
+
+TEST(ContactChangesTest, ChangesWithEveryChangeOfWhoMayHearAContactAndOnlyThen) {
+    struct Tuned : Component {
+        void Filter(uint32_t layers) { SetContactLayers(layers); }
+        void OnTriggerEnter2D(Collider2D&) override {}
+    };
+    struct Silent : Component {};
+    Runtime rt;
+    GameObject* go = GameObject::Create("Go");
+    GameObject* parent = GameObject::Create("Parent");
+    go->SetLayer(3);
+    auto* tuned = go->AddComponent<Tuned>();
+    tuned->Filter(1u << 2);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"layer changed", [&] { go->SetLayer(4); }, true},
+        {"layer set to the same", [&] { go->SetLayer(4); }, false},
+        {"tag set", [&] { go->SetTag("Ground"); }, true},
+        {"parent set", [&] { go->transform().SetParent(&parent->transform(), false); }, true},
+        {"parent set to the same", [&] { go->transform().SetParent(&parent->transform(), false); }, false},
+        {"parent taken away", [&] { go->transform().SetParent(nullptr, false); }, true},
+        {"a component with contact hooks attached", [&] { go->AddComponent<Tuned>(); }, true},
+        {"a component without attached", [&] { go->AddComponent<Silent>(); }, false},
+        {"a filter changed", [&] { tuned->Filter(1u << 7); }, true},
+        {"a filter set to the same", [&] { tuned->Filter(1u << 7); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint32_t before = Component::contactChanges();
+        c.change();
+        EXPECT_EQ(Component::contactChanges() != before, c.changes);
+        EXPECT_NE(Component::contactChanges(), 0u);
+    }
+}
+
 TEST_F(ContactTest, StillWorldsSeeChangesThatMoveNothing) {
     // Nothing moves (no gravity), so each change below is the only thing that
     // tells a step its pairs are not those of the last one.
@@ -842,6 +1004,31 @@ TEST(ContactExitTest, ExitsOfAThreadWithNoExitListenerReachOneAttachedBeforeThey
         a->SetActive(false);
         EXPECT_EQ(take(), (Lines{"C-log trigger-exit A"}));
     }).join();
+}
+
+TEST_F(ContactTest, APairWhoseKindChangesExitsAndEntersAnewBetweenItsNeighbours) {
+    // A still dynamic box touches three others (no gravity): A and C solid,
+    // B a trigger and then solid and a trigger again, while A leaves.
+    Physics2D::world().SetGravity({0, 0});
+    GameObject* l = Make("L", {0, 0}, RigidbodyType2D::Dynamic);
+    Box(l, {1, 1}, false);
+    Listen(l);
+    GameObject* a = Make("A", {0, 1});
+    Box(a, {1, 1}, false);
+    GameObject* b = Make("B", {1, 0});
+    auto* bBox = Box(b, {1, 1}, true);
+    GameObject* c = Make("C", {-1, 0});
+    Box(c, {1, 1}, false);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"L collision-enter A", "L trigger-enter B", "L collision-enter C"}));
+    bBox->SetIsTrigger(false);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"L collision-stay A", "L trigger-exit B", "L collision-enter B", "L collision-stay C"}));
+    bBox->SetIsTrigger(true);
+    a->transform().SetPosition({0, 5, 0});
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"L collision-exit A", "L collision-exit B", "L trigger-enter B", "L collision-stay C"}));
+    EXPECT_EQ(Physics2D::world().stats().events, 4);
 }
 
 TEST_F(ContactTest, AStepWithFarFewerPairsThanTheLastReportsOnlyItsOwnInPairOrder) {
