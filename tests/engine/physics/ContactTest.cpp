@@ -1147,6 +1147,7 @@ TEST_F(ContactTest, CollidersOfOneBodyAndStaticOnesNeverMeetEachOtherInCrowdsOfA
         EXPECT_EQ(stats.testedPairs, meeting);
         EXPECT_EQ(stats.touchingPairs, meeting);
         for (GameObject* go : made) DestroyImmediate(go);
+        Take();
     }
 }
 
