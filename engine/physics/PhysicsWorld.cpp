@@ -1026,17 +1026,22 @@ size_t PhysicsWorld::SweepAll() {
             const __m128 maxX = _mm_set1_ps(s[i].maxX), minY = _mm_set1_ps(s[i].minY), maxY = _mm_set1_ps(s[i].maxY);
             const auto self = static_cast<int>(i), next = static_cast<int>(i + 1);
             __m128i visit = _mm_set_epi32(next, self, next, self);
-            for (size_t k = i + 1;; k += kSweepLanes) {
-                const int inX = _mm_movemask_ps(_mm_cmple_ps(_mm_loadu_ps(lowX + k), maxX));
-                const __m128 meetY = _mm_and_ps(_mm_cmple_ps(minY, _mm_loadu_ps(highY + k)),
-                                                _mm_cmple_ps(_mm_loadu_ps(lowY + k), maxY));
-                const int within = ((~inX & (inX + 1)) - 1) & 0xF;  // the lanes before the first out
-                const VisitLanes& lanes = kVisitLanes[static_cast<unsigned>(_mm_movemask_ps(meetY) & within)];
+            const auto write = [&](int meets) {
+                const VisitLanes& lanes = kVisitLanes[static_cast<unsigned>(meets)];
                 const auto* offsets = reinterpret_cast<const __m128i*>(lanes.offsets);
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(visits + count), _mm_add_epi32(visit, offsets[0]));
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(visits + count + 2), _mm_add_epi32(visit, offsets[1]));
                 count += lanes.count;
-                if (within != 0xF) break;
+            };
+            for (size_t k = i + 1;; k += kSweepLanes) {
+                const int inX = _mm_movemask_ps(_mm_cmple_ps(_mm_loadu_ps(lowX + k), maxX));
+                const int meetY = _mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(minY, _mm_loadu_ps(highY + k)),
+                                                             _mm_cmple_ps(_mm_loadu_ps(lowY + k), maxY)));
+                if (inX != 0xF) {
+                    write(meetY & ((~inX & (inX + 1)) - 1));  // the lanes before the first out
+                    break;
+                }
+                write(meetY);
                 visit = _mm_add_epi32(visit, nextLanes);
             }
         }
