@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cfloat>
 #include <cstdint>
@@ -34,6 +35,26 @@ constexpr size_t kFewestBodySlots = 2 * kRoomFor;
 // across worlds too, so a place a collider or body remembers
 // (Collider2D::bodySlotEpoch_, rankEpoch_, Rigidbody2D::indexEpoch_) is
 // never taken for one of another world's.
+#if defined(__SSE2__)
+// The sweep's candidates by mask (bit j: lane j): the offsets of its set
+// lanes, in order, each in the high half of a visit (two visits a vector,
+// the rest zero), and how many.
+struct VisitLanes {
+    alignas(16) uint32_t offsets[8];
+    uint32_t count;
+};
+constexpr auto kVisitLanes = [] {
+    std::array<VisitLanes, 16> lanes{};
+    for (uint32_t mask = 0; mask < 16; ++mask) {
+        uint32_t n = 0;
+        for (uint32_t lane = 0; lane < 4; ++lane)
+            if (mask >> lane & 1) lanes[mask].offsets[2 * n++ + 1] = lane;
+        lanes[mask].count = n;
+    }
+    return lanes;
+}();
+#endif
+
 thread_local uint32_t g_lastEpoch = 0;
 uint32_t NextEpoch() {
     if (++g_lastEpoch == 0) g_lastEpoch = 1;
@@ -185,6 +206,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     shapes_.reserve(kRoomFor);
     sweep_.reserve(kRoomFor);
     sweepMerge_.reserve(kRoomFor);
+    sweepBounds_.reserve(3 * (kRoomFor + kSweepLanes));
     boxMerge_.reserve(kRoomFor);
     sortKeys_.reserve(kRoomFor);
     pending_.reserve(64);
@@ -950,9 +972,10 @@ size_t PhysicsWorld::SweepAll() {
     const SweepBox* s = sweep_.data();
     Visit* visits = visits_.data();
     size_t count = 0;
+    // (kSweepLanes over: the vector loop writes whole lanes past its last.)
     const auto room = [&](size_t i) {
-        if (visits_.size() >= count + n - i) return;
-        visits_.resize(std::max(2 * visits_.size(), count + n - i));
+        if (visits_.size() >= count + n - i + kSweepLanes) return;
+        visits_.resize(std::max(2 * visits_.size(), count + n - i + kSweepLanes));
         visits = visits_.data();
     };
     if (few) {
@@ -979,6 +1002,52 @@ size_t PhysicsWorld::SweepAll() {
     // has no group test.
     bool allMeet = true;
     for (const int g : groups_) allMeet &= (MeetsOf(g) & groupMask_) == groupMask_;
+#if defined(__SSE2__)
+    if (allMeet) {
+        // The scan's bounds by lane; the NaN entries past the last box stop
+        // every scan, as the NaN end entry of sweep_ does.
+        const size_t stride = n + kSweepLanes;
+        if (sweepBounds_.size() < 3 * stride) sweepBounds_.resize(3 * stride);
+        float* const lowX = sweepBounds_.data();
+        float* const lowY = lowX + stride;
+        float* const highY = lowY + stride;
+        for (size_t i = 0; i < n; ++i) {
+            lowX[i] = s[i].minX;
+            lowY[i] = s[i].minY;
+            highY[i] = s[i].maxY;
+        }
+        for (size_t i = n; i < stride; ++i) lowX[i] = lowY[i] = highY[i] = kNone;
+        // A box's scan, kSweepLanes boxes at a time, ends at the first that
+        // starts past its maxX (or has a NaN minX), as the scalar one: the
+        // lanes before that one are kept, their candidates written by mask.
+        const __m128i nextLanes = _mm_set_epi32(kSweepLanes, 0, kSweepLanes, 0);
+        for (size_t i = 0; i < n; ++i) {
+            room(i);
+            const __m128 maxX = _mm_set1_ps(s[i].maxX), minY = _mm_set1_ps(s[i].minY), maxY = _mm_set1_ps(s[i].maxY);
+            const auto self = static_cast<int>(i), next = static_cast<int>(i + 1);
+            __m128i visit = _mm_set_epi32(next, self, next, self);
+            const auto write = [&](int meets) {
+                const VisitLanes& lanes = kVisitLanes[static_cast<unsigned>(meets)];
+                const auto* offsets = reinterpret_cast<const __m128i*>(lanes.offsets);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(visits + count), _mm_add_epi32(visit, offsets[0]));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(visits + count + 2), _mm_add_epi32(visit, offsets[1]));
+                count += lanes.count;
+            };
+            for (size_t k = i + 1;; k += kSweepLanes) {
+                const int inX = _mm_movemask_ps(_mm_cmple_ps(_mm_loadu_ps(lowX + k), maxX));
+                const int meetY = _mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(minY, _mm_loadu_ps(highY + k)),
+                                                             _mm_cmple_ps(_mm_loadu_ps(lowY + k), maxY)));
+                if (inX != 0xF) {
+                    write(meetY & ((~inX & (inX + 1)) - 1));  // the lanes before the first out
+                    break;
+                }
+                write(meetY);
+                visit = _mm_add_epi32(visit, nextLanes);
+            }
+        }
+        return PairTests{*this}(s, visits, count);
+    }
+#endif
     const auto sweep = [&]<bool kAllMeet>() {
         for (size_t i = 0; i < n; ++i) {
             room(i);

@@ -348,6 +348,11 @@ private:
         uint8_t flags;  // the box's
     };
     std::vector<SweepBox> sweep_, sweepMerge_;  // sized for the largest step (a step uses its first boxes + 1)
+    // The sweep's minX, then its minY, then its maxY, each list a step's
+    // boxes + kSweepLanes long, the last entries NaN: the visit loop reads
+    // kSweepLanes boxes at a time (of no Box: 12 bytes of each, not 32).
+    std::vector<float> sweepBounds_;
+    static constexpr size_t kSweepLanes = 4;
     std::vector<Collider2D*> resting_;    // colliders out of this step's contacts
     // This step's groups with boxes (bit g); only their entries below hold.
     uint64_t groupMask_ = 0;

@@ -873,6 +873,35 @@ TEST_F(ContactTest, RowsOfAFewOrManyShotsMeetTheirNeighboursOnlyInPairOrder) {
     }
 }
 
+TEST_F(ContactTest, SweepsOfEveryLengthFindEveryOverlapOfTheirBoxesAndNoOther) {
+    // Rows of trigger circles one apart along x, each box reaching the next
+    // `reach` along x; every third one far up, so a box's scan passes boxes
+    // it does not meet among those it does. Scans of every length end at
+    // every place (a row's last boxes meet fewer), and some past the row's end.
+    for (const int n : {9, 13, 30}) {
+        for (const int reach : {0, 1, 2, 3, 4, 5, 7, 8, 11}) {
+            SCOPED_TRACE(std::to_string(n) + " boxes reaching " + std::to_string(reach));
+            const float radius = 0.5f * static_cast<float>(reach) + 0.25f;
+            const auto up = [](int i) { return i % 3 == 2; };
+            std::vector<GameObject*> row;
+            for (int i = 0; i < n; ++i) {
+                GameObject* go = Make("S" + std::to_string(i), {static_cast<float>(i), up(i) ? 100.0f : 0.0f},
+                                      RigidbodyType2D::Kinematic);
+                Circle(go, radius, true);
+                row.push_back(go);
+            }
+            int meeting = 0;
+            for (int i = 0; i < n; ++i)
+                for (int k = i + 1; k < n && k - i <= reach; ++k) meeting += up(i) == up(k);
+            Steps(1);
+            const PhysicsWorld::Stats& stats = Physics2D::world().stats();
+            EXPECT_EQ(stats.candidatePairs, meeting);
+            EXPECT_EQ(stats.touchingPairs, meeting);
+            for (GameObject* go : row) DestroyImmediate(go);
+        }
+    }
+}
+
 TEST_F(ContactTest, EverySolidPairAmongTriggerPairsIsToldItsOwnContact) {
     // Trigger pairs carry no contact, solid ones do: with the two kinds
     // interleaved in pair order, each solid pair must still be told the
