@@ -643,7 +643,9 @@ void PhysicsWorld::Sync() {
     settled_ = k;
     holes_ = 0;
     // The boxes and shapes serve queries until something they hold changes.
-    indexStamp_ = Transform::changes();
+    std::fill(std::begin(groupStamp_), std::end(groupStamp_), Transform::changes());
+    layersStamp_ = Transform::changes();
+    layersContacts_ = Component::contactChanges();
     indexSimulation_ = simulationChanges_;
     indexValid_ = true;
     stats_.colliders = static_cast<int>(colliders_.size());
@@ -720,7 +722,7 @@ void PhysicsWorld::LayOut(int g) {
     PlaceGroup(g, sortKeys_.data(), boxMerge_.data());
 }
 
-bool PhysicsWorld::Refit() {
+bool PhysicsWorld::Refit(uint64_t groups) {
     // Reactions after a step move a few colliders; the others' boxes hold.
     // A collider that changed layer, or whose body may have stopped being
     // simulated, puts the layout in question: false, and Sync lays it out
@@ -728,26 +730,44 @@ bool PhysicsWorld::Refit() {
     // eligible. One found anew only after a move or a reparenting, which
     // the shape's stamp shows.)
     if (simulationChanges_ != indexSimulation_) return false;
-    uint64_t moved = 0;
+    const uint64_t now = Transform::changes();
     // The list follows the boxes (a hole where a collider left, as in its
     // box) while the boxes hold: its pointers are read, not the boxes.
     Collider2D* const* const list = colliders_.data();
-    const size_t boxes = boxes_.size();
-    for (size_t k = 0; k < boxes; ++k) {
-        Collider2D* c = list[k];
-        if (!c) continue;  // left since
-        const int layer = c->gameObject().layer();
-        if ((ValidLayer(layer) ? layer : kGroups - 1) != c->group_) return false;
-        // A shape built since the boxes (a push of the step) is not in them.
-        if (c->shapeStamp_ <= indexStamp_ && c->ShapeHolds()) continue;
-        Rigidbody2D* body = LookUpBody(*c);
-        if (body && !body->simulated_) return false;
-        c->body_ = body;
-        c->CurrentShape();
-        Box& box = boxes_[k];
-        PutBox(*c, box);
-        moved |= uint64_t{1} << c->group_;
-        groupWidth_[c->group_] = std::max(groupWidth_[c->group_], box.maxX - box.minX);  // still a bound
+    if (layersStamp_ != now) {
+        // A layer is set only with a contact change noted: while none was,
+        // every box is still in its collider's group.
+        if (layersContacts_ != Component::contactChanges()) {
+            for (size_t k = 0; k < boxes_.size(); ++k) {
+                const Collider2D* c = list[k];
+                if (!c) continue;  // left since
+                const int layer = c->gameObject().layer();
+                if ((ValidLayer(layer) ? layer : kGroups - 1) != c->group_) return false;
+            }
+            layersContacts_ = Component::contactChanges();
+        }
+        layersStamp_ = now;
+    }
+    uint64_t moved = 0;
+    for (uint64_t m = groups; m; m &= m - 1) {
+        const int g = std::countr_zero(m);
+        const uint64_t built = groupStamp_[g];
+        groupStamp_[g] = now;
+        const auto end = static_cast<size_t>(groupEnd_[g]);
+        for (auto k = static_cast<size_t>(groupBegin_[g]); k < end; ++k) {
+            Collider2D* c = list[k];
+            if (!c) continue;
+            // A shape built since the boxes (a push of the step) is not in them.
+            if (c->shapeStamp_ <= built && c->ShapeHolds()) continue;
+            Rigidbody2D* body = LookUpBody(*c);
+            if (body && !body->simulated_) return false;
+            c->body_ = body;
+            c->CurrentShape();
+            Box& box = boxes_[k];
+            PutBox(*c, box);
+            moved |= uint64_t{1} << g;
+            groupWidth_[g] = std::max(groupWidth_[g], box.maxX - box.minX);  // still a bound
+        }
     }
     // A few boxes moved, most not far: each group's boxes are put back in
     // order by insertion, in place (LayOut would copy every box of the group
@@ -781,7 +801,6 @@ bool PhysicsWorld::Refit() {
             moves += i - j;
         }
     }
-    indexStamp_ = Transform::changes();
     return true;
 }
 
@@ -1405,18 +1424,28 @@ bool PhysicsWorld::QueryEligible(const Collider2D& c, int layerMask) const {
     return !body || body->simulated_;
 }
 
-void PhysicsWorld::UpdateQueryIndex() {
+void PhysicsWorld::UpdateQueryIndex(int layerMask) {
     // The last boxes, when nothing they hold has changed since (see Transform::changes);
     // built again otherwise. Colliders that joined since come after them in the list.
-    if (!indexValid_ || indexStamp_ != Transform::changes()) {
-        if (!indexValid_ || !Refit()) Sync();
+    const uint64_t now = Transform::changes();
+    if (!indexValid_) {
+        Sync();
         ++stats_.queryBuilds;
+        return;
     }
+    uint64_t stale = 0;
+    for (uint64_t m = static_cast<uint32_t>(layerMask) & groupMask_; m; m &= m - 1) {
+        const int g = std::countr_zero(m);
+        if (groupStamp_[g] != now) stale |= uint64_t{1} << g;
+    }
+    if (stale == 0 && layersStamp_ == now) return;
+    if (!Refit(stale)) Sync();
+    ++stats_.queryBuilds;
 }
 
 int PhysicsWorld::Overlap(const WorldShape& query, Vector2 centre, int layerMask) {
     hits_.clear();
-    UpdateQueryIndex();
+    UpdateQueryIndex(layerMask);
     b2AABB q = query.Aabb();
     q.lowerBound -= b2Vec2(kTouchMargin, kTouchMargin);
     q.upperBound += b2Vec2(kTouchMargin, kTouchMargin);
@@ -1470,7 +1499,7 @@ void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float rad
     out.clear();
     counts.assign(centres.size(), 0);
     if (centres.empty()) return;
-    UpdateQueryIndex();
+    UpdateQueryIndex(layerMask);
     // The bounds of the circles' boxes as Overlap makes them (CircleAt's
     // Aabb grown by the margin): rounding keeps order, so from the extreme
     // centres. A coordinate that is NaN meets nothing (as in Overlap): it

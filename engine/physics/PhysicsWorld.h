@@ -76,8 +76,9 @@
 // shapes while nothing those hold has changed since (Transform::changes():
 // moves of watched transforms, reparenting, layer, shape, trigger and
 // simulation changes of registered colliders); otherwise the boxes of the
-// colliders that moved or changed shape are built again first (all boxes,
-// after a layer, body or simulation change). Colliders that joined since
+// colliders of those layers that moved or changed shape are built again
+// first (all boxes, after a layer, body or simulation change); the other
+// layers' wait for a query of theirs or the next step. Colliders that joined since
 // are tested one by one. "First" hits are the nearest (distance from the
 // query centre, or along the ray), ties broken by creation order.
 // A ray that starts inside a collider hits it at distance 0 with the normal
@@ -250,9 +251,10 @@ private:
     // here; the list follows the boxes.
     void PlaceGroup(int g, SortKey* keys, const Box* from);
     void LayOut(int g);  // group g's boxes put in order again (PlaceGroup of a copy)
-    // Only the boxes of colliders that moved or changed shape built again
-    // and put back in order, if that is all that changed.
-    bool Refit();
+    // Only the boxes of `groups` (bits) whose colliders moved or changed
+    // shape built again and put back in order, if that is all that changed
+    // (any collider's layer is looked at: false when one changed).
+    bool Refit(uint64_t groups);
     void FindPairs();
     void ReusePairs();  // the last step's pairs again, while they hold (pairsHold_)
     size_t SweepAll();  // fills found_ (see Found), returns how many
@@ -290,7 +292,8 @@ private:
     bool LayersMeet(int a, int b) const;
     bool QueryEligible(const Collider2D& c, int layerMask) const;
     int Overlap(const WorldShape& query, Vector2 centre, int layerMask);
-    void UpdateQueryIndex();  // the boxes and shapes, built again if something they hold changed
+    // The boxes and shapes of the layers in the mask, built again if something they hold changed.
+    void UpdateQueryIndex(int layerMask);
     Vector2 VelocityOf(const Collider2D& c) const;
     void MoveBody(Rigidbody2D& b, Vector2 delta);
     size_t HomeSlot(const GameObject* go) const;  // where its probe starts
@@ -358,10 +361,15 @@ private:
     uint64_t groupMask_ = 0;
     int groupBegin_[kGroups] = {}, groupEnd_[kGroups] = {};  // in boxes_
     float groupWidth_[kGroups] = {};  // no box of the group is wider (its widest, after a step)
-    // The boxes and shapes answer queries while the change stamp they were
-    // built at holds (Transform::changes: moves, reparenting, layer, shape,
-    // trigger or simulated changes of registered colliders).
-    uint64_t indexStamp_ = 0;
+    // A group's boxes and shapes answer queries while the change stamp they
+    // were built at holds (Transform::changes: moves, reparenting, layer,
+    // shape, trigger or simulated changes of registered colliders). A query
+    // brings up to date only the groups it asks for.
+    uint64_t groupStamp_[kGroups] = {};
+    // Every box was in its collider's group at this stamp, and at this
+    // Component::contactChanges() (a layer is set only with one noted).
+    uint64_t layersStamp_ = 0;
+    uint32_t layersContacts_ = 0;
     bool indexValid_ = false;
     // Bodies that stopped or started being simulated, or joined unsimulated
     // (a collider's box comes or goes): the boxes were built at indexSimulation_.

@@ -199,6 +199,55 @@ TEST_F(QueryTest, QueriesSeeEveryChangeMadeSinceTheLastStep) {
     }
 }
 
+// A query brings up to date only the boxes of the layers it asks for: a
+// later query of another layer still sees every change made since the
+// step, whether made before or after the first query, and a collider that
+// changed layer in between is found on its new one only.
+TEST_F(QueryTest, AQueryOfOneLayerLeavesNoChangeUnseenByTheOthers) {
+    struct Case {
+        const char* change;
+        std::function<void()> before;  // then the layers of firstMask are asked about
+        int firstMask;
+        std::function<void()> after;
+        Lines shots, fighters;  // OverlapCircleAll({0, 0}, 3) of shoot, then of player
+    };
+    const auto none = [] {};
+    const Case cases[] = {
+        {"a shot moves in while only the fighter's layer is asked about",
+         [&] { far->transform().SetPosition({0.5f, 0, 0}); }, player, none, {"Far", "OfEnemy", "OfPlayer"},
+         {"Fighter"}},
+        {"the fighter moves, a shot moves out after it is asked about",
+         [&] { fighter->transform().SetPosition({0.2f, 0, 0}); }, player,
+         [&] { far->transform().SetPosition({10, 0, 0}); }, {"OfEnemy", "OfPlayer"}, {"Fighter"}},
+        {"a shot joins the fighter's layer after it is asked about",
+         [&] { fighter->transform().SetPosition({0, 0, 0}); }, player, [&] { ofEnemy->SetLayer("Player"); },
+         {"OfPlayer"}, {"Fighter", "OfEnemy"}},
+        {"a shot moves, the fighter's layer is asked about, another shot comes back",
+         [&] { ofPlayer->transform().SetPosition({2.5f, 0, 0}); }, player, [&] { ofEnemy->SetLayer("Shoot"); },
+         {"OfEnemy", "OfPlayer"}, {"Fighter"}},
+        {"a shot moves in and is switched off after the fighter's layer is asked about",
+         [&] { far->transform().SetPosition({0.5f, 0, 0}); }, player, [&] { far->SetActive(false); },
+         {"OfEnemy", "OfPlayer"}, {"Fighter"}},
+        {"and on again", none, player, [&] { far->SetActive(true); }, {"Far", "OfEnemy", "OfPlayer"}, {"Fighter"}},
+        {"the fighter moves out while only the shots' layer is asked about",
+         [&] { fighter->transform().SetPosition({0, 5, 0}); }, shoot, none, {"Far", "OfEnemy", "OfPlayer"}, {}},
+        {"a shot moves after its layer is asked about, the fighter before",
+         [&] { fighter->transform().SetPosition({0, 0, 0}); }, shoot,
+         [&] { far->transform().SetPosition({-2.9f, 0, 0}); }, {"OfEnemy", "OfPlayer", "Far"}, {"Fighter"}},
+    };
+    for (const Case& c : cases) {
+        Steps(1);
+        c.before();
+        Physics2D::OverlapCircleAll({0, 0}, 3, c.firstMask);
+        c.after();
+        EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 3, shoot)), c.shots) << c.change;
+        EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 3, player)), c.fighters) << c.change;
+        Steps(1);  // every box laid out again; nothing moves
+        EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 3, shoot)), c.shots) << c.change;
+        EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 3, player)), c.fighters) << c.change;
+    }
+}
+
 // A query right after a step sees what moved since the step laid its boxes
 // out: the step's own pushes, shots written several times, parents with no
 // collider moving the shots below them, many writes, a moved shot freed: the
