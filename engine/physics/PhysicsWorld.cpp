@@ -1099,14 +1099,14 @@ void PhysicsWorld::Diff() {
             ++before;
             continue;
         }
-        // Each key read once: most steps' pairs differ in the first one.
+        // Each key pair compared as one number: a test and a branch for
+        // less, one for equal (which of the three follows no pattern).
         Pair& p = first[now];
-        const uint64_t beforeA = before->keyA, nowA = p.keyA;
-        const uint64_t beforeB = before->keyB, nowB = p.keyB;
-        if (beforeA < nowA || (beforeA == nowA && beforeB < nowB)) {
+        const PairKey was = KeyOf(*before), is = KeyOf(p);
+        if (was < is) {
             if (before->announced) AddExit(*before, beforeData[before - beforeFirst], events_, exitSides_);
             ++before;
-        } else if (beforeA != nowA || beforeB != nowB) {
+        } else if (was != is) {
             report(now++, EventType::Enter);
         } else {
             if (before->kind == p.kind && before->announced) {

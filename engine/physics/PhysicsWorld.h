@@ -200,6 +200,9 @@ private:
         uint8_t hears = 0;
         Kind kind = Kind::Trigger;
     };
+    // A pair's keys as one number, in pair order.
+    __extension__ using PairKey = unsigned __int128;
+    static PairKey KeyOf(const Pair& p) { return PairKey{p.keyA} << 64 | p.keyB; }
     // Plain data, hundreds a step: an enter or a stay reads its pair, an
     // exit its Sides (the two sides, which callbacks may destroy, and the
     // contact as it was). A side is held by pointer, not handle: while
