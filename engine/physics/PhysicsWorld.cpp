@@ -188,6 +188,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     std::fill(std::begin(layerMasks_), std::end(layerMasks_), ~0u);
     // Room for a busy fight up front, so steps and objects switching on do not grow the buffers.
     for (auto* v : {&touching_, &current_}) v->reserve(kRoomFor);
+    for (auto* v : {&touchingData_, &currentData_}) v->reserve(kRoomFor);
     // Filled in place (see PairTests).
     found_.resize(kRoomFor);
     for (auto* v : {&visits_, &solidTests_}) v->resize(kRoomFor);
@@ -301,8 +302,9 @@ __attribute__((always_inline)) inline void PhysicsWorld::AddPendingExit(const Pa
     // Outside a callback the exit goes out at once: when no object of the
     // thread may hear an exit, none is made. Inside one, a component that
     // hears it may yet be attached before it goes out: it is only owed.
-    if (GameObject::AnyMayHear(kExitHooks)) AddExit(p, pending_, pendingSides_);
-    else if (delivering_) owedExits_.push_back(static_cast<int32_t>(&p - touching_.data()));
+    const auto index = static_cast<size_t>(&p - touching_.data());
+    if (GameObject::AnyMayHear(kExitHooks)) AddExit(p, touchingData_[index], pending_, pendingSides_);
+    else if (delivering_) owedExits_.push_back(static_cast<int32_t>(index));
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
@@ -359,9 +361,10 @@ void PhysicsWorld::DrainPending() {
         pendingSides_.insert(pendingSides_.begin(), owed, Sides{});
         for (size_t k = owed; k < pending_.size(); ++k) pending_[k].pair += static_cast<int32_t>(owed);
         for (size_t k = 0; k < owed; ++k) {
-            const Pair& p = touching_[static_cast<size_t>(owedExits_[k])];
+            const auto index = static_cast<size_t>(owedExits_[k]);
+            const Pair& p = touching_[index];
             pending_[k] = MakeEvent(p, EventType::Exit, static_cast<int32_t>(k));
-            pendingSides_[k] = {p.a, p.b, p.data};
+            pendingSides_[k] = {p.a, p.b, touchingData_[index]};
         }
         owedExits_.clear();
     }
@@ -838,11 +841,13 @@ void PhysicsWorld::FindPairs() {
     // collider's of this step: no collider is looked at), by place through
     // pointers: a push per pair read the list's ends again after each store.
     if (current_.size() < n) current_.resize(n);
+    if (currentData_.size() < n) currentData_.resize(n);
     solid_.resize(n);  // room for all, cut to the solid ones after
     const Box* const boxes = boxes_.data();
     const uint32_t* const boxOf = boxOfRank_.data();
     const ContactData* const contacts = foundContacts_.data();
     Pair* const out = current_.data();
+    ContactData* const outData = currentData_.data();
     uint32_t* const solid = solid_.data();
     size_t solids = 0;
     const Found* const ordered = found_.data();
@@ -855,8 +860,8 @@ void PhysicsWorld::FindPairs() {
         const bool trigger = f.contact == kTriggerContact;
         solid[solids] = static_cast<uint32_t>(k);
         solids += !trigger;
-        out[k] = {a.id, b.id, a.c, b.c, trigger ? Kind::Trigger : Kind::Collision, false, false, -1, -1,
-                  contacts[f.contact]};
+        out[k] = {a.id, b.id, a.c, b.c, -1, -1, false, false, 0, trigger ? Kind::Trigger : Kind::Collision};
+        outData[k] = contacts[f.contact];
     }
     solid_.resize(solids);
     currentCount_ = n;
@@ -1096,13 +1101,15 @@ void PhysicsWorld::ReusePairs() {
     // may differ.
     solid_.clear();
     if (current_.size() < touchingCount_) current_.resize(touchingCount_);
+    if (currentData_.size() < touchingCount_) currentData_.resize(touchingCount_);
     for (size_t k = 0; k < touchingCount_; ++k) {
         Pair& p = current_[k] = touching_[k];
+        ContactData& data = currentData_[k] = touchingData_[k];
         p.announced = false;
         p.ended = false;
         p.nextA = p.nextB = -1;
         if (p.kind != Kind::Collision) continue;
-        p.data.relative = VelocityOf(*p.b) - VelocityOf(*p.a);
+        data.relative = VelocityOf(*p.b) - VelocityOf(*p.a);
         solid_.push_back(static_cast<uint32_t>(k));
     }
     currentCount_ = touchingCount_;
@@ -1152,9 +1159,10 @@ void PhysicsWorld::Resolve() {
     }
 }
 
-void PhysicsWorld::AddExit(const Pair& p, std::vector<Event>& to, std::vector<Sides>& sides) {
+void PhysicsWorld::AddExit(const Pair& p, const ContactData& data, std::vector<Event>& to,
+                           std::vector<Sides>& sides) {
     to.push_back(MakeEvent(p, EventType::Exit, static_cast<int32_t>(sides.size())));
-    sides.push_back({p.a, p.b, p.data});
+    sides.push_back({p.a, p.b, data});
 }
 
 void PhysicsWorld::Diff() {
@@ -1163,7 +1171,9 @@ void PhysicsWorld::Diff() {
     // Both lists by key: one merge, walked by pointer (the lists hold still
     // while events and exits go to theirs); the current pair's index kept
     // along, not worked out from its pointer.
-    const Pair* before = touching_.data();
+    const Pair* const beforeFirst = touching_.data();
+    const ContactData* const beforeData = touchingData_.data();
+    const Pair* before = beforeFirst;
     const Pair* const beforeEnd = before + touchingCount_;
     Pair* const first = current_.data();
     const auto nowEnd = static_cast<int32_t>(currentCount_);
@@ -1177,21 +1187,21 @@ void PhysicsWorld::Diff() {
             ++before;
             continue;
         }
-        // Each key read once: most steps' pairs differ in the first one.
+        // Each key pair compared as one number: a test and a branch for
+        // less, one for equal (which of the three follows no pattern).
         Pair& p = first[now];
-        const uint64_t beforeA = before->keyA, nowA = p.keyA;
-        const uint64_t beforeB = before->keyB, nowB = p.keyB;
-        if (beforeA < nowA || (beforeA == nowA && beforeB < nowB)) {
-            if (before->announced) AddExit(*before, events_, exitSides_);
+        const PairKey was = KeyOf(*before), is = KeyOf(p);
+        if (was < is) {
+            if (before->announced) AddExit(*before, beforeData[before - beforeFirst], events_, exitSides_);
             ++before;
-        } else if (beforeA != nowA || beforeB != nowB) {
+        } else if (was != is) {
             report(now++, EventType::Enter);
         } else {
             if (before->kind == p.kind && before->announced) {
                 p.announced = true;
                 report(now, EventType::Stay);
             } else {
-                if (before->announced) AddExit(*before, events_, exitSides_);
+                if (before->announced) AddExit(*before, beforeData[before - beforeFirst], events_, exitSides_);
                 report(now, EventType::Enter);
             }
             ++before;
@@ -1199,9 +1209,11 @@ void PhysicsWorld::Diff() {
         }
     }
     for (; before != beforeEnd; ++before)
-        if (!before->ended && before->announced) AddExit(*before, events_, exitSides_);
+        if (!before->ended && before->announced)
+            AddExit(*before, beforeData[before - beforeFirst], events_, exitSides_);
     for (; now != nowEnd; ++now) report(now, EventType::Enter);
     touching_.swap(current_);
+    touchingData_.swap(currentData_);
     std::swap(touchingCount_, currentCount_);
     LinkContacts();
     stats_.touchingPairs = static_cast<int>(touchingCount_);
@@ -1343,7 +1355,7 @@ void PhysicsWorld::Dispatch() {
                        !(MayHear(*p.b, hook) && MayReach(*p.b, *p.a))) {
                 continue;
             }
-            const ContactData data = p.data;
+            const ContactData data = touchingData_[static_cast<size_t>(e.pair)];
             Deliver(e, data, p.a, p.b);
         }
         if (HasPending()) DrainPending();

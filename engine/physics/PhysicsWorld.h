@@ -193,15 +193,17 @@ private:
         uint64_t keyA = 0, keyB = 0;  // instance ids, keyA < keyB
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
-        Kind kind = Kind::Trigger;
+        int32_t nextA = -1, nextB = -1;  // next contact of a and of b (index in touching_)
         bool announced = false;  // its enter has been delivered
         bool ended = false;      // a side left the world since the step found it
-        int32_t nextA = -1, nextB = -1;  // next contact of a and of b (index in touching_)
-        ContactData data;
         // The hooks an event of it may be delivered for (LinkContacts), while
         // Component::contactChanges() is hearsChanges_: the others would call nothing.
         uint8_t hears = 0;
+        Kind kind = Kind::Trigger;
     };
+    // A pair's keys as one number, in pair order.
+    __extension__ using PairKey = unsigned __int128;
+    static PairKey KeyOf(const Pair& p) { return PairKey{p.keyA} << 64 | p.keyB; }
     // Plain data, hundreds a step: an enter or a stay reads its pair, an
     // exit its Sides (the two sides, which callbacks may destroy, and the
     // contact as it was). A side is held by pointer, not handle: while
@@ -285,8 +287,8 @@ private:
     void DrainPending();
     bool HasPending() const { return !pending_.empty() || !owedExits_.empty(); }
     static Event MakeEvent(const Pair& p, EventType type, int32_t index) { return {index, p.kind, type}; }
-    // Appends p's exit to `to`, its sides to `sides`.
-    static void AddExit(const Pair& p, std::vector<Event>& to, std::vector<Sides>& sides);
+    // Appends p's exit to `to`, its sides (with its contact `data`) to `sides`.
+    static void AddExit(const Pair& p, const ContactData& data, std::vector<Event>& to, std::vector<Sides>& sides);
     // The exit of p (in touching_), ended by a collider leaving, to pending_ (or owedExits_).
     void AddPendingExit(const Pair& p);
     bool LayersMeet(int a, int b) const;
@@ -405,6 +407,10 @@ private:
     // the end of Diff swaps the counts too).
     std::vector<Pair> touching_;  // by key
     std::vector<Pair> current_;
+    // The contacts of touching_'s and current_'s pairs, a pair's at its
+    // index (swapped with them): kept out of the Pair, the merge and the
+    // links stream 48-byte pairs instead of 72.
+    std::vector<ContactData> touchingData_, currentData_;
     size_t touchingCount_ = 0, currentCount_ = 0;
     // A touching pair found this step, to be put in pair order. Its boxes
     // are those of its ranks (boxOfRank_): at 12 bytes, the sort's passes

@@ -958,6 +958,95 @@ TEST_F(ContactTest, EverySolidPairAmongTriggerPairsIsToldItsOwnContact) {
 
 namespace {
 
+// Keeps every collision callback's contact, and what kind it was.
+struct ContactRecorder : Component {
+    std::vector<std::pair<std::string, Collision2D>>* kept;
+    explicit ContactRecorder(std::vector<std::pair<std::string, Collision2D>>* k) : kept(k) {}
+    void OnCollisionEnter2D(const Collision2D& c) override { kept->emplace_back("enter", c); }
+    void OnCollisionStay2D(const Collision2D& c) override { kept->emplace_back("stay", c); }
+    void OnCollisionExit2D(const Collision2D& c) override { kept->emplace_back("exit", c); }
+};
+
+// Runs `then` at each trigger stay it hears.
+struct OnTriggerStay : Component {
+    std::function<void()> then;
+    void OnTriggerStay2D(Collider2D&) override { then(); }
+};
+
+}  // namespace
+
+TEST_F(ContactTest, AnExitIsToldTheContactItsPairLastHad) {
+    // Each solid pair sits behind a trigger pair in pair order, its circles
+    // just short of touching (no push: the contact holds from step to step);
+    // however it ends, its exit is told its own last contact, not that of
+    // the pair before it or of another place.
+    struct Case {
+        const char* name;
+        void (*end)(GameObject* a, GameObject* t);  // ends the contact of a with its static circle
+    };
+    const Case cases[] = {
+        {"moved apart",
+         [](GameObject* a, GameObject*) {
+             const Vector3 p = a->transform().position();
+             a->transform().SetPosition({p.x, p.y + 50, 0});
+         }},
+        {"switched off", [](GameObject* a, GameObject*) { a->GetComponent<Collider2D>()->SetEnabled(false); }},
+        {"switched off in a callback",
+         [](GameObject* a, GameObject* t) {
+             t->AddComponent<OnTriggerStay>()->then = [a] { a->GetComponent<Collider2D>()->SetEnabled(false); };
+         }},
+    };
+    Physics2D::SetGravity({0, 0});
+    constexpr int kPlaces = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<GameObject*> made, solids, triggers;
+        std::vector<std::pair<std::string, Collision2D>> kept;
+        for (int i = 0; i < kPlaces; ++i) {
+            const float x = 10.0f * static_cast<float>(i);
+            GameObject* t = Make("T", {x, 5}, RigidbodyType2D::Kinematic);
+            Circle(t, 0.5f, true);
+            GameObject* u = Make("U", {x + 0.6f, 5}, RigidbodyType2D::Kinematic);
+            Circle(u, 0.5f, true);
+            GameObject* a = Make("A" + std::to_string(i), {x, 0.02f * static_cast<float>(i)}, RigidbodyType2D::Dynamic);
+            Circle(a, 0.5f, false);
+            a->AddComponent<ContactRecorder>(&kept);
+            GameObject* b = Make("B", {x + 1.005f, 0});
+            Circle(b, 0.5f, false);
+            made.insert(made.end(), {t, u, a, b});
+            solids.push_back(a);
+            triggers.push_back(t);
+        }
+        Steps(3);
+        ASSERT_EQ(kept.size(), static_cast<size_t>(3 * kPlaces));
+        const std::vector<std::pair<std::string, Collision2D>> before(kept.end() - kPlaces, kept.end());
+        kept.clear();
+        for (int i = 0; i < kPlaces; ++i) c.end(solids[static_cast<size_t>(i)], triggers[static_cast<size_t>(i)]);
+        Steps(1);
+        std::vector<std::pair<std::string, Collision2D>> exits;
+        for (const auto& k : kept)
+            if (k.first == "exit") exits.push_back(k);
+        ASSERT_EQ(exits.size(), static_cast<size_t>(kPlaces));
+        for (int i = 0; i < kPlaces; ++i) {
+            const Collision2D& last = before[static_cast<size_t>(i)].second;
+            const Collision2D& exit = exits[static_cast<size_t>(i)].second;
+            EXPECT_EQ(before[static_cast<size_t>(i)].first, "stay");
+            ASSERT_EQ(exit.ownCollider->gameObject().name(), "A" + std::to_string(i));
+            // Another place's contact lies 10 away, and lower or higher; a trigger pair's is all zero.
+            EXPECT_NEAR(last.contactPoint.x, 10.0f * static_cast<float>(i) + 0.5f, 0.01f);
+            EXPECT_EQ(exit.contactPoint.x, last.contactPoint.x);
+            EXPECT_EQ(exit.contactPoint.y, last.contactPoint.y);
+            EXPECT_EQ(exit.normal.x, last.normal.x);
+            EXPECT_EQ(exit.normal.y, last.normal.y);
+            EXPECT_EQ(exit.relativeVelocity.x, last.relativeVelocity.x);
+            EXPECT_EQ(exit.relativeVelocity.y, last.relativeVelocity.y);
+        }
+        for (GameObject* go : made) DestroyImmediate(go);
+    }
+}
+
+namespace {
+
 // Hears trigger enters only (its class keeps the other hooks empty), then runs `then`.
 struct HearsTriggerEnter : Component {
     std::vector<std::string>* log = nullptr;
