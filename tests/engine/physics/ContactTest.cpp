@@ -24,6 +24,18 @@ struct Reaction : Component {
     }
 };
 
+// A kinematic trigger circle of radius 0.5 at (x, 0), made in the current
+// runtime (tests that run one of their own on another thread).
+GameObject* KinematicTriggerCircle(const char* name, float x) {
+    GameObject* go = GameObject::Create(name);
+    go->transform().SetPosition({x, 0, 0});
+    go->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    auto* circle = go->AddComponent<CircleCollider2D>();
+    circle->SetRadius(0.5f);
+    circle->SetIsTrigger(true);
+    return go;
+}
+
 // Keeps what every collision enter tells its side.
 struct ContactKeeper : Component {
     std::vector<Collision2D>* kept;
@@ -352,15 +364,7 @@ TEST(ContactExitTest, AListenerAttachedBeforeAnExitIsDeliveredHearsItOnAThreadWi
         Lines log;
         std::thread([&] {
             Runtime rt;
-            auto circle = [](const char* name, float x) {
-                GameObject* go = GameObject::Create(name);
-                go->transform().SetPosition({x, 0, 0});
-                go->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
-                auto* circle = go->AddComponent<CircleCollider2D>();
-                circle->SetRadius(0.5f);
-                circle->SetIsTrigger(true);
-                return go;
-            };
+            const auto circle = KinematicTriggerCircle;
             // X touches A and B, which do not touch; A reacts to its contacts, no one hears exits.
             GameObject* x = circle("X", 0);
             GameObject* a = circle("A", -0.8f);
@@ -728,15 +732,7 @@ TEST(ContactStayTest, AStayListenerAttachedByAnEarlierCallbackOfTheStepHearsOnAT
     Lines log;
     std::thread([&] {
         Runtime rt;
-        auto circle = [](const char* name, float x) {
-            GameObject* go = GameObject::Create(name);
-            go->transform().SetPosition({x, 0, 0});
-            go->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
-            auto* circle = go->AddComponent<CircleCollider2D>();
-            circle->SetRadius(0.5f);
-            circle->SetIsTrigger(true);
-            return go;
-        };
+        const auto circle = KinematicTriggerCircle;
         // Caller's pairs come first; Hearer and Target touch from the first step on.
         GameObject* caller = circle("Caller", 0);
         GameObject* hearer = circle("Hearer", 10);
