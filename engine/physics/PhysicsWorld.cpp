@@ -927,8 +927,9 @@ struct PhysicsWorld::PairTests {
             touching += WorldShape::Touches(shapes[a.shape], shapes[b.shape], kTouchMargin);
         }
         if (world.foundContacts_.size() <= solids) world.foundContacts_.resize(solids + 1);
+        // Its first entry, the trigger pairs' (kTriggerContact), is zero from
+        // the list's making and never written: the solid pairs' come after.
         ContactData* const contacts = world.foundContacts_.data();
-        contacts[kTriggerContact] = {};
         uint32_t contactCount = kTriggerContact + 1;
         const float solidMargin = world.contactOffset_;
         for (size_t j = 0; j < solids; ++j) {
