@@ -1568,8 +1568,15 @@ void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float rad
         const int g = std::countr_zero(mask);
         const Box* last = boxes_.data() + groupEnd_[g];
         const float from = bounds.minX - groupWidth_[g];
-        const Box* b = std::partition_point(static_cast<const Box*>(boxes_.data() + groupBegin_[g]), last,
-                                            [from](const Box& x) { return x.minX < from; });
+        // std::partition_point's probes, each step chosen by a mask (which
+        // way a probe goes is a coin toss to a predictor).
+        const Box* b = boxes_.data() + groupBegin_[g];
+        for (std::ptrdiff_t len = last - b; len > 0;) {
+            const std::ptrdiff_t half = len >> 1;
+            const std::ptrdiff_t before = -static_cast<std::ptrdiff_t>(b[half].minX < from);
+            b += (half + 1) & before;                       // past the probe, or stay
+            len = half + ((len - 2 * half - 1) & before);  // len - half - 1, or half
+        }
         for (; b < last && b->minX <= bounds.maxX; ++b) {
             reachOut[reachCount] = b;
             reachCount += (b->c != nullptr) & overlap(bounds, *b) & (anyTrigger | !(b->flags & kTriggerBox));
@@ -1579,22 +1586,56 @@ void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float rad
     // The hits of every circle, found in any order: each circle's are put in
     // Overlap's order (distance, then id: one order whatever the finding).
     circleHits_.clear();
-    const auto test = [&](const CircleBox& q, const Box& b) {
-        const Vector2 centre = centres[q.circle];
+    const auto test = [&](uint32_t circle, const Box& b) {
+        const Vector2 centre = centres[circle];
         const WorldShape& s = shapes_[b.shape];
         WorldShape::Contact contact;
         if (!WorldShape::Touch(WorldShape::CircleAt(centre, radius), s, kTouchMargin, contact)) return;
-        circleHits_.push_back({q.circle, {s.DistanceTo(centre), b.id, b.c}});
+        circleHits_.push_back({circle, {s.DistanceTo(centre), b.id, b.c}});
     };
     if (reach.empty()) {
         // No box in reach: no circle meets one.
     } else if (reach.size() <= kFewInReach) {
+#if defined(__SSE2__)
+        // Four circles' boxes at a time, made as boxOf makes them (the same
+        // operations lane by lane), against each box: a mask of the circles
+        // that reach it, so no branch for each pair. A circle's hits still
+        // come in reach order; the tail is padded with NaN (it meets nothing).
+        struct Bounds {
+            __m128 minX, maxX, minY, maxY;
+        };
+        std::array<Bounds, kFewInReach> boxBounds;
+        for (size_t k = 0; k < reach.size(); ++k)
+            boxBounds[k] = {_mm_set1_ps(reach[k]->minX), _mm_set1_ps(reach[k]->maxX), _mm_set1_ps(reach[k]->minY),
+                            _mm_set1_ps(reach[k]->maxY)};
+        const __m128 zero = _mm_setzero_ps(), rr = _mm_set1_ps(r), margin = _mm_set1_ps(kTouchMargin);
+        alignas(16) std::array<float, 8> tail;  // the last circles, when fewer than four
+        tail.fill(std::numeric_limits<float>::quiet_NaN());
+        const size_t whole = centres.size() & ~size_t{3};
+        std::copy(xy + 2 * whole, xy + 2 * centres.size(), tail.data());
+        for (size_t base = 0; base < centres.size(); base += 4) {
+            const float* four = base < whole ? xy + 2 * base : tail.data();
+            const __m128 a = _mm_loadu_ps(four), b = _mm_loadu_ps(four + 4);
+            const __m128 x = _mm_add_ps(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)), zero);
+            const __m128 y = _mm_add_ps(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)), zero);
+            const __m128 minX = _mm_sub_ps(_mm_sub_ps(x, rr), margin), maxX = _mm_add_ps(_mm_add_ps(x, rr), margin);
+            const __m128 minY = _mm_sub_ps(_mm_sub_ps(y, rr), margin), maxY = _mm_add_ps(_mm_add_ps(y, rr), margin);
+            for (size_t k = 0; k < reach.size(); ++k) {
+                const Bounds& o = boxBounds[k];
+                const __m128 in = _mm_and_ps(_mm_and_ps(_mm_cmple_ps(minX, o.maxX), _mm_cmple_ps(o.minX, maxX)),
+                                             _mm_and_ps(_mm_cmple_ps(minY, o.maxY), _mm_cmple_ps(o.minY, maxY)));
+                for (auto mask = static_cast<unsigned>(_mm_movemask_ps(in)); mask; mask &= mask - 1)
+                    test(static_cast<uint32_t>(base + static_cast<size_t>(std::countr_zero(mask))), *reach[k]);
+            }
+        }
+#else
         // Each circle's box made as it is tested (a NaN one meets nothing).
         for (size_t i = 0; i < centres.size(); ++i) {
             const CircleBox q = boxOf(centres[i], static_cast<uint32_t>(i));
             for (const Box* b : reach)
-                if (overlap(q, *b)) test(q, *b);
+                if (overlap(q, *b)) test(q.circle, *b);
         }
+#endif
     } else {
         circleBoxes_.clear();
         for (size_t i = 0; i < centres.size(); ++i) {
@@ -1614,7 +1655,7 @@ void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float rad
             const float from = b->minX;
             const CircleBox* q = std::partition_point(first, last, [from](const CircleBox& x) { return x.maxX < from; });
             for (; q < last && q->minX <= b->maxX; ++q)
-                if (overlap(*q, *b)) test(*q, *b);
+                if (overlap(*q, *b)) test(q->circle, *b);
         }
     }
     for (size_t i = boxes_.size(); i < colliders_.size(); ++i) {
@@ -1628,22 +1669,34 @@ void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float rad
         }
     }
     if (circleHits_.empty()) return;
-    // By circle (counting), then each circle's nearest first.
+    // By circle, keeping the finding order within each (so each circle's
+    // sort gets what it always got), then each circle's nearest first. A few
+    // hits (most bursts) are put in place one by one; many, by counting.
+    constexpr size_t kFewCircleHits = 32;
     for (const CircleHit& h : circleHits_) ++counts[h.circle];
-    circleHitsByCircle_.resize(circleHits_.size());
-    std::vector<uint32_t>& at = circleStart_;
-    at.assign(centres.size() + 1, 0);
-    for (size_t k = 0; k < centres.size(); ++k) at[k + 1] = at[k] + counts[k];
-    for (const CircleHit& h : circleHits_) circleHitsByCircle_[at[h.circle]++] = h;
-    size_t from = 0;
-    for (size_t k = 0; k < centres.size(); ++k) {
-        const auto first = circleHitsByCircle_.begin() + static_cast<std::ptrdiff_t>(from);
-        const auto last = first + counts[k];
+    std::vector<CircleHit>& byCircle = circleHitsByCircle_;
+    if (circleHits_.size() <= kFewCircleHits) {
+        byCircle.assign(circleHits_.begin(), circleHits_.end());
+        for (size_t i = 1; i < byCircle.size(); ++i) {
+            const CircleHit h = byCircle[i];
+            size_t j = i;
+            for (; j > 0 && byCircle[j - 1].circle > h.circle; --j) byCircle[j] = byCircle[j - 1];
+            byCircle[j] = h;
+        }
+    } else {
+        byCircle.resize(circleHits_.size());
+        std::vector<uint32_t>& at = circleStart_;
+        at.assign(centres.size() + 1, 0);
+        for (size_t k = 0; k < centres.size(); ++k) at[k + 1] = at[k] + counts[k];
+        for (const CircleHit& h : circleHits_) byCircle[at[h.circle]++] = h;
+    }
+    for (auto first = byCircle.begin(); first != byCircle.end();) {
+        const auto last = first + counts[first->circle];
         std::sort(first, last, [](const CircleHit& x, const CircleHit& y) {
             return x.hit.distance < y.hit.distance || (x.hit.distance == y.hit.distance && x.hit.id < y.hit.id);
         });
         for (auto h = first; h != last; ++h) out.push_back(h->hit.collider);
-        from += counts[k];
+        first = last;
     }
 }
 

@@ -377,6 +377,8 @@ TEST_F(QueryTest, RaysSeeEveryMoveAndReshapeSinceTheLastStep) {
 // alone, and what they get once a step has laid every box out again: a
 // field of circles over every shot (many boxes in reach), bursts by one
 // shot, across the row and away from all (a few boxes in reach, or none),
+// clusters over two shots each circle meets, nearer one or the other (a
+// few hits, and many, to be put circle by circle and nearest first),
 // asked right after a step, after a few shots moved since and after a
 // crowd of shots turned round (the boxes far out of order); with a
 // collider joined since the step, triggers on and off, and masks with and
@@ -386,13 +388,16 @@ TEST_F(QueryTest, CirclesAskedTogetherGetWhatEachGetsAlone) {
     for (int i = 0; i < 12; ++i)
         row.push_back(Shot("Row", {-3.0f + 0.5f * static_cast<float>(i), 0.3f * static_cast<float>(i % 3)}));
     for (int i = 0; i < 60; ++i) crowd.push_back(Shot("Crowd", {6.0f + 0.1f * static_cast<float>(i), 1.7f}));
+    Shot("Left", {-6, -2});
+    Shot("Right", {-5.5f, -2});
     struct Case {
         const char* circles;
         std::vector<Vector2> centres;
         size_t fewestHits;  // with triggers, over the shots
     };
-    std::vector<Case> cases = {{"a field over every shot", {}, 50}, {"a burst by one shot", {}, 3},
-                               {"a burst across the row", {}, 10}, {"a burst away from all", {}, 0}};
+    std::vector<Case> cases = {{"a field over every shot", {}, 50},       {"a burst by one shot", {}, 3},
+                               {"a burst across the row", {}, 10},        {"a burst away from all", {}, 0},
+                               {"a cluster over two shots", {}, 2 * 8},  {"a long cluster over two shots", {}, 2 * 20}};
     for (int x = -8; x <= 24; ++x)
         for (int y = -4; y <= 4; ++y)
             cases[0].centres.push_back({0.5f * static_cast<float>(x), 0.35f * static_cast<float>(y)});
@@ -402,6 +407,8 @@ TEST_F(QueryTest, CirclesAskedTogetherGetWhatEachGetsAlone) {
         cases[2].centres.push_back({-3.2f + 1.2f * t, 0.1f * t});
         cases[3].centres.push_back({4.0f + 0.3f * t, 3.0f});
     }
+    for (int i = 0; i < 8; ++i) cases[4].centres.push_back({-5.95f + 0.05f * static_cast<float>(i), -2.0f});
+    for (int i = 0; i < 20; ++i) cases[5].centres.push_back({-5.95f + 0.02f * static_cast<float>(i), -1.9f});
     enum class Since { Step, FewMoved, CrowdTurned };
     struct Answer {
         Lines names;
@@ -564,10 +571,12 @@ TEST_F(QueryTest, ShotsJoiningARowLaidOutBeforeAreMergedWhereverTheyLand) {
     }
 }
 
-// The circles' bounds are gathered two centres at a time: the circle that
-// reaches a shot gets it wherever it stands (first or second of a pair, last
-// of an odd count), with NaN and -0 coordinates among the others, and each
-// circle gets what it gets alone; NaN circles alone meet nothing.
+// The circles' bounds are gathered two centres at a time, and their boxes
+// tested four at a time: the circle that reaches a shot gets it wherever it
+// stands (first or second of a pair, last of an odd count, any place of a
+// four, alone or not after whole fours), with NaN and -0 coordinates among
+// the others, and each circle gets what it gets alone; NaN circles alone
+// meet nothing.
 TEST_F(QueryTest, CirclesAskedTogetherReachAShotFromAnyPlaceInTheList) {
     Steps(1);
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -579,6 +588,11 @@ TEST_F(QueryTest, CirclesAskedTogetherReachAShotFromAnyPlaceInTheList) {
         {away, away, near},
         {away, near, away},
         {away, away, away, away, away, near},
+        {away, away, away, near},
+        {away, away, near, away, away},
+        {away, away, away, away, near},
+        {away, away, away, away, away, away, away, near},
+        {away, away, away, away, away, away, near, away, away},
         {{nan, nan}, near},
         {halfNaN, halfNaN, near},
         {{nan, nan}},
