@@ -277,17 +277,10 @@ void ParticleSystem::EmitMany(int count) {
         turnFor_ = turn;
         turned_ = 0;
     }
-    const size_t first = particles_.size();
-    particles_.resize(first + static_cast<size_t>(n));  // every field written below
-    Particle* const out = particles_.data() + first;
+    // Each particle made in place, whole (a resize would write each first).
     const float size = startSize;
-    const auto put = [out, origin, size](int i, const Draw& d) {
-        Particle& p = out[i];
-        p.position = origin;
-        p.velocity = d.velocity;
-        p.remainingLifetime = d.startLifetime;
-        p.startLifetime = d.startLifetime;
-        p.startSize = size;
+    const auto put = [this, origin, size](const Draw& d) {
+        particles_.push_back(Particle{origin, d.velocity, d.startLifetime, d.startLifetime, size});
     };
     // Kept draws first (their velocities turned again from turned_ on), then new ones.
     const int keptRun = static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(n), draws_.size() - at));
@@ -295,7 +288,7 @@ void ParticleSystem::EmitMany(int count) {
     for (int i = 0; i < keptRun; ++i) {
         Draw& d = kept[i];
         if (at + static_cast<size_t>(i) >= turned_) d.velocity = StartVelocity(d, local, q);
-        put(i, d);
+        put(d);
     }
     if (at <= turned_) turned_ = std::max<size_t>(turned_, at + static_cast<size_t>(keptRun));
     rng_ += kParticleStride * static_cast<uint64_t>(keptRun);
@@ -306,7 +299,7 @@ void ParticleSystem::EmitMany(int count) {
             if (turned_ == draws_.size()) ++turned_;
             draws_.push_back(d);
         }
-        put(i, d);
+        put(d);
     }
 }
 
