@@ -394,29 +394,26 @@ void ParticleSystem::Collide() {
     }
     source->OverlapCircles(centers, collisionRadius, collidesWith, g_hits, g_hitCounts);
     if (g_hits.empty()) return;  // nothing touched: none killed, none to report
-    size_t next = 0;
-    for (size_t i = 0; i < particles_.size(); ++i) {
-        Particle& p = particles_[i];
-        const size_t first = next;
-        next += g_hitCounts[i];
-        if (first == next) continue;
-        for (size_t k = first; k < next; ++k) {
-            GameObject* h = g_hits[k];
-            if (!h) continue;
-            bool seen = false;
-            for (const auto& t : touched_)
-                if (t.Get() == h) {
-                    seen = true;
-                    break;
-                }
-            if (!seen) touched_.emplace_back(h);
-        }
-        if (killOnCollision) {
-            p.remainingLifetime = 0;
-            killed = true;
-        }
+    // The hits come particle after particle: in their order, each object
+    // the first time it is met. A particle with any hit dies, if set so.
+    for (GameObject* h : g_hits) {
+        if (!h) continue;
+        bool seen = false;
+        for (const auto& t : touched_)
+            if (t.Get() == h) {
+                seen = true;
+                break;
+            }
+        if (!seen) touched_.emplace_back(h);
     }
-    if (killed) RemoveDead();
+    if (killOnCollision) {
+        for (size_t i = 0; i < particles_.size(); ++i)
+            if (g_hitCounts[i] != 0) {
+                particles_[i].remainingLifetime = 0;
+                killed = true;
+            }
+        if (killed) RemoveDead();
+    }
     if (touched_.empty()) return;
     const auto life = LifeToken();
     GameObject& self = gameObject();

@@ -36,17 +36,16 @@ public:
         world_.OverlapCirclesAll(centers, radius, layerMask, found_, foundCounts_);
         world_.SetQueriesHitTriggers(saved);
         hits.clear();
-        if (found_.empty()) {  // most bursts touch nothing
-            counts.assign(centers.size(), 0);
-            return;
-        }
-        counts.clear();
+        counts.assign(centers.size(), 0);
+        if (found_.empty()) return;  // most bursts touch nothing
         auto next = found_.begin();
-        for (const uint32_t n : foundCounts_) {
+        for (size_t i = 0; i < foundCounts_.size(); ++i) {
+            const uint32_t n = foundCounts_[i];
+            if (n == 0) continue;  // most circles of a burst that touches
             const size_t before = hits.size();
             AddObjects(next, next + n, hits, before);
             next += n;
-            counts.push_back(static_cast<uint32_t>(hits.size() - before));
+            counts[i] = static_cast<uint32_t>(hits.size() - before);
         }
     }
 

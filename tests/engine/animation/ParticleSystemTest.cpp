@@ -132,6 +132,39 @@ TEST_F(ParticleSystemTest, KilledOnCollisionParticlesReportOnceAndMovingOnesReac
     EXPECT_NEAR(ps->particles()[0].position.x, 3.0f, 1e-4f);
 }
 
+// Objects are reported in the order particles first touch them, each once
+// however many touch it; with killing on, exactly the particles that touch
+// something die, and the others stay in their order.
+TEST_F(ParticleSystemTest, TouchedObjectsAreReportedInTheOrderFirstTouchedAndOnlyTouchingParticlesDie) {
+    GameObject* a = Target("a", 0, {0, 0}, 0.45f);
+    GameObject* b = Target("b", 0, {1, 0}, 0.45f);
+    // b; nothing; a and b (a first in the source's answer); a; nothing.
+    const Vector3 at[] = {{1, 0, 0}, {5, 5, 0}, {0.5f, 0, 0}, {0, 0, 0}, {-5, 2, 0}};
+    for (const bool kill : {false, true}) {
+        SCOPED_TRACE(kill);
+        GameObject* emitter = GameObject::Create("burst");
+        auto* log = emitter->AddComponent<HitLog>();
+        ParticleSystem* ps = Burst(emitter, 0, 0);
+        ps->killOnCollision = kill;
+        std::vector<Particle> in(std::size(at));
+        for (size_t i = 0; i < in.size(); ++i) {
+            in[i].position = at[i];
+            in[i].remainingLifetime = 10;
+        }
+        ps->SetParticles(in);
+        rt.Step(0.02f);  // one fixed step
+        EXPECT_EQ(log->got, (std::vector<std::string>{"b", "a"}));
+        for (GameObject* touched : {a, b}) {
+            EXPECT_EQ(touched->GetComponent<HitLog>()->got, (std::vector<std::string>{"burst"}));
+            touched->GetComponent<HitLog>()->got.clear();
+        }
+        std::vector<float> left;
+        for (const Particle& p : ps->particles()) left.push_back(p.position.x);
+        EXPECT_EQ(left, (kill ? std::vector<float>{5, -5} : std::vector<float>{1, 5, 0.5f, 0, -5}));
+        emitter->SetActive(false);  // at once (a destroy waits for the frame end)
+    }
+}
+
 TEST_F(ParticleSystemTest, RestartWithChildrenRepeatsTheSameParticles) {
     GameObject* root = GameObject::Create("effect");
     GameObject* child = GameObject::Create("sparks", &root->transform());
