@@ -593,6 +593,7 @@ TEST_F(QueryTest, CirclesAskedTogetherReachAShotFromAnyPlaceInTheList) {
         {away, away, away, away, near},
         {away, away, away, away, away, away, away, near},
         {away, away, away, away, away, away, near, away, away},
+        {halfNaN, {nan, nan}, zero, near, halfNaN},
         {{nan, nan}, near},
         {halfNaN, halfNaN, near},
         {{nan, nan}},
