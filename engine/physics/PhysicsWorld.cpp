@@ -860,7 +860,7 @@ void PhysicsWorld::FindPairs() {
         const bool trigger = f.contact == kTriggerContact;
         solid[solids] = static_cast<uint32_t>(k);
         solids += !trigger;
-        out[k] = {a.id, b.id, a.c, b.c, -1, -1, false, false, 0, trigger ? Kind::Trigger : Kind::Collision};
+        out[k] = {a.id, b.id, a.c, b.c, -1, -1, false, false, 0, 0, trigger ? Kind::Trigger : Kind::Collision};
         outData[k] = contacts[f.contact];
     }
     solid_.resize(solids);
@@ -1250,8 +1250,8 @@ void PhysicsWorld::LinkContacts() {
         Collider2D* b = p.b;
         link(a, p.nextA, static_cast<int32_t>(k));
         link(b, p.nextB, static_cast<int32_t>(k));
-        p.hears = static_cast<uint8_t>(heard(a->hearHooks_, a->reachLayers_, b->hearLayer_) |
-                                       heard(b->hearHooks_, b->reachLayers_, a->hearLayer_));
+        p.hearsA = heard(a->hearHooks_, a->reachLayers_, b->hearLayer_);
+        p.hearsB = heard(b->hearHooks_, b->reachLayers_, a->hearLayer_);
     }
 }
 
@@ -1350,24 +1350,30 @@ void PhysicsWorld::Dispatch() {
             // lets through that calls nothing, DeliverToSide passes over:
             // a side with a parent no object of which hears, a component
             // taken away since).
+            // A side of the two that would call nothing is not called (most
+            // hits are heard by one side: the shot, not its target).
+            bool toA = true, toB = true;
             if (hearsChanges_ == Component::contactChanges()) {
-                if (!(p.hears & hook)) continue;
+                toA = (p.hearsA & hook) != 0;
+                toB = (p.hearsB & hook) != 0;
+                if (!toA && !toB) continue;
             } else if (!(MayHear(*p.a, hook) && MayReach(*p.a, *p.b)) &&
                        !(MayHear(*p.b, hook) && MayReach(*p.b, *p.a))) {
                 continue;
             }
             const ContactData data = touchingData_[static_cast<size_t>(e.pair)];
-            Deliver(e, data, p.a, p.b);
+            Deliver(e, data, p.a, p.b, toA, toB);
         }
         if (HasPending()) DrainPending();
     }
 }
 
-void PhysicsWorld::Deliver(const Event& e, const ContactData& data, Collider2D* a, Collider2D* b) {
+void PhysicsWorld::Deliver(const Event& e, const ContactData& data, Collider2D* a, Collider2D* b, bool toA,
+                           bool toB) {
     bool was = delivering_;
     delivering_ = true;
-    DeliverToSide(e, data, a, b, true);
-    DeliverToSide(e, data, b, a, false);
+    if (toA) DeliverToSide(e, data, a, b, true);
+    if (toB || hearsChanges_ != Component::contactChanges()) DeliverToSide(e, data, b, a, false);
     delivering_ = was;
 }
 

@@ -196,9 +196,10 @@ private:
         int32_t nextA = -1, nextB = -1;  // next contact of a and of b (index in touching_)
         bool announced = false;  // its enter has been delivered
         bool ended = false;      // a side left the world since the step found it
-        // The hooks an event of it may be delivered for (LinkContacts), while
-        // Component::contactChanges() is hearsChanges_: the others would call nothing.
-        uint8_t hears = 0;
+        // The hooks an event of it may be delivered for to a's side and to
+        // b's (LinkContacts), while Component::contactChanges() is
+        // hearsChanges_: the others would call nothing on that side.
+        uint8_t hearsA = 0, hearsB = 0;
         Kind kind = Kind::Trigger;
     };
     // A pair's keys as one number, in pair order.
@@ -267,7 +268,10 @@ private:
     void Diff();
     void LinkContacts();
     void Dispatch();
-    void Deliver(const Event& e, const ContactData& data, Collider2D* a, Collider2D* b);
+    // To a's side, then b's; a side left out (`toA`, `toB` false: nothing
+    // there hears) is still called should a's callbacks change who hears.
+    void Deliver(const Event& e, const ContactData& data, Collider2D* a, Collider2D* b, bool toA = true,
+                 bool toB = true);
     void DeliverToSide(const Event& e, const ContactData& data, Collider2D* own, Collider2D* other, bool sideA);
     static Component::ContactHook HookOf(const Event& e);
     // Whether a component of the collider's object, or of its body's, may override `hook`.
@@ -445,7 +449,7 @@ private:
     std::vector<ContactData> foundContacts_;  // of the pairs in found_
     std::vector<int> groups_;  // the groups with boxes this step
     uint32_t contactSerial_ = 1;  // changes whenever touching_ is rebuilt
-    uint32_t hearsChanges_ = 0;   // Component::contactChanges() when LinkContacts set touching_'s `hears`
+    uint32_t hearsChanges_ = 0;   // Component::contactChanges() when LinkContacts set touching_'s hearsA, hearsB
     uint32_t slotEpoch_ = 0;      // changes whenever the body slots are rebuilt (unique across worlds)
     uint32_t rankEpoch_ = 0;      // changes whenever ranked_ is compacted (ranks move)
     uint32_t bodyEpoch_ = 0;      // changes whenever bodies_ is compacted

@@ -630,6 +630,40 @@ TEST_F(ContactTest, TheSecondSideHearsWhatTheFirstSideChangedOfItsFiltersAndComp
     EXPECT_EQ(Take(), (Lines{"B2 trigger-stay A"}));
 }
 
+TEST_F(ContactTest, ASideThatHeardNothingAsTheEventBeganHearsWhatTheFirstSideMadeItHear) {
+    // Only A hears as the enter begins: B's log passes over A (untagged, on
+    // layer 0). A's reaction, ahead of its log, changes one thing that
+    // decides whether B hears that same enter.
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* a, FilteredLog* logB)> change;
+        Lines heard;
+    };
+    const Lines both{"A trigger-enter B", "B trigger-enter A"};
+    const Case cases[] = {
+        {"nothing changes", [](GameObject*, FilteredLog*) {}, {"A trigger-enter B"}},
+        {"A moves to the filter's layer", [](GameObject* a, FilteredLog*) { a->SetLayer(5); }, both},
+        {"A is tagged", [](GameObject* a, FilteredLog*) { a->SetTag("Ground"); }, both},
+        {"B's filter widens", [](GameObject*, FilteredLog* logB) { logB->Filter(Component::kAllLayers); }, both},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* a = Make("A", {0, 0}, RigidbodyType2D::Kinematic);
+        Circle(a, 0.5f, true);
+        auto* reaction = a->AddComponent<Reaction>();
+        Listen(a);
+        GameObject* b = Make("B", {0.5f, 0}, RigidbodyType2D::Kinematic);
+        Circle(b, 0.5f, true);
+        auto* logB = b->AddComponent<FilteredLog>(&log, "B");
+        logB->Filter(1u << 5);
+        reaction->onEnter = [&](Collider2D&) { c.change(a, logB); };
+        Steps(1);
+        EXPECT_EQ(Take(), c.heard);
+        for (GameObject* go : {a, b}) DestroyImmediate(go);
+        Take();
+    }
+}
+
 TEST_F(ContactTest, WhatACallbackChangesOfWhoHearsCountsForTheLaterEventsOfItsStep) {
     // Caller's enter comes first in pair order; its reaction makes one
     // change that decides whether the later enter of Hearer (its log filtered
