@@ -1167,75 +1167,88 @@ void PhysicsWorld::AddExit(const Pair& p, const ContactData& data, std::vector<E
 }
 
 void PhysicsWorld::Diff() {
-    events_.clear();
+    // Both lists by key: one merge, walked from the last pairs back, each
+    // new pair linked to its colliders' contacts as it is passed (see
+    // Link): built from the last pair back, each collider's contacts come
+    // in pair order, and the new pairs are read once. The events are
+    // written from the end of their list back, so they come in pair order
+    // (an exit before the enter of a pair of the same key that changed kind).
     exitSides_.clear();
-    // Both lists by key: one merge, walked by pointer (the lists hold still
-    // while events and exits go to theirs); the current pair's index kept
-    // along, not worked out from its pointer.
-    const Pair* const beforeFirst = touching_.data();
-    const ContactData* const beforeData = touchingData_.data();
-    const Pair* before = beforeFirst;
-    const Pair* const beforeEnd = before + touchingCount_;
-    Pair* const first = current_.data();
-    const auto nowEnd = static_cast<int32_t>(currentCount_);
-    int32_t now = 0;
-    // Inlined (hundreds of reports a step: a call each cost more than the push).
-    const auto report = [this, first](int32_t k, EventType type) __attribute__((always_inline)) {
-        events_.push_back(MakeEvent(first[k], type, k));
-    };
-    while (before != beforeEnd && now != nowEnd) {
-        if (before->ended) {  // left the world; its exit is done
-            ++before;
-            continue;
-        }
-        // Each key pair compared as one number: a test and a branch for
-        // less, one for equal (which of the three follows no pattern).
-        Pair& p = first[now];
-        const PairKey was = KeyOf(*before), is = KeyOf(p);
-        if (was < is) {
-            if (before->announced) AddExit(*before, beforeData[before - beforeFirst], events_, exitSides_);
-            ++before;
-        } else if (was != is) {
-            report(now++, EventType::Enter);
-        } else {
-            if (before->kind == p.kind && before->announced) {
-                p.announced = true;
-                report(now, EventType::Stay);
-            } else {
-                if (before->announced) AddExit(*before, beforeData[before - beforeFirst], events_, exitSides_);
-                report(now, EventType::Enter);
-            }
-            ++before;
-            ++now;
-        }
-    }
-    for (; before != beforeEnd; ++before)
-        if (!before->ended && before->announced)
-            AddExit(*before, beforeData[before - beforeFirst], events_, exitSides_);
-    for (; now != nowEnd; ++now) report(now, EventType::Enter);
-    touching_.swap(current_);
-    touchingData_.swap(currentData_);
-    std::swap(touchingCount_, currentCount_);
-    LinkContacts();
-    stats_.touchingPairs = static_cast<int>(touchingCount_);
-    stats_.events = static_cast<int>(events_.size());
-}
-
-void PhysicsWorld::LinkContacts() {
-    // Each collider's contacts in pair order: built from the last pair back.
-    // Each pair is told which hooks its events may be delivered for, from
-    // what its colliders noted of their sides beside their links (no object
-    // is read while nothing they depend on changed): most events of a busy
-    // step reach no component, and Dispatch then reads only the pair.
+    const size_t room = touchingCount_ + currentCount_;  // an exit per old pair, an enter or stay per new one
+    if (events_.size() < room) events_.resize(room);
+    Event* const eventsEnd = events_.data() + room;
+    Event* out = eventsEnd;
     if (++contactSerial_ == 0) contactSerial_ = 1;
     const uint32_t serial = contactSerial_;
     const uint32_t changes = Component::contactChanges();
     hearsChanges_ = changes;
+    const Pair* const beforeFirst = touching_.data();
+    const ContactData* const beforeData = touchingData_.data();
+    const Pair* before = beforeFirst + touchingCount_;  // one past the next old pair
+    Pair* const first = current_.data();
+    auto now = static_cast<int32_t>(currentCount_);  // one past the next new pair
+    // Inlined (hundreds of reports a step: a call each cost more than the store).
+    const auto exitOf = [&](const Pair& was) __attribute__((always_inline)) {
+        *--out = MakeEvent(was, EventType::Exit, static_cast<int32_t>(exitSides_.size()));
+        exitSides_.push_back({was.a, was.b, beforeData[&was - beforeFirst]});
+    };
+    while (before != beforeFirst && now != 0) {
+        const Pair& was = before[-1];
+        if (was.ended) {  // left the world; its exit is done
+            --before;
+            continue;
+        }
+        // Each key pair compared as one number: a test and a branch for
+        // greater, one for equal (which of the three follows no pattern).
+        Pair& p = first[now - 1];
+        const PairKey w = KeyOf(was), is = KeyOf(p);
+        if (w > is) {
+            if (was.announced) exitOf(was);
+            --before;
+            continue;
+        }
+        --now;
+        Link(p, now, serial, changes);
+        if (w != is) {
+            *--out = MakeEvent(p, EventType::Enter, now);
+        } else {
+            if (was.kind == p.kind && was.announced) {
+                p.announced = true;
+                *--out = MakeEvent(p, EventType::Stay, now);
+            } else {
+                *--out = MakeEvent(p, EventType::Enter, now);
+                if (was.announced) exitOf(was);
+            }
+            --before;
+        }
+    }
+    for (; before != beforeFirst; --before)
+        if (!before[-1].ended && before[-1].announced) exitOf(before[-1]);
+    while (now != 0) {
+        --now;
+        Link(first[now], now, serial, changes);
+        *--out = MakeEvent(first[now], EventType::Enter, now);
+    }
+    eventsFirst_ = static_cast<size_t>(out - events_.data());
+    eventsEnd_ = room;
+    touching_.swap(current_);
+    touchingData_.swap(currentData_);
+    std::swap(touchingCount_, currentCount_);
+    stats_.touchingPairs = static_cast<int>(touchingCount_);
+    stats_.events = static_cast<int>(eventsEnd_ - eventsFirst_);
+}
+
+__attribute__((always_inline)) inline void PhysicsWorld::Link(Pair& p, int32_t index, uint32_t serial,
+                                                              uint32_t changes) {
+    // The pair is told which hooks its events may be delivered for, from
+    // what its colliders noted of their sides beside their links (no object
+    // is read while nothing they depend on changed): most events of a busy
+    // step reach no component, and Dispatch then reads only the pair.
     // Without branches: whether a pair is its collider's last, or reaches a
     // side, follows no pattern.
-    const auto link = [this, serial, changes](Collider2D* c, int32_t& next, int32_t index) {
+    const auto link = [this, serial, changes](Collider2D* c, int32_t& next, int32_t at) {
         next = c->contacts_ | -static_cast<int32_t>(c->contactSerial_ != serial);  // -1: none after it
-        c->contacts_ = index;
+        c->contacts_ = at;
         c->contactSerial_ = serial;
         if (c->hearChanges_ != changes) NoteHearing(*c, changes);
     };
@@ -1244,15 +1257,12 @@ void PhysicsWorld::LinkContacts() {
         const auto passes = static_cast<uint32_t>((uint64_t{reach} | uint64_t{1} << kAnyLayer) >> layer) & 1u;
         return static_cast<uint8_t>(hooks & (0u - passes));
     };
-    for (size_t k = touchingCount_; k-- > 0;) {
-        Pair& p = touching_[k];
-        Collider2D* a = p.a;
-        Collider2D* b = p.b;
-        link(a, p.nextA, static_cast<int32_t>(k));
-        link(b, p.nextB, static_cast<int32_t>(k));
-        p.hearsA = heard(a->hearHooks_, a->reachLayers_, b->hearLayer_);
-        p.hearsB = heard(b->hearHooks_, b->reachLayers_, a->hearLayer_);
-    }
+    Collider2D* a = p.a;
+    Collider2D* b = p.b;
+    link(a, p.nextA, index);
+    link(b, p.nextB, index);
+    p.hearsA = heard(a->hearHooks_, a->reachLayers_, b->hearLayer_);
+    p.hearsB = heard(b->hearHooks_, b->reachLayers_, a->hearLayer_);
 }
 
 void PhysicsWorld::NoteHearing(Collider2D& c, uint32_t changes) {
@@ -1329,7 +1339,7 @@ bool PhysicsWorld::MayHear(const Event& e, const Sides& sides) const {
 
 void PhysicsWorld::Dispatch() {
     const DeliveryScope scope(freed_);  // exits hold their sides by pointer
-    for (size_t i = 0; i < events_.size(); ++i) {
+    for (size_t i = eventsFirst_; i < eventsEnd_; ++i) {
         const Event& e = events_[i];
         const Component::ContactHook hook = HookOf(e);
         // No object of the thread may hear it (the stays and exits of most

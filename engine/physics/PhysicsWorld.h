@@ -197,7 +197,7 @@ private:
         bool announced = false;  // its enter has been delivered
         bool ended = false;      // a side left the world since the step found it
         // The hooks an event of it may be delivered for to a's side and to
-        // b's (LinkContacts), while Component::contactChanges() is
+        // b's (Link), while Component::contactChanges() is
         // hearsChanges_: the others would call nothing on that side.
         uint8_t hearsA = 0, hearsB = 0;
         Kind kind = Kind::Trigger;
@@ -265,8 +265,12 @@ private:
     uint64_t MeetsOf(int group) const;
     struct PairTests;  // the sweep's pair tests, filling found_ (their figures into stats_)
     void Resolve();
+    // The events of the step (touching_ and current_ compared), current_
+    // made touching_, its pairs linked.
     void Diff();
-    void LinkContacts();
+    // p, touching_'s pair `index` once Diff is done, put first in its
+    // colliders' contacts, with what each side may hear (hearsA, hearsB).
+    void Link(Pair& p, int32_t index, uint32_t serial, uint32_t changes);
     void Dispatch();
     // To a's side, then b's; a side left out (`toA`, `toB` false: nothing
     // there hears) is still called should a's callbacks change who hears.
@@ -449,11 +453,12 @@ private:
     std::vector<ContactData> foundContacts_;  // of the pairs in found_
     std::vector<int> groups_;  // the groups with boxes this step
     uint32_t contactSerial_ = 1;  // changes whenever touching_ is rebuilt
-    uint32_t hearsChanges_ = 0;   // Component::contactChanges() when LinkContacts set touching_'s hearsA, hearsB
+    uint32_t hearsChanges_ = 0;   // Component::contactChanges() when Diff set touching_'s hearsA, hearsB
     uint32_t slotEpoch_ = 0;      // changes whenever the body slots are rebuilt (unique across worlds)
     uint32_t rankEpoch_ = 0;      // changes whenever ranked_ is compacted (ranks move)
     uint32_t bodyEpoch_ = 0;      // changes whenever bodies_ is compacted
-    std::vector<Event> events_;
+    std::vector<Event> events_;  // only grows; the step's are [eventsFirst_, eventsEnd_), in pair order
+    size_t eventsFirst_ = 0, eventsEnd_ = 0;
     std::vector<Sides> exitSides_;     // of the exits in events_
     std::vector<Event> pending_;       // exits of removed colliders, not yet delivered
     std::vector<Sides> pendingSides_;  // of the exits in pending_
