@@ -125,8 +125,9 @@ inline Vector2 Select(bool yes, Vector2 a, Vector2 b) {
 
 bool IsStatic(const Rigidbody2D* body) { return !body || body->isStatic(); }
 
-// The hooks an exit may call.
+// The hooks an exit may call, and a stay.
 constexpr uint8_t kExitHooks = Component::TriggerExit | Component::CollisionExit;
+constexpr uint8_t kStayHooks = Component::TriggerStay | Component::CollisionStay;
 constexpr uint8_t kAllHooks = Component::TriggerEnter | Component::TriggerStay | Component::TriggerExit |
                               Component::CollisionEnter | Component::CollisionStay | Component::CollisionExit;
 
@@ -1166,33 +1167,26 @@ void PhysicsWorld::AddExit(const Pair& p, const ContactData& data, std::vector<E
     sides.push_back({p.a, p.b, data});
 }
 
-void PhysicsWorld::Diff() {
-    // Both lists by key: one merge, walked from the last pairs back, each
-    // new pair linked to its colliders' contacts as it is passed (see
-    // Link): built from the last pair back, each collider's contacts come
-    // in pair order, and the new pairs are read once. The events are
-    // written from the end of their list back, so they come in pair order
-    // (an exit before the enter of a pair of the same key that changed kind).
-    exitSides_.clear();
-    const size_t room = touchingCount_ + currentCount_;  // an exit per old pair, an enter or stay per new one
-    if (events_.size() < room) events_.resize(room);
-    Event* const eventsEnd = events_.data() + room;
-    Event* out = eventsEnd;
-    if (++contactSerial_ == 0) contactSerial_ = 1;
+template <bool kReplay>
+PhysicsWorld::Event* PhysicsWorld::Merge(const Pair* wasFirst, size_t wasCount, const ContactData* wasData,
+                                         Pair* nowFirst, size_t nowCount, Event* out, bool quiet, size_t& leftOut) {
     const uint32_t serial = contactSerial_;
-    const uint32_t changes = Component::contactChanges();
-    hearsChanges_ = changes;
-    const Pair* const beforeFirst = touching_.data();
-    const ContactData* const beforeData = touchingData_.data();
-    const Pair* before = beforeFirst + touchingCount_;  // one past the next old pair
-    Pair* const first = current_.data();
-    auto now = static_cast<int32_t>(currentCount_);  // one past the next new pair
+    const uint32_t changes = hearsChanges_;
+    const Pair* before = wasFirst + wasCount;  // one past the next old pair
+    auto now = static_cast<int32_t>(nowCount);  // one past the next new pair
     // Inlined (hundreds of reports a step: a call each cost more than the store).
     const auto exitOf = [&](const Pair& was) __attribute__((always_inline)) {
+        if (quiet) {
+            ++leftOut;
+            return;
+        }
         *--out = MakeEvent(was, EventType::Exit, static_cast<int32_t>(exitSides_.size()));
-        exitSides_.push_back({was.a, was.b, beforeData[&was - beforeFirst]});
+        exitSides_.push_back({was.a, was.b, wasData[&was - wasFirst]});
     };
-    while (before != beforeFirst && now != 0) {
+    const auto link = [&](int32_t k) __attribute__((always_inline)) {
+        if constexpr (!kReplay) Link(nowFirst[k], k, serial, changes);
+    };
+    while (before != wasFirst && now != 0) {
         const Pair& was = before[-1];
         if (was.ended) {  // left the world; its exit is done
             --before;
@@ -1200,7 +1194,7 @@ void PhysicsWorld::Diff() {
         }
         // Each key pair compared as one number: a test and a branch for
         // greater, one for equal (which of the three follows no pattern).
-        Pair& p = first[now - 1];
+        Pair& p = nowFirst[now - 1];
         const PairKey w = KeyOf(was), is = KeyOf(p);
         if (w > is) {
             if (was.announced) exitOf(was);
@@ -1208,13 +1202,14 @@ void PhysicsWorld::Diff() {
             continue;
         }
         --now;
-        Link(p, now, serial, changes);
+        link(now);
         if (w != is) {
             *--out = MakeEvent(p, EventType::Enter, now);
         } else {
             if (was.kind == p.kind && was.announced) {
-                p.announced = true;
-                *--out = MakeEvent(p, EventType::Stay, now);
+                if constexpr (!kReplay) p.announced = true;
+                if (quiet) ++leftOut;
+                else *--out = MakeEvent(p, EventType::Stay, now);
             } else {
                 *--out = MakeEvent(p, EventType::Enter, now);
                 if (was.announced) exitOf(was);
@@ -1222,20 +1217,56 @@ void PhysicsWorld::Diff() {
             --before;
         }
     }
-    for (; before != beforeFirst; --before)
+    for (; before != wasFirst; --before)
         if (!before[-1].ended && before[-1].announced) exitOf(before[-1]);
     while (now != 0) {
         --now;
-        Link(first[now], now, serial, changes);
-        *--out = MakeEvent(first[now], EventType::Enter, now);
+        link(now);
+        *--out = MakeEvent(nowFirst[now], EventType::Enter, now);
     }
-    eventsFirst_ = static_cast<size_t>(out - events_.data());
+    return out;
+}
+
+void PhysicsWorld::Diff() {
+    // Both lists by key: one merge, walked from the last pairs back, each
+    // new pair linked to its colliders' contacts as it is passed (see
+    // Link): built from the last pair back, each collider's contacts come
+    // in pair order, and the new pairs are read once. The events are
+    // written from the end of their list back, so they come in pair order
+    // (an exit before the enter of a pair of the same key that changed kind).
+    // While no object of the thread may hear a stay or an exit (the
+    // game's), those are left out (quiet_), to be put back in should a
+    // callback attach the thread's first component that does (PutBack).
+    exitSides_.clear();
+    const size_t room = touchingCount_ + currentCount_;  // an exit per old pair, an enter or stay per new one
+    if (events_.size() < room) events_.resize(room);
+    if (++contactSerial_ == 0) contactSerial_ = 1;
+    hearsChanges_ = Component::contactChanges();
+    quiet_ = !GameObject::AnyMayHear(kStayHooks | kExitHooks);
+    size_t leftOut = 0;
+    const Event* first = Merge<false>(touching_.data(), touchingCount_, touchingData_.data(), current_.data(),
+                                      currentCount_, events_.data() + room, quiet_, leftOut);
+    eventsFirst_ = static_cast<size_t>(first - events_.data());
     eventsEnd_ = room;
     touching_.swap(current_);
     touchingData_.swap(currentData_);
     std::swap(touchingCount_, currentCount_);
     stats_.touchingPairs = static_cast<int>(touchingCount_);
-    stats_.events = static_cast<int>(eventsEnd_ - eventsFirst_);
+    stats_.events = static_cast<int>(eventsEnd_ - eventsFirst_ + leftOut);
+}
+
+size_t PhysicsWorld::PutBack(int32_t pair) {
+    // The step's whole list again, from the same lists (the last step's
+    // pairs are current_'s now, and hold still until the next step).
+    exitSides_.clear();
+    size_t none = 0;
+    const Event* first = Merge<true>(current_.data(), currentCount_, currentData_.data(), touching_.data(),
+                                     touchingCount_, events_.data() + eventsEnd_, false, none);
+    eventsFirst_ = static_cast<size_t>(first - events_.data());
+    quiet_ = false;
+    size_t at = eventsFirst_;
+    while (events_[at].type != EventType::Enter || events_[at].pair != pair) ++at;
+    return at;
 }
 
 __attribute__((always_inline)) inline void PhysicsWorld::Link(Pair& p, int32_t index, uint32_t serial,
@@ -1341,6 +1372,7 @@ void PhysicsWorld::Dispatch() {
     const DeliveryScope scope(freed_);  // exits hold their sides by pointer
     for (size_t i = eventsFirst_; i < eventsEnd_; ++i) {
         const Event& e = events_[i];
+        const int32_t pair = e.pair;
         const Component::ContactHook hook = HookOf(e);
         // No object of the thread may hear it (the stays and exits of most
         // fights): nothing is read. An enter still marks its pair announced.
@@ -1375,6 +1407,8 @@ void PhysicsWorld::Dispatch() {
             Deliver(e, data, p.a, p.b, toA, toB);
         }
         if (HasPending()) DrainPending();
+        // Only an enter is under way while quiet_.
+        if (quiet_ && GameObject::AnyMayHear(kStayHooks | kExitHooks)) i = PutBack(pair);
     }
 }
 

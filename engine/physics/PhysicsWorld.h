@@ -268,6 +268,17 @@ private:
     // The events of the step (touching_ and current_ compared), current_
     // made touching_, its pairs linked.
     void Diff();
+    // Diff's merge of the old pairs `was` and the new `now` (both by key),
+    // its events written from `out` back (returns the first), `leftOut`
+    // counting those quiet leaves out. kReplay: the events only, no pair
+    // linked or marked.
+    template <bool kReplay>
+    Event* Merge(const Pair* was, size_t wasCount, const ContactData* wasData, Pair* now, size_t nowCount,
+                 Event* out, bool quiet, size_t& leftOut);
+    // The stays and exits Diff left out put back in the step's events (from
+    // the same lists again); returns the place of the enter of `pair`, the
+    // one under way.
+    size_t PutBack(int32_t pair);
     // p, touching_'s pair `index` once Diff is done, put first in its
     // colliders' contacts, with what each side may hear (hearsA, hearsB).
     void Link(Pair& p, int32_t index, uint32_t serial, uint32_t changes);
@@ -459,6 +470,7 @@ private:
     uint32_t bodyEpoch_ = 0;      // changes whenever bodies_ is compacted
     std::vector<Event> events_;  // only grows; the step's are [eventsFirst_, eventsEnd_), in pair order
     size_t eventsFirst_ = 0, eventsEnd_ = 0;
+    bool quiet_ = false;  // the step's stays and exits are left out of events_ (see Diff)
     std::vector<Sides> exitSides_;     // of the exits in events_
     std::vector<Event> pending_;       // exits of removed colliders, not yet delivered
     std::vector<Sides> pendingSides_;  // of the exits in pending_

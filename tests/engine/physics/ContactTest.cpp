@@ -780,6 +780,39 @@ TEST(ContactStayTest, AStayListenerAttachedByAnEarlierCallbackOfTheStepHearsOnAT
     EXPECT_EQ(log, (Lines{"Hearer trigger-stay Target"}));
 }
 
+TEST(ContactStayTest, StaysAndExitsNoOneCouldHearReachAListenerAttachedMidStepInPairOrder) {
+    // A thread of its own, where no component that hears stays or exits was
+    // ever attached: the step still counts them among its events.
+    Lines log;
+    std::vector<int> events;
+    std::thread([&] {
+        Runtime rt;
+        const auto circle = KinematicTriggerCircle;
+        const float step = 0.02f;
+        const auto stepAndCount = [&] {
+            rt.Step(step);
+            events.push_back(rt.Get<PhysicsWorld>().stats().events);
+        };
+        // Caller's pairs come first; X touches A, B and C.
+        GameObject* caller = circle("Caller", 0);
+        GameObject* x = circle("X", 10);
+        circle("A", 10.5f);
+        GameObject* b = circle("B", 9.4f);
+        circle("C", 10.25f);
+        caller->AddComponent<EnterReaction>()->onEnter = [&] { x->AddComponent<ContactLog>(&log, "X"); };
+        stepAndCount();  // X-A, X-B, X-C, A-C, B-C enter
+        stepAndCount();  // and stay
+        b->transform().SetPosition({20, 0, 0});
+        circle("Bump", 0.5f);
+        circle("D", 10.75f);  // touches X, A and C
+        // Caller and Bump enter, X-A stays, X-B exits, X-C stays, X-D enters...
+        stepAndCount();
+    }).join();
+    EXPECT_EQ(log, (Lines{"X trigger-stay A", "X trigger-exit B", "X trigger-stay C", "X trigger-enter D"}));
+    // ... as do A-C (stay), A-D and C-D (enter), B-C (exit).
+    EXPECT_EQ(events, (std::vector<int>{5, 5, 9}));
+}
+
 TEST(ContactChangesTest, ChangesWithEveryChangeOfWhoMayHearAContactAndOnlyThen) {
     struct Tuned : Component {
         void Filter(uint32_t layers) { SetContactLayers(layers); }
