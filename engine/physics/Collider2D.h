@@ -104,7 +104,7 @@ private:
     PhysicsWorld* world_ = nullptr;
     int32_t contacts_ = -1;       // first of its contacts in the world's list
     uint32_t contactSerial_ = 0;  // the world's list that contacts_ points into
-    // What a pair of it may deliver (PhysicsWorld::LinkContacts reads it
+    // What a pair of it may deliver (PhysicsWorld::Link reads it
     // beside the links), worked out at Component::contactChanges() hearChanges_ (0: never).
     uint32_t hearChanges_ = 0;
     uint8_t hearHooks_ = 0;  // the hooks its side may hear (all, for a collider with a parent)

@@ -125,8 +125,9 @@ inline Vector2 Select(bool yes, Vector2 a, Vector2 b) {
 
 bool IsStatic(const Rigidbody2D* body) { return !body || body->isStatic(); }
 
-// The hooks an exit may call.
+// The hooks an exit may call, and a stay.
 constexpr uint8_t kExitHooks = Component::TriggerExit | Component::CollisionExit;
+constexpr uint8_t kStayHooks = Component::TriggerStay | Component::CollisionStay;
 constexpr uint8_t kAllHooks = Component::TriggerEnter | Component::TriggerStay | Component::TriggerExit |
                               Component::CollisionEnter | Component::CollisionStay | Component::CollisionExit;
 
@@ -860,7 +861,7 @@ void PhysicsWorld::FindPairs() {
         const bool trigger = f.contact == kTriggerContact;
         solid[solids] = static_cast<uint32_t>(k);
         solids += !trigger;
-        out[k] = {a.id, b.id, a.c, b.c, -1, -1, false, false, 0, trigger ? Kind::Trigger : Kind::Collision};
+        out[k] = {a.id, b.id, a.c, b.c, -1, -1, false, false, 0, 0, trigger ? Kind::Trigger : Kind::Collision};
         outData[k] = contacts[f.contact];
     }
     solid_.resize(solids);
@@ -1166,76 +1167,119 @@ void PhysicsWorld::AddExit(const Pair& p, const ContactData& data, std::vector<E
     sides.push_back({p.a, p.b, data});
 }
 
-void PhysicsWorld::Diff() {
-    events_.clear();
-    exitSides_.clear();
-    // Both lists by key: one merge, walked by pointer (the lists hold still
-    // while events and exits go to theirs); the current pair's index kept
-    // along, not worked out from its pointer.
-    const Pair* const beforeFirst = touching_.data();
-    const ContactData* const beforeData = touchingData_.data();
-    const Pair* before = beforeFirst;
-    const Pair* const beforeEnd = before + touchingCount_;
-    Pair* const first = current_.data();
-    const auto nowEnd = static_cast<int32_t>(currentCount_);
-    int32_t now = 0;
-    // Inlined (hundreds of reports a step: a call each cost more than the push).
-    const auto report = [this, first](int32_t k, EventType type) __attribute__((always_inline)) {
-        events_.push_back(MakeEvent(first[k], type, k));
+template <bool kReplay>
+PhysicsWorld::Event* PhysicsWorld::Merge(const Pair* wasFirst, size_t wasCount, const ContactData* wasData,
+                                         Pair* nowFirst, size_t nowCount, Event* out, bool quiet, size_t& leftOut) {
+    const uint32_t serial = contactSerial_;
+    const uint32_t changes = hearsChanges_;
+    const Pair* before = wasFirst + wasCount;  // one past the next old pair
+    auto now = static_cast<int32_t>(nowCount);  // one past the next new pair
+    // Inlined (hundreds of reports a step: a call each cost more than the store).
+    const auto exitOf = [&](const Pair& was) __attribute__((always_inline)) {
+        if (quiet) {
+            ++leftOut;
+            return;
+        }
+        *--out = MakeEvent(was, EventType::Exit, static_cast<int32_t>(exitSides_.size()));
+        exitSides_.push_back({was.a, was.b, wasData[&was - wasFirst]});
     };
-    while (before != beforeEnd && now != nowEnd) {
-        if (before->ended) {  // left the world; its exit is done
-            ++before;
+    const auto link = [&](int32_t k) __attribute__((always_inline)) {
+        if constexpr (!kReplay) Link(nowFirst[k], k, serial, changes);
+    };
+    while (before != wasFirst && now != 0) {
+        const Pair& was = before[-1];
+        if (was.ended) {  // left the world; its exit is done
+            --before;
             continue;
         }
         // Each key pair compared as one number: a test and a branch for
-        // less, one for equal (which of the three follows no pattern).
-        Pair& p = first[now];
-        const PairKey was = KeyOf(*before), is = KeyOf(p);
-        if (was < is) {
-            if (before->announced) AddExit(*before, beforeData[before - beforeFirst], events_, exitSides_);
-            ++before;
-        } else if (was != is) {
-            report(now++, EventType::Enter);
+        // greater, one for equal (which of the three follows no pattern).
+        Pair& p = nowFirst[now - 1];
+        const PairKey w = KeyOf(was), is = KeyOf(p);
+        if (w > is) {
+            if (was.announced) exitOf(was);
+            --before;
+            continue;
+        }
+        --now;
+        link(now);
+        if (w != is) {
+            *--out = MakeEvent(p, EventType::Enter, now);
         } else {
-            if (before->kind == p.kind && before->announced) {
-                p.announced = true;
-                report(now, EventType::Stay);
+            if (was.kind == p.kind && was.announced) {
+                if constexpr (!kReplay) p.announced = true;
+                if (quiet) ++leftOut;
+                else *--out = MakeEvent(p, EventType::Stay, now);
             } else {
-                if (before->announced) AddExit(*before, beforeData[before - beforeFirst], events_, exitSides_);
-                report(now, EventType::Enter);
+                *--out = MakeEvent(p, EventType::Enter, now);
+                if (was.announced) exitOf(was);
             }
-            ++before;
-            ++now;
+            --before;
         }
     }
-    for (; before != beforeEnd; ++before)
-        if (!before->ended && before->announced)
-            AddExit(*before, beforeData[before - beforeFirst], events_, exitSides_);
-    for (; now != nowEnd; ++now) report(now, EventType::Enter);
+    for (; before != wasFirst; --before)
+        if (!before[-1].ended && before[-1].announced) exitOf(before[-1]);
+    while (now != 0) {
+        --now;
+        link(now);
+        *--out = MakeEvent(nowFirst[now], EventType::Enter, now);
+    }
+    return out;
+}
+
+void PhysicsWorld::Diff() {
+    // Both lists by key: one merge, walked from the last pairs back, each
+    // new pair linked to its colliders' contacts as it is passed (see
+    // Link): built from the last pair back, each collider's contacts come
+    // in pair order, and the new pairs are read once. The events are
+    // written from the end of their list back, so they come in pair order
+    // (an exit before the enter of a pair of the same key that changed kind).
+    // While no object of the thread may hear a stay or an exit (the
+    // game's), those are left out (quiet_), to be put back in should a
+    // callback attach the thread's first component that does (PutBack).
+    exitSides_.clear();
+    const size_t room = touchingCount_ + currentCount_;  // an exit per old pair, an enter or stay per new one
+    if (events_.size() < room) events_.resize(room);
+    if (++contactSerial_ == 0) contactSerial_ = 1;
+    hearsChanges_ = Component::contactChanges();
+    quiet_ = !GameObject::AnyMayHear(kStayHooks | kExitHooks);
+    size_t leftOut = 0;
+    const Event* first = Merge<false>(touching_.data(), touchingCount_, touchingData_.data(), current_.data(),
+                                      currentCount_, events_.data() + room, quiet_, leftOut);
+    eventsFirst_ = static_cast<size_t>(first - events_.data());
+    eventsEnd_ = room;
     touching_.swap(current_);
     touchingData_.swap(currentData_);
     std::swap(touchingCount_, currentCount_);
-    LinkContacts();
     stats_.touchingPairs = static_cast<int>(touchingCount_);
-    stats_.events = static_cast<int>(events_.size());
+    stats_.events = static_cast<int>(eventsEnd_ - eventsFirst_ + leftOut);
 }
 
-void PhysicsWorld::LinkContacts() {
-    // Each collider's contacts in pair order: built from the last pair back.
-    // Each pair is told which hooks its events may be delivered for, from
+size_t PhysicsWorld::PutBack(int32_t pair) {
+    // The step's whole list again, from the same lists (the last step's
+    // pairs are current_'s now, and hold still until the next step).
+    exitSides_.clear();
+    size_t none = 0;
+    const Event* first = Merge<true>(current_.data(), currentCount_, currentData_.data(), touching_.data(),
+                                     touchingCount_, events_.data() + eventsEnd_, false, none);
+    eventsFirst_ = static_cast<size_t>(first - events_.data());
+    quiet_ = false;
+    size_t at = eventsFirst_;
+    while (events_[at].type != EventType::Enter || events_[at].pair != pair) ++at;
+    return at;
+}
+
+__attribute__((always_inline)) inline void PhysicsWorld::Link(Pair& p, int32_t index, uint32_t serial,
+                                                              uint32_t changes) {
+    // The pair is told which hooks its events may be delivered for, from
     // what its colliders noted of their sides beside their links (no object
     // is read while nothing they depend on changed): most events of a busy
     // step reach no component, and Dispatch then reads only the pair.
-    if (++contactSerial_ == 0) contactSerial_ = 1;
-    const uint32_t serial = contactSerial_;
-    const uint32_t changes = Component::contactChanges();
-    hearsChanges_ = changes;
     // Without branches: whether a pair is its collider's last, or reaches a
     // side, follows no pattern.
-    const auto link = [this, serial, changes](Collider2D* c, int32_t& next, int32_t index) {
+    const auto link = [this, serial, changes](Collider2D* c, int32_t& next, int32_t at) {
         next = c->contacts_ | -static_cast<int32_t>(c->contactSerial_ != serial);  // -1: none after it
-        c->contacts_ = index;
+        c->contacts_ = at;
         c->contactSerial_ = serial;
         if (c->hearChanges_ != changes) NoteHearing(*c, changes);
     };
@@ -1244,15 +1288,12 @@ void PhysicsWorld::LinkContacts() {
         const auto passes = static_cast<uint32_t>((uint64_t{reach} | uint64_t{1} << kAnyLayer) >> layer) & 1u;
         return static_cast<uint8_t>(hooks & (0u - passes));
     };
-    for (size_t k = touchingCount_; k-- > 0;) {
-        Pair& p = touching_[k];
-        Collider2D* a = p.a;
-        Collider2D* b = p.b;
-        link(a, p.nextA, static_cast<int32_t>(k));
-        link(b, p.nextB, static_cast<int32_t>(k));
-        p.hears = static_cast<uint8_t>(heard(a->hearHooks_, a->reachLayers_, b->hearLayer_) |
-                                       heard(b->hearHooks_, b->reachLayers_, a->hearLayer_));
-    }
+    Collider2D* a = p.a;
+    Collider2D* b = p.b;
+    link(a, p.nextA, index);
+    link(b, p.nextB, index);
+    p.hearsA = heard(a->hearHooks_, a->reachLayers_, b->hearLayer_);
+    p.hearsB = heard(b->hearHooks_, b->reachLayers_, a->hearLayer_);
 }
 
 void PhysicsWorld::NoteHearing(Collider2D& c, uint32_t changes) {
@@ -1329,8 +1370,9 @@ bool PhysicsWorld::MayHear(const Event& e, const Sides& sides) const {
 
 void PhysicsWorld::Dispatch() {
     const DeliveryScope scope(freed_);  // exits hold their sides by pointer
-    for (size_t i = 0; i < events_.size(); ++i) {
+    for (size_t i = eventsFirst_; i < eventsEnd_; ++i) {
         const Event& e = events_[i];
+        const int32_t pair = e.pair;
         const Component::ContactHook hook = HookOf(e);
         // No object of the thread may hear it (the stays and exits of most
         // fights): nothing is read. An enter still marks its pair announced.
@@ -1350,24 +1392,32 @@ void PhysicsWorld::Dispatch() {
             // lets through that calls nothing, DeliverToSide passes over:
             // a side with a parent no object of which hears, a component
             // taken away since).
+            // A side of the two that would call nothing is not called (most
+            // hits are heard by one side: the shot, not its target).
+            bool toA = true, toB = true;
             if (hearsChanges_ == Component::contactChanges()) {
-                if (!(p.hears & hook)) continue;
+                toA = (p.hearsA & hook) != 0;
+                toB = (p.hearsB & hook) != 0;
+                if (!toA && !toB) continue;
             } else if (!(MayHear(*p.a, hook) && MayReach(*p.a, *p.b)) &&
                        !(MayHear(*p.b, hook) && MayReach(*p.b, *p.a))) {
                 continue;
             }
             const ContactData data = touchingData_[static_cast<size_t>(e.pair)];
-            Deliver(e, data, p.a, p.b);
+            Deliver(e, data, p.a, p.b, toA, toB);
         }
         if (HasPending()) DrainPending();
+        // Only an enter is under way while quiet_.
+        if (quiet_ && GameObject::AnyMayHear(kStayHooks | kExitHooks)) i = PutBack(pair);
     }
 }
 
-void PhysicsWorld::Deliver(const Event& e, const ContactData& data, Collider2D* a, Collider2D* b) {
+void PhysicsWorld::Deliver(const Event& e, const ContactData& data, Collider2D* a, Collider2D* b, bool toA,
+                           bool toB) {
     bool was = delivering_;
     delivering_ = true;
-    DeliverToSide(e, data, a, b, true);
-    DeliverToSide(e, data, b, a, false);
+    if (toA) DeliverToSide(e, data, a, b, true);
+    if (toB || hearsChanges_ != Component::contactChanges()) DeliverToSide(e, data, b, a, false);
     delivering_ = was;
 }
 

@@ -196,9 +196,10 @@ private:
         int32_t nextA = -1, nextB = -1;  // next contact of a and of b (index in touching_)
         bool announced = false;  // its enter has been delivered
         bool ended = false;      // a side left the world since the step found it
-        // The hooks an event of it may be delivered for (LinkContacts), while
-        // Component::contactChanges() is hearsChanges_: the others would call nothing.
-        uint8_t hears = 0;
+        // The hooks an event of it may be delivered for to a's side and to
+        // b's (Link), while Component::contactChanges() is
+        // hearsChanges_: the others would call nothing on that side.
+        uint8_t hearsA = 0, hearsB = 0;
         Kind kind = Kind::Trigger;
     };
     // A pair's keys as one number, in pair order.
@@ -264,10 +265,28 @@ private:
     uint64_t MeetsOf(int group) const;
     struct PairTests;  // the sweep's pair tests, filling found_ (their figures into stats_)
     void Resolve();
+    // The events of the step (touching_ and current_ compared), current_
+    // made touching_, its pairs linked.
     void Diff();
-    void LinkContacts();
+    // Diff's merge of the old pairs `was` and the new `now` (both by key),
+    // its events written from `out` back (returns the first), `leftOut`
+    // counting those quiet leaves out. kReplay: the events only, no pair
+    // linked or marked.
+    template <bool kReplay>
+    Event* Merge(const Pair* was, size_t wasCount, const ContactData* wasData, Pair* now, size_t nowCount,
+                 Event* out, bool quiet, size_t& leftOut);
+    // The stays and exits Diff left out put back in the step's events (from
+    // the same lists again); returns the place of the enter of `pair`, the
+    // one under way.
+    size_t PutBack(int32_t pair);
+    // p, touching_'s pair `index` once Diff is done, put first in its
+    // colliders' contacts, with what each side may hear (hearsA, hearsB).
+    void Link(Pair& p, int32_t index, uint32_t serial, uint32_t changes);
     void Dispatch();
-    void Deliver(const Event& e, const ContactData& data, Collider2D* a, Collider2D* b);
+    // To a's side, then b's; a side left out (`toA`, `toB` false: nothing
+    // there hears) is still called should a's callbacks change who hears.
+    void Deliver(const Event& e, const ContactData& data, Collider2D* a, Collider2D* b, bool toA = true,
+                 bool toB = true);
     void DeliverToSide(const Event& e, const ContactData& data, Collider2D* own, Collider2D* other, bool sideA);
     static Component::ContactHook HookOf(const Event& e);
     // Whether a component of the collider's object, or of its body's, may override `hook`.
@@ -445,11 +464,13 @@ private:
     std::vector<ContactData> foundContacts_;  // of the pairs in found_
     std::vector<int> groups_;  // the groups with boxes this step
     uint32_t contactSerial_ = 1;  // changes whenever touching_ is rebuilt
-    uint32_t hearsChanges_ = 0;   // Component::contactChanges() when LinkContacts set touching_'s `hears`
+    uint32_t hearsChanges_ = 0;   // Component::contactChanges() when Diff set touching_'s hearsA, hearsB
     uint32_t slotEpoch_ = 0;      // changes whenever the body slots are rebuilt (unique across worlds)
     uint32_t rankEpoch_ = 0;      // changes whenever ranked_ is compacted (ranks move)
     uint32_t bodyEpoch_ = 0;      // changes whenever bodies_ is compacted
-    std::vector<Event> events_;
+    std::vector<Event> events_;  // only grows; the step's are [eventsFirst_, eventsEnd_), in pair order
+    size_t eventsFirst_ = 0, eventsEnd_ = 0;
+    bool quiet_ = false;  // the step's stays and exits are left out of events_ (see Diff)
     std::vector<Sides> exitSides_;     // of the exits in events_
     std::vector<Event> pending_;       // exits of removed colliders, not yet delivered
     std::vector<Sides> pendingSides_;  // of the exits in pending_

@@ -630,6 +630,40 @@ TEST_F(ContactTest, TheSecondSideHearsWhatTheFirstSideChangedOfItsFiltersAndComp
     EXPECT_EQ(Take(), (Lines{"B2 trigger-stay A"}));
 }
 
+TEST_F(ContactTest, ASideThatHeardNothingAsTheEventBeganHearsWhatTheFirstSideMadeItHear) {
+    // Only A hears as the enter begins: B's log passes over A (untagged, on
+    // layer 0). A's reaction, ahead of its log, changes one thing that
+    // decides whether B hears that same enter.
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* a, FilteredLog* logB)> change;
+        Lines heard;
+    };
+    const Lines both{"A trigger-enter B", "B trigger-enter A"};
+    const Case cases[] = {
+        {"nothing changes", [](GameObject*, FilteredLog*) {}, {"A trigger-enter B"}},
+        {"A moves to the filter's layer", [](GameObject* a, FilteredLog*) { a->SetLayer(5); }, both},
+        {"A is tagged", [](GameObject* a, FilteredLog*) { a->SetTag("Ground"); }, both},
+        {"B's filter widens", [](GameObject*, FilteredLog* logB) { logB->Filter(Component::kAllLayers); }, both},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* a = Make("A", {0, 0}, RigidbodyType2D::Kinematic);
+        Circle(a, 0.5f, true);
+        auto* reaction = a->AddComponent<Reaction>();
+        Listen(a);
+        GameObject* b = Make("B", {0.5f, 0}, RigidbodyType2D::Kinematic);
+        Circle(b, 0.5f, true);
+        auto* logB = b->AddComponent<FilteredLog>(&log, "B");
+        logB->Filter(1u << 5);
+        reaction->onEnter = [&](Collider2D&) { c.change(a, logB); };
+        Steps(1);
+        EXPECT_EQ(Take(), c.heard);
+        for (GameObject* go : {a, b}) DestroyImmediate(go);
+        Take();
+    }
+}
+
 TEST_F(ContactTest, WhatACallbackChangesOfWhoHearsCountsForTheLaterEventsOfItsStep) {
     // Caller's enter comes first in pair order; its reaction makes one
     // change that decides whether the later enter of Hearer (its log filtered
@@ -744,6 +778,39 @@ TEST(ContactStayTest, AStayListenerAttachedByAnEarlierCallbackOfTheStepHearsOnAT
         rt.Step(step);  // Caller and Bump enter, then Hearer and Target stay
     }).join();
     EXPECT_EQ(log, (Lines{"Hearer trigger-stay Target"}));
+}
+
+TEST(ContactStayTest, StaysAndExitsNoOneCouldHearReachAListenerAttachedMidStepInPairOrder) {
+    // A thread of its own, where no component that hears stays or exits was
+    // ever attached: the step still counts them among its events.
+    Lines log;
+    std::vector<int> events;
+    std::thread([&] {
+        Runtime rt;
+        const auto circle = KinematicTriggerCircle;
+        const float step = 0.02f;
+        const auto stepAndCount = [&] {
+            rt.Step(step);
+            events.push_back(rt.Get<PhysicsWorld>().stats().events);
+        };
+        // Caller's pairs come first; X touches A, B and C.
+        GameObject* caller = circle("Caller", 0);
+        GameObject* x = circle("X", 10);
+        circle("A", 10.5f);
+        GameObject* b = circle("B", 9.4f);
+        circle("C", 10.25f);
+        caller->AddComponent<EnterReaction>()->onEnter = [&] { x->AddComponent<ContactLog>(&log, "X"); };
+        stepAndCount();  // X-A, X-B, X-C, A-C, B-C enter
+        stepAndCount();  // and stay
+        b->transform().SetPosition({20, 0, 0});
+        circle("Bump", 0.5f);
+        circle("D", 10.75f);  // touches X, A and C
+        // Caller and Bump enter, X-A stays, X-B exits, X-C stays, X-D enters...
+        stepAndCount();
+    }).join();
+    EXPECT_EQ(log, (Lines{"X trigger-stay A", "X trigger-exit B", "X trigger-stay C", "X trigger-enter D"}));
+    // ... as do A-C (stay), A-D and C-D (enter), B-C (exit).
+    EXPECT_EQ(events, (std::vector<int>{5, 5, 9}));
 }
 
 TEST(ContactChangesTest, ChangesWithEveryChangeOfWhoMayHearAContactAndOnlyThen) {
