@@ -55,28 +55,42 @@ void GameObject::SetActive(bool active) {
 void GameObject::PropagateActive(bool nowActive) {
     Runtime& rt = Runtime::Current();
     // A callback may switch this object again: stop once the state differs.
+    // Each step below takes component i, false past the last or once the
+    // state differs. The first kOwnSites components are stepped from call
+    // sites of their own: objects switched by the hundred share a few
+    // layouts (a body, then a collider, then the behaviour), so each site's
+    // OnEnable or OnDisable mostly calls the class it called last, where one
+    // site for all switches class at every call.
+    constexpr size_t kOwnSites = 3;
     if (nowActive) {
-        for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
+        auto on = [&](size_t i) __attribute__((always_inline)) {
+            if (i >= components_.size() || !activeInHierarchy_) return false;
             Component* c = components_[i].get();
-            if (c->IsDestroying()) continue;
+            if (c->IsDestroying()) return true;
             // Switched on again (awoken and started before, no construction
             // open): what AwakeOrDefer would do comes down to OnEnable and the
             // update lists, done here without the call. Not destroying, the
             // component is alive (components die only after being marked
             // destroying, or with their object), and its object is this one,
             // active as the loop's test says.
-            if (c->awoken_ && c->started_ && rt.constructionDepth_ == 0) {
-                if (c->enabled_ && !c->enabledCalled_) {
+            if (c->awoken_ & c->started_ & (rt.constructionDepth_ == 0)) {
+                if (c->enabled_ & !c->enabledCalled_) {
                     c->enabledCalled_ = true;
                     if (c->frameHooks_ != 0) rt.SyncLive(c);  // never listed without one
                     if (c->switchHooks_ & Component::kOnEnable) c->OnEnable();
                 }
-                continue;
+                return true;
             }
             rt.AwakeOrDefer(c);
-        }
+            return true;
+        };
+        static_assert(kOwnSites == 3);
+        if (on(0) && on(1) && on(2))
+            for (size_t i = kOwnSites; on(i); ++i) {
+            }
     } else {
-        for (size_t i = 0; i < components_.size() && !activeInHierarchy_; ++i) {
+        auto off = [&](size_t i) __attribute__((always_inline)) {
+            if (i >= components_.size() || activeInHierarchy_) return false;
             Component* c = components_[i].get();
             // The runtime is asked only where it holds something of the
             // component: running sequences, a place in the update lists.
@@ -86,7 +100,11 @@ void GameObject::PropagateActive(bool nowActive) {
                 if (c->inLive_) rt.SyncLive(c);
                 if (c->switchHooks_ & Component::kOnDisable) c->OnDisable();
             }
-        }
+            return true;
+        };
+        if (off(0) && off(1) && off(2))
+            for (size_t i = kOwnSites; off(i); ++i) {
+            }
     }
     // Children whose own flag is off do not change.
     for (size_t i = 0; i < transform_.children_.size(); ++i) {

@@ -33,7 +33,7 @@ constexpr size_t kFewestBodySlots = 2 * kRoomFor;
 
 // Layouts (body slot tables, the ranked and body lists) are told apart
 // across worlds too, so a place a collider or body remembers
-// (Collider2D::bodySlotEpoch_, rankEpoch_, Rigidbody2D::indexEpoch_) is
+// (Collider2D::bodySlotEpoch_, rankEpoch_) is
 // never taken for one of another world's.
 #if defined(__SSE2__)
 // The sweep's candidates by mask (bit j: lane j): the offsets of its set
@@ -198,6 +198,8 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     for (auto* v : {&colliders_, &ranked_, &mergeColliders_, &resting_}) v->reserve(kRoomFor);
     boxGroups_.reserve(kRoomFor);
     for (auto* v : {&bodies_, &mergeBodies_}) v->reserve(kRoomFor);
+    for (auto* v : {&bodyIds_, &mergeBodyIds_}) v->reserve(kRoomFor);
+    joinedBodies_.reserve(kRoomFor);
     rankCount_.reserve(2 * (kRoomFor + 1));
     boxOfRank_.reserve(kRoomFor);
     foundScratch_.reserve(kRoomFor);
@@ -224,7 +226,6 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     bodySlots_.assign(kFewestBodySlots, BodySlot{nullptr, nullptr});
     slotEpoch_ = NextEpoch();
     rankEpoch_ = NextEpoch();
-    bodyEpoch_ = NextEpoch();
     hook_ = runtime_.AddHook(Phase::Physics, [this] { Step(runtime_.time().fixedDeltaTime); });
 }
 
@@ -420,8 +421,10 @@ void PhysicsWorld::AddBody(Rigidbody2D* b) {
     // Its colliders may be among the boxes that answer queries; they leave them.
     // (A body that leaves puts none in: colliders out of the boxes are looked at anew.)
     if (!b->simulated_) SimulationChanged();
-    if (bodyHoles_ > 64 && 2 * bodyHoles_ > bodies_.size()) SortBodies();
-    Rejoin(bodies_, b, b->index_, b->indexEpoch_, bodyEpoch_, bodyHoles_);
+    // Closing the holes up voids the place of every body away (pooled
+    // objects stay off for long): it waits until they are three in four.
+    if (bodyHoles_ > 64 && 4 * bodyHoles_ > 3 * bodies_.size()) SortBodies(true);
+    RejoinBody(b);
     b->world_ = this;
     const GameObject* go = &b->gameObject();
     if (2 * (bodySlotsUsed_ + 1) > bodySlots_.size()) GrowBodySlots();
@@ -455,12 +458,65 @@ size_t PhysicsWorld::FirstTombstoneBefore(const GameObject* go, size_t end) cons
     return end;
 }
 
-void PhysicsWorld::SortBodies() {
+void PhysicsWorld::RejoinBody(Rigidbody2D* b) {
+    const uint64_t id = b->GetInstanceID();
+    const size_t place = b->index_;
+    if (place < bodies_.size() && bodyIds_[place] == id && !bodies_[place]) {  // its own hole, still there
+        bodies_[place] = b;
+        --bodyHoles_;
+        return;
+    }
+    // Else a hole right where its id falls among the ordered ones: the ids
+    // there stay in order with its own in the hole's place.
+    const auto sorted = bodyIds_.begin() + static_cast<std::ptrdiff_t>(bodiesSorted_);
+    auto at = static_cast<size_t>(std::lower_bound(bodyIds_.begin(), sorted, id) - bodyIds_.begin());
+    if (at == bodiesSorted_ || bodies_[at]) --at;  // the hole before (wraps when at is 0)
+    if (at < bodiesSorted_ && !bodies_[at]) {
+        bodies_[at] = b;
+        bodyIds_[at] = id;
+        b->index_ = static_cast<uint32_t>(at);
+        --bodyHoles_;
+        return;
+    }
+    b->index_ = static_cast<uint32_t>(bodies_.size());
+    bodies_.push_back(b);
+    bodyIds_.push_back(id);
+}
+
+void PhysicsWorld::SortBodies(bool compact) {
+    if (!compact) {
+        // Those that joined since (new objects, mostly) often come in order after the rest.
+        const auto from = static_cast<std::ptrdiff_t>(bodiesSorted_ ? bodiesSorted_ - 1 : 0);
+        if (!std::is_sorted(bodyIds_.begin() + from, bodyIds_.end())) {
+            joinedBodies_.clear();
+            for (size_t i = bodiesSorted_; i < bodies_.size(); ++i) joinedBodies_.emplace_back(bodyIds_[i], bodies_[i]);
+            std::sort(joinedBodies_.begin(), joinedBodies_.end(),
+                      [](const auto& x, const auto& y) { return x.first < y.first; });
+            mergeBodies_.resize(bodies_.size());
+            mergeBodyIds_.resize(bodies_.size());
+            size_t i = 0, j = 0;
+            for (size_t k = 0; k < bodies_.size(); ++k) {
+                const bool joined = i == bodiesSorted_ || (j < joinedBodies_.size() && joinedBodies_[j].first < bodyIds_[i]);
+                if (joined) {
+                    mergeBodyIds_[k] = joinedBodies_[j].first;
+                    mergeBodies_[k] = joinedBodies_[j++].second;
+                } else {
+                    mergeBodyIds_[k] = bodyIds_[i];
+                    mergeBodies_[k] = bodies_[i++];
+                }
+                if (mergeBodies_[k]) mergeBodies_[k]->index_ = static_cast<uint32_t>(k);
+            }
+            bodies_.swap(mergeBodies_);
+            bodyIds_.swap(mergeBodyIds_);
+        }
+        bodiesSorted_ = bodies_.size();
+        return;
+    }
     CompactAndSortById(bodies_, bodiesSorted_, mergeBodies_);
-    bodyEpoch_ = NextEpoch();
+    bodyIds_.resize(bodies_.size());
     for (size_t i = 0; i < bodies_.size(); ++i) {
         bodies_[i]->index_ = static_cast<uint32_t>(i);
-        bodies_[i]->indexEpoch_ = bodyEpoch_;
+        bodyIds_[i] = bodies_[i]->GetInstanceID();
     }
     bodiesSorted_ = bodies_.size();
     bodyHoles_ = 0;
@@ -556,7 +612,7 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::Integrate(float dt) {
     // In creation order: a body moved before one on a child object carries it along.
     // Holes keep the order (those who left and came back fill theirs).
-    if (bodiesSorted_ != bodies_.size()) SortBodies();
+    if (bodiesSorted_ != bodies_.size()) SortBodies(false);
     for (Rigidbody2D* b : bodies_) {
         if (!b || !b->simulated_ || b->bodyType_ == RigidbodyType2D::Static) continue;
         bool freezeX = HasConstraint(b->constraints_, RigidbodyConstraints2D::FreezePositionX);

@@ -320,7 +320,12 @@ private:
     size_t HomeSlot(const GameObject* go) const;  // where its probe starts
     size_t SlotOf(const GameObject* go) const;  // its slot, or the empty one where it would go
     size_t FirstTombstoneBefore(const GameObject* go, size_t end) const;  // on its probe; `end` without one
-    void SortBodies();
+    // bodies_ in id order: with `compact` the holes go, else they stay
+    // (with their ids: those away find them again) and those that joined
+    // since are merged in.
+    void SortBodies(bool compact);
+    // Where b goes back into bodies_ (see bodyIds_), taking the hole there.
+    void RejoinBody(Rigidbody2D* b);
     // ranked_ in id order, holes out (only when colliders joined at the end,
     // or `compact`); each collider's rank_ is its place there.
     void RankColliders(bool compact);
@@ -344,6 +349,14 @@ private:
     std::vector<Collider2D*> mergeColliders_;
     std::vector<Rigidbody2D*> bodies_;    // each knows its index; holes (null) of those that left
     size_t bodiesSorted_ = 0;             // the first ones, by instance id (the rest joined since)
+    // The instance id of each entry of bodies_, a hole's of the last body
+    // there: in order over the first bodiesSorted_, so a body coming back
+    // finds its own hole, or one between its neighbours, and the list stays
+    // in order without being sorted again (one put at the end calls for a
+    // sort, and a sort that moves the others voids every hole's place).
+    std::vector<uint64_t> bodyIds_;
+    std::vector<uint64_t> mergeBodyIds_;
+    std::vector<std::pair<uint64_t, Rigidbody2D*>> joinedBodies_;  // SortBodies' entries past bodiesSorted_
     size_t bodyHoles_ = 0;
     std::vector<Rigidbody2D*> mergeBodies_;
     std::vector<BodySlot> bodySlots_;     // open addressing by object; size a power of two
@@ -467,7 +480,6 @@ private:
     uint32_t hearsChanges_ = 0;   // Component::contactChanges() when Diff set touching_'s hearsA, hearsB
     uint32_t slotEpoch_ = 0;      // changes whenever the body slots are rebuilt (unique across worlds)
     uint32_t rankEpoch_ = 0;      // changes whenever ranked_ is compacted (ranks move)
-    uint32_t bodyEpoch_ = 0;      // changes whenever bodies_ is compacted
     std::vector<Event> events_;  // only grows; the step's are [eventsFirst_, eventsEnd_), in pair order
     size_t eventsFirst_ = 0, eventsEnd_ = 0;
     bool quiet_ = false;  // the step's stays and exits are left out of events_ (see Diff)

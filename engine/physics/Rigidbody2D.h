@@ -86,8 +86,7 @@ private:
     // fields above, not through the object pointer a line away.
     Transform* transform_ = nullptr;
     PhysicsWorld* world_ = nullptr;  // set while registered
-    uint32_t index_ = 0;             // in the world's list
-    uint32_t indexEpoch_ = 0;        // the layout of that list then
+    uint32_t index_ = 0;             // in the world's list (where it was, once it left)
     uint32_t slot_ = 0;              // the world's body slot it was last put in
     uint32_t slotEpoch_ = 0;         // the world's slot table then (0: none)
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -210,4 +211,97 @@ TEST_F(FrameOrderTest, SwitchingReachesOnEnableAndOnDisableInheritedOrHidden) {
     go->SetActive(false);
     go->SetActive(true);
     EXPECT_EQ(log, (std::vector<std::string>{"hidden.OnDisable", "r.OnDisable", "base.OnEnable", "r.OnEnable"}));
+}
+
+namespace {
+// Logs its switches as "s<place>"; armed, switches its object back from
+// inside the hook, or attaches a Recorder "new" to it when switched on.
+struct Switcher : Component {
+    enum class Act { None, SwitchBack, Attach };
+    explicit Switcher(int place) : name("s" + std::to_string(place)) {}
+    std::string name;
+    Act act = Act::None;
+    void OnEnable() override {
+        Note(name + ".OnEnable");
+        const Act now = std::exchange(act, Act::None);  // once: the switch back calls it again
+        if (now == Act::SwitchBack) gameObject().SetActive(false);
+        if (now == Act::Attach) gameObject().AddComponent<Recorder>("new");
+    }
+    void OnDisable() override {
+        Note(name + ".OnDisable");
+        if (std::exchange(act, Act::None) == Act::SwitchBack) gameObject().SetActive(true);
+    }
+};
+
+std::vector<std::string> Calls(const std::string& hook, int first, int last) {
+    std::vector<std::string> out;
+    for (int i = first; i <= last; ++i) out.push_back("s" + std::to_string(i) + "." + hook);
+    return out;
+}
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+}  // namespace
+
+// Switching steps through the components one by one, whatever their place,
+// and stops at once when a hook switches the object back: the components
+// after it are not called, those before it are switched back in order.
+TEST_F(FrameOrderTest, ASwitchBackFromAnyPlaceStopsThePassThere) {
+    struct Case {
+        int count;
+        int place;  // the one that switches back (-1: none)
+        bool whileOff;
+    };
+    const Case cases[] = {{0, -1, true}, {1, -1, true}, {2, -1, false}, {4, -1, true}, {6, -1, false},
+                          {6, 0, true},  {6, 1, true},  {6, 2, true},   {6, 3, true},  {6, 5, true},
+                          {6, 0, false}, {6, 1, false}, {6, 2, false},  {6, 3, false}, {6, 5, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.count << " components, place " << k.place << (k.whileOff ? " off" : " on"));
+        GameObject* go = GameObject::Create("switch");
+        std::vector<Switcher*> s;
+        for (int i = 0; i < k.count; ++i) s.push_back(go->AddComponent<Switcher>(i));
+        rt.Step();
+        if (!k.whileOff) go->SetActive(false);
+        log.clear();
+        if (k.place >= 0) s[static_cast<size_t>(k.place)]->act = Switcher::Act::SwitchBack;
+        go->SetActive(!k.whileOff);
+        const std::string first = k.whileOff ? "OnDisable" : "OnEnable";
+        const std::string back = k.whileOff ? "OnEnable" : "OnDisable";
+        if (k.place < 0) {
+            EXPECT_EQ(log, Calls(first, 0, k.count - 1));
+            EXPECT_EQ(go->activeSelf(), !k.whileOff);
+        } else {
+            EXPECT_EQ(log, Joined(Calls(first, 0, k.place), Calls(back, 0, k.place)));
+            EXPECT_EQ(go->activeSelf(), k.whileOff);
+            // Those never reached were left as their object is now: the next switch calls all.
+            log.clear();
+            go->SetActive(!k.whileOff);
+            EXPECT_EQ(log, Calls(first, 0, k.count - 1));
+        }
+        DestroyImmediate(go);
+        log.clear();
+    }
+}
+
+// A component attached by a hook while its object is switched on wakes at
+// once and is not switched on a second time when the pass reaches it.
+TEST_F(FrameOrderTest, AComponentAttachedWhileSwitchingOnWakesOnceWhateverItsPlace) {
+    for (int place = 0; place < 5; ++place) {
+        SCOPED_TRACE(place);
+        GameObject* go = GameObject::Create("attach");
+        std::vector<Switcher*> s;
+        for (int i = 0; i <= place; ++i) s.push_back(go->AddComponent<Switcher>(i));
+        rt.Step();
+        go->SetActive(false);
+        log.clear();
+        s.back()->act = Switcher::Act::Attach;
+        go->SetActive(true);
+        EXPECT_EQ(log, Joined(Calls("OnEnable", 0, place), {"new.Awake", "new.OnEnable"}));
+        log.clear();
+        go->SetActive(false);
+        EXPECT_EQ(log, Joined(Calls("OnDisable", 0, place), {"new.OnDisable"}));
+        DestroyImmediate(go);
+        log.clear();
+    }
 }

@@ -391,3 +391,74 @@ TEST_F(BodyTest, AColliderBackFromAwayUsesTheBodyItsObjectHasNow) {
         EXPECT_EQ(heard->seen, solid ? std::vector<Rigidbody2D*>{dynamic} : std::vector<Rigidbody2D*>{}) << round;
     }
 }
+
+// Bodies move in creation order however they left and came back: a child's
+// body sent to a MovePosition target ends there only when its parent's body
+// moved first (moved before it, the parent carries it off). Parents and
+// children switch off and on in either order, some staying away for steps,
+// among fillers that leave holes in the body list, at times most of it.
+TEST_F(BodyTest, BodiesMoveInCreationOrderHoweverTheyLeftAndCameBack) {
+    struct Family {
+        Rigidbody2D* parent;
+        Rigidbody2D* child;
+    };
+    std::vector<Family> families;
+    std::vector<Rigidbody2D*> fillers;
+    for (int i = 0; i < 60; ++i) {
+        const auto x = static_cast<float>(i);
+        GameObject* parent = Make("p" + std::to_string(i), {x, 0}, RigidbodyType2D::Kinematic);
+        GameObject* child = Make("c" + std::to_string(i), {x, 1}, RigidbodyType2D::Kinematic);
+        child->transform().SetParent(&parent->transform());
+        families.push_back({parent->GetComponent<Rigidbody2D>(), child->GetComponent<Rigidbody2D>()});
+        families.back().parent->SetVelocity({0, 5});
+        for (int k = 0; k < 8; ++k)  // all of them off fill most of the list with holes
+            fillers.push_back(Make("f" + std::to_string(fillers.size()), {x, -5}, RigidbodyType2D::Kinematic)
+                                  ->GetComponent<Rigidbody2D>());
+    }
+    uint64_t state = 12345;
+    const auto next = [&state](uint32_t n) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<uint32_t>(state >> 33) % n;
+    };
+    int checked = 0;
+    for (int round = 0; round < 80; ++round) {
+        for (Rigidbody2D* f : fillers)
+            if (round % 10 == 0 ? f->enabled() : next(2) == 0) f->SetEnabled(!f->enabled());
+        for (Family& f : families) {
+            switch (next(5)) {
+                case 1:  // both away and back, the child first
+                    f.parent->SetEnabled(false);
+                    f.child->SetEnabled(false);
+                    f.child->SetEnabled(true);
+                    f.parent->SetEnabled(true);
+                    break;
+                case 2:  // one of them away for a step or more, or back
+                    f.child->SetEnabled(!f.child->enabled());
+                    break;
+                case 3:
+                    f.parent->SetEnabled(!f.parent->enabled());
+                    break;
+                case 4:  // both back, the child first
+                    f.child->SetEnabled(true);
+                    f.parent->SetEnabled(true);
+                    break;
+                default:
+                    break;
+            }
+        }
+        std::vector<Vector2> targets;
+        for (Family& f : families) {
+            targets.push_back(Vector2{static_cast<float>(round), 0} + f.parent->position());
+            f.child->MovePosition(targets.back());
+        }
+        rt.Step(kStep);
+        for (size_t i = 0; i < families.size(); ++i) {
+            if (!families[i].parent->enabled() || !families[i].child->enabled()) continue;
+            ++checked;
+            const Vector2 at = families[i].child->position();
+            EXPECT_NEAR(at.x, targets[i].x, 1e-4f) << "round " << round << ", family " << i;
+            EXPECT_NEAR(at.y, targets[i].y, 1e-4f) << "round " << round << ", family " << i;
+        }
+    }
+    EXPECT_GT(checked, 1000);  // most families were whole at most steps
+}
