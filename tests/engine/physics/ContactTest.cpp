@@ -1307,3 +1307,61 @@ TEST_F(ContactTest, AContactBothOfWhoseSidesLeaveExitsOnlyOnce) {
         Take();
     }
 }
+
+TEST_F(ContactTest, TriggerPairsOfEveryShapeTouchExactlyWhenTheirShapesDo) {
+    // Pairs whose boxes overlap, far from one another, in runs of every
+    // length: those of two circles apart are decided four at a time, the
+    // others (shapes that are no circle, circles whose centres meet) one by
+    // one, in any lane and in the run's tail; each touches as its shapes do,
+    // circles at exactly their radii's distance too.
+    enum class Shape { Circle, Box, Capsule };  // radius 0.5; 1 x 1; 0.5 x 2 upright
+    const struct {
+        const char* what;
+        Shape first, second;
+        Vector2 offset;  // of the second from the first
+        bool touch;
+    } cases[] = {
+        {"circles overlapping", Shape::Circle, Shape::Circle, {0.6f, 0}, true},
+        {"circles apart across their boxes' corners", Shape::Circle, Shape::Circle, {0.8f, 0.8f}, false},
+        {"circles at their radii's distance", Shape::Circle, Shape::Circle, {1, 0}, true},
+        {"circles on one centre", Shape::Circle, Shape::Circle, {0, 0}, true},
+        {"a box and a circle off its corner", Shape::Box, Shape::Circle, {0.9f, 0.9f}, false},
+        {"a box and a circle overlapping", Shape::Box, Shape::Circle, {0.7f, 0}, true},
+        {"a capsule and a circle off its end", Shape::Capsule, Shape::Circle, {0.7f, 1.1f}, false},
+    };
+    const auto give = [this](GameObject* go, Shape shape) {
+        if (shape == Shape::Circle) Circle(go, 0.5f, true);
+        if (shape == Shape::Box) Box(go, {1, 1}, true);
+        if (shape == Shape::Capsule) Capsule(go, {0.5f, 2}, true);
+    };
+    for (const int pairs : {1, 4, 5, 7, 13}) {
+        SCOPED_TRACE(pairs);
+        std::vector<GameObject*> made;
+        Lines expected;
+        int touching = 0;
+        for (int i = 0; i < pairs; ++i) {
+            const auto& c = cases[static_cast<size_t>(i + pairs) % std::size(cases)];
+            const std::string at = std::to_string(i);
+            const Vector2 place{10.0f * static_cast<float>(i), 0};
+            // Every other pair's second side made first: the pair's lower side is the later in the sweep.
+            GameObject* b = i % 2 ? Make("B" + at, place + c.offset, RigidbodyType2D::Kinematic) : nullptr;
+            GameObject* a = Make("A" + at, place, RigidbodyType2D::Kinematic);
+            if (!b) b = Make("B" + at, place + c.offset, RigidbodyType2D::Kinematic);
+            give(a, c.first);
+            give(b, c.second);
+            Listen(a);
+            made.insert(made.end(), {a, b});
+            if (c.touch) {
+                expected.push_back("A" + at + " trigger-enter B" + at);
+                ++touching;
+            }
+        }
+        Steps(1);
+        EXPECT_EQ(Take(), expected);
+        const PhysicsWorld::Stats& stats = Physics2D::world().stats();
+        EXPECT_EQ(stats.candidatePairs, pairs);
+        EXPECT_EQ(stats.touchingPairs, touching);
+        for (GameObject* go : made) DestroyImmediate(go);
+        Take();
+    }
+}
