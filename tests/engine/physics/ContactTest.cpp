@@ -110,27 +110,42 @@ TEST_F(ContactTest, PairsReportByBodyTypesAndTriggers) {
         {T::Static, false, std::nullopt, true, ""},
     };
     Physics2D::SetGravity({0, 0});
-    int n = 0;
-    for (const Case& c : cases) {
-        float x = 10.0f * static_cast<float>(n);
-        GameObject* a = Make("A" + std::to_string(n), {x, 0}, c.bodyA);
-        Circle(a, 0.5f, c.triggerA);
-        Listen(a);
-        GameObject* b = Make("B" + std::to_string(n), {x + 0.6f, 0}, c.bodyB);
-        Circle(b, 0.5f, c.triggerB);
-        ++n;
-    }
-    Steps(1);
-    Lines got = Take();
-    for (int i = 0; i < n; ++i) {
-        std::string expect = cases[i].expect;
-        std::string line;
-        for (const std::string& l : got)
-            if (l.rfind("A" + std::to_string(i) + " ", 0) == 0) line = l;
-        if (expect.empty())
-            EXPECT_EQ(line, "") << "case " << i;
-        else
-            EXPECT_EQ(line, "A" + std::to_string(i) + " " + expect + "-enter B" + std::to_string(i)) << "case " << i;
+    // All the cases in one step (many boxes: the sweep filters them by
+    // mask), then each in a step of its own (a few boxes: pair by pair).
+    const int n = static_cast<int>(std::size(cases));
+    for (const bool together : {true, false}) {
+        SCOPED_TRACE(together ? "together" : "one by one");
+        std::vector<GameObject*> made;
+        Lines got;
+        for (int i = 0; i < n; ++i) {
+            const Case& c = cases[i];
+            float x = 10.0f * static_cast<float>(i);
+            GameObject* a = Make("A" + std::to_string(i), {x, 0}, c.bodyA);
+            Circle(a, 0.5f, c.triggerA);
+            Listen(a);
+            GameObject* b = Make("B" + std::to_string(i), {x + 0.6f, 0}, c.bodyB);
+            Circle(b, 0.5f, c.triggerB);
+            made.insert(made.end(), {a, b});
+            if (together) continue;
+            Steps(1);
+            for (const std::string& l : Take()) got.push_back(l);
+            for (GameObject* go : made) DestroyImmediate(go);
+            made.clear();
+        }
+        Steps(1);
+        for (const std::string& l : Take()) got.push_back(l);
+        for (int i = 0; i < n; ++i) {
+            std::string expect = cases[i].expect;
+            std::string line;
+            for (const std::string& l : got)  // its first (a case one by one exits as it goes)
+                if (line.empty() && l.rfind("A" + std::to_string(i) + " ", 0) == 0) line = l;
+            if (expect.empty())
+                EXPECT_EQ(line, "") << "case " << i;
+            else
+                EXPECT_EQ(line, "A" + std::to_string(i) + " " + expect + "-enter B" + std::to_string(i)) << "case " << i;
+        }
+        for (GameObject* go : made) DestroyImmediate(go);
+        Take();
     }
 }
 
