@@ -1380,3 +1380,33 @@ TEST_F(ContactTest, TriggerPairsOfEveryShapeTouchExactlyWhenTheirShapesDo) {
         Take();
     }
 }
+
+TEST_F(ContactTest, RowsAcrossLayersMeetTheirNeighboursAsRowsOnOneLayerDo) {
+    // Each layer's boxes in order by x, merged into one sweep: twins at one
+    // place on two layers (equal minX across the lists) and neighbours 0.9
+    // apart, spread over a few layers or many, meet exactly as they would on
+    // one layer, in pair order.
+    for (const int layers : {1, 2, 3, 7}) {
+        SCOPED_TRACE(layers);
+        std::vector<GameObject*> row;
+        for (int i = 0; i < 30; ++i) {
+            const float x = 0.9f * static_cast<float>(i / 2);
+            GameObject* go = Make("S" + std::to_string(i), {x, 0}, RigidbodyType2D::Kinematic);
+            Circle(go, 0.5f, true);
+            go->SetLayer((i * 5) % layers);
+            Listen(go);
+            row.push_back(go);
+        }
+        Lines expected;
+        for (size_t i = 0; i < row.size(); ++i)
+            for (size_t j = i + 1; j < row.size(); ++j)
+                if (std::abs(row[i]->transform().position().x - row[j]->transform().position().x) < 1.0f) {
+                    expected.push_back(row[i]->name() + " trigger-enter " + row[j]->name());
+                    expected.push_back(row[j]->name() + " trigger-enter " + row[i]->name());
+                }
+        Steps(1);
+        EXPECT_EQ(Take(), expected);
+        for (GameObject* go : row) DestroyImmediate(go);
+        Take();
+    }
+}
