@@ -888,6 +888,19 @@ struct PhysicsWorld::PairTests {
     const Box* const boxes = world.boxes_.data();
     const WorldShape* const shapes = world.shapes_.data();
 
+    // By a candidate's two flags (the first's in the high three bits), the
+    // list it goes to, the body test aside: two static colliders never
+    // meet, nor two solid ones of no dynamic body.
+    static constexpr uint8_t kAsTrigger = 1, kAsSolid = 2;
+    static constexpr std::array<uint8_t, 64> kTestOf = [] {
+        std::array<uint8_t, 64> tests{};
+        for (uint8_t x = 0; x < 8; ++x)
+            for (uint8_t y = 0; y < 8; ++y)
+                if (!(x & y & kStaticBox) && ((x | y) & (kTriggerBox | kDynamicBox)) != 0)
+                    tests[x << 3 | y] = (x | y) & kTriggerBox ? kAsTrigger : kAsSolid;
+        return tests;
+    }();
+
     // The pairs of the `count` candidates that touch, into found_; returns how many.
     size_t operator()(const SweepBox* s, Visit* visits, size_t count) {
         world.stats_.candidatePairs = static_cast<int>(count);
@@ -902,17 +915,15 @@ struct PhysicsWorld::PairTests {
             // branch on which is lower is mispredicted every other time.
             const uint32_t swap = (p.box ^ q.box) & (0u - static_cast<uint32_t>(q.rank < p.rank));
             const uint32_t a = p.box ^ swap, b = q.box ^ swap;
-            const uint8_t either = p.flags | q.flags;
-            // Two static colliders never meet, nor two solid ones of no dynamic body.
-            bool pass = !(p.flags & q.flags & kStaticBox) & ((either & (kTriggerBox | kDynamicBox)) != 0);
+            const unsigned test = kTestOf[static_cast<unsigned>(p.flags << 3 | q.flags)];
             // Nor colliders of one body (both of none are static).
+            unsigned pass = test != 0;
             if ((p.body == q.body) & pass) pass = boxes[a].body != boxes[b].body;
             const BoxPair pair = a | BoxPair{b} << 32;
-            const bool trigger = (either & kTriggerBox) != 0;
             triggerTests[triggers] = pair;  // at or before the candidate read
-            triggers += pass & trigger;
+            triggers += pass & test;
             solidTests[solids] = pair;
-            solids += pass & !trigger;
+            solids += pass & test >> 1;
         }
         world.stats_.testedPairs = static_cast<int>(triggers + solids);
         // (An entry over: the trigger tests write 16 bytes a find.)
