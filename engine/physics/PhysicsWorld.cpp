@@ -945,6 +945,19 @@ struct PhysicsWorld::PairTests {
     const Box* const boxes = world.boxes_.data();
     const WorldShape* const shapes = world.shapes_.data();
 
+    // By a candidate's two flags (the first's in the high three bits), the
+    // list it goes to, the body test aside: two static colliders never
+    // meet, nor two solid ones of no dynamic body.
+    static constexpr uint8_t kAsTrigger = 1, kAsSolid = 2;
+    static constexpr std::array<uint8_t, 64> kTestOf = [] {
+        std::array<uint8_t, 64> tests{};
+        for (uint8_t x = 0; x < 8; ++x)
+            for (uint8_t y = 0; y < 8; ++y)
+                if (!(x & y & kStaticBox) && ((x | y) & (kTriggerBox | kDynamicBox)) != 0)
+                    tests[x << 3 | y] = (x | y) & kTriggerBox ? kAsTrigger : kAsSolid;
+        return tests;
+    }();
+
     // The pairs of the `count` candidates that touch, into found_; returns how many.
     size_t operator()(const SweepBox* s, Visit* visits, size_t count) {
         world.stats_.candidatePairs = static_cast<int>(count);
@@ -959,29 +972,74 @@ struct PhysicsWorld::PairTests {
             // branch on which is lower is mispredicted every other time.
             const uint32_t swap = (p.box ^ q.box) & (0u - static_cast<uint32_t>(q.rank < p.rank));
             const uint32_t a = p.box ^ swap, b = q.box ^ swap;
-            const uint8_t either = p.flags | q.flags;
-            // Two static colliders never meet, nor two solid ones of no dynamic body.
-            bool pass = !(p.flags & q.flags & kStaticBox) & ((either & (kTriggerBox | kDynamicBox)) != 0);
+            const unsigned test = kTestOf[static_cast<unsigned>(p.flags << 3 | q.flags)];
             // Nor colliders of one body (both of none are static).
+            unsigned pass = test != 0;
             if ((p.body == q.body) & pass) pass = boxes[a].body != boxes[b].body;
             const BoxPair pair = a | BoxPair{b} << 32;
-            const bool trigger = (either & kTriggerBox) != 0;
             triggerTests[triggers] = pair;  // at or before the candidate read
-            triggers += pass & trigger;
+            triggers += pass & test;
             solidTests[solids] = pair;
-            solids += pass & !trigger;
+            solids += pass & test >> 1;
         }
         world.stats_.testedPairs = static_cast<int>(triggers + solids);
-        if (world.found_.size() < triggers + solids) world.found_.resize(triggers + solids);
+        // (An entry over: the trigger tests write 16 bytes a find.)
+        if (world.found_.size() <= triggers + solids) world.found_.resize(triggers + solids + 1);
         Found* const found = world.found_.data();
         // Trigger callbacks are told no contact: only whether they touch.
         size_t touching = 0;
-        for (size_t j = 0; j < triggers; ++j) {
-            const auto x = static_cast<uint32_t>(triggerTests[j]), y = static_cast<uint32_t>(triggerTests[j] >> 32);
-            const Box& a = boxes[x];
-            const Box& b = boxes[y];
-            found[touching] = {b.rank, a.rank, kTriggerContact};
-            touching += WorldShape::Touches(shapes[a.shape], shapes[b.shape], kTouchMargin);
+        const auto touches = [&](BoxPair pair) {
+            const Box& a = boxes[static_cast<uint32_t>(pair)];
+            const Box& b = boxes[pair >> 32];
+            return WorldShape::Touches(shapes[a.shape], shapes[b.shape], kTouchMargin);
+        };
+        const BoxCircle* const circles = world.boxCircles_.data();
+        size_t t = 0;
+#if defined(__SSE2__)
+        static_assert(kTriggerContact == 0 && sizeof(Found) == 12 && kPairLanes == 4);
+        // Four pairs at a time: those of two circles apart (nearly all of a
+        // fight's) decided here as Touches decides them, bit for bit (the
+        // same operations in the same order), the others by Touches.
+        const __m128 coreTouch = _mm_set1_ps(WorldShape::kCoreTouch), margin = _mm_set1_ps(kTouchMargin);
+        for (; t + kPairLanes <= triggers; t += kPairLanes) {
+            const BoxPair* const pairs = triggerTests + t;
+            const auto circle = [&](uint64_t box) { return _mm_load_ps(&circles[static_cast<uint32_t>(box)].x); };
+            // Each pair's circles, then by field: the x, y, radius and rank of the four a's and b's.
+            __m128 a0 = circle(pairs[0]), a1 = circle(pairs[1]), a2 = circle(pairs[2]), a3 = circle(pairs[3]);
+            __m128 b0 = circle(pairs[0] >> 32), b1 = circle(pairs[1] >> 32), b2 = circle(pairs[2] >> 32),
+                   b3 = circle(pairs[3] >> 32);
+            _MM_TRANSPOSE4_PS(a0, a1, a2, a3);
+            _MM_TRANSPOSE4_PS(b0, b1, b2, b3);
+            // b2Distance of the centres, a's minus b's.
+            const __m128 dx = _mm_sub_ps(a0, b0), dy = _mm_sub_ps(a1, b1);
+            const __m128 distance = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)));
+            const int apart = _mm_movemask_ps(_mm_and_ps(_mm_cmpord_ps(a2, b2), _mm_cmpgt_ps(distance, coreTouch)));
+            const int near = _mm_movemask_ps(_mm_cmpnge_ps(_mm_sub_ps(distance, _mm_add_ps(a2, b2)), margin));
+            int touch = near & apart;
+            if (apart != (1 << kPairLanes) - 1) {
+                for (size_t lane = 0; lane < kPairLanes; ++lane)
+                    if (!(apart >> lane & 1)) touch |= touches(pairs[lane]) << lane;
+            }
+            // Each pair's find as 16 bytes (its upper and lower ranks, then
+            // its contact, kTriggerContact, and 4 bytes the next find or
+            // nothing needs: found_ has an entry of room past them).
+            const __m128i upperLower01 = _mm_unpacklo_epi32(_mm_castps_si128(b3), _mm_castps_si128(a3));
+            const __m128i upperLower23 = _mm_unpackhi_epi32(_mm_castps_si128(b3), _mm_castps_si128(a3));
+            const __m128i none = _mm_setzero_si128();
+            const auto put = [&](__m128i find, int lane) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(found + touching), find);
+                touching += static_cast<size_t>(touch >> lane & 1);
+            };
+            put(_mm_unpacklo_epi64(upperLower01, none), 0);
+            put(_mm_unpackhi_epi64(upperLower01, none), 1);
+            put(_mm_unpacklo_epi64(upperLower23, none), 2);
+            put(_mm_unpackhi_epi64(upperLower23, none), 3);
+        }
+#endif
+        for (; t < triggers; ++t) {
+            const BoxPair pair = triggerTests[t];
+            found[touching] = {circles[pair >> 32].rank, circles[static_cast<uint32_t>(pair)].rank, kTriggerContact};
+            touching += touches(pair);
         }
         if (world.foundContacts_.size() <= solids) world.foundContacts_.resize(solids + 1);
         // Its first entry, the trigger pairs' (kTriggerContact), is zero from
@@ -1025,12 +1083,18 @@ size_t PhysicsWorld::SweepAll() {
     }
     if (boxOfRank_.size() < ranked_.size()) boxOfRank_.resize(ranked_.size());
     uint32_t* const boxOf = boxOfRank_.data();
+    if (boxCircles_.size() < n) boxCircles_.resize(n);
+    BoxCircle* const circles = boxCircles_.data();
+    constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
     size_t filled = 0;
     for (const int g : groups_) {
         const size_t from = filled;
         for (int i = groupBegin_[g]; i < groupEnd_[g]; ++i) {
             const Box& b = boxes_[static_cast<size_t>(i)];
             boxOf[b.rank] = static_cast<uint32_t>(i);
+            const WorldShape& shape = shapes_[b.shape];
+            circles[i] = {shape.vertices()[0].x, shape.vertices()[0].y, shape.count() == 1 ? shape.radius() : kNone,
+                          b.rank};
             sweep_[filled++] = {b.minX,
                                 b.maxX,
                                 b.minY,
@@ -1078,7 +1142,6 @@ size_t PhysicsWorld::SweepAll() {
     }
     // A last entry that no scan passes (NaN compares false), so the inner
     // loop tests one bound, not two, at each of the thousands of boxes it visits.
-    constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
     sweep_[n] = {kNone, kNone, kNone, kNone, 0, 0, 0, 0, 0};
     // Most steps' groups all meet one another (a fight's do): their sweep
     // has no group test.

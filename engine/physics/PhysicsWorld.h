@@ -463,6 +463,16 @@ private:
     // Each rank's box in boxes_ this step (of the ranks with a box; the
     // rest hold what they held). Only grows.
     std::vector<uint32_t> boxOfRank_;
+    // Each box's shape as the trigger tests read it, by box in boxes_ (of
+    // the boxes this step; only grows): the centre, the radius (NaN when the
+    // shape is no circle) and the box's rank, as bits. The tests read four
+    // pairs' circles at a time, a 16-byte load each, and no Box or shape.
+    struct alignas(16) BoxCircle {
+        float x, y, radius;
+        uint32_t rank;
+    };
+    std::vector<BoxCircle> boxCircles_;
+    static constexpr size_t kPairLanes = 4;
     // A candidate pair the sweep met, two entries of sweep_: the visiting
     // one in the low half, the other in the high (one store a visit).
     using Visit = uint64_t;

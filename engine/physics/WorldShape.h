@@ -77,6 +77,9 @@ public:
         if (!(distance > kCoreTouch)) return TouchCores(a, b, margin, out);
         return Apart(a, b, pa, pb, distance, margin, out);
     }
+    // Cores whose GJK distance is below this overlap: two circles farther
+    // apart are decided by their distance alone (Apart).
+    static constexpr float kCoreTouch = 1e-6f;
     // Whether Touch would return true, the contact left out (what a trigger
     // pair needs): two circles apart are decided by their distance alone.
     static bool Touches(const WorldShape& a, const WorldShape& b, float margin) {
@@ -95,7 +98,6 @@ public:
     bool RayCast(Vector2 p1, Vector2 p2, float& fraction, Vector2& normal) const;
 
 private:
-    static constexpr float kCoreTouch = 1e-6f;  // GJK distance below this: the cores overlap
     static bool TouchCores(const WorldShape& a, const WorldShape& b, float margin, Contact& out);
     // The contact of two shapes whose cores are `distance` (> kCoreTouch)
     // apart at their nearest points pa and pb.

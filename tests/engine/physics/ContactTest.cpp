@@ -110,27 +110,42 @@ TEST_F(ContactTest, PairsReportByBodyTypesAndTriggers) {
         {T::Static, false, std::nullopt, true, ""},
     };
     Physics2D::SetGravity({0, 0});
-    int n = 0;
-    for (const Case& c : cases) {
-        float x = 10.0f * static_cast<float>(n);
-        GameObject* a = Make("A" + std::to_string(n), {x, 0}, c.bodyA);
-        Circle(a, 0.5f, c.triggerA);
-        Listen(a);
-        GameObject* b = Make("B" + std::to_string(n), {x + 0.6f, 0}, c.bodyB);
-        Circle(b, 0.5f, c.triggerB);
-        ++n;
-    }
-    Steps(1);
-    Lines got = Take();
-    for (int i = 0; i < n; ++i) {
-        std::string expect = cases[i].expect;
-        std::string line;
-        for (const std::string& l : got)
-            if (l.rfind("A" + std::to_string(i) + " ", 0) == 0) line = l;
-        if (expect.empty())
-            EXPECT_EQ(line, "") << "case " << i;
-        else
-            EXPECT_EQ(line, "A" + std::to_string(i) + " " + expect + "-enter B" + std::to_string(i)) << "case " << i;
+    // All the cases in one step (many boxes: the sweep filters them by
+    // mask), then each in a step of its own (a few boxes: pair by pair).
+    const int n = static_cast<int>(std::size(cases));
+    for (const bool together : {true, false}) {
+        SCOPED_TRACE(together ? "together" : "one by one");
+        std::vector<GameObject*> made;
+        Lines got;
+        for (int i = 0; i < n; ++i) {
+            const Case& c = cases[i];
+            float x = 10.0f * static_cast<float>(i);
+            GameObject* a = Make("A" + std::to_string(i), {x, 0}, c.bodyA);
+            Circle(a, 0.5f, c.triggerA);
+            Listen(a);
+            GameObject* b = Make("B" + std::to_string(i), {x + 0.6f, 0}, c.bodyB);
+            Circle(b, 0.5f, c.triggerB);
+            made.insert(made.end(), {a, b});
+            if (together) continue;
+            Steps(1);
+            for (const std::string& l : Take()) got.push_back(l);
+            for (GameObject* go : made) DestroyImmediate(go);
+            made.clear();
+        }
+        Steps(1);
+        for (const std::string& l : Take()) got.push_back(l);
+        for (int i = 0; i < n; ++i) {
+            std::string expect = cases[i].expect;
+            std::string line;
+            for (const std::string& l : got)  // its first (a case one by one exits as it goes)
+                if (line.empty() && l.rfind("A" + std::to_string(i) + " ", 0) == 0) line = l;
+            if (expect.empty())
+                EXPECT_EQ(line, "") << "case " << i;
+            else
+                EXPECT_EQ(line, "A" + std::to_string(i) + " " + expect + "-enter B" + std::to_string(i)) << "case " << i;
+        }
+        for (GameObject* go : made) DestroyImmediate(go);
+        Take();
     }
 }
 
@@ -1371,6 +1386,94 @@ TEST_F(ContactTest, AContactBothOfWhoseSidesLeaveExitsOnlyOnce) {
         EXPECT_EQ(Take(), (Lines{"A trigger-enter B", "B trigger-enter A"}));
         DestroyImmediate(a);
         DestroyImmediate(b);
+        Take();
+    }
+}
+
+TEST_F(ContactTest, TriggerPairsOfEveryShapeTouchExactlyWhenTheirShapesDo) {
+    // Pairs whose boxes overlap, far from one another, in runs of every
+    // length: those of two circles apart are decided four at a time, the
+    // others (shapes that are no circle, circles whose centres meet) one by
+    // one, in any lane and in the run's tail; each touches as its shapes do,
+    // circles at exactly their radii's distance too.
+    enum class Shape { Circle, Box, Capsule };  // radius 0.5; 1 x 1; 0.5 x 2 upright
+    const struct {
+        const char* what;
+        Shape first, second;
+        Vector2 offset;  // of the second from the first
+        bool touch;
+    } cases[] = {
+        {"circles overlapping", Shape::Circle, Shape::Circle, {0.6f, 0}, true},
+        {"circles apart across their boxes' corners", Shape::Circle, Shape::Circle, {0.8f, 0.8f}, false},
+        {"circles at their radii's distance", Shape::Circle, Shape::Circle, {1, 0}, true},
+        {"circles on one centre", Shape::Circle, Shape::Circle, {0, 0}, true},
+        {"a box and a circle off its corner", Shape::Box, Shape::Circle, {0.9f, 0.9f}, false},
+        {"a box and a circle overlapping", Shape::Box, Shape::Circle, {0.7f, 0}, true},
+        {"a capsule and a circle off its end", Shape::Capsule, Shape::Circle, {0.7f, 1.1f}, false},
+    };
+    const auto give = [this](GameObject* go, Shape shape) {
+        if (shape == Shape::Circle) Circle(go, 0.5f, true);
+        if (shape == Shape::Box) Box(go, {1, 1}, true);
+        if (shape == Shape::Capsule) Capsule(go, {0.5f, 2}, true);
+    };
+    for (const int pairs : {1, 4, 5, 7, 13}) {
+        SCOPED_TRACE(pairs);
+        std::vector<GameObject*> made;
+        Lines expected;
+        int touching = 0;
+        for (int i = 0; i < pairs; ++i) {
+            const auto& c = cases[static_cast<size_t>(i + pairs) % std::size(cases)];
+            const std::string at = std::to_string(i);
+            const Vector2 place{10.0f * static_cast<float>(i), 0};
+            // Every other pair's second side made first: the pair's lower side is the later in the sweep.
+            GameObject* b = i % 2 ? Make("B" + at, place + c.offset, RigidbodyType2D::Kinematic) : nullptr;
+            GameObject* a = Make("A" + at, place, RigidbodyType2D::Kinematic);
+            if (!b) b = Make("B" + at, place + c.offset, RigidbodyType2D::Kinematic);
+            give(a, c.first);
+            give(b, c.second);
+            Listen(a);
+            made.insert(made.end(), {a, b});
+            if (c.touch) {
+                expected.push_back("A" + at + " trigger-enter B" + at);
+                ++touching;
+            }
+        }
+        Steps(1);
+        EXPECT_EQ(Take(), expected);
+        const PhysicsWorld::Stats& stats = Physics2D::world().stats();
+        EXPECT_EQ(stats.candidatePairs, pairs);
+        EXPECT_EQ(stats.touchingPairs, touching);
+        for (GameObject* go : made) DestroyImmediate(go);
+        Take();
+    }
+}
+
+TEST_F(ContactTest, RowsAcrossLayersMeetTheirNeighboursAsRowsOnOneLayerDo) {
+    // Each layer's boxes in order by x, merged into one sweep: twins at one
+    // place on two layers (equal minX across the lists) and neighbours 0.9
+    // apart, spread over a few layers or many, meet exactly as they would on
+    // one layer, in pair order.
+    for (const int layers : {1, 2, 3, 7}) {
+        SCOPED_TRACE(layers);
+        std::vector<GameObject*> row;
+        for (int i = 0; i < 30; ++i) {
+            const float x = 0.9f * static_cast<float>(i / 2);
+            GameObject* go = Make("S" + std::to_string(i), {x, 0}, RigidbodyType2D::Kinematic);
+            Circle(go, 0.5f, true);
+            go->SetLayer((i * 5) % layers);
+            Listen(go);
+            row.push_back(go);
+        }
+        Lines expected;
+        for (size_t i = 0; i < row.size(); ++i)
+            for (size_t j = i + 1; j < row.size(); ++j)
+                if (std::abs(row[i]->transform().position().x - row[j]->transform().position().x) < 1.0f) {
+                    expected.push_back(row[i]->name() + " trigger-enter " + row[j]->name());
+                    expected.push_back(row[j]->name() + " trigger-enter " + row[i]->name());
+                }
+        Steps(1);
+        EXPECT_EQ(Take(), expected);
+        for (GameObject* go : row) DestroyImmediate(go);
         Take();
     }
 }
