@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -421,6 +422,46 @@ TEST_F(ContactTest, ACrowdKeepsItsContactsInPairOrderWhileMembersLeave) {
     Steps(1);
     EXPECT_EQ(Take(), (Lines{"C0 trigger-enter C1", "C0 trigger-enter C2", "C0 trigger-enter C4"}));
     EXPECT_EQ(Physics2D::world().stats().touchingPairs, 6);
+}
+
+TEST_F(ContactTest, CrowdsJoiningInAnyOrderMeetEveryNeighbourWhateverTheirPlaces) {
+    // Circles that join a layer at once are put in order among themselves,
+    // then among those there since the last step: crowds of every size,
+    // shuffled along x, some sharing their places, must lose no pair, first
+    // all joining, then a third of them coming back in reverse order while
+    // the rest stay.
+    struct Crowd {
+        int size;
+        bool shared;  // every place given twice
+    };
+    const Crowd crowds[] = {{2, false}, {5, true}, {17, false}, {40, true}, {64, true}, {65, false}, {101, true}};
+    for (const Crowd& crowd : crowds) {
+        SCOPED_TRACE(std::to_string(crowd.size) + (crowd.shared ? " shared" : ""));
+        std::vector<GameObject*> made;
+        std::vector<float> xs;
+        for (int i = 0; i < crowd.size; ++i) {
+            // 37 is prime to every size: a shuffle of the places. Neighbours 0.9 apart touch, 1.8 apart not.
+            const int place = i * 37 % crowd.size;
+            const float x = 0.9f * static_cast<float>(crowd.shared ? place / 2 : place);
+            GameObject* go = Make("C" + std::to_string(i), {x, 0}, RigidbodyType2D::Kinematic);
+            Circle(go, 0.5f, true);
+            made.push_back(go);
+            xs.push_back(x);
+        }
+        int meeting = 0;
+        for (size_t i = 0; i < xs.size(); ++i)
+            for (size_t j = i + 1; j < xs.size(); ++j) meeting += std::fabs(xs[i] - xs[j]) < 1.0f;
+        const PhysicsWorld::Stats& stats = Physics2D::world().stats();
+        Steps(1);
+        EXPECT_EQ(stats.candidatePairs, meeting);
+        EXPECT_EQ(stats.touchingPairs, meeting);
+        for (size_t i = 0; i < made.size(); i += 3) made[i]->SetActive(false);
+        for (size_t i = (made.size() - 1) / 3 * 3 + 3; i >= 3; i -= 3) made[i - 3]->SetActive(true);
+        Steps(1);
+        EXPECT_EQ(stats.candidatePairs, meeting);
+        EXPECT_EQ(stats.touchingPairs, meeting);
+        for (GameObject* go : made) DestroyImmediate(go);
+    }
 }
 
 // Members switched off and back on in any order, between steps or twice
