@@ -164,11 +164,21 @@ template <class T, class Less> T* SortNearlySorted(T* first, T* mid, T* last, Le
 // last call) and merges them into the first ones, already in order: `v`
 // ends in instance-id order. `sorted` counts entries, holes included.
 template <class T> void CompactAndSortById(std::vector<T*>& v, size_t sorted, std::vector<T*>& merge) {
-    size_t k = 0, kept = 0;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (!v[i]) continue;
-        if (i < sorted) ++kept;
-        v[k++] = v[i];
+    // Every entry written at the next place, which advances past the others
+    // (holes come as they left: a branch on each was often mispredicted).
+    T** const list = v.data();
+    const size_t n = v.size();
+    size_t k = 0;
+    for (size_t i = 0; i < sorted; ++i) {
+        T* const x = list[i];
+        list[k] = x;
+        k += x != nullptr;
+    }
+    const size_t kept = k;
+    for (size_t i = sorted; i < n; ++i) {
+        T* const x = list[i];
+        list[k] = x;
+        k += x != nullptr;
     }
     v.resize(k);
     auto byId = [](const T* x, const T* y) { return x->GetInstanceID() < y->GetInstanceID(); };
