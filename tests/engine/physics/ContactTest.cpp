@@ -321,6 +321,40 @@ TEST_F(ContactTest, CallbacksMaySwitchOffOrDestroyObjectsWhileContactsAreDeliver
     EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(ContactTest, AQueryInACallbackAfterOthersLeftAndJoinedSeesExactlyThoseOn) {
+    // A row of circles; X's enter switches every other one off, a newcomer
+    // on and the last one to another layer (the boxes are all laid out again
+    // for the query, inside the step), then asks what lies on the row. The
+    // query, the step's later events and the next step see the row as the
+    // callback left it.
+    std::vector<GameObject*> row;
+    for (int i = 0; i < 9; ++i) {
+        GameObject* go = Make("R" + std::to_string(i), {static_cast<float>(i), 5}, RigidbodyType2D::Kinematic);
+        Circle(go, 0.2f, true);
+        row.push_back(go);
+    }
+    GameObject* x = HeardCircle("X", {0, 0}, 0.5f);
+    HeardCircle("Y", {0.5f, 0}, 0.5f);
+    GameObject* newcomer = Make("New", {4.5f, 5}, RigidbodyType2D::Kinematic);
+    Circle(newcomer, 0.2f, true);
+    newcomer->SetActive(false);
+    Lines seen;
+    x->AddComponent<Reaction>()->onEnter = [&](Collider2D&) {
+        for (size_t i = 0; i < row.size(); i += 2) row[i]->SetActive(false);
+        newcomer->SetActive(true);
+        row[7]->SetLayer(3);
+        std::vector<Collider2D*> found;
+        Physics2D::OverlapCircleAll({4, 5}, 5, found, 1);  // layer 0 only
+        for (Collider2D* c : found) seen.push_back(c->gameObject().name());
+    };
+    Steps(1);
+    EXPECT_EQ(seen, (Lines{"New", "R3", "R5", "R1"}));  // nearest first
+    EXPECT_EQ(Take(), (Lines{"X trigger-enter Y", "Y trigger-enter X"}));
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"X trigger-stay Y", "Y trigger-stay X"}));
+    EXPECT_EQ(Physics2D::world().stats().colliders, 2 + 4 + 1);
+}
+
 TEST_F(ContactTest, ExitsWaitingForTheEventUnderWayAreDroppedWhenTheirSideIsFreedMeanwhile) {
     // X touches A and B. X's stay with A switches B off (its exits wait for
     // the event under way), frees it and makes another object in its place
