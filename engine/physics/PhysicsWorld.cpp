@@ -165,11 +165,21 @@ template <class T, class Less> T* SortNearlySorted(T* first, T* mid, T* last, Le
 // last call) and merges them into the first ones, already in order: `v`
 // ends in instance-id order. `sorted` counts entries, holes included.
 template <class T> void CompactAndSortById(std::vector<T*>& v, size_t sorted, std::vector<T*>& merge) {
-    size_t k = 0, kept = 0;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (!v[i]) continue;
-        if (i < sorted) ++kept;
-        v[k++] = v[i];
+    // Every entry written at the next place, which advances past the others
+    // (holes come as they left: a branch on each was often mispredicted).
+    T** const list = v.data();
+    const size_t n = v.size();
+    size_t k = 0;
+    for (size_t i = 0; i < sorted; ++i) {
+        T* const x = list[i];
+        list[k] = x;
+        k += x != nullptr;
+    }
+    const size_t kept = k;
+    for (size_t i = sorted; i < n; ++i) {
+        T* const x = list[i];
+        list[k] = x;
+        k += x != nullptr;
     }
     v.resize(k);
     auto byId = [](const T* x, const T* y) { return x->GetInstanceID() < y->GetInstanceID(); };
@@ -655,10 +665,27 @@ void PhysicsWorld::Sync() {
     if (boxMerge_.size() < colliders_.size()) boxMerge_.resize(colliders_.size());
     if (boxGroups_.size() < colliders_.size()) boxGroups_.resize(colliders_.size());
     if (shapes_.size() < colliders_.size()) shapes_.resize(colliders_.size());
+    // The holes of those that left closed up first, without a branch per
+    // entry (they come mixed: a test of each in the walk was mispredicted
+    // about every other hole). The list is laid out anew below, so nothing
+    // reads a collider's index_ meanwhile.
+    Collider2D** const list = colliders_.data();
+    size_t listed = 0;
+    const size_t settled = std::min(settled_, colliders_.size());
+    for (size_t i = 0; i < settled; ++i) {
+        Collider2D* const c = list[i];
+        list[listed] = c;
+        listed += c != nullptr;
+    }
+    const size_t settledListed = listed;
+    for (size_t i = settled; i < colliders_.size(); ++i) {
+        Collider2D* const c = list[i];
+        list[listed] = c;
+        listed += c != nullptr;
+    }
     uint32_t active = 0;
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        Collider2D* c = colliders_[i];
-        if (!c) continue;
+    for (size_t i = 0; i < listed; ++i) {
+        Collider2D* c = list[i];
         c->body_ = LookUpBody(*c);
         c->active_ = !c->body_ || c->body_->simulated_;
         if (!c->active_) {
@@ -670,7 +697,7 @@ void PhysicsWorld::Sync() {
         c->group_ = static_cast<uint8_t>(ValidLayer(layer) ? layer : kGroups - 1);
         ++counts[c->group_];
         // Those laid out last time come first in their group, nearly in order.
-        if (i < settled_) ++groupSettled_[c->group_];
+        if (i < settledListed) ++groupSettled_[c->group_];
         used |= uint64_t{1} << c->group_;
         Box& box = boxMerge_[active];
         box.shape = active;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -335,6 +336,40 @@ TEST_F(ContactTest, CallbacksMaySwitchOffOrDestroyObjectsWhileContactsAreDeliver
     EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(ContactTest, AQueryInACallbackAfterOthersLeftAndJoinedSeesExactlyThoseOn) {
+    // A row of circles; X's enter switches every other one off, a newcomer
+    // on and the last one to another layer (the boxes are all laid out again
+    // for the query, inside the step), then asks what lies on the row. The
+    // query, the step's later events and the next step see the row as the
+    // callback left it.
+    std::vector<GameObject*> row;
+    for (int i = 0; i < 9; ++i) {
+        GameObject* go = Make("R" + std::to_string(i), {static_cast<float>(i), 5}, RigidbodyType2D::Kinematic);
+        Circle(go, 0.2f, true);
+        row.push_back(go);
+    }
+    GameObject* x = HeardCircle("X", {0, 0}, 0.5f);
+    HeardCircle("Y", {0.5f, 0}, 0.5f);
+    GameObject* newcomer = Make("New", {4.5f, 5}, RigidbodyType2D::Kinematic);
+    Circle(newcomer, 0.2f, true);
+    newcomer->SetActive(false);
+    Lines seen;
+    x->AddComponent<Reaction>()->onEnter = [&](Collider2D&) {
+        for (size_t i = 0; i < row.size(); i += 2) row[i]->SetActive(false);
+        newcomer->SetActive(true);
+        row[7]->SetLayer(3);
+        std::vector<Collider2D*> found;
+        Physics2D::OverlapCircleAll({4, 5}, 5, found, 1);  // layer 0 only
+        for (Collider2D* c : found) seen.push_back(c->gameObject().name());
+    };
+    Steps(1);
+    EXPECT_EQ(seen, (Lines{"New", "R3", "R5", "R1"}));  // nearest first
+    EXPECT_EQ(Take(), (Lines{"X trigger-enter Y", "Y trigger-enter X"}));
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"X trigger-stay Y", "Y trigger-stay X"}));
+    EXPECT_EQ(Physics2D::world().stats().colliders, 2 + 4 + 1);
+}
+
 TEST_F(ContactTest, ExitsWaitingForTheEventUnderWayAreDroppedWhenTheirSideIsFreedMeanwhile) {
     // X touches A and B. X's stay with A switches B off (its exits wait for
     // the event under way), frees it and makes another object in its place
@@ -436,6 +471,46 @@ TEST_F(ContactTest, ACrowdKeepsItsContactsInPairOrderWhileMembersLeave) {
     Steps(1);
     EXPECT_EQ(Take(), (Lines{"C0 trigger-enter C1", "C0 trigger-enter C2", "C0 trigger-enter C4"}));
     EXPECT_EQ(Physics2D::world().stats().touchingPairs, 6);
+}
+
+TEST_F(ContactTest, CrowdsJoiningInAnyOrderMeetEveryNeighbourWhateverTheirPlaces) {
+    // Circles that join a layer at once are put in order among themselves,
+    // then among those there since the last step: crowds of every size,
+    // shuffled along x, some sharing their places, must lose no pair, first
+    // all joining, then a third of them coming back in reverse order while
+    // the rest stay.
+    struct Crowd {
+        int size;
+        bool shared;  // every place given twice
+    };
+    const Crowd crowds[] = {{2, false}, {5, true}, {17, false}, {40, true}, {64, true}, {65, false}, {101, true}};
+    for (const Crowd& crowd : crowds) {
+        SCOPED_TRACE(std::to_string(crowd.size) + (crowd.shared ? " shared" : ""));
+        std::vector<GameObject*> made;
+        std::vector<float> xs;
+        for (int i = 0; i < crowd.size; ++i) {
+            // 37 is prime to every size: a shuffle of the places. Neighbours 0.9 apart touch, 1.8 apart not.
+            const int place = i * 37 % crowd.size;
+            const float x = 0.9f * static_cast<float>(crowd.shared ? place / 2 : place);
+            GameObject* go = Make("C" + std::to_string(i), {x, 0}, RigidbodyType2D::Kinematic);
+            Circle(go, 0.5f, true);
+            made.push_back(go);
+            xs.push_back(x);
+        }
+        int meeting = 0;
+        for (size_t i = 0; i < xs.size(); ++i)
+            for (size_t j = i + 1; j < xs.size(); ++j) meeting += std::fabs(xs[i] - xs[j]) < 1.0f;
+        const PhysicsWorld::Stats& stats = Physics2D::world().stats();
+        Steps(1);
+        EXPECT_EQ(stats.candidatePairs, meeting);
+        EXPECT_EQ(stats.touchingPairs, meeting);
+        for (size_t i = 0; i < made.size(); i += 3) made[i]->SetActive(false);
+        for (size_t i = (made.size() - 1) / 3 * 3 + 3; i >= 3; i -= 3) made[i - 3]->SetActive(true);
+        Steps(1);
+        EXPECT_EQ(stats.candidatePairs, meeting);
+        EXPECT_EQ(stats.touchingPairs, meeting);
+        for (GameObject* go : made) DestroyImmediate(go);
+    }
 }
 
 // Members switched off and back on in any order, between steps or twice

@@ -312,6 +312,43 @@ TEST_F(QueryTest, QueriesAfterAStepSeeWhatMovedSinceHoweverManyWritesThereWere) 
     EXPECT_GT(right->transform().position().x - left->transform().position().x, 0.39f);
 }
 
+TEST_F(QueryTest, ShotsMovedPastTheirNeighboursSinceTheStepAreFoundWhereTheyAre) {
+    // A row laid out by the step, then a few shots moved (the boxes are
+    // brought up to date for the query, not laid out again): whether a move
+    // passes no neighbour, one, many, or trades places with one, every shot
+    // is found at its place, and only there.
+    std::vector<GameObject*> row;
+    for (int i = 0; i < 10; ++i) row.push_back(Shot(("R" + std::to_string(i)).c_str(), {static_cast<float>(i), 5}));
+    struct Move {
+        int shot;
+        float x;
+    };
+    struct Case {
+        const char* change;
+        std::vector<Move> moves;
+    };
+    const Case cases[] = {
+        {"a move that passes no neighbour", {{3, 3.3f}}},
+        {"one past its right neighbour", {{3, 4.5f}}},
+        {"one past many on its left", {{8, 0.5f}}},
+        {"two neighbours trade places", {{4, 5}, {5, 4}}},
+        {"the first past the last", {{0, 9.5f}}},
+        {"two pass each other from afar", {{2, 6.5f}, {6, 1.5f}}},
+        {"all but one move one place right", {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        for (int i = 0; i < 10; ++i) row[static_cast<size_t>(i)]->transform().SetPosition({static_cast<float>(i), 5, 0});
+        Steps(1);
+        for (const Move& m : c.moves) row[static_cast<size_t>(m.shot)]->transform().SetPosition({m.x, 5, 0});
+        for (GameObject* go : row) {
+            const Vector3 at = go->transform().position();
+            EXPECT_EQ(Names(Physics2D::OverlapCircleAll({at.x, at.y}, 0.05f, shoot)), (Lines{go->name()}));
+        }
+        EXPECT_EQ(rt.Get<PhysicsWorld>().stats().queryBuilds, 1);
+    }
+}
+
 // A write that leaves a transform as it was (bit for bit) keeps the boxes
 // queries answer from; any other write, -0 over 0 included, builds them again.
 TEST_F(QueryTest, OnlyWritesThatChangeATransformRebuildTheQueryBoxes) {
