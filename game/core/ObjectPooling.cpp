@@ -342,6 +342,12 @@ engine::GameObject* ObjectPooling::GetPooledObject(std::string_view tag) {
 }
 
 engine::GameObject* ObjectPooling::GetPooledObject(std::string_view tag, PoolRef& ref) {
+    engine::GameObject* head = TakePooledObject(tag, ref);
+    if (head && head->activeSelf()) head->SetActive(false);  // still in use: cut short
+    return head;
+}
+
+engine::GameObject* ObjectPooling::TakePooledObject(std::string_view tag, PoolRef& ref) {
     if (ref.owner != serial_ || !ref.pool || *ref.key != tag) {
         auto it = objPools.find(tag);
         if (it == objPools.end()) return nullptr;
@@ -356,7 +362,7 @@ engine::GameObject* ObjectPooling::GetPooledObject(std::string_view tag, PoolRef
     // The oldest goes to the back.
     queue.Take();
     if (head->activeSelf()) {
-        // Still in use: the pool may grow by one, and the oldest is cut short.
+        // Still in use: the pool may grow by one (the oldest is cut short).
         // Entry k holds key k (checked at load), so the key's value, kept in
         // the memo, finds its template.
         const size_t k = ref.value >= 0 ? static_cast<size_t>(ref.value) : items.size();
@@ -378,7 +384,6 @@ engine::GameObject* ObjectPooling::GetPooledObject(std::string_view tag, PoolRef
                 state->objPools[key].push_back(instance);
             });
         }
-        head->SetActive(false);
     }
     return head;
 }

@@ -169,6 +169,10 @@ public:
     // The same, with the pool found through `ref` while it still names this
     // key of this object (and `ref` pointed at it otherwise).
     engine::GameObject* GetPooledObject(std::string_view tag, PoolRef& ref);
+    // That hand-out but for its last step: an object still in use is left
+    // on, for the caller to switch off (or to restart in a way that comes to
+    // the same, see DisableWithTime::Restartable) before it shows it again.
+    engine::GameObject* TakePooledObject(std::string_view tag, PoolRef& ref);
     void CreateObjectPooling(CharacterName player, CharacterName npc);
     void AddMoreObjectPooling(EffectEnum tag);
     void DeactiveChild();
