@@ -342,12 +342,25 @@ engine::GameObject* ObjectPooling::GetPooledObject(std::string_view tag) {
 }
 
 engine::GameObject* ObjectPooling::GetPooledObject(std::string_view tag, PoolRef& ref) {
-    if (ref.owner != serial_ || !ref.pool || *ref.key != tag) {
+    engine::GameObject* head = TakePooledObject(tag, ref);
+    if (head && head->activeSelf()) head->SetActive(false);  // still in use: cut short
+    return head;
+}
+
+engine::GameObject* ObjectPooling::TakePooledObject(std::string_view tag, PoolRef& ref) {
+    if (ref.owner != serial_ || *ref.key != tag || (!ref.pool && ref.pools != objPools.size())) {
         auto it = objPools.find(tag);
-        if (it == objPools.end()) return nullptr;
+        if (it == objPools.end()) {
+            // Pools are never erased: while their number stays, this key has none.
+            auto kept = missingKeys_.find(tag);
+            if (kept == missingKeys_.end()) kept = missingKeys_.emplace(tag).first;
+            ref = {serial_, &*kept, nullptr, -1, static_cast<uint32_t>(objPools.size())};
+            return nullptr;
+        }
         const std::optional<EffectEnum> value = EffectEnumFromName(tag);
         ref = {serial_, &it->first, &it->second, value ? static_cast<int>(*value) : -1};
     }
+    if (!ref.pool) return nullptr;
     PoolQueue& queue = *ref.pool;
     // The front, past instances destroyed from outside (each read once).
     engine::GameObject* head = nullptr;
@@ -356,7 +369,7 @@ engine::GameObject* ObjectPooling::GetPooledObject(std::string_view tag, PoolRef
     // The oldest goes to the back.
     queue.Take();
     if (head->activeSelf()) {
-        // Still in use: the pool may grow by one, and the oldest is cut short.
+        // Still in use: the pool may grow by one (the oldest is cut short).
         // Entry k holds key k (checked at load), so the key's value, kept in
         // the memo, finds its template.
         const size_t k = ref.value >= 0 ? static_cast<size_t>(ref.value) : items.size();
@@ -378,7 +391,6 @@ engine::GameObject* ObjectPooling::GetPooledObject(std::string_view tag, PoolRef
                 state->objPools[key].push_back(instance);
             });
         }
-        head->SetActive(false);
     }
     return head;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -169,6 +170,10 @@ public:
     // The same, with the pool found through `ref` while it still names this
     // key of this object (and `ref` pointed at it otherwise).
     engine::GameObject* GetPooledObject(std::string_view tag, PoolRef& ref);
+    // That hand-out but for its last step: an object still in use is left
+    // on, for the caller to switch off (or to restart in a way that comes to
+    // the same, see DisableWithTime::Restartable) before it shows it again.
+    engine::GameObject* TakePooledObject(std::string_view tag, PoolRef& ref);
     void CreateObjectPooling(CharacterName player, CharacterName npc);
     void AddMoreObjectPooling(EffectEnum tag);
     void DeactiveChild();
@@ -208,6 +213,9 @@ private:
     std::vector<ElementDataCharacter> initialCollection_;
     ::UserEmpty initialUserEmpty_;
     int poolGeneration_ = 0;
+    // The keys asked for that had no pool, held for the memos that remember
+    // them (a set: its entries stay where they are).
+    std::unordered_set<std::string, KeyHash, std::equal_to<>> missingKeys_;
     // Tells pooling objects apart for PoolRef (an address may be reused).
     static inline uint64_t serials_ = 0;
     uint64_t serial_ = ++serials_;

@@ -1,5 +1,7 @@
 #include "game/fight/effects/DisableWithTime.h"
 
+#include <typeinfo>
+
 #include "engine/core/GameObject.h"
 #include "game/fight/fighter/FightLinks.h"
 #include "game/fight/effects/HitEffect.h"
@@ -10,6 +12,15 @@ void DisableWithTime::OnEnable() {
     if (audioSource && audioClip) PlaySound(audioClip);
     // A timer, not a sequence: pooled effects restart it at every show.
     StartTimer(time, [](engine::Component& self) { self.gameObject().SetActive(false); });
+}
+
+DisableWithTime* DisableWithTime::Restartable(engine::GameObject& go) {
+    const auto& components = go.components();
+    if (components.size() != 1 || !go.activeInHierarchy() || !go.transform().children().empty()) return nullptr;
+    engine::Component* c = components.front().get();
+    // The exact class: a derived one may have hooks of its own.
+    if (typeid(*c) != typeid(DisableWithTime) || !c->enabled() || !c->HasStarted() || c->IsDestroying()) return nullptr;
+    return static_cast<DisableWithTime*>(c);
 }
 
 void DisableWithTime::PlaySound(const engine::AudioClip* audio) {

@@ -7,6 +7,7 @@
 namespace engine {
 class AudioClip;
 class AudioSource;
+class GameObject;
 }
 
 class DisableWithTime : public engine::Component {
@@ -20,4 +21,18 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+
+    // The effect component of `go` when switching `go` off and on again
+    // comes down to Restart(): `go` is on, has no children and carries only
+    // this component (of this very class), enabled, started and not being
+    // destroyed; null otherwise. The switch off would stop its timer and
+    // the switch on call OnEnable, nothing else (it has no frame hooks and
+    // no OnDisable). Outside a construction scope only: inside one, the
+    // engine puts that OnEnable off until the scope closes.
+    static DisableWithTime* Restartable(engine::GameObject& go);
+    // Stops its timer and runs OnEnable, its object staying on.
+    void Restart() {
+        StopAllCoroutines();
+        OnEnable();
+    }
 };

@@ -16,12 +16,17 @@ engine::GameObject* HitEffect::Show(std::string_view key, engine::Vector3 positi
 engine::GameObject* HitEffect::Show(std::string_view key, PoolRef& pool, engine::Vector3 position, float lifetime) {
     if (key.empty()) return nullptr;
     ObjectPooling* pooling = ObjectPooling::THIS.Get();
-    engine::GameObject* fx = pooling ? pooling->GetPooledObject(key, pool) : nullptr;
+    engine::GameObject* fx = pooling ? pooling->TakePooledObject(key, pool) : nullptr;
     if (!fx) return nullptr;
+    // One still in use is cut short: switched off and on again, or, when
+    // that comes to stopping its timer and starting it again, restarted.
+    DisableWithTime* restart = nullptr;
+    if (fx->activeSelf() && !(restart = DisableWithTime::Restartable(*fx))) fx->SetActive(false);
     fx->transform().SetPosition(position);
     if (lifetime >= 0)
         if (auto* life = fx->GetComponent<DisableWithTime>()) life->time = lifetime;
-    fx->SetActive(true);
+    if (restart) restart->Restart();
+    else fx->SetActive(true);
     return fx;
 }
 

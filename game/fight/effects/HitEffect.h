@@ -1,7 +1,10 @@
 #pragma once
 // Shows a pooled effect: takes an object of the key's pool, places it, sets
 // the life of its DisableWithTime when asked, and switches it on. A key
-// without a pool shows nothing.
+// without a pool shows nothing. One still showing is cut short as switching
+// it off and on again would; a lone DisableWithTime is restarted in place,
+// which comes to the same outside a construction scope (contact hooks and
+// sequences, where Show runs, are never inside one).
 #include <string_view>
 
 #include "engine/core/Math.h"

@@ -16,6 +16,7 @@
 #include "game/fight/effects/EffectAnotherSkill.h"
 #include "game/core/EffectEnum.h"
 #include "game/fight/effects/Effect_Sub.h"
+#include "game/fight/effects/HitEffect.h"
 #include "game/fight/skills/GokiAnotherSkill.h"
 #include "game/fight/skills/GokiUltimate.h"
 #include "game/fight/effects/ParticleToTarget.h"
@@ -155,6 +156,169 @@ TEST_F(Effects, PoolHandsOutItsOldestObject) {
     EXPECT_TRUE(b->activeSelf());
     EXPECT_EQ(pooling->GetPooledObject("NoSuchKey"), nullptr);
     EXPECT_EQ(pooling->GetPooledObject("HeatSkill3Explosion"), nullptr);  // an ObjTag value that names no pool
+}
+
+// Logs its switches, so that two ways of cutting an effect short can be compared.
+class SwitchLog : public engine::Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    void OnEnable() override { log->push_back(name + " on"); }
+    void OnDisable() override { log->push_back(name + " off"); }
+};
+
+// An effect component of a derived class, with a switch-off hook of its own.
+class LoggedLife : public DisableWithTime {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnDisable() override { log->push_back("life off"); }
+};
+
+void AddSwitchLog(engine::GameObject& go, std::vector<std::string>& log, const char* name) {
+    auto* c = go.AddComponent<SwitchLog>();
+    c->log = &log;
+    c->name = name;
+}
+
+// Show cuts a still-showing effect short exactly as handing it out (which
+// switches it off) and switching it on again does, whatever the object
+// carries: the same switch hooks in the same order, the same timer (ended
+// at the time set last, counted from the last show), the same place.
+TEST_F(Effects, ShowCutsAnEffectShortAsSwitchingItOffAndOnAgainDoes) {
+    using Log = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        // Adds the components to the object (switched off); returns the one that ends it.
+        DisableWithTime* (*build)(engine::GameObject& go, Log& log);
+        void (*midUse)(DisableWithTime& life);  // done one frame into the first use
+        bool restartable;                       // what Restartable says after that
+        bool ends;                              // whether the last use ends on its time
+    };
+    auto lone = [](engine::GameObject& go, Log&) { return go.AddComponent<DisableWithTime>(); };
+    auto nothing = [](DisableWithTime&) {};
+    const Case cases[] = {
+        {"lone effect", lone, nothing, true, true},
+        {"a component after it",
+         [](engine::GameObject& go, Log& log) {
+             auto* life = go.AddComponent<DisableWithTime>();
+             AddSwitchLog(go, log, "after");
+             return life;
+         },
+         nothing, false, true},
+        {"a component before it",
+         [](engine::GameObject& go, Log& log) {
+             AddSwitchLog(go, log, "before");
+             return go.AddComponent<DisableWithTime>();
+         },
+         nothing, false, true},
+        {"a child",
+         [](engine::GameObject& go, Log& log) {
+             AddSwitchLog(*engine::GameObject::Create("Spark", &go.transform()), log, "child");
+             return go.AddComponent<DisableWithTime>();
+         },
+         nothing, false, true},
+        {"a derived class",
+         [](engine::GameObject& go, Log& log) -> DisableWithTime* {
+             auto* life = go.AddComponent<LoggedLife>();
+             life->log = &log;
+             return life;
+         },
+         nothing, false, true},
+        // Switched off as a component: switching the object on again starts no timer.
+        {"effect disabled", lone, [](DisableWithTime& life) { life.SetEnabled(false); }, false, false},
+        // Being destroyed: switching on again leaves it out, and it is gone at the frame's end.
+        {"effect being destroyed", lone, [](DisableWithTime& life) { engine::Destroy(&life); }, false, false},
+    };
+    struct Route {
+        std::string key;
+        engine::GameObject* go = nullptr;
+        DisableWithTime* life = nullptr;
+        Log log;
+        std::vector<std::string> seen;
+    };
+    for (const Case& c : cases) {
+        // Route 0 shows through Show, route 1 as Show did before it restarted
+        // an object in place.
+        Route routes[2];
+        for (int r = 0; r < 2; ++r) {
+            Route& route = routes[r];
+            route.key = std::string(r == 0 ? "ByShow " : "ByHandOut ") + c.what;
+            route.go = engine::GameObject::Create("Fx");
+            route.go->SetActive(false);
+            route.life = c.build(*route.go, route.log);
+            route.life->time = 0.5f;
+            pooling->objPools[route.key].push_back(route.go);
+        }
+        PoolRef pool;
+        auto show = [&](float x, float lifetime) {
+            EXPECT_EQ(HitEffect::Show(routes[0].key, pool, {x, 0, 0}, lifetime), routes[0].go) << c.what;
+            engine::GameObject* fx = pooling->GetPooledObject(routes[1].key);
+            ASSERT_EQ(fx, routes[1].go) << c.what;
+            fx->transform().SetPosition({x, 0, 0});
+            if (lifetime >= 0)
+                if (auto* life = fx->GetComponent<DisableWithTime>()) life->time = lifetime;
+            fx->SetActive(true);
+        };
+        auto note = [&](const std::string& when) {
+            for (Route& route : routes) {
+                std::string line = when + (route.go->activeSelf() ? " on x " : " off x ") +
+                                   std::to_string(route.go->transform().position().x);
+                for (const std::string& e : route.log) line += ", " + e;
+                route.log.clear();
+                route.seen.push_back(line);
+            }
+        };
+        show(1, -1);
+        note("first");
+        show(2, -1);  // cut short before it has started
+        note("again");
+        Frames(1);
+        c.midUse(*routes[0].life);
+        c.midUse(*routes[1].life);
+        EXPECT_EQ(DisableWithTime::Restartable(*routes[0].go) != nullptr, c.restartable) << c.what;
+        show(3, -1);
+        note("started");
+        Frames(5);
+        show(4, 0.2f);  // a time for this use
+        note("timed");
+        int endedAt = -1;
+        for (int f = 1; f <= 40; ++f) {
+            Frames(1);
+            note("frame " + std::to_string(f));
+            if (endedAt < 0 && !routes[0].go->activeSelf()) endedAt = f;
+        }
+        EXPECT_EQ(routes[0].seen, routes[1].seen) << c.what;
+        if (c.ends) {
+            EXPECT_NEAR(endedAt, 12, 1) << c.what;  // 0.2 s at 60 frames a second
+        } else {
+            EXPECT_EQ(endedAt, -1) << c.what;
+        }
+        for (Route& route : routes) engine::DestroyImmediate(route.go);
+    }
+    // Still on in the hierarchy is part of it: under a parent that is off, no restart.
+    auto* parent = engine::GameObject::Create("Off");
+    auto* fx = engine::GameObject::Create("Fx", &parent->transform());
+    fx->AddComponent<DisableWithTime>();
+    Frames(1);
+    ASSERT_NE(DisableWithTime::Restartable(*fx), nullptr);
+    parent->SetActive(false);
+    EXPECT_EQ(DisableWithTime::Restartable(*fx), nullptr);
+}
+
+// The hand-out that leaves an in-use object on for its caller: same order,
+// the same growth of the pool, nothing switched.
+TEST_F(Effects, TakingAStillShowingEffectLeavesItOn) {
+    Pool("HitAtkFx", 2);
+    PoolRef ref;
+    engine::GameObject* a = pooling->TakePooledObject("HitAtkFx", ref);
+    a->SetActive(true);
+    engine::GameObject* b = pooling->TakePooledObject("HitAtkFx", ref);
+    ASSERT_NE(a, b);
+    EXPECT_FALSE(b->activeSelf());
+    EXPECT_EQ(pooling->TakePooledObject("HitAtkFx", ref), a);
+    EXPECT_TRUE(a->activeSelf());
+    EXPECT_EQ(pooling->TakePooledObject("HitAtkFx", ref), b);
+    EXPECT_EQ(pooling->TakePooledObject("NoSuchKey", ref), nullptr);
 }
 
 class EffectTemplateTable : public SkillFixture {};
