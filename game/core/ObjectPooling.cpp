@@ -348,19 +348,12 @@ engine::GameObject* ObjectPooling::GetPooledObject(std::string_view tag, PoolRef
 }
 
 engine::GameObject* ObjectPooling::TakePooledObject(std::string_view tag, PoolRef& ref) {
-    if (ref.owner != serial_ || *ref.key != tag || (!ref.pool && ref.pools != objPools.size())) {
+    if (ref.owner != serial_ || !ref.pool || *ref.key != tag) {
         auto it = objPools.find(tag);
-        if (it == objPools.end()) {
-            // Pools are never erased: while their number stays, this key has none.
-            auto kept = missingKeys_.find(tag);
-            if (kept == missingKeys_.end()) kept = missingKeys_.emplace(tag).first;
-            ref = {serial_, &*kept, nullptr, -1, static_cast<uint32_t>(objPools.size())};
-            return nullptr;
-        }
+        if (it == objPools.end()) return nullptr;
         const std::optional<EffectEnum> value = EffectEnumFromName(tag);
         ref = {serial_, &it->first, &it->second, value ? static_cast<int>(*value) : -1};
     }
-    if (!ref.pool) return nullptr;
     PoolQueue& queue = *ref.pool;
     // The front, past instances destroyed from outside (each read once).
     engine::GameObject* head = nullptr;

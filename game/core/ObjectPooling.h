@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -213,9 +212,6 @@ private:
     std::vector<ElementDataCharacter> initialCollection_;
     ::UserEmpty initialUserEmpty_;
     int poolGeneration_ = 0;
-    // The keys asked for that had no pool, held for the memos that remember
-    // them (a set: its entries stay where they are).
-    std::unordered_set<std::string, KeyHash, std::equal_to<>> missingKeys_;
     // Tells pooling objects apart for PoolRef (an address may be reused).
     static inline uint64_t serials_ = 0;
     uint64_t serial_ = ++serials_;

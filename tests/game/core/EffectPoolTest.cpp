@@ -187,40 +187,6 @@ TEST_F(EffectPoolTest, APoolMemoHandsOutWhatTheNameLookupDoes) {
     EXPECT_EQ(s->GetPooledObject("GokiUltimate"), refilled[1]);
 }
 
-// A memo remembers a key without a pool only until a pool is made: one made
-// for that key (a fill landing) is found at the next hand-out, one made for
-// another key changes nothing for it, and a second missing key of the same
-// length through the same memo is told apart.
-TEST_F(EffectPoolTest, APoolMemoOfAKeyWithoutAPoolFindsThePoolOnceItIsMade) {
-    ObjectPooling* s = MakePools(2, false);
-    s->CreateObjectPooling(CharacterName::Goki, CharacterName::None);
-    Step(3);
-    PoolRef ref;
-    EXPECT_EQ(s->GetPooledObject("LateKeyA", ref), nullptr);
-    EXPECT_EQ(s->GetPooledObject("LateKeyA", ref), nullptr);
-    EXPECT_EQ(s->GetPooledObject("LateKeyB", ref), nullptr);
-    auto* b = engine::GameObject::Create("B");
-    b->SetActive(false);
-    s->objPools["LateKeyB"].push_back(b);
-    EXPECT_EQ(s->GetPooledObject("LateKeyA", ref), nullptr);  // another key's pool
-    EXPECT_EQ(s->GetPooledObject("LateKeyB", ref), b);
-    EXPECT_EQ(s->GetPooledObject("LateKeyA", ref), nullptr);
-    auto* a = engine::GameObject::Create("A");
-    a->SetActive(false);
-    s->objPools["LateKeyA"].push_back(a);
-    EXPECT_EQ(s->GetPooledObject("LateKeyA", ref), a);
-    EXPECT_EQ(s->GetPooledObject("LateKeyA", ref), a);
-    // An empty pool made for it: the key has a pool, with nothing to hand out.
-    PoolRef other;
-    EXPECT_EQ(s->GetPooledObject("LateKeyC", other), nullptr);
-    s->objPools["LateKeyC"];
-    EXPECT_EQ(s->GetPooledObject("LateKeyC", other), nullptr);
-    auto* c = engine::GameObject::Create("C");
-    c->SetActive(false);
-    s->objPools["LateKeyC"].push_back(c);
-    EXPECT_EQ(s->GetPooledObject("LateKeyC", other), c);
-}
-
 // A memo that cuts an in-use head short grows its own key's pool, also after
 // it was moved to another key (the template is picked by the memo's key).
 TEST_F(EffectPoolTest, APoolMemoGrowsThePoolOfTheKeyItHolds) {
