@@ -212,6 +212,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     joinedBodies_.reserve(kRoomFor);
     rankCount_.reserve(2 * (kRoomFor + 1));
     boxOfRank_.reserve(kRoomFor);
+    boxCircles_.reserve(kRoomFor);
     foundScratch_.reserve(kRoomFor);
     boxes_.reserve(kRoomFor);
     events_.reserve(kRoomFor);
