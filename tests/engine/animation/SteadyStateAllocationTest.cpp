@@ -1,9 +1,10 @@
 // Counts heap allocations made while frames run once a fight-like scene has
-// warmed up: the animation module must make none.
+// warmed up: the animation module and the physics step must make none.
 #include <gtest/gtest.h>
 
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -16,6 +17,9 @@
 #include "engine/animation/StateBehaviourRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace {
 std::atomic<bool> g_counting{false};
@@ -158,4 +162,49 @@ TEST(SteadyStateAllocationTest, FramesOfAnimatorsSkeletonsAndParticlesAllocateNo
     EXPECT_FLOAT_EQ(fighters[0]->lastArg, 0.4f);
     EXPECT_GT(fighters[1]->touches, 0);
     EXPECT_GT(steps, 0);
+}
+
+// The world's lists get their room when it is made: a crowd joining a few at
+// a time, past the few boxes tested two by two, up to two hundred boxes and
+// pairs, and leaving again, allocates nothing in the steps.
+TEST(SteadyStateAllocationTest, StepsOfAPhysicsWorldWhoseBoxesAndPairsGrowAllocateNothing) {
+    Runtime rt;
+    constexpr int kShots = 200;
+    std::vector<GameObject*> shots;
+    for (int i = 0; i < kShots; ++i) {
+        GameObject* go = GameObject::Create("shot");
+        go->transform().SetPosition({0.6f * static_cast<float>(i % 100), 2.0f * static_cast<float>(i / 100), 0});
+        go->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+        auto* circle = go->AddComponent<CircleCollider2D>();
+        circle->SetRadius(0.5f);
+        circle->SetIsTrigger(true);
+        shots.push_back(go);
+    }
+    // Every shot has been on once in a step, as a pool's have, but the
+    // world has stepped with a few at a time only.
+    for (int i = 1; i < kShots; ++i) shots[static_cast<size_t>(i)]->SetActive(false);
+    constexpr int kFew = 14;
+    for (int first = 1; first < kShots; first += kFew) {
+        const int end = std::min(kShots, first + kFew);
+        for (int i = first; i < end; ++i) shots[static_cast<size_t>(i)]->SetActive(true);
+        rt.Step(0.02f);
+        for (int i = first; i < end; ++i) shots[static_cast<size_t>(i)]->SetActive(false);
+        rt.Step(0.02f);
+    }
+
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 1; i < kShots; ++i) {
+        shots[static_cast<size_t>(i)]->SetActive(true);
+        if (i % 7 == 0) rt.Step(0.02f);
+    }
+    rt.Step(0.02f);
+    const int touching = rt.Get<PhysicsWorld>().stats().touchingPairs;
+    for (GameObject* go : shots) {
+        go->SetActive(false);
+        rt.Step(0.02f);
+    }
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(touching, 2 * 99);  // neighbours in each row of a hundred
 }
