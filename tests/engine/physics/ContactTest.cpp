@@ -1465,6 +1465,84 @@ TEST_F(ContactTest, AContactBothOfWhoseSidesLeaveExitsOnlyOnce) {
     }
 }
 
+TEST_F(ContactTest, ContactsEndedBeforeTheirEnterEndSilentlyInPlacesAnnouncedContactsHeld) {
+    // X meets R0..R5 for two steps (both pair lists hold announced contacts
+    // in their first places), then they leave and F, N0..N5 take those
+    // places. X's enter with F makes the N leave before their own enters:
+    // those end silently and never enter, while the event under way still
+    // reaches F; back on, they enter on the next step.
+    enum class Leave { ColliderOff, ObjectOff, Destroyed };
+    const struct {
+        const char* what;
+        Leave leave;
+    } cases[] = {
+        {"colliders switched off", Leave::ColliderOff},
+        {"objects switched off", Leave::ObjectOff},
+        {"objects freed", Leave::Destroyed},
+    };
+    constexpr int kRow = 6;
+    float y = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* x = HeardCircle("X", {0, y}, 0.6f);
+        std::vector<GameObject*> leavers, newcomers;
+        for (int i = 0; i < kRow; ++i) leavers.push_back(HeardCircle("R" + std::to_string(i), {0.5f, y}, 0.5f));
+        GameObject* f = HeardCircle("F", {-0.6f, y}, 0.5f);  // clear of the row
+        f->SetActive(false);
+        for (int i = 0; i < kRow; ++i) {
+            newcomers.push_back(HeardCircle("N" + std::to_string(i), {0.5f, y}, 0.5f));
+            newcomers.back()->SetActive(false);
+        }
+        y += 10;
+        Steps(2);
+        Take();
+        for (GameObject* r : leavers) DestroyImmediate(r);
+        f->SetActive(true);
+        for (GameObject* n : newcomers) n->SetActive(true);
+        Take();
+        bool left = false;
+        x->AddComponent<Reaction>()->onEnter = [&](Collider2D& other) {
+            if (&other.gameObject() != f || left) return;
+            left = true;
+            for (GameObject* n : newcomers) {
+                switch (c.leave) {
+                    case Leave::ColliderOff: n->GetComponent<Collider2D>()->SetEnabled(false); break;
+                    case Leave::ObjectOff: n->SetActive(false); break;
+                    case Leave::Destroyed: DestroyImmediate(n); break;
+                }
+            }
+        };
+        Steps(1);
+        EXPECT_EQ(Take(), (Lines{"X trigger-enter F", "F trigger-enter X"}));
+        Steps(1);
+        EXPECT_EQ(Take(), (Lines{"X trigger-stay F", "F trigger-stay X"}));
+        if (c.leave != Leave::Destroyed) {
+            for (GameObject* n : newcomers) {
+                if (c.leave == Leave::ColliderOff) n->GetComponent<Collider2D>()->SetEnabled(true);
+                else n->SetActive(true);
+            }
+            Steps(1);
+            Lines expected{"X trigger-stay F", "F trigger-stay X"};
+            for (int i = 0; i < kRow; ++i) {
+                const std::string n = "N" + std::to_string(i);
+                expected.push_back("X trigger-enter " + n);
+                expected.push_back(n + " trigger-enter X");
+            }
+            for (int i = 0; i < kRow; ++i)
+                for (int j = i + 1; j < kRow; ++j) {
+                    const std::string ni = "N" + std::to_string(i), nj = "N" + std::to_string(j);
+                    expected.push_back(ni + " trigger-enter " + nj);
+                    expected.push_back(nj + " trigger-enter " + ni);
+                }
+            EXPECT_EQ(Take(), expected);
+            for (GameObject* n : newcomers) DestroyImmediate(n);
+        }
+        DestroyImmediate(x);
+        DestroyImmediate(f);
+        Take();
+    }
+}
+
 TEST_F(ContactTest, TriggerPairsOfEveryShapeTouchExactlyWhenTheirShapesDo) {
     // Pairs whose boxes overlap, far from one another, in runs of every
     // length: those of two circles apart are decided four at a time, the
