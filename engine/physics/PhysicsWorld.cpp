@@ -1134,13 +1134,18 @@ struct PhysicsWorld::PairTests {
                 };
                 if (apart == (1 << kPairLanes) - 1) {
                     // Most pairs touch, unpredictably: each written, the
-                    // counts advancing by whether it does.
-                    for (size_t lane = 0; lane < kPairLanes; ++lane) {
+                    // counts advancing by whether it does (unrolled: the
+                    // lane loop's end was mispredicted once a four).
+                    const auto putLane = [&](size_t lane) {
                         put(lane);
                         const auto hit = static_cast<uint32_t>(touch >> lane & 1);
                         contactCount += hit;
                         touching += hit;
-                    }
+                    };
+                    putLane(0);
+                    putLane(1);
+                    putLane(2);
+                    putLane(3);
                     continue;
                 }
                 for (size_t lane = 0; lane < kPairLanes; ++lane) {
