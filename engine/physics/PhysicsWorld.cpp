@@ -1075,19 +1075,93 @@ struct PhysicsWorld::PairTests {
         ContactData* const contacts = world.foundContacts_.data();
         uint32_t contactCount = kTriggerContact + 1;
         const float solidMargin = world.contactOffset_;
-        for (size_t j = 0; j < solids; ++j) {
-            const auto x = static_cast<uint32_t>(solidTests[j]), y = static_cast<uint32_t>(solidTests[j] >> 32);
-            const Box& a = boxes[x];
-            const Box& b = boxes[y];
+        // A box's body is its collider's body_ of this step (PutBox).
+        const auto velocity = [](const Rigidbody2D* body) {
+            return body && body->simulated_ ? body->velocity_ : Vector2{};
+        };
+        const auto solidTest = [&](BoxPair pair) {
+            const Box& a = boxes[static_cast<uint32_t>(pair)];
+            const Box& b = boxes[pair >> 32];
             WorldShape::Contact contact;
-            if (!WorldShape::Touch(shapes[a.shape], shapes[b.shape], solidMargin, contact)) continue;
-            // A box's body is its collider's body_ of this step (PutBox).
-            const auto velocity = [](const Rigidbody2D* body) {
-                return body && body->simulated_ ? body->velocity_ : Vector2{};
-            };
+            if (!WorldShape::Touch(shapes[a.shape], shapes[b.shape], solidMargin, contact)) return;
             contacts[contactCount] = {contact.point, contact.normal, velocity(b.body) - velocity(a.body)};
             found[touching++] = {b.rank, a.rank, contactCount++};
+        };
+        size_t j = 0;
+#if defined(__SSE2__)
+        // Four pairs at a time, as the trigger pairs: two circles apart
+        // measured here as Touch measures them (WorldShape::Apart), bit for
+        // bit, the same operations in the same order; only the touching
+        // pairs' boxes are read (for their bodies), the others' not at all.
+        {
+            const __m128 coreTouch = _mm_set1_ps(WorldShape::kCoreTouch), margin = _mm_set1_ps(solidMargin);
+            const __m128 one = _mm_set1_ps(1.0f), half = _mm_set1_ps(0.5f);
+            for (; j + kPairLanes <= solids; j += kPairLanes) {
+                const BoxPair* const pairs = solidTests + j;
+                const auto circle = [&](uint64_t box) {
+                    return _mm_load_ps(&circles[static_cast<uint32_t>(box)].x);
+                };
+                __m128 ax = circle(pairs[0]), ay = circle(pairs[1]), ar = circle(pairs[2]), aRank = circle(pairs[3]);
+                __m128 bx = circle(pairs[0] >> 32), by = circle(pairs[1] >> 32), br = circle(pairs[2] >> 32),
+                       bRank = circle(pairs[3] >> 32);
+                _MM_TRANSPOSE4_PS(ax, ay, ar, aRank);
+                _MM_TRANSPOSE4_PS(bx, by, br, bRank);
+                const __m128 dx = _mm_sub_ps(ax, bx), dy = _mm_sub_ps(ay, by);
+                const __m128 distance = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)));
+                const int apart = _mm_movemask_ps(_mm_and_ps(_mm_cmpord_ps(ar, br), _mm_cmpgt_ps(distance, coreTouch)));
+                const int near = _mm_movemask_ps(_mm_cmpnge_ps(_mm_sub_ps(distance, _mm_add_ps(ar, br)), margin));
+                const int touch = near & apart;
+                if (apart == (1 << kPairLanes) - 1 && touch == 0) continue;
+                // Apart: n = (pb - pa) * (1 / distance), the surfaces
+                // pa + ra n and pb - rb n, the point midway.
+                const __m128 inverse = _mm_div_ps(one, distance);
+                const __m128 nx = _mm_mul_ps(_mm_sub_ps(bx, ax), inverse), ny = _mm_mul_ps(_mm_sub_ps(by, ay), inverse);
+                const __m128 px = _mm_mul_ps(
+                    half, _mm_add_ps(_mm_add_ps(ax, _mm_mul_ps(ar, nx)), _mm_sub_ps(bx, _mm_mul_ps(br, nx))));
+                const __m128 py = _mm_mul_ps(
+                    half, _mm_add_ps(_mm_add_ps(ay, _mm_mul_ps(ar, ny)), _mm_sub_ps(by, _mm_mul_ps(br, ny))));
+                alignas(16) float lanes[4][kPairLanes];
+                _mm_store_ps(lanes[0], px);
+                _mm_store_ps(lanes[1], py);
+                _mm_store_ps(lanes[2], nx);
+                _mm_store_ps(lanes[3], ny);
+                const auto put = [&](size_t lane) {
+                    const Box& a = boxes[static_cast<uint32_t>(pairs[lane])];
+                    const Box& b = boxes[pairs[lane] >> 32];
+                    contacts[contactCount] = {{lanes[0][lane], lanes[1][lane]},
+                                              {lanes[2][lane], lanes[3][lane]},
+                                              velocity(b.body) - velocity(a.body)};
+                    found[touching] = {b.rank, a.rank, contactCount};
+                };
+                if (apart == (1 << kPairLanes) - 1) {
+                    // Most pairs touch, unpredictably: each written, the
+                    // counts advancing by whether it does (unrolled: the
+                    // lane loop's end was mispredicted once a four).
+                    const auto putLane = [&](size_t lane) {
+                        put(lane);
+                        const auto hit = static_cast<uint32_t>(touch >> lane & 1);
+                        contactCount += hit;
+                        touching += hit;
+                    };
+                    putLane(0);
+                    putLane(1);
+                    putLane(2);
+                    putLane(3);
+                    continue;
+                }
+                for (size_t lane = 0; lane < kPairLanes; ++lane) {
+                    if (!(apart >> lane & 1)) {
+                        solidTest(pairs[lane]);
+                    } else if (touch >> lane & 1) {
+                        put(lane);
+                        ++contactCount;
+                        ++touching;
+                    }
+                }
+            }
         }
+#endif
+        for (; j < solids; ++j) solidTest(solidTests[j]);
         return touching;
     }
 };

@@ -1,3 +1,4 @@
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -8,6 +9,7 @@
 #include "PhysicsFixture.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/physics/WorldShape.h"
 
 using namespace engine;
 using namespace physics_test;
@@ -1596,6 +1598,98 @@ TEST_F(ContactTest, TriggerPairsOfEveryShapeTouchExactlyWhenTheirShapesDo) {
         const PhysicsWorld::Stats& stats = Physics2D::world().stats();
         EXPECT_EQ(stats.candidatePairs, pairs);
         EXPECT_EQ(stats.touchingPairs, touching);
+        for (GameObject* go : made) DestroyImmediate(go);
+        Take();
+    }
+}
+
+TEST_F(ContactTest, SolidPairsOfEveryShapeAreToldTheContactTheirShapesHaveBitForBit) {
+    // Solid pairs far from one another, in runs of every length: those of
+    // two circles apart are measured four at a time, the others (shapes
+    // that are no circle, circles on one centre) one by one, in any lane
+    // and in the run's tail. Each must be told, to the bit, the contact
+    // WorldShape::Touch gives its shapes and its bodies' velocities. The
+    // bodies are held in place (MovePosition keeps their velocities).
+    Physics2D::SetGravity({0, 0});
+    enum class Shape { Circle, Box, Capsule };  // radius 0.5; 1 x 1; 0.5 x 2 upright
+    const struct {
+        const char* what;
+        Shape first, second;
+        Vector2 offset;  // of the second from the first
+        bool touch;
+    } cases[] = {
+        {"circles overlapping", Shape::Circle, Shape::Circle, {0.6f, 0.1f}, true},
+        {"circles at their radii's distance", Shape::Circle, Shape::Circle, {-1, 0}, true},
+        // One above the other: the normal's x is +0 on one side, -0 on the other.
+        {"circles within the contact offset", Shape::Circle, Shape::Circle, {0, 1.005f}, true},
+        {"circles apart across their boxes' corners", Shape::Circle, Shape::Circle, {0.8f, -0.8f}, false},
+        {"circles on one centre", Shape::Circle, Shape::Circle, {0, 0}, true},
+        {"a box and a circle overlapping", Shape::Box, Shape::Circle, {0.7f, 0.2f}, true},
+        {"a circle and a box off its corner", Shape::Circle, Shape::Box, {0.9f, 0.9f}, false},
+        {"a capsule and a circle beside it", Shape::Capsule, Shape::Circle, {0.7f, 0.3f}, true},
+    };
+    const auto give = [this](GameObject* go, Shape shape) {
+        if (shape == Shape::Circle) Circle(go, 0.5f, false);
+        if (shape == Shape::Box) Box(go, {1, 1}, false);
+        if (shape == Shape::Capsule) Capsule(go, {0.5f, 2}, false);
+    };
+    const auto shapeOf = [](Shape shape, Vector2 at) {
+        const ShapeFrame frame{at};
+        if (shape == Shape::Circle) return WorldShape::Circle(frame, {}, 0.5f);
+        if (shape == Shape::Box) return WorldShape::Box(frame, {}, {1, 1});
+        return WorldShape::Capsule(frame, {}, {0.5f, 2}, WorldShape::Axis::Vertical);
+    };
+    const auto bits = [](Vector2 v) { return std::bit_cast<uint64_t>(v); };
+    for (const int pairs : {1, 4, 5, 7, 8, 13}) {
+        SCOPED_TRACE(pairs);
+        std::vector<GameObject*> made;
+        std::vector<Collision2D> kept;
+        struct Expected {
+            const char* what;
+            WorldShape::Contact contact;
+            Vector2 relative;
+            bool aFirst;
+        };
+        std::vector<Expected> expected;
+        for (int i = 0; i < pairs; ++i) {
+            const auto& c = cases[static_cast<size_t>(i + pairs) % std::size(cases)];
+            const std::string at = std::to_string(i);
+            const Vector2 place{20.0f * static_cast<float>(i) + 0.375f, -3.0f * static_cast<float>(i)};
+            // A dynamic side and a kinematic one, each at its own speed; every
+            // other pair's second collider made first (the lower rank is then b's).
+            const bool aFirst = i % 2 == 0;
+            GameObject* a = Make("A" + at, place, RigidbodyType2D::Dynamic);
+            GameObject* b = Make("B" + at, place + c.offset, RigidbodyType2D::Kinematic);
+            if (aFirst) give(a, c.first);
+            give(b, c.second);
+            if (!aFirst) give(a, c.first);
+            const Vector2 va{0.25f * static_cast<float>(i), -0.5f}, vb{-0.125f, 0.75f * static_cast<float>(i) - 1};
+            a->GetComponent<Rigidbody2D>()->SetVelocity(va);
+            b->GetComponent<Rigidbody2D>()->SetVelocity(vb);
+            a->GetComponent<Rigidbody2D>()->MovePosition(place);
+            b->GetComponent<Rigidbody2D>()->MovePosition(place + c.offset);
+            a->AddComponent<ContactKeeper>(&kept);
+            made.insert(made.end(), {a, b});
+            if (!c.touch) continue;
+            // The pair's sides in rank order: the contact from the lower toward the upper.
+            const WorldShape sa = shapeOf(c.first, place), sb = shapeOf(c.second, place + c.offset);
+            WorldShape::Contact contact;
+            ASSERT_TRUE(aFirst ? WorldShape::Touch(sa, sb, Physics2D::world().contactOffset(), contact)
+                               : WorldShape::Touch(sb, sa, Physics2D::world().contactOffset(), contact))
+                << c.what;
+            expected.push_back({c.what, contact, aFirst ? vb - va : va - vb, aFirst});
+        }
+        Steps(1);
+        ASSERT_EQ(kept.size(), expected.size());
+        for (size_t k = 0; k < kept.size(); ++k) {
+            const Collision2D& got = kept[k];
+            const Expected& e = expected[k];
+            SCOPED_TRACE(e.what);
+            // A's side: the normal toward it, the other's velocity minus its own.
+            EXPECT_EQ(bits(got.contactPoint), bits(e.contact.point));
+            EXPECT_EQ(bits(got.normal), bits(e.aFirst ? -e.contact.normal : e.contact.normal));
+            EXPECT_EQ(bits(got.relativeVelocity), bits(e.aFirst ? e.relative : -e.relative));
+        }
         for (GameObject* go : made) DestroyImmediate(go);
         Take();
     }
