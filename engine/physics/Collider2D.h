@@ -84,8 +84,7 @@ private:
     Rigidbody2D* body_ = nullptr;
     uint32_t bodySlot_ = 0;       // the world's body slot of this object, where its body was found
     uint32_t bodySlotEpoch_ = 0;  // the world's slot table then (0: none)
-    uint32_t rank_ = 0;       // in the world's list by instance id
-    uint32_t rankEpoch_ = 0;  // the layout of that list then (see PhysicsWorld::RankColliders)
+    uint32_t rank_ = 0;       // in the world's list by instance id (where it was, once it left)
     uint32_t index_ = 0;      // in the world's list
     WorldShape shape_;
     b2AABB aabb_{};

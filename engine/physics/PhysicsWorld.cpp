@@ -31,9 +31,8 @@ constexpr size_t kRoomFor = 512;
 // Body slots: twice the room (the table rebuilds when half full).
 constexpr size_t kFewestBodySlots = 2 * kRoomFor;
 
-// Layouts (body slot tables, the ranked and body lists) are told apart
-// across worlds too, so a place a collider or body remembers
-// (Collider2D::bodySlotEpoch_, rankEpoch_) is
+// Body slot tables are told apart across worlds too, so a slot a collider
+// or body remembers (Collider2D::bodySlotEpoch_, Rigidbody2D::slotEpoch_) is
 // never taken for one of another world's.
 #if defined(__SSE2__)
 // The sweep's candidates by mask (bit j: lane j): the offsets of its set
@@ -59,21 +58,6 @@ thread_local uint32_t g_lastEpoch = 0;
 uint32_t NextEpoch() {
     if (++g_lastEpoch == 0) g_lastEpoch = 1;
     return g_lastEpoch;
-}
-
-// Puts `x` back in its old place of `v` when that is still its hole (no
-// compaction since: `epoch` holds), else at the end; `place` and `placeEpoch`
-// are x's. Objects switched off and on come back where they were, in order.
-template <class T> void Rejoin(std::vector<T*>& v, T* x, uint32_t& place, uint32_t& placeEpoch, uint32_t epoch,
-                               size_t& holes) {
-    if (placeEpoch == epoch && place < v.size() && !v[place]) {
-        v[place] = x;
-        --holes;
-        return;
-    }
-    place = static_cast<uint32_t>(v.size());
-    placeEpoch = epoch;
-    v.push_back(x);
 }
 
 // Colliders freed while contacts are being delivered (by any world of this
@@ -208,7 +192,8 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     for (auto* v : {&colliders_, &ranked_, &mergeColliders_, &resting_}) v->reserve(kRoomFor);
     boxGroups_.reserve(kRoomFor);
     for (auto* v : {&bodies_, &mergeBodies_}) v->reserve(kRoomFor);
-    for (auto* v : {&bodyIds_, &mergeBodyIds_}) v->reserve(kRoomFor);
+    for (auto* v : {&bodyIds_, &mergeBodyIds_, &rankIds_, &mergeRankIds_}) v->reserve(kRoomFor);
+    joinedRanks_.reserve(kRoomFor);
     joinedBodies_.reserve(kRoomFor);
     rankCount_.reserve(2 * (kRoomFor + 1));
     boxOfRank_.reserve(kRoomFor);
@@ -236,7 +221,6 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     groups_.reserve(kGroups);
     bodySlots_.assign(kFewestBodySlots, BodySlot{nullptr, nullptr});
     slotEpoch_ = NextEpoch();
-    rankEpoch_ = NextEpoch();
     hook_ = runtime_.AddHook(Phase::Physics, [this] { Step(runtime_.time().fixedDeltaTime); });
 }
 
@@ -300,8 +284,10 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     }
     c->index_ = static_cast<uint32_t>(colliders_.size());
     colliders_.push_back(c);
-    if (rankHoles_ > 64 && 2 * rankHoles_ > ranked_.size()) RankColliders(true);
-    Rejoin(ranked_, c, c->rank_, c->rankEpoch_, rankEpoch_, rankHoles_);
+    // As the body list (see AddBody): pooled objects stay off for long, and
+    // closing up voids every hole's place.
+    if (rankHoles_ > 64 && 4 * rankHoles_ > 3 * ranked_.size()) RankColliders(true);
+    RejoinRank(c);
     c->transform().Watch(+1);
     c->world_ = this;
     c->body_ = nullptr;
@@ -533,15 +519,66 @@ void PhysicsWorld::SortBodies(bool compact) {
     bodyHoles_ = 0;
 }
 
+void PhysicsWorld::RejoinRank(Collider2D* c) {
+    const uint64_t id = c->GetInstanceID();
+    const size_t place = c->rank_;
+    if (place < ranked_.size() && rankIds_[place] == id && !ranked_[place]) {  // its own hole, still there
+        ranked_[place] = c;
+        --rankHoles_;
+        return;
+    }
+    // Else a hole right where its id falls among the ordered ones (see RejoinBody).
+    const auto sorted = rankIds_.begin() + static_cast<std::ptrdiff_t>(rankedSorted_);
+    auto at = static_cast<size_t>(std::lower_bound(rankIds_.begin(), sorted, id) - rankIds_.begin());
+    if (at == rankedSorted_ || ranked_[at]) --at;  // the hole before (wraps when at is 0)
+    if (at < rankedSorted_ && !ranked_[at]) {
+        ranked_[at] = c;
+        rankIds_[at] = id;
+        c->rank_ = static_cast<uint32_t>(at);
+        --rankHoles_;
+        return;
+    }
+    c->rank_ = static_cast<uint32_t>(ranked_.size());
+    ranked_.push_back(c);
+    rankIds_.push_back(id);
+}
+
 void PhysicsWorld::RankColliders(bool compact) {
-    // Holes keep the others in id order (those who left and came back fill
-    // theirs): only colliders new at the end call for sorting.
-    if (!compact && rankedSorted_ == ranked_.size()) return;
+    if (!compact) {
+        if (rankedSorted_ == ranked_.size()) return;
+        // Those that joined at the end (new colliders, mostly) often come in
+        // order after the rest; else they are merged in, the holes kept.
+        const auto from = static_cast<std::ptrdiff_t>(rankedSorted_ ? rankedSorted_ - 1 : 0);
+        if (!std::is_sorted(rankIds_.begin() + from, rankIds_.end())) {
+            joinedRanks_.clear();
+            for (size_t i = rankedSorted_; i < ranked_.size(); ++i) joinedRanks_.emplace_back(rankIds_[i], ranked_[i]);
+            std::sort(joinedRanks_.begin(), joinedRanks_.end(),
+                      [](const auto& x, const auto& y) { return x.first < y.first; });
+            mergeColliders_.resize(ranked_.size());
+            mergeRankIds_.resize(ranked_.size());
+            size_t i = 0, j = 0;
+            for (size_t k = 0; k < ranked_.size(); ++k) {
+                const bool joined = i == rankedSorted_ || (j < joinedRanks_.size() && joinedRanks_[j].first < rankIds_[i]);
+                if (joined) {
+                    mergeRankIds_[k] = joinedRanks_[j].first;
+                    mergeColliders_[k] = joinedRanks_[j++].second;
+                } else {
+                    mergeRankIds_[k] = rankIds_[i];
+                    mergeColliders_[k] = ranked_[i++];
+                }
+                if (mergeColliders_[k]) mergeColliders_[k]->rank_ = static_cast<uint32_t>(k);
+            }
+            ranked_.swap(mergeColliders_);
+            rankIds_.swap(mergeRankIds_);
+        }
+        rankedSorted_ = ranked_.size();
+        return;
+    }
     CompactAndSortById(ranked_, rankedSorted_, mergeColliders_);
-    rankEpoch_ = NextEpoch();
+    rankIds_.resize(ranked_.size());
     for (size_t i = 0; i < ranked_.size(); ++i) {
         ranked_[i]->rank_ = static_cast<uint32_t>(i);
-        ranked_[i]->rankEpoch_ = rankEpoch_;
+        rankIds_[i] = ranked_[i]->GetInstanceID();
     }
     rankedSorted_ = ranked_.size();
     rankHoles_ = 0;

@@ -326,9 +326,11 @@ private:
     void SortBodies(bool compact);
     // Where b goes back into bodies_ (see bodyIds_), taking the hole there.
     void RejoinBody(Rigidbody2D* b);
-    // ranked_ in id order, holes out (only when colliders joined at the end,
-    // or `compact`); each collider's rank_ is its place there.
+    // ranked_ in id order, as bodies_ by SortBodies; each collider's rank_
+    // is its place there.
     void RankColliders(bool compact);
+    // Where c goes back into ranked_ (see rankIds_), taking the hole there.
+    void RejoinRank(Collider2D* c);
     void GrowBodySlots();
 
     Runtime& runtime_;
@@ -342,8 +344,12 @@ private:
     size_t holes_ = 0;
     // Every registered collider by instance id (holes of those that left,
     // those that joined since at the end until the next step), so two
-    // colliders' pair order is that of their ranks.
+    // colliders' pair order is that of their ranks. Kept as bodies_ is:
+    // rankIds_ holds each entry's id, a hole's of the last collider there.
     std::vector<Collider2D*> ranked_;
+    std::vector<uint64_t> rankIds_;
+    std::vector<uint64_t> mergeRankIds_;
+    std::vector<std::pair<uint64_t, Collider2D*>> joinedRanks_;  // RankColliders' entries past rankedSorted_
     size_t rankedSorted_ = 0;
     size_t rankHoles_ = 0;
     std::vector<Collider2D*> mergeColliders_;
@@ -489,7 +495,6 @@ private:
     uint32_t contactSerial_ = 1;  // changes whenever touching_ is rebuilt
     uint32_t hearsChanges_ = 0;   // Component::contactChanges() when Diff set touching_'s hearsA, hearsB
     uint32_t slotEpoch_ = 0;      // changes whenever the body slots are rebuilt (unique across worlds)
-    uint32_t rankEpoch_ = 0;      // changes whenever ranked_ is compacted (ranks move)
     std::vector<Event> events_;  // only grows; the step's are [eventsFirst_, eventsEnd_), in pair order
     size_t eventsFirst_ = 0, eventsEnd_ = 0;
     bool quiet_ = false;  // the step's stays and exits are left out of events_ (see Diff)

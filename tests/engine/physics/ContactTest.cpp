@@ -564,6 +564,111 @@ TEST_F(ContactTest, MembersComingBackInAnyOrderKeepTheirPlaceInPairOrder) {
                              "C0 trigger-stay C5", "C0 trigger-stay C6", "C0 trigger-enter C7"}));
 }
 
+// A listener made first touches every member (members touch no other):
+// what it hears each step must be the members on, in creation order,
+// however they left and came back. Members back into their own place,
+// into another's (theirs closed up while away), after newcomers, among
+// fillers that leave most of the world's colliders off or destroyed.
+TEST_F(ContactTest, MembersHeardInCreationOrderWhereverTheyCameBackIn) {
+    GameObject* listener = Make("L", {0, 0}, RigidbodyType2D::Kinematic);
+    Circle(listener, 1000, true);
+    Listen(listener);
+    std::vector<GameObject*> members;  // in creation order
+    std::vector<bool> gone;            // destroyed
+    const auto join = [&] {
+        GameObject* go = Make("M" + std::to_string(members.size()), {1.5f * static_cast<float>(members.size()), 0},
+                              RigidbodyType2D::Kinematic);
+        Circle(go, 0.5f, true);
+        members.push_back(go);
+        gone.push_back(false);
+    };
+    std::vector<GameObject*> fillers;  // far from the listener
+    const auto fill = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            fillers.push_back(Make("F" + std::to_string(fillers.size()), {0, 5000}, RigidbodyType2D::Kinematic));
+            Circle(fillers.back(), 0.5f, true);
+        }
+    };
+    const auto stepAndCheck = [&](const std::string& when) {
+        Take();
+        Steps(1);
+        Lines expected;
+        for (size_t i = 0; i < members.size(); ++i)
+            if (!gone[i] && members[i]->activeSelf() && members[i]->GetComponent<Collider2D>()->enabled())
+                expected.push_back(members[i]->name());
+        Lines heard;
+        for (const std::string& line : Take()) heard.push_back(line.substr(line.rfind(' ') + 1));
+        EXPECT_EQ(heard, expected) << when;
+    };
+    const auto set = [&](std::initializer_list<int> which, bool on) {
+        for (int i : which) members[static_cast<size_t>(i)]->SetActive(on);
+    };
+    for (int i = 0; i < 6; ++i) join();
+    fill(100);
+    stepAndCheck("start");
+    set({2}, false);  // M2 away while the list is closed up (fillers off, a newcomer joins)
+    for (GameObject* f : fillers) f->SetActive(false);
+    join();
+    stepAndCheck("closed up");
+    set({3}, false);
+    set({2}, true);  // into M3's place
+    stepAndCheck("M2 in M3's place");
+    set({3}, true);  // M2 holds its place: at the end, put in order
+    stepAndCheck("M3 back after M2");
+    set({6}, false);
+    join();  // into M6's place, the last
+    set({6}, true);
+    stepAndCheck("newcomer in M6's place");
+    set({1, 4}, false);
+    set({4, 1}, true);  // own places, the other way round
+    join();
+    set({7}, false);  // a newcomer away and back before its first step
+    set({7}, true);
+    stepAndCheck("own places");
+
+    // Then at random: members off for a step or many, destroyed, newcomers,
+    // and fillers coming and going, at times most of the world off.
+    uint64_t state = 99;
+    const auto next = [&state](uint32_t n) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<uint32_t>(state >> 33) % n;
+    };
+    for (int i = 0; i < 60; ++i) join();
+    for (int round = 0; round < 120; ++round) {
+        for (GameObject* f : fillers)
+            if (round % 15 == 0 ? f->activeSelf() : next(3) == 0) f->SetActive(!f->activeSelf());
+        for (size_t i = 0; i < members.size(); ++i) {
+            if (gone[i]) continue;
+            switch (next(12)) {
+                case 0:
+                case 1:
+                    members[i]->SetActive(!members[i]->activeSelf());
+                    break;
+                case 2:  // away and back before the step
+                    members[i]->SetActive(false);
+                    members[i]->SetActive(true);
+                    break;
+                case 3: {
+                    Collider2D* c = members[i]->GetComponent<Collider2D>();
+                    c->SetEnabled(!c->enabled());
+                    break;
+                }
+                case 4:
+                    if (next(8) == 0) {
+                        DestroyImmediate(members[i]);
+                        gone[i] = true;
+                    }
+                    break;
+                default:
+                    break;
+            }
+        }
+        for (uint32_t n = next(4); n > 0; --n) join();
+        if (round % 20 == 10) fill(80);
+        stepAndCheck("round " + std::to_string(round));
+    }
+}
+
 TEST_F(ContactTest, PairsTheLayerMatrixIgnoresAreNeverCandidates) {
     Layers::Define(8, "SkillPlayer");
     const int skills = Layers::NameToLayer("SkillPlayer");
