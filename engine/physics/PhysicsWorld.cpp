@@ -177,6 +177,78 @@ template <class T> void CompactAndSortById(std::vector<T*>& v, size_t sorted, st
     }
 }
 
+// The bodies' and the ranked colliders' lists keep id (creation) order with
+// holes; a hole keeps the id of the last one there, in `ids` beside the list,
+// and `place` is each one's index in the list (where it was, once it left).
+// Puts `x` back: into its own hole if still there, else into a hole right
+// where its id falls among the first `sorted` (the ids there stay in order
+// with its own in the hole's place), else at the end.
+template <class T>
+void RejoinById(std::vector<T*>& list, std::vector<uint64_t>& ids, size_t sorted, size_t& holes, T* x,
+                uint32_t T::*place) {
+    const uint64_t id = x->GetInstanceID();
+    const size_t own = x->*place;
+    if (own < list.size() && ids[own] == id && !list[own]) {  // its own hole, still there
+        list[own] = x;
+        --holes;
+        return;
+    }
+    const auto end = ids.begin() + static_cast<std::ptrdiff_t>(sorted);
+    auto at = static_cast<size_t>(std::lower_bound(ids.begin(), end, id) - ids.begin());
+    if (at == sorted || list[at]) --at;  // the hole before (wraps when at is 0)
+    if (at < sorted && !list[at]) {
+        list[at] = x;
+        ids[at] = id;
+        x->*place = static_cast<uint32_t>(at);
+        --holes;
+        return;
+    }
+    x->*place = static_cast<uint32_t>(list.size());
+    list.push_back(x);
+    ids.push_back(id);
+}
+
+// Those past `sorted` (joined since) merged in by id, the holes kept. They
+// often come in order after the rest: then nothing moves.
+template <class T>
+void MergeJoinedById(std::vector<T*>& list, std::vector<uint64_t>& ids, size_t sorted,
+                     std::vector<std::pair<uint64_t, T*>>& joined, std::vector<T*>& merge,
+                     std::vector<uint64_t>& mergeIds, uint32_t T::*place) {
+    const auto from = static_cast<std::ptrdiff_t>(sorted ? sorted - 1 : 0);
+    if (std::is_sorted(ids.begin() + from, ids.end())) return;
+    joined.clear();
+    for (size_t i = sorted; i < list.size(); ++i) joined.emplace_back(ids[i], list[i]);
+    std::sort(joined.begin(), joined.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    merge.resize(list.size());
+    mergeIds.resize(list.size());
+    size_t i = 0, j = 0;
+    for (size_t k = 0; k < list.size(); ++k) {
+        const bool joins = i == sorted || (j < joined.size() && joined[j].first < ids[i]);
+        if (joins) {
+            mergeIds[k] = joined[j].first;
+            merge[k] = joined[j++].second;
+        } else {
+            mergeIds[k] = ids[i];
+            merge[k] = list[i++];
+        }
+        if (merge[k]) merge[k]->*place = static_cast<uint32_t>(k);
+    }
+    list.swap(merge);
+    ids.swap(mergeIds);
+}
+
+// The holes closed up, every place and id written again.
+template <class T>
+void CompactById(std::vector<T*>& list, std::vector<uint64_t>& ids, size_t sorted, std::vector<T*>& merge,
+                 uint32_t T::*place) {
+    CompactAndSortById(list, sorted, merge);
+    ids.resize(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        list[i]->*place = static_cast<uint32_t>(i);
+        ids[i] = list[i]->GetInstanceID();
+    }
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
@@ -287,7 +359,7 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     // As the body list (see AddBody): pooled objects stay off for long, and
     // closing up voids every hole's place.
     if (rankHoles_ > 64 && 4 * rankHoles_ > 3 * ranked_.size()) RankColliders(true);
-    RejoinRank(c);
+    RejoinById(ranked_, rankIds_, rankedSorted_, rankHoles_, c, &Collider2D::rank_);  // see rankIds_
     c->transform().Watch(+1);
     c->world_ = this;
     c->body_ = nullptr;
@@ -421,7 +493,7 @@ void PhysicsWorld::AddBody(Rigidbody2D* b) {
     // Closing the holes up voids the place of every body away (pooled
     // objects stay off for long): it waits until they are three in four.
     if (bodyHoles_ > 64 && 4 * bodyHoles_ > 3 * bodies_.size()) SortBodies(true);
-    RejoinBody(b);
+    RejoinById(bodies_, bodyIds_, bodiesSorted_, bodyHoles_, b, &Rigidbody2D::index_);  // see bodyIds_
     b->world_ = this;
     const GameObject* go = &b->gameObject();
     if (2 * (bodySlotsUsed_ + 1) > bodySlots_.size()) GrowBodySlots();
@@ -455,133 +527,25 @@ size_t PhysicsWorld::FirstTombstoneBefore(const GameObject* go, size_t end) cons
     return end;
 }
 
-void PhysicsWorld::RejoinBody(Rigidbody2D* b) {
-    const uint64_t id = b->GetInstanceID();
-    const size_t place = b->index_;
-    if (place < bodies_.size() && bodyIds_[place] == id && !bodies_[place]) {  // its own hole, still there
-        bodies_[place] = b;
-        --bodyHoles_;
-        return;
-    }
-    // Else a hole right where its id falls among the ordered ones: the ids
-    // there stay in order with its own in the hole's place.
-    const auto sorted = bodyIds_.begin() + static_cast<std::ptrdiff_t>(bodiesSorted_);
-    auto at = static_cast<size_t>(std::lower_bound(bodyIds_.begin(), sorted, id) - bodyIds_.begin());
-    if (at == bodiesSorted_ || bodies_[at]) --at;  // the hole before (wraps when at is 0)
-    if (at < bodiesSorted_ && !bodies_[at]) {
-        bodies_[at] = b;
-        bodyIds_[at] = id;
-        b->index_ = static_cast<uint32_t>(at);
-        --bodyHoles_;
-        return;
-    }
-    b->index_ = static_cast<uint32_t>(bodies_.size());
-    bodies_.push_back(b);
-    bodyIds_.push_back(id);
-}
-
 void PhysicsWorld::SortBodies(bool compact) {
-    if (!compact) {
-        // Those that joined since (new objects, mostly) often come in order after the rest.
-        const auto from = static_cast<std::ptrdiff_t>(bodiesSorted_ ? bodiesSorted_ - 1 : 0);
-        if (!std::is_sorted(bodyIds_.begin() + from, bodyIds_.end())) {
-            joinedBodies_.clear();
-            for (size_t i = bodiesSorted_; i < bodies_.size(); ++i) joinedBodies_.emplace_back(bodyIds_[i], bodies_[i]);
-            std::sort(joinedBodies_.begin(), joinedBodies_.end(),
-                      [](const auto& x, const auto& y) { return x.first < y.first; });
-            mergeBodies_.resize(bodies_.size());
-            mergeBodyIds_.resize(bodies_.size());
-            size_t i = 0, j = 0;
-            for (size_t k = 0; k < bodies_.size(); ++k) {
-                const bool joined = i == bodiesSorted_ || (j < joinedBodies_.size() && joinedBodies_[j].first < bodyIds_[i]);
-                if (joined) {
-                    mergeBodyIds_[k] = joinedBodies_[j].first;
-                    mergeBodies_[k] = joinedBodies_[j++].second;
-                } else {
-                    mergeBodyIds_[k] = bodyIds_[i];
-                    mergeBodies_[k] = bodies_[i++];
-                }
-                if (mergeBodies_[k]) mergeBodies_[k]->index_ = static_cast<uint32_t>(k);
-            }
-            bodies_.swap(mergeBodies_);
-            bodyIds_.swap(mergeBodyIds_);
-        }
-        bodiesSorted_ = bodies_.size();
-        return;
-    }
-    CompactAndSortById(bodies_, bodiesSorted_, mergeBodies_);
-    bodyIds_.resize(bodies_.size());
-    for (size_t i = 0; i < bodies_.size(); ++i) {
-        bodies_[i]->index_ = static_cast<uint32_t>(i);
-        bodyIds_[i] = bodies_[i]->GetInstanceID();
+    if (compact) {
+        CompactById(bodies_, bodyIds_, bodiesSorted_, mergeBodies_, &Rigidbody2D::index_);
+        bodyHoles_ = 0;
+    } else {
+        MergeJoinedById(bodies_, bodyIds_, bodiesSorted_, joinedBodies_, mergeBodies_, mergeBodyIds_, &Rigidbody2D::index_);
     }
     bodiesSorted_ = bodies_.size();
-    bodyHoles_ = 0;
-}
-
-void PhysicsWorld::RejoinRank(Collider2D* c) {
-    const uint64_t id = c->GetInstanceID();
-    const size_t place = c->rank_;
-    if (place < ranked_.size() && rankIds_[place] == id && !ranked_[place]) {  // its own hole, still there
-        ranked_[place] = c;
-        --rankHoles_;
-        return;
-    }
-    // Else a hole right where its id falls among the ordered ones (see RejoinBody).
-    const auto sorted = rankIds_.begin() + static_cast<std::ptrdiff_t>(rankedSorted_);
-    auto at = static_cast<size_t>(std::lower_bound(rankIds_.begin(), sorted, id) - rankIds_.begin());
-    if (at == rankedSorted_ || ranked_[at]) --at;  // the hole before (wraps when at is 0)
-    if (at < rankedSorted_ && !ranked_[at]) {
-        ranked_[at] = c;
-        rankIds_[at] = id;
-        c->rank_ = static_cast<uint32_t>(at);
-        --rankHoles_;
-        return;
-    }
-    c->rank_ = static_cast<uint32_t>(ranked_.size());
-    ranked_.push_back(c);
-    rankIds_.push_back(id);
 }
 
 void PhysicsWorld::RankColliders(bool compact) {
-    if (!compact) {
+    if (compact) {
+        CompactById(ranked_, rankIds_, rankedSorted_, mergeColliders_, &Collider2D::rank_);
+        rankHoles_ = 0;
+    } else {
         if (rankedSorted_ == ranked_.size()) return;
-        // Those that joined at the end (new colliders, mostly) often come in
-        // order after the rest; else they are merged in, the holes kept.
-        const auto from = static_cast<std::ptrdiff_t>(rankedSorted_ ? rankedSorted_ - 1 : 0);
-        if (!std::is_sorted(rankIds_.begin() + from, rankIds_.end())) {
-            joinedRanks_.clear();
-            for (size_t i = rankedSorted_; i < ranked_.size(); ++i) joinedRanks_.emplace_back(rankIds_[i], ranked_[i]);
-            std::sort(joinedRanks_.begin(), joinedRanks_.end(),
-                      [](const auto& x, const auto& y) { return x.first < y.first; });
-            mergeColliders_.resize(ranked_.size());
-            mergeRankIds_.resize(ranked_.size());
-            size_t i = 0, j = 0;
-            for (size_t k = 0; k < ranked_.size(); ++k) {
-                const bool joined = i == rankedSorted_ || (j < joinedRanks_.size() && joinedRanks_[j].first < rankIds_[i]);
-                if (joined) {
-                    mergeRankIds_[k] = joinedRanks_[j].first;
-                    mergeColliders_[k] = joinedRanks_[j++].second;
-                } else {
-                    mergeRankIds_[k] = rankIds_[i];
-                    mergeColliders_[k] = ranked_[i++];
-                }
-                if (mergeColliders_[k]) mergeColliders_[k]->rank_ = static_cast<uint32_t>(k);
-            }
-            ranked_.swap(mergeColliders_);
-            rankIds_.swap(mergeRankIds_);
-        }
-        rankedSorted_ = ranked_.size();
-        return;
-    }
-    CompactAndSortById(ranked_, rankedSorted_, mergeColliders_);
-    rankIds_.resize(ranked_.size());
-    for (size_t i = 0; i < ranked_.size(); ++i) {
-        ranked_[i]->rank_ = static_cast<uint32_t>(i);
-        rankIds_[i] = ranked_[i]->GetInstanceID();
+        MergeJoinedById(ranked_, rankIds_, rankedSorted_, joinedRanks_, mergeColliders_, mergeRankIds_, &Collider2D::rank_);
     }
     rankedSorted_ = ranked_.size();
-    rankHoles_ = 0;
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D* b) {

@@ -324,13 +324,9 @@ private:
     // (with their ids: those away find them again) and those that joined
     // since are merged in.
     void SortBodies(bool compact);
-    // Where b goes back into bodies_ (see bodyIds_), taking the hole there.
-    void RejoinBody(Rigidbody2D* b);
     // ranked_ in id order, as bodies_ by SortBodies; each collider's rank_
     // is its place there.
     void RankColliders(bool compact);
-    // Where c goes back into ranked_ (see rankIds_), taking the hole there.
-    void RejoinRank(Collider2D* c);
     void GrowBodySlots();
 
     Runtime& runtime_;
