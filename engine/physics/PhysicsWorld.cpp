@@ -1026,25 +1026,38 @@ struct PhysicsWorld::PairTests {
         size_t t = 0;
 #if defined(__SSE2__)
         static_assert(kTriggerContact == 0 && sizeof(Found) == 12 && kPairLanes == 4);
+        // Four pairs' circle records by field (the a's and the b's x, y,
+        // radius and rank), their centres' distance, a's minus b's, as the
+        // shapes measure it, the lanes decided apart here (two circles whose
+        // centres are past the core touch) and those within `margin`.
+        struct FourPairs {
+            __m128 ax, ay, ar, aRank, bx, by, br, bRank, distance;
+            int apart, near;
+        };
+        const __m128 coreTouch = _mm_set1_ps(WorldShape::kCoreTouch);
+        const auto fourPairs = [circles, coreTouch](const BoxPair* pairs, __m128 margin) {
+            const auto circle = [circles](uint64_t box) { return _mm_load_ps(&circles[static_cast<uint32_t>(box)].x); };
+            FourPairs f;
+            f.ax = circle(pairs[0]), f.ay = circle(pairs[1]), f.ar = circle(pairs[2]), f.aRank = circle(pairs[3]);
+            f.bx = circle(pairs[0] >> 32), f.by = circle(pairs[1] >> 32), f.br = circle(pairs[2] >> 32),
+            f.bRank = circle(pairs[3] >> 32);
+            _MM_TRANSPOSE4_PS(f.ax, f.ay, f.ar, f.aRank);
+            _MM_TRANSPOSE4_PS(f.bx, f.by, f.br, f.bRank);
+            const __m128 dx = _mm_sub_ps(f.ax, f.bx), dy = _mm_sub_ps(f.ay, f.by);
+            f.distance = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)));
+            f.apart = _mm_movemask_ps(_mm_and_ps(_mm_cmpord_ps(f.ar, f.br), _mm_cmpgt_ps(f.distance, coreTouch)));
+            f.near = _mm_movemask_ps(_mm_cmpnge_ps(_mm_sub_ps(f.distance, _mm_add_ps(f.ar, f.br)), margin));
+            return f;
+        };
         // Four pairs at a time: those of two circles apart (nearly all of a
         // fight's) decided here as Touches decides them, bit for bit (the
         // same operations in the same order), the others by Touches.
-        const __m128 coreTouch = _mm_set1_ps(WorldShape::kCoreTouch), margin = _mm_set1_ps(kTouchMargin);
+        const __m128 margin = _mm_set1_ps(kTouchMargin);
         for (; t + kPairLanes <= triggers; t += kPairLanes) {
             const BoxPair* const pairs = triggerTests + t;
-            const auto circle = [&](uint64_t box) { return _mm_load_ps(&circles[static_cast<uint32_t>(box)].x); };
-            // Each pair's circles, then by field: the x, y, radius and rank of the four a's and b's.
-            __m128 a0 = circle(pairs[0]), a1 = circle(pairs[1]), a2 = circle(pairs[2]), a3 = circle(pairs[3]);
-            __m128 b0 = circle(pairs[0] >> 32), b1 = circle(pairs[1] >> 32), b2 = circle(pairs[2] >> 32),
-                   b3 = circle(pairs[3] >> 32);
-            _MM_TRANSPOSE4_PS(a0, a1, a2, a3);
-            _MM_TRANSPOSE4_PS(b0, b1, b2, b3);
-            // b2Distance of the centres, a's minus b's.
-            const __m128 dx = _mm_sub_ps(a0, b0), dy = _mm_sub_ps(a1, b1);
-            const __m128 distance = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)));
-            const int apart = _mm_movemask_ps(_mm_and_ps(_mm_cmpord_ps(a2, b2), _mm_cmpgt_ps(distance, coreTouch)));
-            const int near = _mm_movemask_ps(_mm_cmpnge_ps(_mm_sub_ps(distance, _mm_add_ps(a2, b2)), margin));
-            int touch = near & apart;
+            const FourPairs f = fourPairs(pairs, margin);
+            const int apart = f.apart;
+            int touch = f.near & apart;
             if (apart != (1 << kPairLanes) - 1) {
                 for (size_t lane = 0; lane < kPairLanes; ++lane)
                     if (!(apart >> lane & 1)) touch |= touches(pairs[lane]) << lane;
@@ -1052,8 +1065,8 @@ struct PhysicsWorld::PairTests {
             // Each pair's find as 16 bytes (its upper and lower ranks, then
             // its contact, kTriggerContact, and 4 bytes the next find or
             // nothing needs: found_ has an entry of room past them).
-            const __m128i upperLower01 = _mm_unpacklo_epi32(_mm_castps_si128(b3), _mm_castps_si128(a3));
-            const __m128i upperLower23 = _mm_unpackhi_epi32(_mm_castps_si128(b3), _mm_castps_si128(a3));
+            const __m128i upperLower01 = _mm_unpacklo_epi32(_mm_castps_si128(f.bRank), _mm_castps_si128(f.aRank));
+            const __m128i upperLower23 = _mm_unpackhi_epi32(_mm_castps_si128(f.bRank), _mm_castps_si128(f.aRank));
             const __m128i none = _mm_setzero_si128();
             const auto put = [&](__m128i find, int lane) {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(found + touching), find);
@@ -1095,23 +1108,14 @@ struct PhysicsWorld::PairTests {
         // bit, the same operations in the same order; only the touching
         // pairs' boxes are read (for their bodies), the others' not at all.
         {
-            const __m128 coreTouch = _mm_set1_ps(WorldShape::kCoreTouch), margin = _mm_set1_ps(solidMargin);
+            const __m128 margin = _mm_set1_ps(solidMargin);
             const __m128 one = _mm_set1_ps(1.0f), half = _mm_set1_ps(0.5f);
             for (; j + kPairLanes <= solids; j += kPairLanes) {
                 const BoxPair* const pairs = solidTests + j;
-                const auto circle = [&](uint64_t box) {
-                    return _mm_load_ps(&circles[static_cast<uint32_t>(box)].x);
-                };
-                __m128 ax = circle(pairs[0]), ay = circle(pairs[1]), ar = circle(pairs[2]), aRank = circle(pairs[3]);
-                __m128 bx = circle(pairs[0] >> 32), by = circle(pairs[1] >> 32), br = circle(pairs[2] >> 32),
-                       bRank = circle(pairs[3] >> 32);
-                _MM_TRANSPOSE4_PS(ax, ay, ar, aRank);
-                _MM_TRANSPOSE4_PS(bx, by, br, bRank);
-                const __m128 dx = _mm_sub_ps(ax, bx), dy = _mm_sub_ps(ay, by);
-                const __m128 distance = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)));
-                const int apart = _mm_movemask_ps(_mm_and_ps(_mm_cmpord_ps(ar, br), _mm_cmpgt_ps(distance, coreTouch)));
-                const int near = _mm_movemask_ps(_mm_cmpnge_ps(_mm_sub_ps(distance, _mm_add_ps(ar, br)), margin));
-                const int touch = near & apart;
+                const FourPairs f = fourPairs(pairs, margin);
+                const __m128 ax = f.ax, ay = f.ay, ar = f.ar, bx = f.bx, by = f.by, br = f.br, distance = f.distance;
+                const int apart = f.apart;
+                const int touch = f.near & apart;
                 if (apart == (1 << kPairLanes) - 1 && touch == 0) continue;
                 // Apart: n = (pb - pa) * (1 / distance), the surfaces
                 // pa + ra n and pb - rb n, the point midway.
