@@ -55,6 +55,12 @@ protected:
         Listen(go);
         return go;
     }
+    enum class Shape { Circle, Box, Capsule };  // radius 0.5; 1 x 1; 0.5 x 2 upright
+    void Give(GameObject* go, Shape shape, bool trigger) {
+        if (shape == Shape::Circle) Circle(go, 0.5f, trigger);
+        if (shape == Shape::Box) Box(go, {1, 1}, trigger);
+        if (shape == Shape::Capsule) Capsule(go, {0.5f, 2}, trigger);
+    }
 };
 
 }  // namespace
@@ -1656,7 +1662,6 @@ TEST_F(ContactTest, TriggerPairsOfEveryShapeTouchExactlyWhenTheirShapesDo) {
     // others (shapes that are no circle, circles whose centres meet) one by
     // one, in any lane and in the run's tail; each touches as its shapes do,
     // circles at exactly their radii's distance too.
-    enum class Shape { Circle, Box, Capsule };  // radius 0.5; 1 x 1; 0.5 x 2 upright
     const struct {
         const char* what;
         Shape first, second;
@@ -1671,11 +1676,7 @@ TEST_F(ContactTest, TriggerPairsOfEveryShapeTouchExactlyWhenTheirShapesDo) {
         {"a box and a circle overlapping", Shape::Box, Shape::Circle, {0.7f, 0}, true},
         {"a capsule and a circle off its end", Shape::Capsule, Shape::Circle, {0.7f, 1.1f}, false},
     };
-    const auto give = [this](GameObject* go, Shape shape) {
-        if (shape == Shape::Circle) Circle(go, 0.5f, true);
-        if (shape == Shape::Box) Box(go, {1, 1}, true);
-        if (shape == Shape::Capsule) Capsule(go, {0.5f, 2}, true);
-    };
+    const auto give = [this](GameObject* go, Shape shape) { Give(go, shape, true); };
     for (const int pairs : {1, 4, 5, 7, 13}) {
         SCOPED_TRACE(pairs);
         std::vector<GameObject*> made;
@@ -1716,7 +1717,6 @@ TEST_F(ContactTest, SolidPairsOfEveryShapeAreToldTheContactTheirShapesHaveBitFor
     // WorldShape::Touch gives its shapes and its bodies' velocities. The
     // bodies are held in place (MovePosition keeps their velocities).
     Physics2D::SetGravity({0, 0});
-    enum class Shape { Circle, Box, Capsule };  // radius 0.5; 1 x 1; 0.5 x 2 upright
     const struct {
         const char* what;
         Shape first, second;
@@ -1733,11 +1733,7 @@ TEST_F(ContactTest, SolidPairsOfEveryShapeAreToldTheContactTheirShapesHaveBitFor
         {"a circle and a box off its corner", Shape::Circle, Shape::Box, {0.9f, 0.9f}, false},
         {"a capsule and a circle beside it", Shape::Capsule, Shape::Circle, {0.7f, 0.3f}, true},
     };
-    const auto give = [this](GameObject* go, Shape shape) {
-        if (shape == Shape::Circle) Circle(go, 0.5f, false);
-        if (shape == Shape::Box) Box(go, {1, 1}, false);
-        if (shape == Shape::Capsule) Capsule(go, {0.5f, 2}, false);
-    };
+    const auto give = [this](GameObject* go, Shape shape) { Give(go, shape, false); };
     const auto shapeOf = [](Shape shape, Vector2 at) {
         const ShapeFrame frame{at};
         if (shape == Shape::Circle) return WorldShape::Circle(frame, {}, 0.5f);
