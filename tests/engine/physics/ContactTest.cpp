@@ -56,6 +56,12 @@ protected:
         return go;
     }
     enum class Shape { Circle, Box, Capsule };  // radius 0.5; 1 x 1; 0.5 x 2 upright
+    struct ShapePair {
+        const char* what;
+        Shape first, second;
+        Vector2 offset;  // of the second from the first
+        bool touch;
+    };
     void Give(GameObject* go, Shape shape, bool trigger) {
         if (shape == Shape::Circle) Circle(go, 0.5f, trigger);
         if (shape == Shape::Box) Box(go, {1, 1}, trigger);
@@ -1662,12 +1668,7 @@ TEST_F(ContactTest, TriggerPairsOfEveryShapeTouchExactlyWhenTheirShapesDo) {
     // others (shapes that are no circle, circles whose centres meet) one by
     // one, in any lane and in the run's tail; each touches as its shapes do,
     // circles at exactly their radii's distance too.
-    const struct {
-        const char* what;
-        Shape first, second;
-        Vector2 offset;  // of the second from the first
-        bool touch;
-    } cases[] = {
+    const ShapePair cases[] = {
         {"circles overlapping", Shape::Circle, Shape::Circle, {0.6f, 0}, true},
         {"circles apart across their boxes' corners", Shape::Circle, Shape::Circle, {0.8f, 0.8f}, false},
         {"circles at their radii's distance", Shape::Circle, Shape::Circle, {1, 0}, true},
@@ -1717,12 +1718,7 @@ TEST_F(ContactTest, SolidPairsOfEveryShapeAreToldTheContactTheirShapesHaveBitFor
     // WorldShape::Touch gives its shapes and its bodies' velocities. The
     // bodies are held in place (MovePosition keeps their velocities).
     Physics2D::SetGravity({0, 0});
-    const struct {
-        const char* what;
-        Shape first, second;
-        Vector2 offset;  // of the second from the first
-        bool touch;
-    } cases[] = {
+    const ShapePair cases[] = {
         {"circles overlapping", Shape::Circle, Shape::Circle, {0.6f, 0.1f}, true},
         {"circles at their radii's distance", Shape::Circle, Shape::Circle, {-1, 0}, true},
         // One above the other: the normal's x is +0 on one side, -0 on the other.
