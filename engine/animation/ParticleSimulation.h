@@ -13,6 +13,16 @@
 // The walks still test every system they visit as before, so a system
 // switched on or off (or to or from real time) by a callback during a walk
 // is stepped, or not, exactly as if every system were visited.
+//
+// Parked clocks: a real-time system the frame's walk finds idle leaves the
+// walk, and its real-time clock runs on in a dense list (the same float
+// steps the walk would make). Every call that may give it work, switch it,
+// change its flag or restart its clock (see ParticleSystem) takes it back
+// first, with its clock as the walk would have left it by then: ticked for
+// this frame once the walk has passed its place, not yet ticked before.
+#include <cstdint>
+#include <vector>
+
 #include "engine/animation/OrderedComponentList.h"
 #include "engine/animation/ParticleCollisionSource.h"
 #include "engine/core/Runtime.h"
@@ -36,13 +46,15 @@ public:
     ParticleCollisionSource* collisionSource() const { return source_; }
 
     void Add(ParticleSystem* s);
-    void Remove(ParticleSystem* s) { systems_.Remove(s); }
+    void Remove(ParticleSystem* s);
     // Marks: a system switched on (OnEnable ran, OnDisable not since) is also
     // busy, and real-time while its useUnscaledTime is set; switched off it
     // is none of them. Busy: it may have work in a step.
     void NoteSwitchedOn(ParticleSystem* s, bool on);
     void NoteBusy(ParticleSystem* s, bool busy);
     void NoteRealTime(ParticleSystem* s);  // its useUnscaledTime changed
+    // Back into the walk, if parked (before anything reads or writes its clock).
+    void Unpark(ParticleSystem* s);
     size_t count() const { return systems_.size(); }
 
     void FixedStep();
@@ -59,7 +71,15 @@ private:
     // (ParticleSystem::marks_), so a call that changes nothing (a switched-on
     // system played, hundreds a second in a fight) costs no look-up.
     void Mark(ParticleSystem* s, uint8_t marks);
+    void Park(ParticleSystem* s);
+    void TakeBack(ParticleSystem* s);
     OrderedComponentList<ParticleSystem, kMarks> systems_;
+    // The parked systems (in any order) and their clocks: now, and before
+    // this frame's tick (what a walk that has not reached one takes back).
+    std::vector<ParticleSystem*> parked_;
+    std::vector<float> parkedClocks_, parkedBefore_;
+    bool walkingRealTime_ = false;
+    uint64_t walkAt_ = 0;  // instance id of the system the real-time walk is at
 };
 
 }  // namespace engine

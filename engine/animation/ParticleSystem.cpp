@@ -150,7 +150,8 @@ void ParticleSystem::Restart() {
     rng_ = randomSeed;
     drawsOutOfReach_ = false;
     emitting_ = true;
-    realTimeAccumulator = 0;
+    if (simulation_) simulation_->Unpark(this);  // its clock is written
+    realTimeAccumulator_ = 0;
     if (maxParticles > 0 && particles_.capacity() < static_cast<size_t>(maxParticles))
         particles_.reserve(static_cast<size_t>(maxParticles));
 }

@@ -17,7 +17,8 @@
 // Busy marks (see ParticleSimulation): switching a system on, and every call
 // that may give an idle one work (Play, Stop, Emit, SetParticles), marks it
 // busy; a step that finds it idle (paused, or stopped with no particles)
-// clears the mark. Any new way out of idle must mark it too.
+// clears the mark. Any new way out of idle must mark it too, and anything
+// new that writes the real-time clock must unpark the system first.
 //
 // Draws come from a seeded local generator (randomSeed), reseeded whenever the
 // system starts from time 0, so a restart repeats itself exactly. A system
@@ -119,8 +120,6 @@ public:
 
     // One simulation step of dt seconds (ParticleSimulation calls it).
     void Step(float dt, bool collide);
-    // Real time waiting for the next unscaled step.
-    float realTimeAccumulator = 0;
 
     void Awake() override;
     void OnEnable() override;
@@ -180,6 +179,11 @@ private:
     ParticleSimulation* simulation_ = nullptr;
     uint8_t marks_ = 0;  // its marks in the simulation's list (kept by ParticleSimulation)
     uint32_t place_ = 0;  // its last known place in that list
+    // Real time waiting for the next unscaled step (kept by ParticleSimulation
+    // while parked, see there).
+    float realTimeAccumulator_ = 0;
+    static constexpr uint32_t kNotParked = ~uint32_t{0};
+    uint32_t parkedAt_ = kNotParked;  // its place among the parked clocks
 };
 
 }  // namespace engine

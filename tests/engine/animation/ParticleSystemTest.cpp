@@ -624,6 +624,81 @@ TEST_F(ParticleSystemTest, AnIdleRealTimeSystemKeepsItsRealTimeClock) {
     EXPECT_EQ(ps->particleCount(), 2);
 }
 
+// Idle real-time systems leave the frame's walk while their clocks run on.
+// One woken by a report during the walk (here a real-time burst's) takes this
+// frame's real time if the walk has not reached it yet (made after the
+// emitter), and not again if the walk has passed it. Frames of 0.03 s, steps
+// of 0.02 s: the idle subject waits 0.01 s after the first frame.
+TEST_F(ParticleSystemTest, AnIdleRealTimeSystemWokenDuringTheRealTimeWalkTakesTheFrameOnce) {
+    enum class Wake { Play, Emit, Restart, ToScaledTime };
+    struct Case {
+        Wake wake;
+        bool later;         // the subject comes after the emitter
+        int inFrame, next;  // its particles after the frame of the wake, and after the next
+    };
+    const Case cases[] = {
+        {Wake::Play, true, 2, 3},    {Wake::Play, false, 0, 1},    {Wake::Emit, true, 1, 2},
+        {Wake::Emit, false, 1, 2},   {Wake::Restart, true, 0, 2},  {Wake::Restart, false, 0, 1},
+        {Wake::ToScaledTime, true, 0, 2}, {Wake::ToScaledTime, false, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "wake " << static_cast<int>(c.wake) << (c.later ? " later" : " earlier"));
+        GameObject* subjectObject = GameObject::Create("subject");
+        GameObject* emitter = GameObject::Create("emitter");
+        ParticleSystem* subject = c.later ? nullptr : Steady(subjectObject);
+        Burst(emitter, 1, 0)->useUnscaledTime = true;
+        if (c.later) subject = Steady(subjectObject);
+        subject->useUnscaledTime = true;
+        subject->Pause();
+        emitter->SetActive(false);
+        rt.Step(0.03f);  // the subject idle: 0.01 s waiting
+        GameObject* target = Target("target", 0, {0, 0}, 0.5f);
+        target->AddComponent<OnFirstReport>()->action = [&] {
+            switch (c.wake) {
+                case Wake::Play: subject->Play(); break;
+                case Wake::Emit: subject->Emit(1); break;
+                case Wake::Restart: subject->Simulate(0); break;
+                case Wake::ToScaledTime: subject->useUnscaledTime = false; break;
+            }
+        };
+        emitter->SetActive(true);
+        rt.Step(0.03f);
+        ASSERT_EQ(emitter->GetComponent<ParticleSystem>()->particleCount(), 1);
+        EXPECT_EQ(subject->particleCount(), c.inFrame);
+        subject->useUnscaledTime = true;
+        subject->Play();
+        rt.Step(0.03f);
+        EXPECT_EQ(subject->particleCount(), c.next);
+        DestroyImmediate(subjectObject);
+        DestroyImmediate(emitter);
+        DestroyImmediate(target);
+        source.shapes.clear();
+    }
+}
+
+// Idle real-time clocks kept apart: one system going away leaves another's
+// clock its own.
+TEST_F(ParticleSystemTest, AnIdleRealTimeSystemDestroyedLeavesTheOthersClocks) {
+    const auto idle = [](const char* name) {
+        auto* ps = Steady(GameObject::Create(name));
+        ps->useUnscaledTime = true;
+        ps->Pause();
+        return ps;
+    };
+    ParticleSystem* first = idle("first");
+    rt.Step(0.03f);  // first: 0.01 s waiting
+    ParticleSystem* second = idle("second");
+    rt.Step(0.005f);  // first 0.015 s, second 0.005 s
+    DestroyImmediate(&first->gameObject());
+    rt.Step(0.03f);  // second: a step's worth gone, 0.015 s waiting
+    second->Play();
+    rt.Step(0.01f);  // 0.025 s: one step
+    EXPECT_EQ(second->particleCount(), 1);
+    rt.Step(0.01f);  // 0.015 s: none
+    EXPECT_EQ(second->particleCount(), 1);
+    DestroyImmediate(&second->gameObject());
+}
+
 TEST_F(ParticleSystemTest, AStepRemovesTheDeadAndMovesTheLivingInTheirOrder) {
     // Which of six particles die in the step ('x'): the living keep their order and all move.
     const char* const cases[] = {"......", "x.....", "..x...", ".....x", "xx..xx", "x.x.x.", "xxxxxx"};
