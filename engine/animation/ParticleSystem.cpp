@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/animation/ParticleSimulation.h"
 #include "engine/core/GameObject.h"
@@ -331,11 +335,29 @@ void ParticleSystem::Step(float dt, bool collide) {
     // the living close up over the dead in the same pass (they keep their order).
     Particle* const first = particles_.data();
     Particle* const end = first + particles_.size();
+#if defined(__SSE2__)
+    // The position moved in one go: lanes x, y, z (and velocity.x, dropped)
+    // of position + velocity * dt, each rounded as the scalar sum is. Both
+    // read before the lifetime is written (a wide read of a just-written
+    // float would wait for the write).
+    static_assert(offsetof(Particle, velocity) == 3 * sizeof(float) &&
+                  offsetof(Particle, remainingLifetime) == 6 * sizeof(float));
+    const __m128 step = _mm_set1_ps(dt);
+    const auto advance = [dt, step](Particle& q) {  // true while it lives
+        float* const f = &q.position.x;
+        const __m128 moved = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(f + 3), step), _mm_loadu_ps(f));
+        q.remainingLifetime -= dt;
+        _mm_storel_pi(reinterpret_cast<__m64*>(f), moved);
+        _mm_store_ss(f + 2, _mm_movehl_ps(moved, moved));
+        return q.remainingLifetime > 0;
+    };
+#else
     const auto advance = [dt](Particle& q) {  // true while it lives
         q.remainingLifetime -= dt;
         q.position += q.velocity * dt;
         return q.remainingLifetime > 0;
     };
+#endif
     Particle* p = first;
     while (p != end && advance(*p)) ++p;
     if (p != end) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <span>
 #include <string>
 #include <utility>
@@ -763,6 +764,37 @@ TEST_F(ParticleSystemTest, AStepAgesAndMovesEveryParticleAndKeepsItsOtherFieldsB
             want.remainingLifetime -= dt;
             want.position += want.velocity * dt;
             EXPECT_EQ(bits(ps->particles()[i]), bits(want)) << "stepped, " << i;
+        }
+        Destroy(g);
+    }
+
+    // Odd values, one in each place: each lane moves as the scalar sum does.
+    {
+        constexpr float kNaN = std::numeric_limits<float>::quiet_NaN(), kInf = std::numeric_limits<float>::infinity();
+        constexpr float kTiny = std::numeric_limits<float>::denorm_min(), kBig = std::numeric_limits<float>::max();
+        const Vector3 odd[][2] = {
+            {{kNaN, 1, -2}, {3, kNaN, 0.5f}},   {{1, -0.0f, 2}, {kInf, -kInf, -0.0f}},
+            {{kTiny, -kTiny, 0}, {kTiny, 1e-30f, -kTiny}}, {{kBig, -kBig, 1}, {kBig, kBig, kNaN}},
+        };
+        GameObject* g = GameObject::Create("odd");
+        auto* ps = g->AddComponent<ParticleSystem>();
+        ps->rateOverTime = 0;
+        std::vector<Particle> in;
+        for (const auto& [at, v] : odd) {
+            Particle p;
+            p.position = at;
+            p.velocity = v;
+            p.remainingLifetime = p.startLifetime = 5;
+            in.push_back(p);
+        }
+        ps->SetParticles(in);
+        ps->Step(dt, false);
+        ASSERT_EQ(ps->particleCount(), static_cast<int>(in.size()));
+        for (size_t i = 0; i < in.size(); ++i) {
+            Particle want = in[i];
+            want.remainingLifetime -= dt;
+            want.position += want.velocity * dt;
+            EXPECT_EQ(bits(ps->particles()[i]), bits(want)) << "odd, " << i;
         }
         Destroy(g);
     }
