@@ -745,8 +745,10 @@ inline void PhysicsWorld::PutBox(Collider2D& c, Box& box) {
     const auto flags = static_cast<uint8_t>((c.isTrigger_ ? kTriggerBox : 0) | (IsStatic(body) ? kStaticBox : 0) |
                                             (body && body->isDynamic() ? kDynamicBox : 0));
     box = {b.lowerBound.x - grow, b.upperBound.x + grow, b.lowerBound.y - grow, b.upperBound.y + grow,
-           c.rank_, flags, &c.shape_, &c, body, c.GetInstanceID()};
+           c.rank_, flags, &c, body};
 }
+
+inline const WorldShape& PhysicsWorld::ShapeOf(const Box& b) { return b.c->shape_; }
 
 void PhysicsWorld::PlaceGroup(int g, SortKey* keys, const Box* from) {
     const auto begin = static_cast<size_t>(groupBegin_[g]);
@@ -794,7 +796,7 @@ void PhysicsWorld::PlaceGroup(int g, SortKey* keys, const Box* from) {
 
 void PhysicsWorld::LayOut(int g) {
     // Sorted as 8-byte keys, then the boxes gathered in their order (a box
-    // is 56 bytes: objects fired again jump far in the order), from a copy.
+    // is 40 bytes: objects fired again jump far in the order), from a copy.
     const auto begin = static_cast<size_t>(groupBegin_[g]);
     const size_t n = static_cast<size_t>(groupEnd_[g]) - begin;
     if (boxMerge_.size() < n) boxMerge_.resize(n);
@@ -918,13 +920,14 @@ void PhysicsWorld::FindPairs() {
         for (size_t k = 0; k < n; ++k) scratch[byUpper[found[k].upper]++] = found[k];
         for (size_t k = 0; k < n; ++k) found[byLower[scratch[k].lower]++] = scratch[k];
     }
-    // The pairs written once, in order, from the boxes (a box is the
-    // collider's of this step: no collider is looked at), by place through
+    // The pairs written once, in order, from the boxes and the ids by rank
+    // (a box is the collider's of this step: no collider is looked at), by place through
     // pointers: a push per pair read the list's ends again after each store.
     if (current_.size() < n) current_.resize(n);
     if (currentData_.size() < n) currentData_.resize(n);
     solid_.resize(n);  // room for all, cut to the solid ones after
     const Box* const boxes = boxes_.data();
+    const uint64_t* const ids = rankIds_.data();
     const uint32_t* const boxOf = boxOfRank_.data();
     const ContactData* const contacts = foundContacts_.data();
     Pair* const out = current_.data();
@@ -941,7 +944,7 @@ void PhysicsWorld::FindPairs() {
         const bool trigger = f.contact == kTriggerContact;
         solid[solids] = static_cast<uint32_t>(k);
         solids += !trigger;
-        out[k] = {a.id, b.id, a.c, b.c, -1, -1, false, false, 0, 0, trigger ? Kind::Trigger : Kind::Collision};
+        out[k] = {ids[f.lower], ids[f.upper], a.c, b.c, -1, -1, false, false, 0, 0, trigger ? Kind::Trigger : Kind::Collision};
         outData[k] = contacts[f.contact];
     }
     solid_.resize(solids);
@@ -1014,7 +1017,7 @@ struct PhysicsWorld::PairTests {
         const auto touches = [&](BoxPair pair) {
             const Box& a = boxes[static_cast<uint32_t>(pair)];
             const Box& b = boxes[pair >> 32];
-            return WorldShape::Touches(*a.shape, *b.shape, kTouchMargin);
+            return WorldShape::Touches(ShapeOf(a), ShapeOf(b), kTouchMargin);
         };
         const BoxCircle* const circles = world.boxCircles_.data();
         size_t t = 0;
@@ -1091,7 +1094,7 @@ struct PhysicsWorld::PairTests {
             const Box& a = boxes[static_cast<uint32_t>(pair)];
             const Box& b = boxes[pair >> 32];
             WorldShape::Contact contact;
-            if (!WorldShape::Touch(*a.shape, *b.shape, solidMargin, contact)) return;
+            if (!WorldShape::Touch(ShapeOf(a), ShapeOf(b), solidMargin, contact)) return;
             contacts[contactCount] = {contact.point, contact.normal, velocity(b.body) - velocity(a.body)};
             found[touching++] = {b.rank, a.rank, contactCount++};
         };
@@ -1193,7 +1196,7 @@ size_t PhysicsWorld::SweepAll() {
         for (int i = groupBegin_[g]; i < groupEnd_[g]; ++i) {
             const Box& b = boxes_[static_cast<size_t>(i)];
             boxOf[b.rank] = static_cast<uint32_t>(i);
-            const WorldShape& shape = *b.shape;
+            const WorldShape& shape = ShapeOf(b);
             circles[i] = {shape.vertices()[0].x, shape.vertices()[0].y, shape.count() == 1 ? shape.radius() : kNone,
                           b.rank};
             sweep_[filled++] = {b.minX,
@@ -1742,10 +1745,10 @@ int PhysicsWorld::Overlap(const WorldShape& query, Vector2 centre, int layerMask
         for (const Box* b = first; b < last && b->minX <= q.upperBound.x; ++b) {
             if (!b->c || b->maxX < q.lowerBound.x || b->maxY < q.lowerBound.y || b->minY > q.upperBound.y) continue;
             if (!queriesHitTriggers_ && (b->flags & kTriggerBox)) continue;
-            const WorldShape& s = *b->shape;
+            const WorldShape& s = ShapeOf(*b);
             WorldShape::Contact contact;
             if (!WorldShape::Touch(query, s, kTouchMargin, contact)) continue;
-            hits_.push_back({s.DistanceTo(centre), b->id, b->c});
+            hits_.push_back({s.DistanceTo(centre), b->c->GetInstanceID(), b->c});
         }
     }
     for (size_t i = boxes_.size(); i < colliders_.size(); ++i) {
@@ -1858,10 +1861,10 @@ void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float rad
     circleHits_.clear();
     const auto test = [&](uint32_t circle, const Box& b) {
         const Vector2 centre = centres[circle];
-        const WorldShape& s = *b.shape;
+        const WorldShape& s = ShapeOf(b);
         WorldShape::Contact contact;
         if (!WorldShape::Touch(WorldShape::CircleAt(centre, radius), s, kTouchMargin, contact)) return;
-        circleHits_.push_back({circle, {s.DistanceTo(centre), b.id, b.c}});
+        circleHits_.push_back({circle, {s.DistanceTo(centre), b.c->GetInstanceID(), b.c}});
     };
     if (reach.empty()) {
         // No box in reach: no circle meets one.

@@ -224,15 +224,17 @@ private:
         float minX, maxX, minY, maxY;
         uint32_t rank;  // the collider's rank_ (instance-id order)
         uint8_t flags;  // kTriggerBox | kStaticBox | kDynamicBox
-        // The collider's own shape_, not a copy: read only while c is set
-        // (a freed collider's box has none). A shape built again since the
-        // box (a push of the step, a ray) has its box put again by Refit
-        // before a query reads them.
-        const WorldShape* shape;
+        // Its shape is the collider's own (ShapeOf), its id the collider's
+        // (rankIds_[rank] within a step): at 40 bytes, the walk, the layout
+        // and the sweep move 30% fewer lines than with both kept here.
         Collider2D* c;
         Rigidbody2D* body;
-        uint64_t id;
     };
+    // b.c's shape_, not a copy: read only while b.c is set (a freed
+    // collider's box has none). A shape built again since the box (a push
+    // of the step, a ray) has its box put again by Refit before a query
+    // reads them.
+    static const WorldShape& ShapeOf(const Box& b);
     static constexpr uint8_t kTriggerBox = 1, kStaticBox = 2, kDynamicBox = 4;
     struct Hit {
         float distance;
