@@ -275,7 +275,6 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     events_.reserve(kRoomFor);
     exitSides_.reserve(kRoomFor);
     pendingSides_.reserve(64);
-    shapes_.reserve(kRoomFor);
     sweep_.reserve(kRoomFor);
     sweepMerge_.reserve(kRoomFor);
     sweepBounds_.reserve(3 * (kRoomFor + kSweepLanes));
@@ -660,13 +659,12 @@ void PhysicsWorld::Sync() {
     resting_.clear();
     RankColliders(false);
     std::fill(std::begin(groupSettled_), std::end(groupSettled_), 0);
-    // Each active collider's box and shape made as it is walked, in the
-    // list's order (the last step's box order, those that joined since
-    // after), into boxMerge_ and shapes_; PlaceGroup puts them in order.
-    // Both only grow: entries zero-filled only to be written over cost each step.
+    // Each active collider's box made as it is walked (its shape brought
+    // up to date), in the list's order (the last step's box order, those
+    // that joined since after), into boxMerge_; PlaceGroup puts them in
+    // order. boxMerge_ and boxGroups_ only grow: entries zero-filled only to be written over cost each step.
     if (boxMerge_.size() < colliders_.size()) boxMerge_.resize(colliders_.size());
     if (boxGroups_.size() < colliders_.size()) boxGroups_.resize(colliders_.size());
-    if (shapes_.size() < colliders_.size()) shapes_.resize(colliders_.size());
     // The holes of those that left closed up first, without a branch per
     // entry (they come mixed: a test of each in the walk was mispredicted
     // about every other hole). The list is laid out anew below, so nothing
@@ -701,10 +699,8 @@ void PhysicsWorld::Sync() {
         // Those laid out last time come first in their group, nearly in order.
         if (i < settledListed) ++groupSettled_[c->group_];
         used |= uint64_t{1} << c->group_;
-        Box& box = boxMerge_[active];
-        box.shape = active;
-        boxGroups_[active++] = c->group_;
-        PutBox(*c, box);
+        boxGroups_[active] = c->group_;
+        PutBox(*c, boxMerge_[active++]);
     }
     // Only the groups with boxes are laid out (a fight uses a few of the 33).
     groupMask_ = used;
@@ -745,13 +741,14 @@ inline void PhysicsWorld::PutBox(Collider2D& c, Box& box) {
     // Grown by more than any touching distance, so every pair that can touch overlaps.
     const float grow = contactOffset_ + 1e-3f;
     const b2AABB& b = c.aabb_;
-    shapes_[box.shape] = c.shape_;
     Rigidbody2D* body = c.body_;
     const auto flags = static_cast<uint8_t>((c.isTrigger_ ? kTriggerBox : 0) | (IsStatic(body) ? kStaticBox : 0) |
                                             (body && body->isDynamic() ? kDynamicBox : 0));
     box = {b.lowerBound.x - grow, b.upperBound.x + grow, b.lowerBound.y - grow, b.upperBound.y + grow,
-           box.shape, c.rank_, &c, body, c.GetInstanceID(), flags};
+           c.rank_, flags, &c, body};
 }
+
+inline const WorldShape& PhysicsWorld::ShapeOf(const Box& b) { return b.c->shape_; }
 
 void PhysicsWorld::PlaceGroup(int g, SortKey* keys, const Box* from) {
     const auto begin = static_cast<size_t>(groupBegin_[g]);
@@ -799,7 +796,7 @@ void PhysicsWorld::PlaceGroup(int g, SortKey* keys, const Box* from) {
 
 void PhysicsWorld::LayOut(int g) {
     // Sorted as 8-byte keys, then the boxes gathered in their order (a box
-    // is 56 bytes: objects fired again jump far in the order), from a copy.
+    // is 40 bytes: objects fired again jump far in the order), from a copy.
     const auto begin = static_cast<size_t>(groupBegin_[g]);
     const size_t n = static_cast<size_t>(groupEnd_[g]) - begin;
     if (boxMerge_.size() < n) boxMerge_.resize(n);
@@ -923,13 +920,14 @@ void PhysicsWorld::FindPairs() {
         for (size_t k = 0; k < n; ++k) scratch[byUpper[found[k].upper]++] = found[k];
         for (size_t k = 0; k < n; ++k) found[byLower[scratch[k].lower]++] = scratch[k];
     }
-    // The pairs written once, in order, from the boxes (a box is the
-    // collider's of this step: no collider is looked at), by place through
+    // The pairs written once, in order, from the boxes and the ids by rank
+    // (a box is the collider's of this step: no collider is looked at), by place through
     // pointers: a push per pair read the list's ends again after each store.
     if (current_.size() < n) current_.resize(n);
     if (currentData_.size() < n) currentData_.resize(n);
     solid_.resize(n);  // room for all, cut to the solid ones after
     const Box* const boxes = boxes_.data();
+    const uint64_t* const ids = rankIds_.data();
     const uint32_t* const boxOf = boxOfRank_.data();
     const ContactData* const contacts = foundContacts_.data();
     Pair* const out = current_.data();
@@ -946,7 +944,7 @@ void PhysicsWorld::FindPairs() {
         const bool trigger = f.contact == kTriggerContact;
         solid[solids] = static_cast<uint32_t>(k);
         solids += !trigger;
-        out[k] = {a.id, b.id, a.c, b.c, -1, -1, false, false, 0, 0, trigger ? Kind::Trigger : Kind::Collision};
+        out[k] = {ids[f.lower], ids[f.upper], a.c, b.c, -1, -1, false, false, 0, 0, trigger ? Kind::Trigger : Kind::Collision};
         outData[k] = contacts[f.contact];
     }
     solid_.resize(solids);
@@ -972,7 +970,6 @@ uint64_t PhysicsWorld::MeetsOf(int group) const {
 struct PhysicsWorld::PairTests {
     PhysicsWorld& world;
     const Box* const boxes = world.boxes_.data();
-    const WorldShape* const shapes = world.shapes_.data();
 
     // By a candidate's two flags (the first's in the high three bits), the
     // list it goes to, the body test aside: two static colliders never
@@ -1020,7 +1017,7 @@ struct PhysicsWorld::PairTests {
         const auto touches = [&](BoxPair pair) {
             const Box& a = boxes[static_cast<uint32_t>(pair)];
             const Box& b = boxes[pair >> 32];
-            return WorldShape::Touches(shapes[a.shape], shapes[b.shape], kTouchMargin);
+            return WorldShape::Touches(ShapeOf(a), ShapeOf(b), kTouchMargin);
         };
         const BoxCircle* const circles = world.boxCircles_.data();
         size_t t = 0;
@@ -1097,7 +1094,7 @@ struct PhysicsWorld::PairTests {
             const Box& a = boxes[static_cast<uint32_t>(pair)];
             const Box& b = boxes[pair >> 32];
             WorldShape::Contact contact;
-            if (!WorldShape::Touch(shapes[a.shape], shapes[b.shape], solidMargin, contact)) return;
+            if (!WorldShape::Touch(ShapeOf(a), ShapeOf(b), solidMargin, contact)) return;
             contacts[contactCount] = {contact.point, contact.normal, velocity(b.body) - velocity(a.body)};
             found[touching++] = {b.rank, a.rank, contactCount++};
         };
@@ -1199,7 +1196,7 @@ size_t PhysicsWorld::SweepAll() {
         for (int i = groupBegin_[g]; i < groupEnd_[g]; ++i) {
             const Box& b = boxes_[static_cast<size_t>(i)];
             boxOf[b.rank] = static_cast<uint32_t>(i);
-            const WorldShape& shape = shapes_[b.shape];
+            const WorldShape& shape = ShapeOf(b);
             circles[i] = {shape.vertices()[0].x, shape.vertices()[0].y, shape.count() == 1 ? shape.radius() : kNone,
                           b.rank};
             sweep_[filled++] = {b.minX,
@@ -1748,10 +1745,10 @@ int PhysicsWorld::Overlap(const WorldShape& query, Vector2 centre, int layerMask
         for (const Box* b = first; b < last && b->minX <= q.upperBound.x; ++b) {
             if (!b->c || b->maxX < q.lowerBound.x || b->maxY < q.lowerBound.y || b->minY > q.upperBound.y) continue;
             if (!queriesHitTriggers_ && (b->flags & kTriggerBox)) continue;
-            const WorldShape& s = shapes_[b->shape];
+            const WorldShape& s = ShapeOf(*b);
             WorldShape::Contact contact;
             if (!WorldShape::Touch(query, s, kTouchMargin, contact)) continue;
-            hits_.push_back({s.DistanceTo(centre), b->id, b->c});
+            hits_.push_back({s.DistanceTo(centre), b->c->GetInstanceID(), b->c});
         }
     }
     for (size_t i = boxes_.size(); i < colliders_.size(); ++i) {
@@ -1864,10 +1861,10 @@ void PhysicsWorld::OverlapCirclesAll(std::span<const Vector2> centres, float rad
     circleHits_.clear();
     const auto test = [&](uint32_t circle, const Box& b) {
         const Vector2 centre = centres[circle];
-        const WorldShape& s = shapes_[b.shape];
+        const WorldShape& s = ShapeOf(b);
         WorldShape::Contact contact;
         if (!WorldShape::Touch(WorldShape::CircleAt(centre, radius), s, kTouchMargin, contact)) return;
-        circleHits_.push_back({circle, {s.DistanceTo(centre), b.id, b.c}});
+        circleHits_.push_back({circle, {s.DistanceTo(centre), b.c->GetInstanceID(), b.c}});
     };
     if (reach.empty()) {
         // No box in reach: no circle meets one.

@@ -222,13 +222,19 @@ private:
     };
     struct Box {  // an active collider's box of this step, with what pair tests read
         float minX, maxX, minY, maxY;
-        uint32_t shape;  // in shapes_
-        uint32_t rank;   // the collider's rank_ (instance-id order)
+        uint32_t rank;  // the collider's rank_ (instance-id order)
+        uint8_t flags;  // kTriggerBox | kStaticBox | kDynamicBox
+        // Its shape is the collider's own (ShapeOf), its id the collider's
+        // (rankIds_[rank] within a step): at 40 bytes, the walk, the layout
+        // and the sweep move 30% fewer lines than with both kept here.
         Collider2D* c;
         Rigidbody2D* body;
-        uint64_t id;
-        uint8_t flags;  // kTriggerBox | kStaticBox | kDynamicBox
     };
+    // b.c's shape_, not a copy: read only while b.c is set (a freed
+    // collider's box has none). A shape built again since the box (a push
+    // of the step, a ray) has its box put again by Refit before a query
+    // reads them.
+    static const WorldShape& ShapeOf(const Box& b);
     static constexpr uint8_t kTriggerBox = 1, kStaticBox = 2, kDynamicBox = 4;
     struct Hit {
         float distance;
@@ -244,7 +250,7 @@ private:
 
     void Integrate(float dt);
     void Sync();
-    void PutBox(Collider2D& c, Box& box);  // c's box of now, its shape into shapes_[box.shape]
+    void PutBox(Collider2D& c, Box& box);  // c's box of now
     struct SortKey {
         float minX;
         uint32_t box;  // in the boxes being placed
@@ -373,7 +379,6 @@ private:
     // come from them (they come first, nearly in order).
     size_t settled_ = 0;
     int groupSettled_[kGroups] = {};
-    std::vector<WorldShape> shapes_;      // this step's shapes of the boxes
     // A box in the step's sweep, all groups by minX, with what the pair
     // filters read (a candidate they reject loads no Box).
     struct SweepBox {

@@ -749,3 +749,94 @@ TEST_F(QueryTest, RaysMeetTheShapeFieldsAndTransformsGiveAfterEveryChange) {
         }
     }
 }
+
+namespace {
+
+// Runs `then` on each trigger enter it hears.
+struct OnTriggerEnter : Component {
+    std::function<void(Collider2D&)> then;
+    void OnTriggerEnter2D(Collider2D& o) override { then(o); }
+};
+
+}  // namespace
+
+// A ray builds again the shape of every collider it looks at, boxes or not:
+// overlap queries after it still find each shot where its shape is, on the
+// layer asked for first and on the others, and the next step's boxes agree.
+TEST_F(QueryTest, OverlapsAfterARayFindEachShotWhereItsShapeIs) {
+    const auto ray = [] { Physics2D::Raycast({-5, 0.1f}, {1, 0}, 20, Physics2D::AllLayers); };
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Lines near, away;  // within 3 of (0, 0) and of (10, 0), shots and fighter
+    };
+    const Case cases[] = {
+        {"a shot moves in before the ray", [&] {
+             far->transform().SetPosition({0.5f, 0, 0});
+             ray();
+         }, {"Fighter", "Far", "OfEnemy", "OfPlayer"}, {}},
+        {"a shot moves out after the ray", [&] {
+             ray();
+             far->transform().SetPosition({10, 0, 0});
+         }, {"Fighter", "OfEnemy", "OfPlayer"}, {"Far"}},
+        {"a shot grows before the ray, the fighter moves after it", [&] {
+             far->GetComponent<CircleCollider2D>()->SetRadius(9.5f);
+             ray();
+             fighter->transform().SetPosition({0, 5, 0});
+         }, {"Far", "OfEnemy", "OfPlayer"}, {"Far"}},
+        {"the shots' layer asked between two rays and two moves", [&] {
+             far->GetComponent<CircleCollider2D>()->SetRadius(0.2f);
+             fighter->transform().SetPosition({0, 0, 0});
+             ray();
+             Physics2D::OverlapCircleAll({0, 0}, 3, shoot);
+             ofPlayer->transform().SetPosition({9, 0, 0});
+             ray();
+         }, {"Fighter", "OfEnemy"}, {"Far", "OfPlayer"}},
+    };
+    const std::vector<Vector2> centres{{0, 0}, {10, 0}};
+    std::vector<Collider2D*> together;
+    std::vector<uint32_t> counts;
+    const auto check = [&](const Case& c) {
+        EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 3, shoot | player)), c.near);
+        EXPECT_EQ(Names(Physics2D::OverlapCircleAll({10, 0}, 3, shoot | player)), c.away);
+        rt.Get<PhysicsWorld>().OverlapCirclesAll(centres, 3, shoot | player, together, counts);
+        Lines both = c.near;
+        both.insert(both.end(), c.away.begin(), c.away.end());
+        EXPECT_EQ(Names(together), both);
+        EXPECT_EQ(counts, (std::vector<uint32_t>{static_cast<uint32_t>(c.near.size()),
+                                                 static_cast<uint32_t>(c.away.size())}));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Steps(1);
+        c.apply();
+        check(c);
+        Steps(1);  // every box laid out again; nothing moves
+        check(c);
+    }
+}
+
+// A shot freed inside a contact callback leaves its box in the step's
+// boxes, its shape gone with it: queries made next in that callback, one
+// circle or many, pass it over and find the others.
+TEST_F(QueryTest, QueriesInACallbackPassOverAShotFreedInIt) {
+    GameObject* doomed = Shot("Doomed", {0, 0.5f});
+    Shot("Beside", {0.5f, 0.5f});
+    std::vector<Collider2D*> together;
+    std::vector<uint32_t> counts;
+    Lines alone;
+    int enters = 0;
+    fighter->AddComponent<OnTriggerEnter>()->then = [&](Collider2D& other) {
+        if (&other.gameObject() != doomed) return;
+        ++enters;
+        DestroyImmediate(doomed);
+        alone = Names(Physics2D::OverlapCircleAll({0, 0.5f}, 0.6f, shoot));
+        const std::vector<Vector2> centres{{0, 0.5f}, {0.5f, 0.5f}};
+        rt.Get<PhysicsWorld>().OverlapCirclesAll(centres, 0.1f, shoot, together, counts);
+    };
+    Steps(1);
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(alone, Lines{"Beside"});
+    EXPECT_EQ(Names(together), Lines{"Beside"});
+    EXPECT_EQ(counts, (std::vector<uint32_t>{0, 1}));
+}
