@@ -665,12 +665,13 @@ void BaseController::EnterBuff() {
     if (GameObject* auraObject = FightLinks::ObjectOf(aura)) {
         engine::Transform& at = auraObject->transform();
         Vector3 s = at.localScale();
+        // Every charge frame: the upright rotations are made once, not per frame.
         if (transform().localScale().y > 0) {
             at.SetLocalScale({s.x, 1, s.z});
-            at.SetLocalEulerAngles(rotationLeft);
+            at.SetLocalRotation(UprightRotation(true));
         } else {
             at.SetLocalScale({s.x, -1, s.z});
-            at.SetLocalEulerAngles(rotationRight);
+            at.SetLocalRotation(UprightRotation(false));
         }
     }
 }
