@@ -1,22 +1,21 @@
 #include "game/core/NpcDecisionTable.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "game/core/DataCharacter.h"
 
-bool NpcDecisionTable::IsAlwaysAccepted(NPCState state) {
-    switch (state) {
-        case NPCState::None:
-        case NPCState::Thinking:
-        case NPCState::MoveFollow:
-        case NPCState::MoveDodge:
-        case NPCState::MoveFarAway:
-        case NPCState::AttackCombo:
-        case NPCState::Def:
-            return true;
-        default:
-            return false;
+void NpcDecisionTable::RowsByRoll(const std::vector<ConditionDecision>& rows, RollRows& rowOf) {
+    rowOf.fill(-1);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const ConditionDecision& row = rows[i];
+        if (!(row.minPercent < kRolls)) continue;  // no roll reaches it (NaN included)
+        // The first whole roll at or above minPercent, then on while below maxPercent.
+        int roll = row.minPercent > 0 ? static_cast<int>(std::ceil(row.minPercent)) : 0;
+        for (; roll < kRolls && static_cast<float>(roll) < row.maxPercent; ++roll)
+            if (rowOf[static_cast<size_t>(roll)] < 0) rowOf[static_cast<size_t>(roll)] = static_cast<int>(i);
     }
 }
 

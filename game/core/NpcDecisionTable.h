@@ -2,6 +2,8 @@
 // The decision tables of the computer's fighter: picking an action for a
 // roll, the bounded decision with re-rolls, the checks an authored parameter
 // set must pass, and the choice of a set for a difficulty with fallbacks.
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,8 +18,12 @@ class DataCharacter;
 
 class NpcDecisionTable {
 public:
-    // Actions the decision step always accepts.
-    static bool IsAlwaysAccepted(NPCState state);
+    // Actions the decision step always accepts (None, Thinking, the moves,
+    // AttackCombo, Def). Inline: a decision step asks it for every roll.
+    static constexpr bool IsAlwaysAccepted(NPCState state) {
+        const uint32_t bit = static_cast<uint32_t>(state) + 1u;  // None is bit 0
+        return bit < 32 && ((kAlwaysAccepted >> bit) & 1u) != 0;
+    }
 
     // The action of the first row of table `index` with minPercent <= roll < maxPercent;
     // none when no row matches or the table is missing.
@@ -33,20 +39,27 @@ public:
     template <class Accept>
     static std::optional<NPCState> Decide(const DecisionData& data, int index, Accept&& accept) {
         if (index < 0 || index >= static_cast<int>(data.listMakeDecision.size())) return std::nullopt;
+        const std::vector<ConditionDecision>& rows = data.listMakeDecision[static_cast<size_t>(index)].listCondition;
+        RollRows rowOf;
+        RowsByRoll(rows, rowOf);
         int answers[kStateCount] = {};  // 0 not asked, 1 accepted, 2 refused
-        int ending[100];
+        int ending[kRolls];
         int count = 0;
-        for (int roll = 0; roll < 100; ++roll) {
-            const std::optional<NPCState> state = RowFor(data, index, roll);
-            if (state && !IsAlwaysAccepted(*state)) {
-                int& answer = answers[StateSlot(*state)];
-                if (answer == 0) answer = accept(*state) ? 1 : 2;
-                if (answer == 2) continue;
+        for (int roll = 0; roll < kRolls; ++roll) {
+            if (const int row = rowOf[static_cast<size_t>(roll)]; row >= 0) {
+                const NPCState state = rows[static_cast<size_t>(row)].npcState;
+                if (!IsAlwaysAccepted(state)) {
+                    int& answer = answers[StateSlot(state)];
+                    if (answer == 0) answer = accept(state) ? 1 : 2;
+                    if (answer == 2) continue;
+                }
             }
             ending[count++] = roll;
         }
         if (count == 0) return std::nullopt;
-        return RowFor(data, index, ending[engine::Random::Range(0, count)]);
+        const int row = rowOf[static_cast<size_t>(ending[engine::Random::Range(0, count)])];
+        if (row < 0) return std::nullopt;
+        return rows[static_cast<size_t>(row)].npcState;
     }
 
     // What the decision step needs of a set beyond the record checks: the nine
@@ -63,6 +76,14 @@ public:
 
 private:
     static constexpr int kStateCount = 13;  // None (-1) to Dash (11)
+    static constexpr int kRolls = 100;      // a roll is 0..99
+    // Bit (state + 1) set for the actions IsAlwaysAccepted names.
+    static constexpr uint32_t kAlwaysAccepted =
+        1u << 0 | 1u << 1 | 1u << 2 | 1u << 3 | 1u << 4 | 1u << 9 | 1u << 10;
+    // For each roll, the index of the row RowFor takes for it, -1 for none:
+    // one walk of the rows instead of one per roll.
+    using RollRows = std::array<int, kRolls>;
+    static void RowsByRoll(const std::vector<ConditionDecision>& rows, RollRows& rowOf);
     static int StateSlot(NPCState s) {
         const int slot = static_cast<int>(s) + 1;
         return slot >= 0 && slot < kStateCount ? slot : 0;

@@ -155,8 +155,9 @@ void BaseController::ZeroVelocity() {
 // the frame's step: most frames end here.
 inline bool BaseController::MoveAnimHolds(float h, float v, bool isForward) const {
     const MoveAnimWrite& last = moveAnimWrite_;
-    return !animator || (animator == last.animator && animator->valuesVersion() == last.version && h == last.h &&
-                         v == last.v && isForward == last.forward);
+    // All five compared at once (bitwise): one branch instead of five.
+    return !animator || ((animator == last.animator) & (animator->valuesVersion() == last.version) & (h == last.h) &
+                         (v == last.v) & (isForward == last.forward));
 }
 
 void BaseController::MoveAnim(float h, float v, bool isForward) {
@@ -337,8 +338,9 @@ void BaseController::OnUpdate() {
     direction = Vector3{horizontal, verticle, 0};
 
     // 8. A knocked fighter's flight decays.
-    const bool knocked = isKnockPush || isKnockBack;
-    if (frozen && knocked) {
+    // Bitwise on the flags: one branch each, not one per flag (they flip with every hit).
+    const bool knocked = isKnockPush | isKnockBack;
+    if (frozen & knocked) {
         Vector3 v = SmoothDamp(Vector3(BodyVelocity()), Vector3{}, m_Velocity, timeFreezeeMove * 0.5f, Time::deltaTime());
         SetBodyVelocity({v.x, v.y});
     }
@@ -364,7 +366,7 @@ void BaseController::OnUpdate() {
     }
 
     // 10-11. Held still, or steering.
-    if (frozen || isLockMove) {
+    if (frozen | isLockMove) {
         if (!knocked) {
             SetBodyVelocity({0, 0});
             if (!MoveAnimHolds(0, 0, true)) WriteMoveAnim(0, 0, true);
@@ -387,7 +389,7 @@ void BaseController::OnUpdate() {
                 tr.SetRotation(Nlerp(tr.rotation(), upright, (clock - startTimeRotateIdle) * g.speedRotate));
             }
         } else {
-            if (verticle != 0 || horizontal != 0) SetBool(FighterParam::IdleGround, false);
+            if ((verticle != 0) | (horizontal != 0)) SetBool(FighterParam::IdleGround, false);
             startTimeRotateIdle = clock;
             const float aim = std::atan2(savePosTarget.y - y, savePosTarget.x - x) * kRad2Deg;
             tr.SetRotation(Nlerp(tr.rotation(), Quaternion::AngleAxisZ(aim), (clock - startTimeRotateMove) * g.speedRotate));
@@ -663,12 +665,13 @@ void BaseController::EnterBuff() {
     if (GameObject* auraObject = FightLinks::ObjectOf(aura)) {
         engine::Transform& at = auraObject->transform();
         Vector3 s = at.localScale();
+        // Every charge frame: the upright rotations are made once, not per frame.
         if (transform().localScale().y > 0) {
             at.SetLocalScale({s.x, 1, s.z});
-            at.SetLocalEulerAngles(rotationLeft);
+            at.SetLocalRotation(UprightRotation(true));
         } else {
             at.SetLocalScale({s.x, -1, s.z});
-            at.SetLocalEulerAngles(rotationRight);
+            at.SetLocalRotation(UprightRotation(false));
         }
     }
 }

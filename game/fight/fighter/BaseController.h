@@ -281,7 +281,8 @@ private:
     bool MoveAnimHolds(float h, float v, bool isForward) const;
     void WriteMoveAnim(float h, float v, bool isForward);
     // Quaternion::Euler of rotationLeft / rotationRight, made again when the
-    // angles change: a grounded fighter turns toward one of them every frame.
+    // angles change: a grounded fighter turns toward one of them every frame,
+    // and a charging one sets its aura to them.
     struct Upright {
         engine::Vector3 euler{};
         engine::Quaternion rotation{};

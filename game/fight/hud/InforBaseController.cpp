@@ -1,8 +1,7 @@
 #include "game/fight/hud/InforBaseController.h"
 
+#include <charconv>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -26,7 +25,16 @@ float InforBaseController::FillOf(float value, float max) {
 }
 
 std::string InforBaseController::ManaText(float value, float max) {
-    return fmt::format("{}/{}", RoundedWhole(value), RoundedWhole(max));
+    ManaTextBuffer buffer;
+    return std::string(ManaText(value, max, buffer));
+}
+
+std::string_view InforBaseController::ManaText(float value, float max, ManaTextBuffer& out) {
+    char* const end = out.data() + out.size();
+    char* p = std::to_chars(out.data(), end, RoundedWhole(value)).ptr;
+    *p++ = '/';
+    p = std::to_chars(p, end, RoundedWhole(max)).ptr;
+    return {out.data(), static_cast<size_t>(p - out.data())};
 }
 
 void InforBaseController::StatValue(float max_Hp, float max_Mp) {
@@ -64,7 +72,10 @@ engine::Routine InforBaseController::IeSubHp() {
 
 void InforBaseController::ChangeValueMP(float value) {
     if (engine::Image* bar = imgSliderMana.Get()) bar->SetFillAmount(FillOf(value, maxMp));
-    if (engine::Text* text = txtMana.Get()) text->SetText(ManaText(value, maxMp));
+    if (engine::Text* text = txtMana.Get()) {
+        ManaTextBuffer buffer;
+        text->SetText(ManaText(value, maxMp, buffer));
+    }
     SetEffectMana(value >= maxMp);
 }
 

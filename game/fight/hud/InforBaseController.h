@@ -1,7 +1,9 @@
 #pragma once
 // Base of both sides' bar panels: a health bar with a delayed red damage
 // trail, a mana bar with its value as text and an effect at full mana.
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -43,6 +45,10 @@ public:
     static float FillOf(float value, float max);
     // "{0:0}/{1:0}": both rounded half away from zero.
     static std::string ManaText(float value, float max);
+    // The same text written into `out` (no allocation): the mana bar shows it
+    // every frame a fighter charges.
+    using ManaTextBuffer = std::array<char, 48>;  // two 64-bit whole numbers and '/'
+    static std::string_view ManaText(float value, float max, ManaTextBuffer& out);
 
 protected:
     // Switches the full-mana effect, only when its state changes.

@@ -64,6 +64,9 @@ void RandomPilot::Update(int64_t frame) {
     }
     const auto& plans = Plans();
     uint8_t held = 0;
+    // Unrolled: each button's branches get their own site, and a button's
+    // state (held for many frames, or rarely pressed) predicts well there.
+#pragma GCC unroll 8
     for (size_t i = 0; i < Buttons.size(); ++i) {
         if (holdLeft_[i] > 0) {
             --holdLeft_[i];
@@ -95,6 +98,7 @@ void RandomPilot::Feed() {
     // Most frames hold what the last one held (a press lasts frames, most go by without one).
     if (held_ == fedHeld_ && engine::Input::ButtonFeeds() == fedAt_) return;
     std::array<bool, Buttons.size()> held{};
+#pragma GCC unroll 8
     for (size_t i = 0; i < Buttons.size(); ++i) held[i] = (held_ >> i) & 1u;
     engine::Input::SetButtons(ids_.data(), held.data(), Buttons.size());
     fedHeld_ = held_;

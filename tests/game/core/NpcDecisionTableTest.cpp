@@ -2,7 +2,11 @@
 // an authored set and the choice of a set for a difficulty.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -102,7 +106,73 @@ TEST(NpcDecisionTable, AlwaysAcceptedKinds) {
         EXPECT_TRUE(NpcDecisionTable::IsAlwaysAccepted(s)) << static_cast<int>(s);
     for (S s : {S::Shoot, S::Ultimate, S::OtherSkill, S::PowerUp, S::TranformMode, S::Dash})
         EXPECT_FALSE(NpcDecisionTable::IsAlwaysAccepted(s)) << static_cast<int>(s);
+    // States outside the enum (from data) are refusable like any skill.
+    for (int v : {-2, 12, 31, 32, 1 << 30, INT32_MIN, INT32_MAX})
+        EXPECT_FALSE(NpcDecisionTable::IsAlwaysAccepted(static_cast<S>(v))) << v;
 }
+
+// The decision step as RowFor defines it, roll by roll: Decide must match it
+// draw for draw, whatever the bounds.
+std::optional<S> DecideRollByRoll(const DecisionData& data, int index, bool (*accept)(S), std::vector<S>& asked) {
+    if (index < 0 || index >= static_cast<int>(data.listMakeDecision.size())) return std::nullopt;
+    std::map<S, bool> answers;
+    std::vector<int> ending;
+    for (int roll = 0; roll < 100; ++roll) {
+        const std::optional<S> state = NpcDecisionTable::RowFor(data, index, roll);
+        if (state && !NpcDecisionTable::IsAlwaysAccepted(*state)) {
+            auto [it, fresh] = answers.try_emplace(*state, false);
+            if (fresh) {
+                it->second = accept(*state);
+                asked.push_back(*state);
+            }
+            if (!it->second) continue;
+        }
+        ending.push_back(roll);
+    }
+    if (ending.empty()) return std::nullopt;
+    return NpcDecisionTable::RowFor(data, index, ending[static_cast<size_t>(
+                                                    engine::Random::Range(0, static_cast<int>(ending.size())))]);
+}
+
+TEST(NpcDecisionTable, DecideMatchesTheRollByRollRuleOnOddBounds) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        MakeDecision table;
+    };
+    const Case cases[] = {
+        {"fractional bounds", Rows({{S::Shoot, 0, 0.5f, 10.5f}, {S::Def, 0, 10.5f, 60.01f}, {S::Thinking, 0, 60.01f, 99.9f}})},
+        {"overlaps: the first row wins", Rows({{S::Dash, 0, 20, 80}, {S::MoveDodge, 0, 0, 100}, {S::Shoot, 0, 10, 30}})},
+        {"NaN and infinite bounds",
+         Rows({{S::Shoot, 0, nan, 50}, {S::Def, 0, 10, nan}, {S::PowerUp, 0, -inf, 5}, {S::Thinking, 0, 90, inf}})},
+        {"outside 0..100", Rows({{S::Ultimate, 0, -50, -1}, {S::Def, 0, -3, 2}, {S::Dash, 0, 99, 250}, {S::Shoot, 0, 100, 200}})},
+        {"empty and reversed rows", Rows({{S::Shoot, 0, 40, 40}, {S::Def, 0, 70, 30}, {S::MoveFollow, 0, 40, 41}})},
+        {"a state outside the enum", Rows({{static_cast<S>(42), 0, 0, 50}, {S::Def, 0, 50, 100}})},
+        {"no rows", MakeDecision{}},
+    };
+    bool (*const accepts[])(S) = {[](S) { return true; }, [](S) { return false; },
+                                  [](S s) { return s != S::Shoot && s != S::Dash; }};
+    for (const Case& c : cases) {
+        const DecisionData data = OneTable(c.table);
+        for (auto accept : accepts)
+            for (uint64_t seed = 1; seed <= 40; ++seed) {
+                std::vector<S> askedRef, asked;
+                engine::Random::InitState(seed);
+                const std::optional<S> expected = DecideRollByRoll(data, 0, accept, askedRef);
+                const uint32_t after = engine::Random::NextU32();
+                engine::Random::InitState(seed);
+                const std::optional<S> got = NpcDecisionTable::Decide(data, 0, [&](S s) {
+                    asked.push_back(s);
+                    return accept(s);
+                });
+                EXPECT_EQ(got, expected) << c.what << ", seed " << seed;
+                EXPECT_EQ(asked, askedRef) << c.what << ": the same questions in the same order";
+                EXPECT_EQ(engine::Random::NextU32(), after) << c.what << ": the same draws";
+            }
+    }
+}
+
 
 ParamForModeNpc ValidSet() { return NpcDecisionTable::BuiltInDefault(); }
 

@@ -22,8 +22,18 @@ TEST(BarText, BothNumbersRoundHalfAwayFromZero) {
     struct Case { float value, max; const char* text; };
     for (Case c : {Case{399.6f, 400, "400/400"}, Case{0.5f, 400, "1/400"}, Case{2.5f, 400, "3/400"},
                    Case{1.49f, 10.5f, "1/11"}, Case{200, 475, "200/475"}, Case{0, 0, "0/0"},
-                   Case{-0.4f, 400, "0/400"}})
+                   Case{-0.4f, 400, "0/400"}, Case{-2.5f, -400.5f, "-3/-401"},
+                   Case{1e15f, 9e18f, "999999986991104/9000000202358128640"},
+                   Case{std::nanf(""), -INFINITY, "0/0"}}) {
         EXPECT_EQ(InforBaseController::ManaText(c.value, c.max), c.text) << c.value << "/" << c.max;
+        // The buffered form writes the same text and only into its buffer.
+        struct Guarded {
+            InforBaseController::ManaTextBuffer buffer;
+            char after = '#';
+        } g;
+        EXPECT_EQ(InforBaseController::ManaText(c.value, c.max, g.buffer), c.text) << c.value << "/" << c.max;
+        EXPECT_EQ(g.after, '#');
+    }
 }
 
 TEST(BarText, FillIsZeroWithoutAMaximum) {
