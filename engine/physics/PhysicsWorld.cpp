@@ -1649,13 +1649,14 @@ void PhysicsWorld::Deliver(const Event& e, const ContactData& data, Collider2D* 
     delivering_ = true;
     if (toA) DeliverToSide(e, data, a, b, true, heard);
     const bool holds = hearsChanges_ == Component::contactChanges();
-    if (toB || !holds) DeliverToSide(e, data, b, a, false, heard && holds);
+    // Only a's callbacks, if any ran, may have freed a side since the call.
+    if ((toB || !holds) && (!toA || (Alive(a) && Alive(b)))) DeliverToSide(e, data, b, a, false, heard && holds);
     delivering_ = was;
 }
 
 void PhysicsWorld::DeliverToSide(const Event& e, const ContactData& data, Collider2D* own, Collider2D* other,
                                  bool sideA, bool reaches) {
-    if (!Alive(own) || !Alive(other) || (!reaches && !MayReach(*own, *other))) return;
+    if (!reaches && !MayReach(*own, *other)) return;
     // The collider's own object lives as long as the collider (looked at
     // before every call); a body's other object needs a handle. (A body
     // sits on the collider's own object or a parent's: a collider with no
