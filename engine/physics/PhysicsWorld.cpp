@@ -1606,8 +1606,11 @@ void PhysicsWorld::Dispatch() {
             Deliver(e, sides.data, sides.a, sides.b);
         } else {
             Pair& p = touching_[static_cast<size_t>(e.pair)];
-            if (p.ended) continue;  // ended by an earlier callback (a side freed ends it too)
-            if (e.type == EventType::Enter) p.announced = true;
+            // Ended by an earlier callback (a side freed ends it too): nothing
+            // is delivered. Whether it ended and whether a side hears follow
+            // no pattern: while the pair tells who hears, both go into one branch.
+            const bool live = !p.ended;
+            p.announced = p.announced | (live & (e.type == EventType::Enter));
             // An event no component of either side overrides the hook of,
             // or whose filters pass over the other side, would call only
             // empty hooks or none: it is not delivered at all. The pair
@@ -1618,16 +1621,18 @@ void PhysicsWorld::Dispatch() {
             // A side of the two that would call nothing is not called (most
             // hits are heard by one side: the shot, not its target).
             bool toA = true, toB = true;
-            if (hearsChanges_ == Component::contactChanges()) {
-                toA = (p.hearsA & hook) != 0;
-                toB = (p.hearsB & hook) != 0;
-                if (!toA && !toB) continue;
-            } else if (!(MayHear(*p.a, hook) && MayReach(*p.a, *p.b)) &&
-                       !(MayHear(*p.b, hook) && MayReach(*p.b, *p.a))) {
+            const bool heard = hearsChanges_ == Component::contactChanges();
+            if (heard) {
+                const unsigned mask = hook & (0u - static_cast<unsigned>(live));
+                toA = (p.hearsA & mask) != 0;
+                toB = (p.hearsB & mask) != 0;
+                if ((static_cast<unsigned>(p.hearsA | p.hearsB) & mask) == 0) continue;
+            } else if (!live || (!(MayHear(*p.a, hook) && MayReach(*p.a, *p.b)) &&
+                                 !(MayHear(*p.b, hook) && MayReach(*p.b, *p.a)))) {
                 continue;
             }
             const ContactData data = touchingData_[static_cast<size_t>(e.pair)];
-            Deliver(e, data, p.a, p.b, toA, toB);
+            Deliver(e, data, p.a, p.b, toA, toB, heard);
         }
         if (HasPending()) DrainPending();
         // Only an enter is under way while quiet_.
@@ -1636,17 +1641,19 @@ void PhysicsWorld::Dispatch() {
 }
 
 void PhysicsWorld::Deliver(const Event& e, const ContactData& data, Collider2D* a, Collider2D* b, bool toA,
-                           bool toB) {
+                           bool toB, bool heard) {
     bool was = delivering_;
     delivering_ = true;
-    if (toA) DeliverToSide(e, data, a, b, true);
-    if (toB || hearsChanges_ != Component::contactChanges()) DeliverToSide(e, data, b, a, false);
+    if (toA) DeliverToSide(e, data, a, b, true, heard);
+    const bool holds = hearsChanges_ == Component::contactChanges();
+    // Only a's callbacks, if any ran, may have freed a side since the call.
+    if ((toB || !holds) && (!toA || (Alive(a) && Alive(b)))) DeliverToSide(e, data, b, a, false, heard && holds);
     delivering_ = was;
 }
 
 void PhysicsWorld::DeliverToSide(const Event& e, const ContactData& data, Collider2D* own, Collider2D* other,
-                                 bool sideA) {
-    if (!Alive(own) || !Alive(other) || !MayReach(*own, *other)) return;
+                                 bool sideA, bool reaches) {
+    if (!reaches && !MayReach(*own, *other)) return;
     // The collider's own object lives as long as the collider (looked at
     // before every call); a body's other object needs a handle. (A body
     // sits on the collider's own object or a parent's: a collider with no

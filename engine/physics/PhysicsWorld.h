@@ -291,9 +291,16 @@ private:
     void Dispatch();
     // To a's side, then b's; a side left out (`toA`, `toB` false: nothing
     // there hears) is still called should a's callbacks change who hears.
+    // `heard`: toA and toB come from the pair's hearsA, hearsB, current.
+    // Both sides are there as it is called (an exit's, asked by MayHear; a
+    // pair not ended has both: a side that leaves or is freed ends it).
     void Deliver(const Event& e, const ContactData& data, Collider2D* a, Collider2D* b, bool toA = true,
-                 bool toB = true);
-    void DeliverToSide(const Event& e, const ContactData& data, Collider2D* own, Collider2D* other, bool sideA);
+                 bool toB = true, bool heard = false);
+    // `reaches`: the pair's hears, current, tell that own's side may act on
+    // other (MayReach is not asked again; it only saves the component walk,
+    // whose filters decide). Both sides are there as it is called.
+    void DeliverToSide(const Event& e, const ContactData& data, Collider2D* own, Collider2D* other, bool sideA,
+                       bool reaches);
     static Component::ContactHook HookOf(const Event& e);
     // Whether a component of the collider's object, or of its body's, may override `hook`.
     bool MayHear(const Collider2D& c, Component::ContactHook hook) const;

@@ -812,6 +812,29 @@ TEST_F(ContactTest, ContactFiltersPassOverUntaggedObjectsOutsideTheirLayers) {
                              "Filtered trigger-stay L40", "Probe trigger-stay L40"}));
 }
 
+TEST_F(ContactTest, AComponentTakenAwayLeavesItToTheFiltersOfThoseLeftWhoHears) {
+    // A probe with a log filtered to layer 3 and a log that hears all; an
+    // untagged L3 touches it from the start, an untagged L4 comes later.
+    GameObject* probe = Make("Probe", {0, 0}, RigidbodyType2D::Kinematic);
+    Circle(probe, 1, true);
+    probe->AddComponent<FilteredLog>(&log, "Filtered")->Filter(1u << 3);
+    ContactLog* all = Listen(probe);
+    GameObject* l3 = Make("L3", {0.5f, 0});
+    l3->SetLayer(3);
+    Box(l3, {0.5f, 0.5f}, false);
+    GameObject* l4 = Make("L4", {20, 0});
+    l4->SetLayer(4);
+    Box(l4, {0.5f, 0.5f}, false);
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Filtered trigger-enter L3", "Probe trigger-enter L3"}));
+    // What the probe's side was worked out to hear still names every layer;
+    // the filtered log, now alone, passes L4's enter over.
+    DestroyImmediate(all);
+    l4->transform().SetPosition({0.5f, 0.5f, 0});
+    Steps(1);
+    EXPECT_EQ(Take(), (Lines{"Filtered trigger-stay L3"}));
+}
+
 TEST_F(ContactTest, TheSecondSideHearsWhatTheFirstSideChangedOfItsFiltersAndComponents) {
     // Neither log hears the other's layer: nothing is delivered.
     GameObject* a = Make("A", {0, 0}, RigidbodyType2D::Kinematic);

@@ -170,6 +170,15 @@ TEST_F(EffectPoolTest, APoolMemoHandsOutWhatTheNameLookupDoes) {
         }
     }
     EXPECT_EQ(s->GetPooledObject("NoSuchKey", ref), nullptr);
+    // An unknown key stays unknown through the memo, also past another
+    // unknown one, until a pool of it is added.
+    EXPECT_EQ(s->GetPooledObject("NoSuchKey", ref), nullptr);
+    EXPECT_EQ(s->GetPooledObject("NoOtherKey", ref), nullptr);
+    EXPECT_EQ(s->GetPooledObject("NoSuchKey", ref), nullptr);
+    engine::GameObject* late = engine::GameObject::Create("Late");
+    late->SetActive(false);
+    s->objPools["NoSuchKey"].push_back(late);
+    EXPECT_EQ(s->GetPooledObject("NoSuchKey", ref), late);
     EXPECT_EQ(s->GetPooledObject("GokiUltimate", ref), ring[1]);
     // A pool swapped out and back, as tests stash one, is still the one found.
     PoolQueue stash;
