@@ -348,20 +348,12 @@ engine::GameObject* ObjectPooling::GetPooledObject(std::string_view tag, PoolRef
 }
 
 engine::GameObject* ObjectPooling::TakePooledObject(std::string_view tag, PoolRef& ref) {
-    const auto pools = static_cast<uint32_t>(objPools.size());
-    if (ref.owner != serial_ || *ref.key != tag || (!ref.pool && ref.pools != pools)) {
+    if (ref.owner != serial_ || !ref.pool || *ref.key != tag) {
         auto it = objPools.find(tag);
-        if (it == objPools.end()) {
-            // Shots whose hit effect no fighter pools ask again at every hit.
-            auto missing = keysWithoutPool_.find(tag);
-            if (missing == keysWithoutPool_.end()) missing = keysWithoutPool_.emplace(tag).first;
-            ref = {serial_, &*missing, nullptr, -1, pools};
-            return nullptr;
-        }
+        if (it == objPools.end()) return nullptr;
         const std::optional<EffectEnum> value = EffectEnumFromName(tag);
         ref = {serial_, &it->first, &it->second, value ? static_cast<int>(*value) : -1};
     }
-    if (!ref.pool) return nullptr;
     PoolQueue& queue = *ref.pool;
     // The front, past instances destroyed from outside (each read once).
     engine::GameObject* head = nullptr;

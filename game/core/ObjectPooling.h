@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -56,7 +55,6 @@ public:
         using is_transparent = void;
         size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
-    // Pools are added, never erased (PoolRef holds on to them).
     std::unordered_map<std::string, PoolQueue, KeyHash, std::equal_to<>> objPools;
 
     // Data assets.
@@ -214,8 +212,6 @@ private:
     std::vector<ElementDataCharacter> initialCollection_;
     ::UserEmpty initialUserEmpty_;
     int poolGeneration_ = 0;
-    // Keys asked for that had no pool, for the PoolRef that remembers one.
-    std::unordered_set<std::string, KeyHash, std::equal_to<>> keysWithoutPool_;
     // Tells pooling objects apart for PoolRef (an address may be reused).
     static inline uint64_t serials_ = 0;
     uint64_t serial_ = ++serials_;

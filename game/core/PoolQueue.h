@@ -111,12 +111,10 @@ private:
 // key from the same pooling object goes straight to the pool, with no name
 // lookup. Pools are emptied, never erased, so the pool stays where it is
 // while its pooling object lives; a different key or another pooling object
-// looks the name up again. A key with no pool is remembered too, until the
-// pooling object has another pool (which may be that key's).
+// looks the name up again.
 struct PoolRef {
     uint64_t owner = 0;                // serial of the pooling object that filled it; 0: none
-    const std::string* key = nullptr;  // the pool's key (or the key without one), held by the pooling object
-    PoolQueue* pool = nullptr;         // null: the key had no pool
+    const std::string* key = nullptr;  // the pool's key, held by the pooling object
+    PoolQueue* pool = nullptr;
     int value = -1;  // the key's effect value (EffectEnum), -1 for a name that has none
-    uint32_t pools = 0;  // with no pool: how many pools the pooling object had then
 };
