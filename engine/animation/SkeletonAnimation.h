@@ -75,11 +75,6 @@ public:
     float timeScale = 1;
     bool useUnscaledTime = false;  // advance on real time (runs at time scale 0)
 
-    // Callbacks for every entry, called after the entry's own.
-    std::function<void(TrackEntry&, const SkeletonEvent&)> onEvent;
-    std::function<void(TrackEntry&)> onComplete;
-    std::function<void(TrackEntry&)> onEnd;
-
     // Advances by dt seconds now (SkeletonSystem calls it each frame). Inline
     // for the usual frame of a one-track skeleton, which only moves its entry's
     // time (see AdvanceQuietly); any other frame takes the full walk, which
@@ -147,15 +142,24 @@ private:
         if (Component* w = dataWatcher_.Get()) w->WakeLateUpdate();
     }
 
+    // What a frame's Advance reads, next to timeScale and the component's
+    // own flags: a frame touches a line or two of each skeleton, not four.
+    int tracksUsed_ = 0;  // one past the highest track given an entry (tracks past it are empty)
     std::shared_ptr<const SkeletonData> data_;
+    std::array<Track, kMaxTracks> tracks_;
     Weak<Component> dataWatcher_;
     std::string skin_;
-    std::array<Track, kMaxTracks> tracks_;
-    int tracksUsed_ = 0;  // one past the highest track given an entry (tracks past it are empty)
     static constexpr size_t kPooledEntries = 16;
     std::vector<std::shared_ptr<TrackEntry>> pool_;
     uint32_t generation_ = 0;
     SkeletonSystem* system_ = nullptr;
+
+public:
+    // Callbacks for every entry, called after the entry's own. Declared last,
+    // past what a frame reads.
+    std::function<void(TrackEntry&, const SkeletonEvent&)> onEvent;
+    std::function<void(TrackEntry&)> onComplete;
+    std::function<void(TrackEntry&)> onEnd;
 };
 
 }  // namespace engine

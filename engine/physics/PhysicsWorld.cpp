@@ -265,6 +265,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     boxGroups_.reserve(kRoomFor);
     for (auto* v : {&bodies_, &mergeBodies_}) v->reserve(kRoomFor);
     for (auto* v : {&bodyIds_, &mergeBodyIds_, &rankIds_, &mergeRankIds_}) v->reserve(kRoomFor);
+    bodyBits_.reserve((kRoomFor + 63) / 64);
     joinedRanks_.reserve(kRoomFor);
     joinedBodies_.reserve(kRoomFor);
     rankCount_.reserve(2 * (kRoomFor + 1));
@@ -493,6 +494,7 @@ void PhysicsWorld::AddBody(Rigidbody2D* b) {
     // objects stay off for long): it waits until they are three in four.
     if (bodyHoles_ > 64 && 4 * bodyHoles_ > 3 * bodies_.size()) SortBodies(true);
     RejoinById(bodies_, bodyIds_, bodiesSorted_, bodyHoles_, b, &Rigidbody2D::index_);  // see bodyIds_
+    SetBodyBit(b->index_, true);
     b->world_ = this;
     const GameObject* go = &b->gameObject();
     if (2 * (bodySlotsUsed_ + 1) > bodySlots_.size()) GrowBodySlots();
@@ -534,6 +536,9 @@ void PhysicsWorld::SortBodies(bool compact) {
         MergeJoinedById(bodies_, bodyIds_, bodiesSorted_, joinedBodies_, mergeBodies_, mergeBodyIds_, &Rigidbody2D::index_);
     }
     bodiesSorted_ = bodies_.size();
+    bodyBits_.assign((bodies_.size() + 63) / 64, 0);
+    for (size_t i = 0; i < bodies_.size(); ++i)
+        if (bodies_[i]) bodyBits_[i / 64] |= uint64_t{1} << (i % 64);
 }
 
 void PhysicsWorld::RankColliders(bool compact) {
@@ -551,6 +556,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* b) {
     if (b->world_ != this) return;
     pairsHold_ = false;
     bodies_[b->index_] = nullptr;  // a hole keeps the others in order
+    SetBodyBit(b->index_, false);
     ++bodyHoles_;
     b->world_ = nullptr;
     // The slot it was put in, while that still holds it (an object has one
@@ -624,33 +630,36 @@ void PhysicsWorld::Integrate(float dt) {
     // In creation order: a body moved before one on a child object carries it along.
     // Holes keep the order (those who left and came back fill theirs).
     if (bodiesSorted_ != bodies_.size()) SortBodies(false);
-    for (Rigidbody2D* b : bodies_) {
-        if (!b || !b->simulated_ || b->bodyType_ == RigidbodyType2D::Static) continue;
-        bool freezeX = HasConstraint(b->constraints_, RigidbodyConstraints2D::FreezePositionX);
-        bool freezeY = HasConstraint(b->constraints_, RigidbodyConstraints2D::FreezePositionY);
-        Transform& tf = *b->transform_;
-        Vector3 pos = tf.position();
-        Vector2 next{pos.x, pos.y};
-        if (b->hasMoveTarget_) {
-            b->hasMoveTarget_ = false;
-            next = b->moveTarget_;
-        } else {
-            // Dynamic and kinematic bodies come mixed: the fallen velocity
-            // is taken by a select, not a branch (missed half the time).
-            const Vector2 fallen = b->velocity_ + gravity_ * (b->gravityScale_ * dt);
-            b->velocity_ = Select(b->bodyType_ == RigidbodyType2D::Dynamic, fallen, b->velocity_);
-            next += b->velocity_ * dt;
+    // Moving a transform calls nothing back: no body joins or leaves meanwhile.
+    for (size_t w = 0; w < bodyBits_.size(); ++w)
+        for (uint64_t word = bodyBits_[w]; word; word &= word - 1) {
+            Rigidbody2D* b = bodies_[w * 64 + static_cast<size_t>(std::countr_zero(word))];
+            if (!b->simulated_ || b->bodyType_ == RigidbodyType2D::Static) continue;
+            bool freezeX = HasConstraint(b->constraints_, RigidbodyConstraints2D::FreezePositionX);
+            bool freezeY = HasConstraint(b->constraints_, RigidbodyConstraints2D::FreezePositionY);
+            Transform& tf = *b->transform_;
+            Vector3 pos = tf.position();
+            Vector2 next{pos.x, pos.y};
+            if (b->hasMoveTarget_) {
+                b->hasMoveTarget_ = false;
+                next = b->moveTarget_;
+            } else {
+                // Dynamic and kinematic bodies come mixed: the fallen velocity
+                // is taken by a select, not a branch (missed half the time).
+                const Vector2 fallen = b->velocity_ + gravity_ * (b->gravityScale_ * dt);
+                b->velocity_ = Select(b->bodyType_ == RigidbodyType2D::Dynamic, fallen, b->velocity_);
+                next += b->velocity_ * dt;
+            }
+            if (freezeX) {
+                b->velocity_.x = 0;
+                next.x = pos.x;
+            }
+            if (freezeY) {
+                b->velocity_.y = 0;
+                next.y = pos.y;
+            }
+            if (next.x != pos.x || next.y != pos.y) tf.SetPosition({next.x, next.y, pos.z});
         }
-        if (freezeX) {
-            b->velocity_.x = 0;
-            next.x = pos.x;
-        }
-        if (freezeY) {
-            b->velocity_.y = 0;
-            next.y = pos.y;
-        }
-        if (next.x != pos.x || next.y != pos.y) tf.SetPosition({next.x, next.y, pos.z});
-    }
 }
 
 void PhysicsWorld::Sync() {

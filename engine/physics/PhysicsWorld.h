@@ -373,6 +373,15 @@ private:
     std::vector<uint64_t> mergeBodyIds_;
     std::vector<std::pair<uint64_t, Rigidbody2D*>> joinedBodies_;  // SortBodies' entries past bodiesSorted_
     size_t bodyHoles_ = 0;
+    // A bit per entry of bodies_ over the first bodiesSorted_, set for a body
+    // (clear for a hole): Integrate reads the bodies, not the holes, which
+    // pooled objects that stay away leave most of the list.
+    std::vector<uint64_t> bodyBits_;
+    void SetBodyBit(size_t i, bool body) {
+        if (i >= bodiesSorted_) return;  // joined since: the next sort sets it
+        const uint64_t bit = uint64_t{1} << (i % 64);
+        bodyBits_[i / 64] = body ? bodyBits_[i / 64] | bit : bodyBits_[i / 64] & ~bit;
+    }
     std::vector<Rigidbody2D*> mergeBodies_;
     std::vector<BodySlot> bodySlots_;     // open addressing by object; size a power of two
     size_t bodySlotsUsed_ = 0;            // taken or once taken

@@ -308,6 +308,72 @@ TEST_F(AnimatorTest, StateTransitionsFireAfterAParameterTheyReadChangesOrAtTheir
     EXPECT_EQ(a->currentStateName(), "Rest");
 }
 
+// A change is tested against every transition that reads it, whichever of
+// its conditions it is and however many frames passed since the others were
+// set, in priority order among the transitions it wakes; transitions that
+// read nothing changed since the last test stay as they were.
+TEST_F(AnimatorTest, TransitionsAreTestedAgainByEachParameterTheyRead) {
+    const auto make = [this](bool anyState) {
+        // "Both" needs A and B; "Either" needs C; "Never" reads D and fails.
+        const std::string list = R"([
+          {"to": "Never", "conditions": [{"param": "D", "op": "Equals", "value": 5}]},
+          {"to": "Both", "conditions": [{"param": "A", "op": "True"}, {"param": "B", "op": "Equals", "value": 2}]},
+          {"to": "Either", "conditions": [{"param": "C", "op": "Greater", "value": 0.5}]}])";
+        return Make(R"({
+          "parameters": [{"name": "A", "type": "bool"}, {"name": "B", "type": "int"},
+                         {"name": "C", "type": "float"}, {"name": "D", "type": "int"}],
+          "anyState": )" + (anyState ? list : "[]") + R"(,
+          "states": [
+            {"name": "Idle", "transitions": )" + (anyState ? "[]" : list) + R"(},
+            {"name": "Both", "terminal": true}, {"name": "Either", "terminal": true},
+            {"name": "Never", "terminal": true}
+          ]})");
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Animator&)> frames[3];  // one per frame
+        const char* states[3];                    // after each frame
+        const char* lastFromAnyState;             // from any state a chain may go on
+    };
+    const Case cases[] = {
+        {"the last condition's parameter set frames after the first",
+         {[](Animator& a) { a.SetBool("A", true); }, [](Animator& a) { a.SetInteger("D", 1); },
+          [](Animator& a) { a.SetInteger("B", 2); }},
+         {"Idle", "Idle", "Both"},
+         "Both"},
+        {"the first condition's parameter set last",
+         {[](Animator& a) { a.SetInteger("B", 2); }, [](Animator&) {},
+          [](Animator& a) { a.SetBool("A", true); }},
+         {"Idle", "Idle", "Both"},
+         "Both"},
+        {"two woken in one frame: the first in priority order wins",
+         {[](Animator& a) { a.SetBool("A", true); }, [](Animator&) {},
+          [](Animator& a) {
+              a.SetFloat("C", 1);
+              a.SetInteger("B", 2);
+          }},
+         {"Idle", "Idle", "Both"},
+         "Either"},  // Both, then Either; Both again waits (entered in this update)
+        {"a change that wakes a later one only",
+         {[](Animator& a) { a.SetInteger("B", 2); }, [](Animator& a) { a.SetFloat("C", 1); },
+          [](Animator&) {}},
+         {"Idle", "Either", "Either"},
+         "Either"},
+    };
+    for (const bool anyState : {true, false})
+        for (const Case& c : cases) {
+            Animator* a = make(anyState);
+            rt.Step(0.1f);  // enters Idle
+            for (int f = 0; f < 3; ++f) {
+                c.frames[f](*a);
+                rt.Step(0.1f);
+                EXPECT_EQ(a->currentStateName(), anyState && f == 2 ? c.lastFromAnyState : c.states[f])
+                    << c.what << ", frame " << f << (anyState ? ", any state" : ", the state's own");
+            }
+            DestroyImmediate(go);
+        }
+}
+
 TEST_F(AnimatorTest, EachExitTimeOfAStateOrOfAnyStateIsMetOnEveryVisit) {
     // Two transitions wait for an exit time: the earlier one's condition stays
     // false, so the later one fires when its own time comes, on each visit.

@@ -462,3 +462,60 @@ TEST_F(BodyTest, BodiesMoveInCreationOrderHoweverTheyLeftAndCameBack) {
     }
     EXPECT_GT(checked, 1000);  // most families were whole at most steps
 }
+
+// Each step moves every body that is in exactly once and no body that is
+// away, whatever holes the list has: bodies leave and come back (within one
+// step too), new ones join, some are destroyed, and at times most are away,
+// so the holes are closed up now and then.
+TEST_F(BodyTest, EachStepMovesEveryBodyInOnceAndNoneAway) {
+    std::vector<GameObject*> objects;
+    const auto add = [&] {
+        const auto i = static_cast<float>(objects.size());
+        GameObject* go = Make("b" + std::to_string(objects.size()), {i, 0}, RigidbodyType2D::Kinematic);
+        go->GetComponent<Rigidbody2D>()->SetVelocity({0, 1 + i / 8});
+        objects.push_back(go);
+    };
+    for (int i = 0; i < 150; ++i) add();
+    uint64_t state = 99;
+    const auto next = [&state](uint32_t n) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<uint32_t>(state >> 33) % n;
+    };
+    const auto in = [](GameObject* go) {
+        return go && go->activeInHierarchy() && go->GetComponent<Rigidbody2D>()->enabled();
+    };
+    for (int round = 0; round < 120; ++round) {
+        const bool mostAway = round % 30 >= 20;
+        for (GameObject*& go : objects) {
+            if (!go) continue;
+            auto* body = go->GetComponent<Rigidbody2D>();
+            switch (next(8)) {
+                case 0: go->SetActive(!go->activeSelf()); break;
+                case 1: body->SetEnabled(!body->enabled()); break;
+                case 2:  // away and back before the step
+                    go->SetActive(false);
+                    go->SetActive(true);
+                    break;
+                case 3:
+                    if (next(20) == 0) {
+                        DestroyImmediate(go);
+                        go = nullptr;
+                    }
+                    break;
+                default: break;
+            }
+            if (go && mostAway && next(10) != 0) go->SetActive(false);
+        }
+        if (round % 7 == 0) add();
+        std::vector<Vector3> before;
+        for (GameObject* go : objects) before.push_back(go ? go->transform().position() : Vector3{});
+        rt.Step(kStep);
+        for (size_t i = 0; i < objects.size(); ++i) {
+            GameObject* go = objects[i];
+            if (!go) continue;
+            const float moved = go->transform().position().y - before[i].y;
+            const float expected = in(go) ? go->GetComponent<Rigidbody2D>()->velocity().y * kStep : 0.0f;
+            EXPECT_NEAR(moved, expected, 1e-4f) << "round " << round << ", " << go->name();
+        }
+    }
+}
