@@ -395,10 +395,11 @@ void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
             // Owed (the common case: switched off by a callback, on a thread
             // where nothing hears exits): each contact is written past the
             // owed ones and counted only if owed, as which are is mixed (a
-            // branch on it is missed about every other contact).
+            // branch on it is missed about every other contact). Its contacts
+            // are touching_'s pairs: room for all of them, asked once.
+            if (owedExits_.size() < owedCount_ + touchingCount_) owedExits_.resize(owedCount_ + touchingCount_);
             for (int32_t i = c->contacts_; i >= 0;) {
                 Pair& p = touching_[static_cast<size_t>(i)];
-                if (owedCount_ == owedExits_.size()) owedExits_.resize(2 * owedExits_.size());
                 owedExits_[owedCount_] = i;
                 i = p.a == c ? p.nextA : p.nextB;
                 owedCount_ += p.announced & !p.ended;
