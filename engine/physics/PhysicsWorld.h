@@ -501,8 +501,8 @@ private:
     // only should a component that hears exits be attached before they go out.
     // The first owedCount_ entries hold (the list is room, written by place).
     std::vector<int32_t> owedExits_;
-    size_t owedCount_ = 0;
     bool delivering_ = false;
+    uint32_t owedCount_ = 0;
     std::vector<const Collider2D*> freed_;  // colliders freed while this world delivers (see NoteFreed)
     Stats stats_;
 };
