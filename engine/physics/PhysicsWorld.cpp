@@ -397,14 +397,16 @@ void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
             // owed ones and counted only if owed, as which are is mixed (a
             // branch on it is missed about every other contact). Its contacts
             // are touching_'s pairs: room for all of them, asked once.
-            if (owedExits_.size() < owedCount_ + touchingCount_) owedExits_.resize(owedCount_ + touchingCount_);
+            size_t owed = owedCount_;  // kept apart: the list's stores could alias the member
+            if (owedExits_.size() < owed + touchingCount_) owedExits_.resize(owed + touchingCount_);
             for (int32_t i = c->contacts_; i >= 0;) {
                 Pair& p = touching_[static_cast<size_t>(i)];
-                owedExits_[owedCount_] = i;
+                owedExits_[owed] = i;
                 i = p.a == c ? p.nextA : p.nextB;
-                owedCount_ += p.announced & !p.ended;
+                owed += p.announced & !p.ended;
                 p.ended = true;
             }
+            owedCount_ = static_cast<uint32_t>(owed);
         } else {
             for (int32_t i = c->contacts_; i >= 0;) {
                 const auto index = static_cast<size_t>(i);
