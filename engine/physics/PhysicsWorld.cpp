@@ -282,7 +282,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     boxMerge_.reserve(kRoomFor);
     sortKeys_.reserve(kRoomFor);
     pending_.reserve(64);
-    owedExits_.reserve(64);
+    owedExits_.resize(64);
     freed_.reserve(64);
     hits_.reserve(64);
     // A particle burst's circles (OverlapCirclesAll).
@@ -368,16 +368,6 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     c->shapeBuilt_ = false;  // its transforms were not watched while it was out
 }
 
-// Inlined: a busy step ends hundreds of contacts this way.
-__attribute__((always_inline)) inline void PhysicsWorld::AddPendingExit(const Pair& p) {
-    // Outside a callback the exit goes out at once: when no object of the
-    // thread may hear an exit, none is made. Inside one, a component that
-    // hears it may yet be attached before it goes out: it is only owed.
-    const auto index = static_cast<size_t>(&p - touching_.data());
-    if (GameObject::AnyMayHear(kExitHooks)) AddExit(p, touchingData_[index], pending_, pendingSides_);
-    else if (delivering_) owedExits_.push_back(static_cast<int32_t>(index));
-}
-
 void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
     if (c->world_ != this) return;
     pairsHold_ = false;
@@ -393,19 +383,39 @@ void PhysicsWorld::RemoveCollider(Collider2D* c, bool report) {
     c->active_ = false;
 
     // Its contacts end now; those already announced get their exit (in pair
-    // order; see AddPendingExit).
+    // order). Outside a callback an exit goes out at once: when no object of
+    // the thread may hear one, none is made. Inside one, a component that
+    // hears it may yet be attached before it goes out: it is only owed.
     if (c->contactSerial_ == contactSerial_) {
-        // Whether exits are kept at all (AddPendingExit keeps none outside a
-        // callback while no object of the thread may hear one) is asked once;
-        // then one test a contact, not one per flag: an exit is made only of
-        // a contact not yet ended whose enter went out.
+        // Whether exits are kept at all is asked once; then one test a
+        // contact, not one per flag: an exit is made (or owed) only of a
+        // contact not yet ended whose enter went out.
         const bool keep = report && (delivering_ || GameObject::AnyMayHear(kExitHooks));
-        for (int32_t i = c->contacts_; i >= 0;) {
-            Pair& p = touching_[static_cast<size_t>(i)];
-            i = p.a == c ? p.nextA : p.nextB;
-            const bool exits = keep & p.announced & !p.ended;
-            p.ended = true;
-            if (exits) AddPendingExit(p);
+        if (keep && !GameObject::AnyMayHear(kExitHooks)) {
+            // Owed (the common case: switched off by a callback, on a thread
+            // where nothing hears exits): each contact is written past the
+            // owed ones and counted only if owed, as which are is mixed (a
+            // branch on it is missed about every other contact). Its contacts
+            // are touching_'s pairs: room for all of them, asked once.
+            size_t owed = owedCount_;  // kept apart: the list's stores could alias the member
+            if (owedExits_.size() < owed + touchingCount_) owedExits_.resize(owed + touchingCount_);
+            for (int32_t i = c->contacts_; i >= 0;) {
+                Pair& p = touching_[static_cast<size_t>(i)];
+                owedExits_[owed] = i;
+                i = p.a == c ? p.nextA : p.nextB;
+                owed += p.announced & !p.ended;
+                p.ended = true;
+            }
+            owedCount_ = static_cast<uint32_t>(owed);
+        } else {
+            for (int32_t i = c->contacts_; i >= 0;) {
+                const auto index = static_cast<size_t>(i);
+                Pair& p = touching_[index];
+                i = p.a == c ? p.nextA : p.nextB;
+                const bool exits = keep & p.announced & !p.ended;
+                p.ended = true;
+                if (exits) AddExit(p, touchingData_[index], pending_, pendingSides_);
+            }
         }
     }
     c->contactSerial_ = 0;
@@ -422,12 +432,12 @@ void PhysicsWorld::DrainPending() {
     if (!GameObject::AnyMayHear(kExitHooks)) {  // none could call anything
         pending_.clear();
         pendingSides_.clear();
-        owedExits_.clear();
+        owedCount_ = 0;
         return;
     }
-    if (!owedExits_.empty()) {
+    if (owedCount_ != 0) {
         // Made before any exit was heard, they come first (rare: once a thread's first such component joins).
-        const size_t owed = owedExits_.size();
+        const size_t owed = owedCount_;
         pending_.insert(pending_.begin(), owed, Event{});
         pendingSides_.insert(pendingSides_.begin(), owed, Sides{});
         for (size_t k = owed; k < pending_.size(); ++k) pending_[k].pair += static_cast<int32_t>(owed);
@@ -437,7 +447,7 @@ void PhysicsWorld::DrainPending() {
             pending_[k] = MakeEvent(p, EventType::Exit, static_cast<int32_t>(k));
             pendingSides_[k] = {p.a, p.b, touchingData_[index]};
         }
-        owedExits_.clear();
+        owedCount_ = 0;
     }
     const DeliveryScope scope(freed_);
     for (size_t i = 0; i < pending_.size(); ++i) {

@@ -317,12 +317,10 @@ private:
     // Whether delivering exit `e` to `sides` could call anything.
     bool MayHear(const Event& e, const Sides& sides) const;
     void DrainPending();
-    bool HasPending() const { return !pending_.empty() || !owedExits_.empty(); }
+    bool HasPending() const { return !pending_.empty() || owedCount_ != 0; }
     static Event MakeEvent(const Pair& p, EventType type, int32_t index) { return {index, p.kind, type}; }
     // Appends p's exit to `to`, its sides (with its contact `data`) to `sides`.
     static void AddExit(const Pair& p, const ContactData& data, std::vector<Event>& to, std::vector<Sides>& sides);
-    // The exit of p (in touching_), ended by a collider leaving, to pending_ (or owedExits_).
-    void AddPendingExit(const Pair& p);
     bool LayersMeet(int a, int b) const;
     bool QueryEligible(const Collider2D& c, int layerMask) const;
     int Overlap(const WorldShape& query, Vector2 centre, int layerMask);
@@ -522,8 +520,10 @@ private:
     // thread could hear one, as their pairs in touching_ (which holds still
     // while contacts are delivered): made into exits, ahead of pending_,
     // only should a component that hears exits be attached before they go out.
+    // The first owedCount_ entries hold (the list is room, written by place).
     std::vector<int32_t> owedExits_;
     bool delivering_ = false;
+    uint32_t owedCount_ = 0;
     std::vector<const Collider2D*> freed_;  // colliders freed while this world delivers (see NoteFreed)
     Stats stats_;
 };

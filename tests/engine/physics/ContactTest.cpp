@@ -1419,6 +1419,50 @@ TEST(ContactExitTest, ExitsOfAThreadWithNoExitListenerReachOneAttachedBeforeThey
     }).join();
 }
 
+TEST(ContactExitTest, ManyOwedExitsAmongSilentEndsReachListenersAttachedBeforeTheyGoOutInPairOrder) {
+    // A thread of its own, where nothing hears exits: a hub touching a grid
+    // of members, every other one of which joins a step late, leaves in its
+    // first stay. Its contacts alternate between announced (owed an exit,
+    // more of them than the first room for owed exits) and found this step
+    // (ended silently); members given a log in that callback hear exactly
+    // the owed ones, in pair order.
+    constexpr int kSide = 12;
+    std::thread([] {
+        Runtime rt;
+        Lines log;
+        const auto trigger = [](const std::string& name, Vector2 at, float radius) {
+            GameObject* go = GameObject::Create(name);
+            go->transform().SetPosition({at.x, at.y, 0});
+            go->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+            auto* c = go->AddComponent<CircleCollider2D>();
+            c->SetRadius(radius);
+            c->SetIsTrigger(true);
+            return go;
+        };
+        GameObject* hub = trigger("X", {0, 0}, 2);
+        std::vector<GameObject*> members;
+        for (int i = 0; i < kSide * kSide; ++i) {
+            const Vector2 at{0.25f * static_cast<float>(i % kSide) - 1.375f, 0.25f * static_cast<float>(i / kSide) - 1.375f};
+            members.push_back(trigger("m" + std::to_string(i), at, 0.1f));
+            if (i % 2 == 1) members.back()->SetActive(false);
+        }
+        rt.Step(0.02f);  // the hub's contacts with the even members announced
+        for (size_t i = 1; i < members.size(); i += 2) members[i]->SetActive(true);
+        hub->AddComponent<Reaction>()->onStay = [&](Collider2D&) {
+            if (!hub->activeSelf()) return;
+            hub->SetActive(false);
+            for (GameObject* m : members) m->AddComponent<ContactLog>(&log, m->name());
+        };
+        rt.Step(0.02f);
+        Lines expected{"m0 trigger-stay X"};  // the event under way reaches its other side
+        for (size_t i = 0; i < members.size(); i += 2) expected.push_back(members[i]->name() + " trigger-exit X");
+        EXPECT_EQ(log, expected);
+        log.clear();
+        rt.Step(0.02f);
+        EXPECT_TRUE(log.empty());
+    }).join();
+}
+
 TEST_F(ContactTest, APairWhoseKindChangesExitsAndEntersAnewBetweenItsNeighbours) {
     // A still dynamic box touches three others (no gravity): A and C solid,
     // B a trigger and then solid and a trigger again, while A leaves.
