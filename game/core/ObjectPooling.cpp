@@ -535,7 +535,7 @@ void ObjectPooling::LoadMissionStory() {
 
 void ObjectPooling::SaveMissionStory() {
     FillMissionList();
-    engine::Prefs::SetString(StaticValue::MissionStory, engine::ToJsonText(listMissionStory));
+    engine::Prefs::SetString(StaticValue::MissionStory, MissionListJsonText(listMissionStory));
     engine::Prefs::Save();
 }
 

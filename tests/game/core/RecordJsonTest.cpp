@@ -2,6 +2,8 @@
 // floats in their shortest form.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/storage/Json.h"
 #include "game/core/DailyRewardData.h"
 #include "game/core/ElementDataCharacter.h"
@@ -59,6 +61,26 @@ TEST(RecordJson, StoryAndMissionRecords) {
               R"("isFirstWins":[true,true,false]})");
     std::vector<MissionStoryMap> missions{MissionStoryMap({1, 0, 1}), MissionStoryMap({0, 0, 0})};
     EXPECT_EQ(engine::ToJsonText(missions), R"([{"saveMissionStars":[1,0,1]},{"saveMissionStars":[0,0,0]}])");
+}
+
+TEST(RecordJson, MissionListTextIsTheRecordsOwnText) {
+    using Stars = std::vector<int>;
+    const std::vector<MissionStoryMap> lists[] = {
+        {},
+        {MissionStoryMap()},
+        {MissionStoryMap({0, 0, 0}), MissionStoryMap({1, 1, 1})},
+        {MissionStoryMap(Stars{-7}), MissionStoryMap(Stars{}), MissionStoryMap({10, 0, 123456})},
+        {MissionStoryMap({std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})},
+    };
+    for (const auto& list : lists) {
+        const std::string text = MissionListJsonText(list);
+        EXPECT_EQ(text, engine::ToJsonText(list));
+        auto back = engine::FromJsonText<std::vector<MissionStoryMap>>(text);
+        ASSERT_TRUE(back.Ok()) << back.Error();
+        ASSERT_EQ(back.Value().size(), list.size());
+        for (std::size_t i = 0; i < list.size(); ++i)
+            EXPECT_EQ(back.Value()[i].saveMissionStars, list[i].saveMissionStars) << text;
+    }
 }
 
 TEST(RecordJson, TournamentRecordDefaultForm) {
