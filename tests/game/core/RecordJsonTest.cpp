@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/storage/Json.h"
+#include "game/core/CollectionText.h"
 #include "game/core/DailyRewardData.h"
 #include "game/core/ElementDataCharacter.h"
 #include "game/core/MissionStoryMap.h"
@@ -31,6 +32,28 @@ TEST(RecordJson, CollectionEntryMembersInDeclaredOrder) {
     auto back = engine::FromJsonText<std::vector<ElementDataCharacter>>(engine::ToJsonText(list));
     ASSERT_TRUE(back.Ok()) << back.Error();
     EXPECT_EQ(back.Value(), list);
+}
+
+TEST(RecordJson, CollectionTextIsTheRecordsOwnText) {
+    const float floats[] = {0.0f, -0.0f, 0.1f, 2.0f, 1.5f, 1e20f, 1e-7f, 123456789.0f, -3.25f,
+                            std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::denorm_min()};
+    std::vector<ElementDataCharacter> list;
+    EXPECT_EQ(CollectionJsonText(list), engine::ToJsonText(list));
+    for (std::size_t i = 0; i < std::size(floats); ++i) {
+        ElementDataCharacter e;
+        e.name = static_cast<CharacterName>(i == 0 ? std::numeric_limits<int32_t>::min() : static_cast<int32_t>(i));
+        e.normalFormName = static_cast<CharacterName>(i == 1 ? std::numeric_limits<int32_t>::max() : -static_cast<int32_t>(i));
+        e.isTrialAds = i % 2 == 0;
+        e.tranformState = static_cast<TranformState>(i % 3);
+        e.unlockType = static_cast<UnlockType>(i % 5);
+        e.valueUnlock = floats[i];
+        e.numberWatchedAds = floats[(i + 1) % std::size(floats)];
+        e.numberUsedSpin = floats[(i + 2) % std::size(floats)];
+        e.isUsedTrial = i % 3 == 0;
+        list.push_back(e);
+        EXPECT_EQ(CollectionJsonText(list), engine::ToJsonText(list)) << "entry " << i;
+    }
 }
 
 TEST(RecordJson, UserEmptyMembersInDeclaredOrder) {
