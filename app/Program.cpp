@@ -96,8 +96,8 @@ constexpr RequiredAsset kRequiredAssets[] = {
     {"data/CreepData.json", false, [] { return DataAssets::ReadAhead<CreepData>("CreepData"); }},
     {"data/DailyRewardData.json", false, [] { return DataAssets::ReadAhead<DailyRewardData>("DailyRewardData"); }},
     {"data/EffectPools.json", false, [] { return DataAssets::ReadAhead<std::vector<ObjectPool>>("EffectPools"); }},
-    {"data/EffectTemplates.json"},
-    {"data/FighterTemplates.json"},
+    {"data/EffectTemplates.json", true},
+    {"data/FighterTemplates.json", true},
     {"data/NotificationData.json", false, [] { return DataAssets::ReadAhead<NotificationData>("NotificationData"); }},
     {"data/ObjectPooling.json", true},
     {"data/SoundManager.json", true},
@@ -118,6 +118,21 @@ bool IsJsonAsset(const fs::path& path, bool documentReadByEveryStart) {
     return documentReadByEveryStart ? engine::ReadJsonFile(path).document != nullptr : engine::IsJsonFile(path);
 }
 
+// Whether the asset reads as JSON (into its structure, as a document, or
+// only checked).
+bool ReadsAsJson(const RequiredAsset& asset, const fs::path& path) {
+    if (asset.readAhead && asset.readAhead()) return true;
+    const std::string_view name(asset.path);
+    if (name.starts_with("data/"))
+        return IsJsonAsset(DataAssets::PathOf(name.substr(5, name.size() - 10)), asset.documentReadByEveryStart);
+    if (IsJsonAsset(path, asset.documentReadByEveryStart)) return true;
+    // Comments, which the game's reader does not take, are still allowed here.
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return nlohmann::json::accept(text.str(), /*ignore_comments=*/true);
+}
+
 // False with a line naming the folder or file when an asset is missing or unreadable.
 bool CheckAssets(std::string& error) {
     const fs::path& root = engine::AssetFolder::Get();
@@ -130,36 +145,20 @@ bool CheckAssets(std::string& error) {
         error = "the assets folder '" + root.string() + "' (OMBRELUX_ASSETS) does not exist";
         return false;
     }
-    for (const auto [relative, documentRead, readAhead] : kRequiredAssets) {
-        const fs::path path = root / relative;
-        // Readable when it opens for reading (a descriptor, not a stream:
-        // the files are read below by their readers).
+    for (const RequiredAsset& asset : kRequiredAssets) {
+        const fs::path path = root / asset.path;
+        // A file that reads was readable: only a failed one is looked at
+        // again, to tell a missing or unreadable file (or a folder) from one
+        // that is not JSON.
+        if (ReadsAsJson(asset, path)) continue;
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd >= 0) ::close(fd);
         if (fs::is_directory(path, ec) || fd < 0) {
             error = "cannot read the asset '" + path.string() + "'";
             return false;
         }
-        // A file read into its structure is JSON.
-        if (readAhead && readAhead()) continue;
-        const std::string_view name(relative);
-        if (name.starts_with("data/")) {
-            if (!IsJsonAsset(DataAssets::PathOf(name.substr(5, name.size() - 10)), documentRead)) {
-                error = "the asset '" + path.string() + "' is not valid JSON";
-                return false;
-            }
-            continue;
-        }
-        // Comments, which the game's reader does not take, are still allowed here.
-        if (!IsJsonAsset(path, documentRead)) {
-            std::ifstream in(path, std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            if (!nlohmann::json::accept(text.str(), /*ignore_comments=*/true)) {
-                error = "the asset '" + path.string() + "' is not valid JSON";
-                return false;
-            }
-        }
+        error = "the asset '" + path.string() + "' is not valid JSON";
+        return false;
     }
     return true;
 }

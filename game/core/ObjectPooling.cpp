@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/services/Services.h"
 #include "engine/storage/Prefs.h"
+#include "game/core/CollectionText.h"
 #include "game/core/DataAssets.h"
 #include "game/core/GPG_CloudSaveSystem.h"
 #include "game/core/HttpDate.h"
@@ -535,7 +536,7 @@ void ObjectPooling::LoadMissionStory() {
 
 void ObjectPooling::SaveMissionStory() {
     FillMissionList();
-    engine::Prefs::SetString(StaticValue::MissionStory, engine::ToJsonText(listMissionStory));
+    engine::Prefs::SetString(StaticValue::MissionStory, MissionListJsonText(listMissionStory));
     engine::Prefs::Save();
 }
 
@@ -603,7 +604,7 @@ void ObjectPooling::SaveCollectionData() {
         isfirtsOpenGame = true;
     }
     SortListDataCharacter();
-    const std::string text = engine::ToJsonText(listElementDataCharacter);
+    const std::string text = CollectionJsonText(listElementDataCharacter);
     if (auto* cloud = GPG_CloudSave.Get()) cloud->SaveCollection(text);
     engine::Prefs::SetString(StaticValue::Collection, text);
     engine::Prefs::Save();

@@ -402,8 +402,8 @@ std::optional<std::string> PlanTable(const Json& document, TablePlan& plan) {
             errors.push_back(fmt::format("playable: {} is no playable id", id));
             continue;
         }
-        addWithOverride(fmt::format("Player/{}", id), id, true, playerDefault);
-        addWithOverride(fmt::format("NPC/{}", id), id, false, npcDefault);
+        addWithOverride("Player/" + std::to_string(id), id, true, playerDefault);
+        addWithOverride("NPC/" + std::to_string(id), id, false, npcDefault);
     }
 
     const Json& story = member(document, "story", kNoObject);
@@ -423,7 +423,7 @@ std::optional<std::string> PlanTable(const Json& document, TablePlan& plan) {
             const Json* own = nullptr;
             if (group.is_object())
                 if (auto it = group.find(kind); it != group.end()) own = &*it;
-            addWithOverride(fmt::format("NPC/{}", id), id, false, *base, own);
+            addWithOverride("NPC/" + std::to_string(id), id, false, *base, own);
         }
     }
     for (const auto& [key, o] : overrides) errors.push_back(fmt::format("overrides: {} names no template", key));

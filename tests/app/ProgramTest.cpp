@@ -143,6 +143,15 @@ TEST_F(ProgramFolderTest, EveryFailureEndsWithExitTwoAndOneLine) {
         fs::remove(data);
         std::ofstream(data) << text;
     }
+    // A folder in place of a file; a layout missing; a document broken.
+    fs::copy(assets, dir_ / "folder_asset", fs::copy_options::recursive);
+    fs::remove(dir_ / "folder_asset" / "skeleton" / "Fighter.json");
+    fs::create_directories(dir_ / "folder_asset" / "skeleton" / "Fighter.json");
+    fs::copy(assets, dir_ / "no_layout", fs::copy_options::recursive);
+    fs::remove(dir_ / "no_layout" / "layout" / "HomeScene.json");
+    fs::copy(assets, dir_ / "bad_templates", fs::copy_options::recursive);
+    fs::remove(dir_ / "bad_templates" / "data" / "FighterTemplates.json");
+    std::ofstream(dir_ / "bad_templates" / "data" / "FighterTemplates.json") << "{ \"defaults\": [";
     fs::create_directories(dir_ / "folder");
     const std::string d = dir_.string();
     struct Case {
@@ -168,6 +177,9 @@ TEST_F(ProgramFolderTest, EveryFailureEndsWithExitTwoAndOneLine) {
         {"OMBRELUX_ASSETS=" + d + "/none", "", d + "/none"},
         {"OMBRELUX_ASSETS=" + d + "/no_data", "", "no_data/data/DataCharacter.json"},
         {"OMBRELUX_ASSETS=" + d + "/bad_locale", "", "bad_locale/locale/English.json' is not valid JSON"},
+        {"OMBRELUX_ASSETS=" + d + "/folder_asset", "", "cannot read the asset '" + d + "/folder_asset/skeleton/Fighter.json'"},
+        {"OMBRELUX_ASSETS=" + d + "/no_layout", "", "cannot read the asset '" + d + "/no_layout/layout/HomeScene.json'"},
+        {"OMBRELUX_ASSETS=" + d + "/bad_templates", "", "bad_templates/data/FighterTemplates.json' is not valid JSON"},
         {"OMBRELUX_ASSETS=" + d + "/none", "--list-fighters", d + "/none"},
         {"OMBRELUX_ASSETS=" + d + "/bad_fighter", "--frames 60",
          "bad_fighter/data/DataCharacter.json: 1 problem(s): listDataPrivate", true},

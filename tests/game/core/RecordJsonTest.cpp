@@ -2,7 +2,10 @@
 // floats in their shortest form.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/storage/Json.h"
+#include "game/core/CollectionText.h"
 #include "game/core/DailyRewardData.h"
 #include "game/core/ElementDataCharacter.h"
 #include "game/core/MissionStoryMap.h"
@@ -29,6 +32,28 @@ TEST(RecordJson, CollectionEntryMembersInDeclaredOrder) {
     auto back = engine::FromJsonText<std::vector<ElementDataCharacter>>(engine::ToJsonText(list));
     ASSERT_TRUE(back.Ok()) << back.Error();
     EXPECT_EQ(back.Value(), list);
+}
+
+TEST(RecordJson, CollectionTextIsTheRecordsOwnText) {
+    const float floats[] = {0.0f, -0.0f, 0.1f, 2.0f, 1.5f, 1e20f, 1e-7f, 123456789.0f, -3.25f,
+                            std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::denorm_min()};
+    std::vector<ElementDataCharacter> list;
+    EXPECT_EQ(CollectionJsonText(list), engine::ToJsonText(list));
+    for (std::size_t i = 0; i < std::size(floats); ++i) {
+        ElementDataCharacter e;
+        e.name = static_cast<CharacterName>(i == 0 ? std::numeric_limits<int32_t>::min() : static_cast<int32_t>(i));
+        e.normalFormName = static_cast<CharacterName>(i == 1 ? std::numeric_limits<int32_t>::max() : -static_cast<int32_t>(i));
+        e.isTrialAds = i % 2 == 0;
+        e.tranformState = static_cast<TranformState>(i % 3);
+        e.unlockType = static_cast<UnlockType>(i % 5);
+        e.valueUnlock = floats[i];
+        e.numberWatchedAds = floats[(i + 1) % std::size(floats)];
+        e.numberUsedSpin = floats[(i + 2) % std::size(floats)];
+        e.isUsedTrial = i % 3 == 0;
+        list.push_back(e);
+        EXPECT_EQ(CollectionJsonText(list), engine::ToJsonText(list)) << "entry " << i;
+    }
 }
 
 TEST(RecordJson, UserEmptyMembersInDeclaredOrder) {
@@ -59,6 +84,26 @@ TEST(RecordJson, StoryAndMissionRecords) {
               R"("isFirstWins":[true,true,false]})");
     std::vector<MissionStoryMap> missions{MissionStoryMap({1, 0, 1}), MissionStoryMap({0, 0, 0})};
     EXPECT_EQ(engine::ToJsonText(missions), R"([{"saveMissionStars":[1,0,1]},{"saveMissionStars":[0,0,0]}])");
+}
+
+TEST(RecordJson, MissionListTextIsTheRecordsOwnText) {
+    using Stars = std::vector<int>;
+    const std::vector<MissionStoryMap> lists[] = {
+        {},
+        {MissionStoryMap()},
+        {MissionStoryMap({0, 0, 0}), MissionStoryMap({1, 1, 1})},
+        {MissionStoryMap(Stars{-7}), MissionStoryMap(Stars{}), MissionStoryMap({10, 0, 123456})},
+        {MissionStoryMap({std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})},
+    };
+    for (const auto& list : lists) {
+        const std::string text = MissionListJsonText(list);
+        EXPECT_EQ(text, engine::ToJsonText(list));
+        auto back = engine::FromJsonText<std::vector<MissionStoryMap>>(text);
+        ASSERT_TRUE(back.Ok()) << back.Error();
+        ASSERT_EQ(back.Value().size(), list.size());
+        for (std::size_t i = 0; i < list.size(); ++i)
+            EXPECT_EQ(back.Value()[i].saveMissionStars, list[i].saveMissionStars) << text;
+    }
 }
 
 TEST(RecordJson, TournamentRecordDefaultForm) {
