@@ -1608,6 +1608,101 @@ TEST_F(ContactTest, CollidersOfOneBodyAndStaticOnesNeverMeetEachOtherInCrowdsOfA
     }
 }
 
+// Boxes much wider than the others (grounds, beams) against the rest,
+// through the sweep: every pair whose boxes overlap meets once, in pair
+// order, whichever of its boxes is the wide one, at a wide box's very
+// ends, with several wide boxes, wide boxes meeting each other and
+// objects at NaN among them.
+TEST_F(ContactTest, WideBoxesMeetEveryBoxTheyOverlapOnceInPairOrder) {
+    Physics2D::SetGravity({0, 0});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    enum class Kind { Trigger, Static, Dynamic };  // a kinematic trigger, a static solid, a dynamic solid
+    struct Rect {
+        std::string name;
+        Vector2 at, size;
+        Kind kind;
+    };
+    // A 20 x 1 ground at height y, 1 x 1 boxes overlapping each of its ends
+    // by 0.05 and two 0.3 past them, and two on top.
+    const auto ground = [](const std::string& name, float y, Kind kind) {
+        return std::vector<Rect>{{name, {0, y}, {20, 1}, kind},
+                                 {name + "-left", {-10.45f, y}, {1, 1}, Kind::Trigger},
+                                 {name + "-right", {10.45f, y}, {1, 1}, Kind::Trigger},
+                                 {name + "-pastLeft", {-10.8f, y}, {1, 1}, Kind::Trigger},
+                                 {name + "-pastRight", {10.8f, y}, {1, 1}, Kind::Trigger},
+                                 {name + "-onTop", {-5, y + 0.9f}, {1, 1}, Kind::Trigger},
+                                 {name + "-onTopToo", {5, y + 0.9f}, {1, 1}, Kind::Trigger}};
+    };
+    const auto join = [](std::vector<std::vector<Rect>> parts) {
+        std::vector<Rect> all;
+        for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    const std::vector<Rect> others = {{"A", {0, 3}, {1, 1}, Kind::Trigger},
+                                      {"B", {0.9f, 3}, {1, 1}, Kind::Trigger},
+                                      {"C", {-3, 3}, {1, 1}, Kind::Trigger}};
+    const struct {
+        const char* what;
+        std::vector<Rect> rects;  // in creation order
+    } cases[] = {
+        {"a ground", join({ground("G", 0, Kind::Trigger), others})},
+        {"a ground made last", join({others, ground("G", 0, Kind::Trigger)})},
+        {"a ground and boxes at NaN",
+         join({ground("G", 0, Kind::Trigger), others,
+               {{"LostX", {nan, 0}, {1, 1}, Kind::Trigger}, {"LostY", {0, nan}, {1, 1}, Kind::Trigger}}})},
+        {"more grounds than are taken out",
+         join({ground("G1", -12, Kind::Trigger), ground("G2", -6, Kind::Trigger), ground("G3", 0, Kind::Trigger),
+               ground("G4", 6, Kind::Trigger), ground("G5", 12, Kind::Trigger)})},
+        {"wide boxes meeting each other",
+         join({ground("G", 0, Kind::Trigger),
+               {{"Beam", {3, 0.5f}, {20, 1}, Kind::Trigger},
+                {"Slab", {-3, 0.9f}, {20, 1}, Kind::Trigger},
+                {"Roof", {0, 5}, {20, 1}, Kind::Trigger}},
+               others})},
+        {"a wide trigger on a wide solid",
+         join({ground("Floor", 0, Kind::Static),
+               {{"Beam", {1, 0.5f}, {20, 1}, Kind::Trigger},
+                {"Under", {-1, -0.7f}, {20, 1}, Kind::Static},
+                {"Crate", {-8, 0.9f}, {1, 1}, Kind::Dynamic}},
+               others})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<GameObject*> made;
+        for (const Rect& r : c.rects) {
+            GameObject* go = r.kind == Kind::Static ? Make(r.name, r.at)
+                                                    : Make(r.name, r.at,
+                                                           r.kind == Kind::Dynamic ? RigidbodyType2D::Dynamic
+                                                                                   : RigidbodyType2D::Kinematic);
+            Box(go, r.size, r.kind == Kind::Trigger);
+            Listen(go);
+            made.push_back(go);
+        }
+        Lines expected;
+        int overlapping = 0;
+        for (size_t x = 0; x < c.rects.size(); ++x)
+            for (size_t y = x + 1; y < c.rects.size(); ++y) {
+                const Rect& a = c.rects[x];
+                const Rect& b = c.rects[y];
+                if (!(std::abs(a.at.x - b.at.x) < (a.size.x + b.size.x) / 2 &&
+                      std::abs(a.at.y - b.at.y) < (a.size.y + b.size.y) / 2))
+                    continue;
+                ++overlapping;
+                const bool trigger = a.kind == Kind::Trigger || b.kind == Kind::Trigger;
+                if (a.kind == Kind::Static && b.kind == Kind::Static) continue;
+                if (!trigger && a.kind != Kind::Dynamic && b.kind != Kind::Dynamic) continue;
+                const std::string enter = trigger ? " trigger-enter " : " collision-enter ";
+                expected.push_back(a.name + enter + b.name);
+                expected.push_back(b.name + enter + a.name);
+            }
+        Steps(1);
+        EXPECT_EQ(Take(), expected);
+        EXPECT_EQ(Physics2D::world().stats().candidatePairs, overlapping);
+        for (GameObject* go : made) DestroyImmediate(go);
+        Take();
+    }
+}
+
 // Both sides of a contact leave, one after the other, before a step: the
 // first one's leaving ends the contact (the exits go out then), the second
 // one's finds it ended and sends nothing; back on, they enter once anew.
