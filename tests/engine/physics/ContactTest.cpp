@@ -27,17 +27,20 @@ struct Reaction : Component {
     }
 };
 
-// A kinematic trigger circle of radius 0.5 at (x, 0), made in the current
-// runtime (tests that run one of their own on another thread).
-GameObject* KinematicTriggerCircle(const char* name, float x) {
+// A kinematic trigger circle, made in the current runtime (tests that run
+// one of their own on another thread).
+GameObject* KinematicTriggerCircleAt(const std::string& name, Vector2 at, float radius) {
     GameObject* go = GameObject::Create(name);
-    go->transform().SetPosition({x, 0, 0});
+    go->transform().SetPosition({at.x, at.y, 0});
     go->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
     auto* circle = go->AddComponent<CircleCollider2D>();
-    circle->SetRadius(0.5f);
+    circle->SetRadius(radius);
     circle->SetIsTrigger(true);
     return go;
 }
+
+// The same of radius 0.5 at (x, 0).
+GameObject* KinematicTriggerCircle(const char* name, float x) { return KinematicTriggerCircleAt(name, {x, 0}, 0.5f); }
 
 // Keeps what every collision enter tells its side.
 struct ContactKeeper : Component {
@@ -1363,12 +1366,7 @@ TEST(ContactExitTest, ExitsOfAThreadWithNoExitListenerReachOneAttachedBeforeThey
         const auto take = [&log] { return std::exchange(log, {}); };
         const auto step = [&rt] { rt.Step(kStep); };
         const auto trigger = [&](const char* name, Vector2 at, float radius, bool hears) {
-            GameObject* go = GameObject::Create(name);
-            go->transform().SetPosition({at.x, at.y, 0});
-            go->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
-            auto* c = go->AddComponent<CircleCollider2D>();
-            c->SetRadius(radius);
-            c->SetIsTrigger(true);
+            GameObject* go = KinematicTriggerCircleAt(name, at, radius);
             HearsTriggerEnter* h = nullptr;
             if (hears) (h = go->AddComponent<HearsTriggerEnter>())->log = &log;
             return std::pair{go, h};
@@ -1430,15 +1428,7 @@ TEST(ContactExitTest, ManyOwedExitsAmongSilentEndsReachListenersAttachedBeforeTh
     std::thread([] {
         Runtime rt;
         Lines log;
-        const auto trigger = [](const std::string& name, Vector2 at, float radius) {
-            GameObject* go = GameObject::Create(name);
-            go->transform().SetPosition({at.x, at.y, 0});
-            go->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
-            auto* c = go->AddComponent<CircleCollider2D>();
-            c->SetRadius(radius);
-            c->SetIsTrigger(true);
-            return go;
-        };
+        const auto trigger = KinematicTriggerCircleAt;
         GameObject* hub = trigger("X", {0, 0}, 2);
         std::vector<GameObject*> members;
         for (int i = 0; i < kSide * kSide; ++i) {
