@@ -21,8 +21,14 @@ public:
     // Actions the decision step always accepts (None, Thinking, the moves,
     // AttackCombo, Def). Inline: a decision step asks it for every roll.
     static constexpr bool IsAlwaysAccepted(NPCState state) {
-        const uint32_t bit = static_cast<uint32_t>(state) + 1u;  // None is bit 0
-        return bit < 32 && ((kAlwaysAccepted >> bit) & 1u) != 0;
+        // A bit each (None is bit 0).
+        constexpr auto bitOf = [](NPCState s) { return static_cast<uint32_t>(s) + 1u; };
+        constexpr uint32_t always = 1u << bitOf(NPCState::None) | 1u << bitOf(NPCState::Thinking) |
+                                    1u << bitOf(NPCState::MoveFollow) | 1u << bitOf(NPCState::MoveDodge) |
+                                    1u << bitOf(NPCState::MoveFarAway) | 1u << bitOf(NPCState::AttackCombo) |
+                                    1u << bitOf(NPCState::Def);
+        const uint32_t bit = bitOf(state);
+        return bit < 32 && ((always >> bit) & 1u) != 0;
     }
 
     // The action of the first row of table `index` with minPercent <= roll < maxPercent;
@@ -77,9 +83,6 @@ public:
 private:
     static constexpr int kStateCount = 13;  // None (-1) to Dash (11)
     static constexpr int kRolls = 100;      // a roll is 0..99
-    // Bit (state + 1) set for the actions IsAlwaysAccepted names.
-    static constexpr uint32_t kAlwaysAccepted =
-        1u << 0 | 1u << 1 | 1u << 2 | 1u << 3 | 1u << 4 | 1u << 9 | 1u << 10;
     // For each roll, the index of the row RowFor takes for it, -1 for none:
     // one walk of the rows instead of one per roll.
     using RollRows = std::array<int, kRolls>;
