@@ -673,11 +673,12 @@ void PhysicsWorld::Integrate(float dt) {
 }
 
 void PhysicsWorld::Sync() {
-    int counts[kGroups] = {};
+    // Per group, only the entries of the groups in `used` hold (each set
+    // at its group's first box): a fight uses a few of the 33.
+    int counts[kGroups];
     uint64_t used = 0;
     resting_.clear();
     RankColliders(false);
-    std::fill(std::begin(groupSettled_), std::end(groupSettled_), 0);
     // Each active collider's box made as it is walked (its shape brought
     // up to date), in the list's order (the last step's box order, those
     // that joined since after), into boxMerge_; PlaceGroup puts them in
@@ -689,18 +690,22 @@ void PhysicsWorld::Sync() {
     // about every other hole). The list is laid out anew below, so nothing
     // reads a collider's index_ meanwhile.
     Collider2D** const list = colliders_.data();
-    size_t listed = 0;
     const size_t settled = std::min(settled_, colliders_.size());
-    for (size_t i = 0; i < settled; ++i) {
-        Collider2D* const c = list[i];
-        list[listed] = c;
-        listed += c != nullptr;
-    }
-    const size_t settledListed = listed;
-    for (size_t i = settled; i < colliders_.size(); ++i) {
-        Collider2D* const c = list[i];
-        list[listed] = c;
-        listed += c != nullptr;
+    size_t listed = colliders_.size();
+    size_t settledListed = settled;
+    if (holes_ != 0) {  // none in a steady fight
+        listed = 0;
+        for (size_t i = 0; i < settled; ++i) {
+            Collider2D* const c = list[i];
+            list[listed] = c;
+            listed += c != nullptr;
+        }
+        settledListed = listed;
+        for (size_t i = settled; i < colliders_.size(); ++i) {
+            Collider2D* const c = list[i];
+            list[listed] = c;
+            listed += c != nullptr;
+        }
     }
     uint32_t active = 0;
     for (size_t i = 0; i < listed; ++i) {
@@ -713,12 +718,17 @@ void PhysicsWorld::Sync() {
         }
         c->CurrentShape();  // built again only when it changed
         int layer = c->gameObject().layer();
-        c->group_ = static_cast<uint8_t>(ValidLayer(layer) ? layer : kGroups - 1);
-        ++counts[c->group_];
+        const auto g = static_cast<uint8_t>(ValidLayer(layer) ? layer : kGroups - 1);
+        c->group_ = g;
+        if (!(used >> g & 1)) {
+            used |= uint64_t{1} << g;
+            counts[g] = 0;
+            groupSettled_[g] = 0;
+        }
+        ++counts[g];
         // Those laid out last time come first in their group, nearly in order.
-        if (i < settledListed) ++groupSettled_[c->group_];
-        used |= uint64_t{1} << c->group_;
-        boxGroups_[active] = c->group_;
+        groupSettled_[g] += i < settledListed;
+        boxGroups_[active] = g;
         PutBox(*c, boxMerge_[active++]);
     }
     // Only the groups with boxes are laid out (a fight uses a few of the 33).
@@ -737,7 +747,25 @@ void PhysicsWorld::Sync() {
     // Each group's keys at its place, in the walk's order.
     if (sortKeys_.size() < active) sortKeys_.resize(active);  // only grows, as the sweep's lists
     for (uint32_t k = 0; k < active; ++k) sortKeys_[static_cast<size_t>(fill[boxGroups_[k]]++)] = {boxMerge_[k].minX, k};
-    for (const int g : groups_) PlaceGroup(g, sortKeys_.data() + groupBegin_[g], boxMerge_.data());
+    // The boxes and shapes serve queries until something they hold
+    // changes (only the stamps of groups with boxes are read).
+    const uint64_t now = Transform::changes();
+    for (const int g : groups_) {
+        groupStamp_[g] = now;
+        const auto at = static_cast<size_t>(groupBegin_[g]);
+        if (counts[g] != 1) {
+            PlaceGroup(g, sortKeys_.data() + at, boxMerge_.data());
+            continue;
+        }
+        // A box alone in its group (most of a two-fighter fight's) is in
+        // order: put as PlaceGroup would, without its keys.
+        const Box& b = boxMerge_[sortKeys_[at].box];
+        boxes_[at] = b;
+        groupWidth_[g] = std::max(0.0f, b.maxX - b.minX);
+        colliders_[at] = b.c;
+        b.c->index_ = static_cast<uint32_t>(at);
+        groupSettled_[g] = 1;
+    }
     size_t k = boxes_.size();
     for (Collider2D* c : resting_) {
         colliders_[k] = c;
@@ -746,9 +774,7 @@ void PhysicsWorld::Sync() {
     colliders_.resize(k);
     settled_ = k;
     holes_ = 0;
-    // The boxes and shapes serve queries until something they hold changes.
-    std::fill(std::begin(groupStamp_), std::end(groupStamp_), Transform::changes());
-    layersStamp_ = Transform::changes();
+    layersStamp_ = now;
     layersContacts_ = Component::contactChanges();
     indexSimulation_ = simulationChanges_;
     indexValid_ = true;

@@ -419,7 +419,8 @@ private:
     // A group's boxes and shapes answer queries while the change stamp they
     // were built at holds (Transform::changes: moves, reparenting, layer,
     // shape, trigger or simulated changes of registered colliders). A query
-    // brings up to date only the groups it asks for.
+    // brings up to date only the groups it asks for. Only the entries of
+    // groupMask_'s groups hold.
     uint64_t groupStamp_[kGroups] = {};
     // Every box was in its collider's group at this stamp, and at this
     // Component::contactChanges() (a layer is set only with one noted).

@@ -248,6 +248,51 @@ TEST_F(QueryTest, AQueryOfOneLayerLeavesNoChangeUnseenByTheOthers) {
     }
 }
 
+// A fight's layers hold one box each: a box alone in its group must still
+// follow its collider (switched off, moved, joining another lone box's
+// layer and leaving it, freed), in the query right after the change and
+// after the next step.
+TEST_F(QueryTest, BoxesAloneOnTheirLayersFollowTheirColliders) {
+    Layers::Define(12, "Guard");
+    Layers::Define(13, "Weapon");
+    const int lone = player | Layers::GetMask({"Guard", "Weapon"});
+    GameObject* guard = Make("Guard", {0.5f, 0}, RigidbodyType2D::Kinematic);
+    guard->SetLayer("Guard");
+    Circle(guard, 0.2f, true);
+    GameObject* weapon = Make("Weapon", {1.5f, 0});
+    weapon->SetLayer("Weapon");
+    Box(weapon, {0.4f, 0.4f}, true);
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Lines expected;  // OverlapCircleAll({0, 0}, 3, lone)
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {"Fighter", "Guard", "Weapon"}},
+        {"the guard is switched off", [&] { guard->SetActive(false); }, {"Fighter", "Weapon"}},
+        {"and on", [&] { guard->SetActive(true); }, {"Fighter", "Guard", "Weapon"}},
+        {"the weapon moves out", [&] { weapon->transform().SetPosition({5, 0, 0}); }, {"Fighter", "Guard"}},
+        {"and back nearer than the guard", [&] { weapon->transform().SetPosition({0.3f, 0, 0}); },
+         {"Fighter", "Weapon", "Guard"}},
+        {"the guard joins the weapon's layer", [&] { guard->SetLayer("Weapon"); }, {"Fighter", "Weapon", "Guard"}},
+        {"the weapon, sharing it, is switched off", [&] { weapon->SetActive(false); }, {"Fighter", "Guard"}},
+        {"the guard goes back to its layer, the weapon comes on", [&] {
+             guard->SetLayer("Guard");
+             weapon->SetActive(true);
+         }, {"Fighter", "Weapon", "Guard"}},
+        {"the fighter's collider is switched off", [&] { fighter->GetComponent<Collider2D>()->SetEnabled(false); },
+         {"Weapon", "Guard"}},
+        {"the guard is freed", [&] { DestroyImmediate(guard); }, {"Weapon"}},
+    };
+    for (const Case& c : cases) {
+        Steps(1);
+        c.apply();
+        EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 3, lone)), c.expected) << c.change;
+        Steps(1);
+        EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 3, lone)), c.expected) << c.change << ", after a step";
+    }
+}
+
 // A query right after a step sees what moved since the step laid its boxes
 // out: the step's own pushes, shots written several times, parents with no
 // collider moving the shots below them, many writes, a moved shot freed: the
