@@ -678,7 +678,7 @@ void PhysicsWorld::Sync() {
     int counts[kGroups];
     uint64_t used = 0;
     resting_.clear();
-    RankColliders(false);
+    if (rankedSorted_ != ranked_.size()) RankColliders(false);  // only when some joined since
     // Each active collider's box made as it is walked (its shape brought
     // up to date), in the list's order (the last step's box order, those
     // that joined since after), into boxMerge_; PlaceGroup puts them in
