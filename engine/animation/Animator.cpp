@@ -20,9 +20,9 @@ std::string_view OwnerName(const Component& c) { return c.gameObject().name(); }
 Animator::Animator(const Animator& other)
     : Component(other),
       controller_(other.controller_),
-      clips_(other.clips_),
       updateMode_(other.updateMode_),
-      speed_(other.speed_) {
+      speed_(other.speed_),
+      clips_(other.clips_) {
     Build();
 }
 

@@ -225,43 +225,47 @@ private:
         if (Component* w = stateWatcher_.Get()) w->WakeLateUpdate();
     }
     static inline thread_local uint64_t versionSource_ = 0;
-    uint64_t valuesVersion_ = 0;
 
+    // What an update reads comes first, next to the component's own flags:
+    // a quiet update touches two or three lines of the animator, not five.
     std::shared_ptr<const AnimatorController> controller_;
-    std::shared_ptr<const ClipSet> clips_;
     std::vector<StateRuntime> states_;
-    std::vector<Value> values_;
-    std::vector<uint8_t> kinds_;  // by parameter, see Fits
-    std::vector<uint32_t> enteredStamp_;
-    std::vector<Retired> retired_;
-    mutable std::vector<std::string> warned_;
-    Weak<Component> stateWatcher_;  // see WakeOnStateChange
-    mutable bool warnedForeignId_ = false;
-
-    AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
-    float speed_ = 1;
-    int current_ = -1;
     double stateTime_ = 0;
     double cycleStart_ = 0;
     size_t eventCursor_ = 0;
+    // Of the parameters the current state's transitions read, the ones that
+    // may have changed since its last test (ParameterBit; see stateSettled_).
+    uint64_t changedParameters_ = 0;
+    uint64_t valuesVersion_ = 0;
+    AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
+    float speed_ = 1;
+    int current_ = -1;
     int pendingPlay_ = -1;
-    float pendingPlayTime_ = 0;
     uint32_t generation_ = 0;
     uint32_t updateStamp_ = 0;
+    float pendingPlayTime_ = 0;
     bool updating_ = false;
     // No any-state transition without an exit time was usable at the last test,
     // and neither the state nor a parameter they read has changed since.
     bool anyStateSettled_ = false;
     // The same for the current state's transitions: none without an exit time
     // was usable at the last test, and of the parameters they read only those
-    // in changedParameters_ (ParameterBit) may have changed since.
+    // in changedParameters_ may have changed since.
     bool stateSettled_ = false;
-    uint64_t changedParameters_ = 0;
     // Settled and tested false at or past the latest exit time of the
     // any-state / current state's transitions that wait for one (see
     // FindTransition); a state's time only grows until the next state.
     bool anyStateExitsPassed_ = false;
     bool stateExitsPassed_ = false;
+    mutable bool warnedForeignId_ = false;
+
+    std::vector<Value> values_;
+    std::vector<uint8_t> kinds_;  // by parameter, see Fits
+    std::vector<uint32_t> enteredStamp_;
+    std::shared_ptr<const ClipSet> clips_;
+    std::vector<Retired> retired_;
+    mutable std::vector<std::string> warned_;
+    Weak<Component> stateWatcher_;  // see WakeOnStateChange
     AnimatorSystem* system_ = nullptr;
 };
 
