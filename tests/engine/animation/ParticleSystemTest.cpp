@@ -75,6 +75,16 @@ protected:
         ps->collisionEnabled = true;
         return ps;
     }
+    // A steady subject and a one-particle still burst, each on a new object;
+    // systems step in the order they were made: the subject's is made after
+    // the emitter's when `subjectLater`.
+    struct SubjectAndBurst {
+        GameObject* subjectObject;
+        GameObject* emitter;
+        ParticleSystem* subject;
+        ParticleSystem* burst;
+    };
+    SubjectAndBurst MakeSubjectAndBurst(bool subjectLater);
 
     Runtime rt;
     StubCollisionSource source;
@@ -496,6 +506,15 @@ ParticleSystem* Steady(GameObject* g) {
 }
 }  // namespace
 
+ParticleSystemTest::SubjectAndBurst ParticleSystemTest::MakeSubjectAndBurst(bool subjectLater) {
+    GameObject* subjectObject = GameObject::Create("subject");
+    GameObject* emitter = GameObject::Create("emitter");
+    ParticleSystem* subject = subjectLater ? nullptr : Steady(subjectObject);
+    ParticleSystem* burst = Burst(emitter, 1, 0);
+    if (subjectLater) subject = Steady(subjectObject);
+    return {subjectObject, emitter, subject, burst};
+}
+
 // A report during the fixed step switches another system: one the step has
 // not reached yet (created after the emitter) takes the change in this step,
 // one already passed from the next. A system turned to real time steps in
@@ -519,12 +538,7 @@ TEST_F(ParticleSystemTest, ASystemSwitchedDuringTheStepChangesFromWhereTheStepHa
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "change " << static_cast<int>(c.change) << (c.later ? " later" : " earlier"));
-        // Systems step in the order they were made.
-        GameObject* subjectObject = GameObject::Create("subject");
-        GameObject* emitter = GameObject::Create("emitter");
-        ParticleSystem* subject = c.later ? nullptr : Steady(subjectObject);
-        Burst(emitter, 1, 0);
-        if (c.later) subject = Steady(subjectObject);
+        auto [subjectObject, emitter, subject, burst] = MakeSubjectAndBurst(c.later);
         if (c.change == Change::SwitchOn) subjectObject->SetActive(false);
         if (c.change == Change::Unpause) subject->Pause();
         if (c.change == Change::ToScaledTime) subject->useUnscaledTime = true;
@@ -540,7 +554,7 @@ TEST_F(ParticleSystemTest, ASystemSwitchedDuringTheStepChangesFromWhereTheStepHa
             }
         };
         rt.Step(0.02f);
-        EXPECT_EQ(emitter->GetComponent<ParticleSystem>()->particleCount(), 1);
+        EXPECT_EQ(burst->particleCount(), 1);
         if (c.change != Change::Destroy) {
             EXPECT_EQ(subject->particleCount(), c.particles);
             EXPECT_NEAR(subject->time(), c.time, 1e-6f);
@@ -644,11 +658,8 @@ TEST_F(ParticleSystemTest, AnIdleRealTimeSystemWokenDuringTheRealTimeWalkTakesTh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "wake " << static_cast<int>(c.wake) << (c.later ? " later" : " earlier"));
-        GameObject* subjectObject = GameObject::Create("subject");
-        GameObject* emitter = GameObject::Create("emitter");
-        ParticleSystem* subject = c.later ? nullptr : Steady(subjectObject);
-        Burst(emitter, 1, 0)->useUnscaledTime = true;
-        if (c.later) subject = Steady(subjectObject);
+        auto [subjectObject, emitter, subject, burst] = MakeSubjectAndBurst(c.later);
+        burst->useUnscaledTime = true;
         subject->useUnscaledTime = true;
         subject->Pause();
         emitter->SetActive(false);
@@ -664,7 +675,7 @@ TEST_F(ParticleSystemTest, AnIdleRealTimeSystemWokenDuringTheRealTimeWalkTakesTh
         };
         emitter->SetActive(true);
         rt.Step(0.03f);
-        ASSERT_EQ(emitter->GetComponent<ParticleSystem>()->particleCount(), 1);
+        ASSERT_EQ(burst->particleCount(), 1);
         EXPECT_EQ(subject->particleCount(), c.inFrame);
         subject->useUnscaledTime = true;
         subject->Play();
