@@ -5,9 +5,15 @@
 #include <vector>
 
 #include "Options.h"
+#include "engine/core/ProcessHeap.h"
 #include "Program.h"
 
+// Heap made ready for huge pages at the start: a headless start to the home
+// scene touches about 3 MiB, a whole fight about 6 MiB.
+constexpr std::size_t kStartHeap = std::size_t{8} << 20;
+
 int main(int argc, char** argv) {
+    engine::PrepareProcessHeap(kStartHeap);
     std::vector<std::string> args(argv + 1, argv + argc);
     Options opt;
     std::string error;
