@@ -1,6 +1,15 @@
 #include "engine/core/ProcessHeap.h"
 
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+// The address sanitizer brings its own allocator (GCC and clang say so apart).
+#if defined(__SANITIZE_ADDRESS__)
+#define OMBRELUX_OWN_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OMBRELUX_OWN_ALLOCATOR 1
+#endif
+#endif
+
+#if defined(__GLIBC__) && !defined(OMBRELUX_OWN_ALLOCATOR)
 #include <malloc.h>
 #include <sys/mman.h>
 
@@ -9,7 +18,7 @@
 
 namespace engine {
 
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__GLIBC__) && !defined(OMBRELUX_OWN_ALLOCATOR)
 
 namespace {
 
