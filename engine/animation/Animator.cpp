@@ -341,9 +341,16 @@ bool Animator::Enter(int state, float normalizedStart, bool exitCurrent, std::sh
             if (!life->alive || generation_ != gen) return false;
         }
     }
+    // The any-state transitions read the parameters, the state only through
+    // the no-self rule, and the time only through exit times (which start
+    // over): they stay settled unless leaving or resetting makes one usable.
+    const AnimatorStateDef& def = controller_->states[state];
+    if (current_ >= 0 && current_ != state && controller_->states[current_].leavingWakesAnyState)
+        anyStateSettled_ = false;
+    if (def.entryResetWakesAnyState) anyStateSettled_ = false;
+    anyStateExitsPassed_ = false;
     current_ = state;
     WakeWatcher();
-    anyStateSettled_ = false;
     stateSettled_ = false;
     const StateRuntime& st = states_[state];
     const double start = std::max(0.0f, normalizedStart) * static_cast<double>(st.length);
@@ -355,8 +362,8 @@ bool Animator::Enter(int state, float normalizedStart, bool exitCurrent, std::sh
         while (eventCursor_ < st.clip->events.size() && st.clip->events[eventCursor_].time < local) ++eventCursor_;
     }
     enteredStamp_[state] = updateStamp_;
-    if (!controller_->states[state].resetIndices.empty()) NoteValuesChanged();
-    for (int r : controller_->states[state].resetIndices) {
+    if (!def.resetIndices.empty()) NoteValuesChanged();
+    for (int r : def.resetIndices) {
         if (r < 0) continue;
         const AnimatorParameter& p = controller_->parameters[r];
         values_[r].i = p.defaultInt;

@@ -10,7 +10,8 @@
 //      Transitions are instant and chain in the same update (at most
 //      kMaxTransitionsPerUpdate; a state is not entered twice in one update);
 //      any-state transitions are tested again only after a parameter they read
-//      changed or a state was entered (those with an exit time, every update);
+//      changed (a reset on entry included) or the state one of them targets was
+//      left (those with an exit time, every update from their exit time on);
 //   3. the per-frame callbacks of the current state;
 //   4. the state's time advances by dt * speed * state speed and the clip events
 //      it passed fire, each once per pass (also several passes in one long frame).
@@ -246,7 +247,8 @@ private:
     float pendingPlayTime_ = 0;
     bool updating_ = false;
     // No any-state transition without an exit time was usable at the last test,
-    // and neither the state nor a parameter they read has changed since.
+    // and since then no parameter they read has changed and no state was left
+    // that one of them targets (see AnimatorStateDef::leavingWakesAnyState).
     bool anyStateSettled_ = false;
     // The same for the current state's transitions: none without an exit time
     // was usable at the last test, and of the parameters they read only those

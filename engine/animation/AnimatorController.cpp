@@ -214,8 +214,16 @@ void AnimatorController::Resolve() {
                 if (c.parameterIndex >= 0) s.transitionReads |= ParameterBit(c.parameterIndex);
         }
         s.resetIndices.clear();
-        for (auto& r : s.resetOnEntry) s.resetIndices.push_back(FindParameter(r));
+        s.entryResetWakesAnyState = false;
+        for (auto& r : s.resetOnEntry) {
+            s.resetIndices.push_back(FindParameter(r));
+            if (s.resetIndices.back() >= 0 && parameters[s.resetIndices.back()].readByAnyState)
+                s.entryResetWakesAnyState = true;
+        }
+        s.leavingWakesAnyState = false;
     }
+    for (const auto& t : anyStateTransitions)
+        if (t.target >= 0 && !t.canTransitionToSelf) states[t.target].leavingWakesAnyState = true;
     defaultIndex_ = defaultState.empty() ? (states.empty() ? -1 : 0) : FindState(defaultState);
 }
 

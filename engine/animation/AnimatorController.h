@@ -75,6 +75,11 @@ struct AnimatorStateDef {
     std::vector<int> resetIndices;                // resolved resetOnEntry (-1: unknown)
     uint64_t transitionReads = 0;  // resolved: ParameterBit of each parameter its transitions read
     bool hasExitTimeTransition = false;  // resolved: one of its transitions waits for an exit time
+    // Resolved, for an animator entering another state: leaving this one may
+    // make an any-state transition usable (one targets it and cannot go to
+    // its own state), or entering it resets a parameter one reads.
+    bool leavingWakesAnyState = false;
+    bool entryResetWakesAnyState = false;
     ExitTimeSpan exitTimes;              // resolved: of the transitions that wait for one
 };
 

@@ -267,6 +267,58 @@ TEST_F(AnimatorTest, AnyStateTransitionsFireAfterAStateChangeAParameterChangeOrA
     EXPECT_EQ(g_log, (std::vector<std::string>{"exit:Hit", "enter:Rest", "update:Rest"}));
 }
 
+// Entering a state changes what the any-state transitions see only through
+// the no-self rule and the resets on entry: each is tested again in the same
+// update, the others need no test.
+TEST_F(AnimatorTest, AnyStateTransitionsAreTestedAgainAfterLeavingTheirTargetOrAResetOnEntry) {
+    // "Down" fires while "Guard" is 0 (its default); "Block" resets it on entry.
+    // "Hit" may not re-enter itself: leaving it makes it usable again.
+    Animator* a = Make(R"({
+      "parameters": [{"name": "Guard", "type": "int"}, {"name": "Hurt", "type": "bool"},
+                     {"name": "Go", "type": "bool"}, {"name": "Calm", "type": "trigger"}],
+      "anyState": [
+        {"to": "Down", "conditions": [{"param": "Guard", "op": "Equals", "value": 0}]},
+        {"to": "Hit", "conditions": [{"param": "Hurt", "op": "True"}]}
+      ],
+      "states": [
+        {"name": "Idle", "behaviours": ["Log"], "transitions": [
+          {"to": "Block", "conditions": [{"param": "Go", "op": "True"}]},
+          {"to": "Walk", "conditions": [{"param": "Calm", "op": "True"}]}]},
+        {"name": "Walk", "behaviours": ["Log"], "transitions": [{"to": "Idle", "conditions": [{"param": "Calm", "op": "True"}]}]},
+        {"name": "Block", "behaviours": ["Log"], "resetOnEntry": ["Guard"]},
+        {"name": "Hit", "behaviours": ["Log"], "transitions": [{"to": "Idle", "conditions": [{"param": "Calm", "op": "True"}]}]},
+        {"name": "Down", "behaviours": ["Log"], "terminal": true}
+      ]})");
+    a->SetInteger("Guard", 1);
+    rt.Step();
+    EXPECT_EQ(a->currentStateName(), "Idle");
+    // Idle -> Walk -> Idle: no any-state transition wakes (none targets them).
+    g_log.clear();
+    a->SetTrigger("Calm");
+    rt.Step();
+    a->SetTrigger("Calm");
+    rt.Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"exit:Idle", "enter:Walk", "update:Walk", "exit:Walk", "enter:Idle",
+                                               "update:Idle"}));
+    // Hurt set while in Hit: blocked there, taken again right after leaving it.
+    a->SetBool("Hurt", true);
+    rt.Step();
+    EXPECT_EQ(a->currentStateName(), "Hit");
+    g_log.clear();
+    a->SetTrigger("Calm");
+    rt.Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"exit:Hit", "enter:Idle", "exit:Idle", "enter:Hit", "update:Hit"}));
+    a->SetBool("Hurt", false);
+    a->SetTrigger("Calm");
+    rt.Step();
+    EXPECT_EQ(a->currentStateName(), "Idle");
+    // Block's reset makes "Guard" 0: "Down" fires in the same update.
+    g_log.clear();
+    a->SetBool("Go", true);
+    rt.Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"exit:Idle", "enter:Block", "exit:Block", "enter:Down", "update:Down"}));
+}
+
 TEST_F(AnimatorTest, StateTransitionsFireAfterAParameterTheyReadChangesOrAtTheirExitTime) {
     // Idle's transitions are tested again after a change to "Speed" or "Tired"
     // (by name or by id); "Rest" also waits for half of Idle's clip.
