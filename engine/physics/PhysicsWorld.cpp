@@ -269,7 +269,8 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     joinedRanks_.reserve(kRoomFor);
     joinedBodies_.reserve(kRoomFor);
     rankCount_.reserve(2 * (kRoomFor + 1));
-    boxOfRank_.reserve(kRoomFor);
+    boxWalk_.reserve(kRoomFor);
+    boxVelocities_.reserve(kRoomFor);
     boxCircles_.reserve(kRoomFor);
     foundScratch_.reserve(kRoomFor);
     boxes_.reserve(kRoomFor);
@@ -685,6 +686,9 @@ void PhysicsWorld::Sync() {
     // order. boxMerge_ and boxGroups_ only grow: entries zero-filled only to be written over cost each step.
     if (boxMerge_.size() < colliders_.size()) boxMerge_.resize(colliders_.size());
     if (boxGroups_.size() < colliders_.size()) boxGroups_.resize(colliders_.size());
+    if (boxCircles_.size() < colliders_.size()) boxCircles_.resize(colliders_.size());
+    if (boxWalk_.size() < colliders_.size()) boxWalk_.resize(colliders_.size());
+    if (boxVelocities_.size() < colliders_.size()) boxVelocities_.resize(colliders_.size());
     // The holes of those that left closed up first, without a branch per
     // entry (they come mixed: a test of each in the walk was mispredicted
     // about every other hole). The list is laid out anew below, so nothing
@@ -716,7 +720,7 @@ void PhysicsWorld::Sync() {
             resting_.push_back(c);
             continue;
         }
-        c->CurrentShape();  // built again only when it changed
+        const WorldShape& shape = c->CurrentShape();  // built again only when it changed
         int layer = c->gameObject().layer();
         const auto g = static_cast<uint8_t>(ValidLayer(layer) ? layer : kGroups - 1);
         c->group_ = g;
@@ -729,6 +733,10 @@ void PhysicsWorld::Sync() {
         // Those laid out last time come first in their group, nearly in order.
         groupSettled_[g] += i < settledListed;
         boxGroups_[active] = g;
+        // Taken while the collider's lines are at hand (the sweep read them
+        // again from every collider).
+        boxCircles_[active] = CircleOf(shape, c->rank_);
+        boxVelocities_[active] = c->body_ ? c->body_->velocity_ : Vector2{};  // active: simulated
         PutBox(*c, boxMerge_[active++]);
     }
     // Only the groups with boxes are laid out (a fight uses a few of the 33).
@@ -754,13 +762,14 @@ void PhysicsWorld::Sync() {
         groupStamp_[g] = now;
         const auto at = static_cast<size_t>(groupBegin_[g]);
         if (counts[g] != 1) {
-            PlaceGroup(g, sortKeys_.data() + at, boxMerge_.data());
+            PlaceGroup(g, sortKeys_.data() + at, boxMerge_.data(), boxWalk_.data());
             continue;
         }
         // A box alone in its group (most of a two-fighter fight's) is in
         // order: put as PlaceGroup would, without its keys.
         const Box& b = boxMerge_[sortKeys_[at].box];
         boxes_[at] = b;
+        boxWalk_[at] = sortKeys_[at].box;
         groupWidth_[g] = std::max(0.0f, b.maxX - b.minX);
         colliders_[at] = b.c;
         b.c->index_ = static_cast<uint32_t>(at);
@@ -795,7 +804,12 @@ inline void PhysicsWorld::PutBox(Collider2D& c, Box& box) {
 
 inline const WorldShape& PhysicsWorld::ShapeOf(const Box& b) { return b.c->shape_; }
 
-void PhysicsWorld::PlaceGroup(int g, SortKey* keys, const Box* from) {
+inline PhysicsWorld::BoxCircle PhysicsWorld::CircleOf(const WorldShape& shape, uint32_t rank) {
+    constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
+    return {shape.vertices()[0].x, shape.vertices()[0].y, shape.count() == 1 ? shape.radius() : kNone, rank};
+}
+
+void PhysicsWorld::PlaceGroup(int g, SortKey* keys, const Box* from, uint32_t* walk) {
     const auto begin = static_cast<size_t>(groupBegin_[g]);
     const size_t n = static_cast<size_t>(groupEnd_[g]) - begin;
     // A group of one box (most of a two-fighter fight's) has its order.
@@ -811,6 +825,7 @@ void PhysicsWorld::PlaceGroup(int g, SortKey* keys, const Box* from) {
     const auto put = [&](size_t k, const SortKey& key) {
         const Box& b = from[key.box];
         out[k] = b;
+        if (walk) walk[begin + k] = key.box;
         width = std::max(width, b.maxX - b.minX);
         colliders_[begin + k] = b.c;
         if (b.c) b.c->index_ = static_cast<uint32_t>(begin + k);
@@ -850,7 +865,7 @@ void PhysicsWorld::LayOut(int g) {
         boxMerge_[k] = boxes_[begin + k];
         sortKeys_[k] = {boxMerge_[k].minX, static_cast<uint32_t>(k)};
     }
-    PlaceGroup(g, sortKeys_.data(), boxMerge_.data());
+    PlaceGroup(g, sortKeys_.data(), boxMerge_.data(), nullptr);
 }
 
 bool PhysicsWorld::Refit(uint64_t groups) {
@@ -965,15 +980,14 @@ void PhysicsWorld::FindPairs() {
         for (size_t k = 0; k < n; ++k) scratch[byUpper[found[k].upper]++] = found[k];
         for (size_t k = 0; k < n; ++k) found[byLower[scratch[k].lower]++] = scratch[k];
     }
-    // The pairs written once, in order, from the boxes and the ids by rank
-    // (a box is the collider's of this step: no collider is looked at), by place through
-    // pointers: a push per pair read the list's ends again after each store.
+    // The pairs written once, in order, from the colliders and the ids by
+    // rank (no box or collider is looked at), by place through pointers: a
+    // push per pair read the list's ends again after each store.
     if (current_.size() < n) current_.resize(n);
     if (currentData_.size() < n) currentData_.resize(n);
     solid_.resize(n);  // room for all, cut to the solid ones after
-    const Box* const boxes = boxes_.data();
+    Collider2D* const* const colliders = ranked_.data();  // every collider with a box of the step is there
     const uint64_t* const ids = rankIds_.data();
-    const uint32_t* const boxOf = boxOfRank_.data();
     const ContactData* const contacts = foundContacts_.data();
     Pair* const out = current_.data();
     ContactData* const outData = currentData_.data();
@@ -982,14 +996,13 @@ void PhysicsWorld::FindPairs() {
     const Found* const ordered = found_.data();
     for (size_t k = 0; k < n; ++k) {
         const Found& f = ordered[k];
-        const Box& a = boxes[boxOf[f.lower]];
-        const Box& b = boxes[boxOf[f.upper]];
         // Every pair written to solid_, the count advancing by its kind
         // (trigger and solid pairs come mixed in pair order).
         const bool trigger = f.contact == kTriggerContact;
         solid[solids] = static_cast<uint32_t>(k);
         solids += !trigger;
-        out[k] = {ids[f.lower], ids[f.upper], a.c, b.c, -1, -1, false, false, 0, 0, trigger ? Kind::Trigger : Kind::Collision};
+        out[k] = {ids[f.lower], ids[f.upper], colliders[f.lower], colliders[f.upper], -1, -1, false, false, 0, 0,
+                  trigger ? Kind::Trigger : Kind::Collision};
         outData[k] = contacts[f.contact];
     }
     solid_.resize(solids);
@@ -1014,7 +1027,7 @@ uint64_t PhysicsWorld::MeetsOf(int group) const {
 // registers (members would be read again after every store).
 struct PhysicsWorld::PairTests {
     PhysicsWorld& world;
-    const Box* const boxes = world.boxes_.data();
+    const Box* const boxes = world.boxMerge_.data();
 
     // By a candidate's two flags (the first's in the high three bits), the
     // list it goes to, the body test aside: two static colliders never
@@ -1131,24 +1144,23 @@ struct PhysicsWorld::PairTests {
         ContactData* const contacts = world.foundContacts_.data();
         uint32_t contactCount = kTriggerContact + 1;
         const float solidMargin = world.contactOffset_;
-        // A box's body is its collider's body_ of this step (PutBox).
-        const auto velocity = [](const Rigidbody2D* body) {
-            return body && body->simulated_ ? body->velocity_ : Vector2{};
+        const Vector2* const velocities = world.boxVelocities_.data();
+        const auto relative = [velocities](BoxPair pair) {
+            return velocities[pair >> 32] - velocities[static_cast<uint32_t>(pair)];
         };
         const auto solidTest = [&](BoxPair pair) {
             const Box& a = boxes[static_cast<uint32_t>(pair)];
             const Box& b = boxes[pair >> 32];
             WorldShape::Contact contact;
             if (!WorldShape::Touch(ShapeOf(a), ShapeOf(b), solidMargin, contact)) return;
-            contacts[contactCount] = {contact.point, contact.normal, velocity(b.body) - velocity(a.body)};
+            contacts[contactCount] = {contact.point, contact.normal, relative(pair)};
             found[touching++] = {b.rank, a.rank, contactCount++};
         };
         size_t j = 0;
 #if defined(__SSE2__)
         // Four pairs at a time, as the trigger pairs: two circles apart
         // measured here as Touch measures them (WorldShape::Apart), bit for
-        // bit, the same operations in the same order; only the touching
-        // pairs' boxes are read (for their bodies), the others' not at all.
+        // bit, the same operations in the same order; no box is read.
         {
             const __m128 margin = _mm_set1_ps(solidMargin);
             const __m128 one = _mm_set1_ps(1.0f), half = _mm_set1_ps(0.5f);
@@ -1173,12 +1185,11 @@ struct PhysicsWorld::PairTests {
                 _mm_store_ps(lanes[2], nx);
                 _mm_store_ps(lanes[3], ny);
                 const auto put = [&](size_t lane) {
-                    const Box& a = boxes[static_cast<uint32_t>(pairs[lane])];
-                    const Box& b = boxes[pairs[lane] >> 32];
+                    const BoxPair pair = pairs[lane];
                     contacts[contactCount] = {{lanes[0][lane], lanes[1][lane]},
                                               {lanes[2][lane], lanes[3][lane]},
-                                              velocity(b.body) - velocity(a.body)};
-                    found[touching] = {b.rank, a.rank, contactCount};
+                                              relative(pair)};
+                    found[touching] = {circles[pair >> 32].rank, circles[static_cast<uint32_t>(pair)].rank, contactCount};
                 };
                 if (apart == (1 << kPairLanes) - 1) {
                     // Most pairs touch, unpredictably: each written, the
@@ -1230,25 +1241,18 @@ size_t PhysicsWorld::SweepAll() {
         sweep_.resize(n + 1);
         sweepMerge_.resize(n + 1);
     }
-    if (boxOfRank_.size() < ranked_.size()) boxOfRank_.resize(ranked_.size());
-    uint32_t* const boxOf = boxOfRank_.data();
-    if (boxCircles_.size() < n) boxCircles_.resize(n);
-    BoxCircle* const circles = boxCircles_.data();
+    const uint32_t* const walk = boxWalk_.data();
     constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
     size_t filled = 0;
     for (const int g : groups_) {
         const size_t from = filled;
         for (int i = groupBegin_[g]; i < groupEnd_[g]; ++i) {
             const Box& b = boxes_[static_cast<size_t>(i)];
-            boxOf[b.rank] = static_cast<uint32_t>(i);
-            const WorldShape& shape = ShapeOf(b);
-            circles[i] = {shape.vertices()[0].x, shape.vertices()[0].y, shape.count() == 1 ? shape.radius() : kNone,
-                          b.rank};
             sweep_[filled++] = {b.minX,
                                 b.maxX,
                                 b.minY,
                                 b.maxY,
-                                static_cast<uint32_t>(i),
+                                walk[i],
                                 b.rank,
                                 static_cast<uint32_t>(reinterpret_cast<uintptr_t>(b.body)),
                                 static_cast<uint8_t>(g),

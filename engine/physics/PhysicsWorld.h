@@ -235,6 +235,12 @@ private:
     // of the step, a ray) has its box put again by Refit before a query
     // reads them.
     static const WorldShape& ShapeOf(const Box& b);
+    // A box's shape as the trigger tests read it (see boxCircles_).
+    struct alignas(16) BoxCircle {
+        float x, y, radius;
+        uint32_t rank;
+    };
+    static BoxCircle CircleOf(const WorldShape& shape, uint32_t rank);
     static constexpr uint8_t kTriggerBox = 1, kStaticBox = 2, kDynamicBox = 4;
     struct Hit {
         float distance;
@@ -257,8 +263,9 @@ private:
     };
     // Group g's boxes into its place in boxes_ by minX, from `from` in the
     // order of its `keys` (those settled first, nearly in order), sorted
-    // here; the list follows the boxes.
-    void PlaceGroup(int g, SortKey* keys, const Box* from);
+    // here; the list follows the boxes, and `walk` (unless null), by place,
+    // each box's index in `from`.
+    void PlaceGroup(int g, SortKey* keys, const Box* from, uint32_t* walk);
     void LayOut(int g);  // group g's boxes put in order again (PlaceGroup of a copy)
     // Only the boxes of `groups` (bits) whose colliders moved or changed
     // shape built again and put back in order, if that is all that changed
@@ -385,7 +392,9 @@ private:
     size_t bodySlotsUsed_ = 0;            // taken or once taken
     std::vector<Box> boxes_;              // this step's, by group, each group by minX
     // The boxes in the order they were made (all, by Sync; or one group's), only growing.
+    // Sync's are those the step's pairs are tested from (boxes_ serves queries).
     std::vector<Box> boxMerge_;
+    std::vector<uint32_t> boxWalk_;  // by place in boxes_, the box's in Sync's boxMerge_ (only grows)
     std::vector<uint8_t> boxGroups_;             // the group of each of Sync's boxMerge_
     std::vector<SortKey> sortKeys_;  // sorting the boxes (sized for the step, or the largest group)
     // colliders_ up to here were laid out at the last step (those that
@@ -397,7 +406,7 @@ private:
     // filters read (a candidate they reject loads no Box).
     struct SweepBox {
         float minX, maxX, minY, maxY;
-        uint32_t box;   // in boxes_
+        uint32_t box;   // in Sync's boxMerge_
         uint32_t rank;  // the box's
         // The low half of the box's body pointer: boxes of one body share
         // it (others rarely; the filters then ask the boxes).
@@ -466,9 +475,9 @@ private:
     // links stream 48-byte pairs instead of 72.
     std::vector<ContactData> touchingData_, currentData_;
     size_t touchingCount_ = 0, currentCount_ = 0;
-    // A touching pair found this step, to be put in pair order. Its boxes
-    // are those of its ranks (boxOfRank_): at 12 bytes, the sort's passes
-    // over the finds touch half the cache lines they did with the boxes.
+    // A touching pair found this step, to be put in pair order. Its
+    // colliders are those of its ranks (ranked_): at 12 bytes, the sort's
+    // passes over the finds touch half the cache lines they did with the boxes.
     struct Found {
         uint32_t upper, lower;  // the two colliders' ranks
         uint32_t contact;       // in foundContacts_ (kTriggerContact for a trigger pair)
@@ -482,24 +491,21 @@ private:
     std::vector<Found> foundScratch_;
     std::vector<uint32_t> rankCount_;  // the pair sort's counts: by upper rank, then by lower (one past each)
     std::vector<Found> found_;         // in the order found (as many as SweepAll says)
-    // Each rank's box in boxes_ this step (of the ranks with a box; the
-    // rest hold what they held). Only grows.
-    std::vector<uint32_t> boxOfRank_;
-    // Each box's shape as the trigger tests read it, by box in boxes_ (of
-    // the boxes this step; only grows): the centre, the radius (NaN when the
-    // shape is no circle) and the box's rank, as bits. The tests read four
-    // pairs' circles at a time, a 16-byte load each, and no Box or shape.
-    struct alignas(16) BoxCircle {
-        float x, y, radius;
-        uint32_t rank;
-    };
+    // Each box's shape as the trigger tests read it, by box in Sync's
+    // boxMerge_ (of the boxes this step; only grows): the centre, the radius
+    // (NaN when the shape is no circle) and the box's rank, as bits. The
+    // tests read four pairs' circles at a time, a 16-byte load each, and no
+    // Box or shape. Written as Sync walks the colliders.
     std::vector<BoxCircle> boxCircles_;
+    // Each box's body velocity (zero without a body), by box in Sync's
+    // boxMerge_, as Sync walks the colliders: what a solid pair is told.
+    std::vector<Vector2> boxVelocities_;
     static constexpr size_t kPairLanes = 4;
     // A candidate pair the sweep met, two entries of sweep_: the visiting
     // one in the low half, the other in the high (one store a visit).
     using Visit = uint64_t;
     static constexpr Visit kNextVisited = uint64_t{1} << 32;
-    // Two boxes in boxes_, the lower rank's in the low half.
+    // Two boxes in Sync's boxMerge_, the lower rank's in the low half.
     using BoxPair = uint64_t;
     // The sweep's lists (see PairTests): the candidates (then the trigger
     // pairs to test), the solid pairs to test. Only growing, filled by place.

@@ -1973,3 +1973,54 @@ TEST_F(ContactTest, RowsAcrossLayersMeetTheirNeighboursAsRowsOnOneLayerDo) {
         Take();
     }
 }
+
+TEST_F(ContactTest, RowsPassingThroughEachOtherMeetByTheirShapesOfEachStep) {
+    // Two rows of trigger circles on two layers cross each other, so every
+    // step's order along x differs from the last; radii change on the way,
+    // and a query between steps puts the query boxes in order first. Each
+    // step reports exactly the pairs whose circles touch then (enter, stay,
+    // exit), in pair order.
+    constexpr int kPerRow = 12;
+    constexpr float kSpeed = 0.3517f, kBorder = 1e-5f;  // well past the touch margin
+    struct Member {
+        GameObject* go;
+        CircleCollider2D* circle;
+        float x0, y, direction;
+    };
+    std::vector<Member> members;  // in creation order
+    for (int i = 0; i < 2 * kPerRow; ++i) {
+        const bool left = i % 2 == 0;
+        const float x0 = left ? -7.0317f + 0.9131f * static_cast<float>(i / 2) : 7.0f - 1.1273f * static_cast<float>(i / 2);
+        const float y = 0.0713f * static_cast<float>(i % 5) + 0.0117f * static_cast<float>(i);
+        GameObject* go = Make("S" + std::to_string(i), {x0, y}, RigidbodyType2D::Kinematic);
+        go->SetLayer(i % 3 == 0 ? 1 : 0);
+        members.push_back({go, Circle(go, 0.3f + 0.1037f * static_cast<float>(i % 3), true), x0, y, left ? 1.0f : -1.0f});
+        Listen(go);
+    }
+    std::vector<std::vector<bool>> touched(members.size(), std::vector<bool>(members.size(), false));
+    for (int step = 0; step < 40; ++step) {
+        SCOPED_TRACE(step);
+        for (size_t i = 0; i < members.size(); ++i) {
+            Member& m = members[i];
+            m.go->transform().SetPosition({m.x0 + m.direction * kSpeed * static_cast<float>(step), m.y, 0});
+            if (step % 7 == 3) m.circle->SetRadius(0.25f + 0.0931f * static_cast<float>((i + static_cast<size_t>(step)) % 4));
+        }
+        if (step % 3 == 1) Physics2D::OverlapCircle({0, 0}, 1);
+        Lines expected;
+        for (size_t i = 0; i < members.size(); ++i)
+            for (size_t j = i + 1; j < members.size(); ++j) {
+                const Vector3 a = members[i].go->transform().position(), b = members[j].go->transform().position();
+                const float gap = std::hypot(a.x - b.x, a.y - b.y) - members[i].circle->radius() -
+                                  members[j].circle->radius();
+                ASSERT_GT(std::abs(gap), kBorder) << "S" << i << " and S" << j << " nearly touch";
+                const bool touch = gap < 0;
+                const char* what = touch ? (touched[i][j] ? "stay" : "enter") : (touched[i][j] ? "exit" : nullptr);
+                touched[i][j] = touch;
+                if (!what) continue;
+                expected.push_back(members[i].go->name() + " trigger-" + what + " " + members[j].go->name());
+                expected.push_back(members[j].go->name() + " trigger-" + what + " " + members[i].go->name());
+            }
+        Steps(1);
+        ASSERT_EQ(Take(), expected);
+    }
+}
