@@ -86,6 +86,7 @@ void PrefStore::Put(std::string_view key, Value value) {
         it->second.value = std::move(value);
     }
     dirty_ = true;
+    NoteChange();
 }
 
 int PrefStore::GetInt(std::string_view key, int defaultValue) const {
@@ -120,12 +121,14 @@ void PrefStore::DeleteKey(std::string_view key) {
     if (it == entries_.end()) return;
     entries_.erase(it);
     dirty_ = true;
+    NoteChange();
 }
 
 void PrefStore::DeleteAll() {
     if (entries_.empty()) return;
     entries_.clear();
     dirty_ = true;
+    NoteChange();
 }
 
 void PrefStore::Load() {
@@ -208,6 +211,7 @@ bool PrefStore::Parse(const std::string& text, std::string& error) {
     }
     entries_ = std::move(loaded);
     nextOrder_ = order;
+    NoteChange();
     return true;
 }
 

@@ -14,6 +14,7 @@
 // tries again. Load and Save take time linear in the number of keys.
 //
 // A key holds one type at a time; reading it as another type gives the default.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -98,6 +99,12 @@ public:
 
     void SetSaveHook(SaveHook hook) { saveHook_ = std::move(hook); }
 
+    // A count that moves with every change of any store's entries and of
+    // the store Prefs reads: while it holds, every read through Prefs
+    // answers as it did (for values read at every frame, kept meanwhile).
+    static uint64_t Changes() { return changes_.load(std::memory_order_relaxed); }
+    static void NoteChange() { changes_.fetch_add(1, std::memory_order_relaxed); }
+
 private:
     using Value = std::variant<int, float, std::string>;
     struct Entry {
@@ -130,6 +137,7 @@ private:
     int batchDepth_ = 0;
     bool batchSaveAsked_ = false;
     SaveHook saveHook_;
+    static inline std::atomic<uint64_t> changes_{0};
 };
 
 }  // namespace engine

@@ -10,7 +10,10 @@ PrefStore& MemoryStore() {
 PrefStore* current = nullptr;
 }  // namespace
 
-void Prefs::Use(PrefStore* store) { current = store; }
+void Prefs::Use(PrefStore* store) {
+    current = store;
+    PrefStore::NoteChange();
+}
 
 PrefStore& Prefs::Current() { return current ? *current : MemoryStore(); }
 

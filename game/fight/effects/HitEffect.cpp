@@ -1,6 +1,7 @@
 #include "game/fight/effects/HitEffect.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -39,4 +40,14 @@ engine::Vector3 HitEffect::RandomInsideSphere(float radius) {
     return {r * ring * std::cos(angle), r * ring * std::sin(angle), r * z};
 }
 
-float HitEffect::SoundVolume() { return static_cast<float>(engine::Prefs::GetInt("enableSound", 1)); }
+float HitEffect::SoundVolume() {
+    // Asked at every hit that plays a sound: read again only once a setting changed.
+    struct Read {
+        uint64_t changes = UINT64_MAX;  // none yet
+        float volume = 1;
+    };
+    static thread_local Read last;
+    const uint64_t changes = engine::PrefStore::Changes();
+    if (last.changes != changes) last = {changes, static_cast<float>(engine::Prefs::GetInt("enableSound", 1))};
+    return last.volume;
+}

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -488,6 +489,52 @@ TEST_F(PrefStoreTest, FacadeForwardsToTheStoreInUseAndForgetsItWhenItCloses) {
     EXPECT_TRUE(engine::Prefs::Save());
     engine::Prefs::DeleteAll();
     EXPECT_EQ(PrefStore(file).GetInt("YourLanguage"), 1);
+}
+
+TEST_F(PrefStoreTest, ChangesMoveWithEveryChangeOfWhatPrefsReadsAndNeverWithReads) {
+    // Each step on the store in use (or of the store in use), and whether
+    // the count must move with it: a value kept while it holds reads as
+    // Prefs would.
+    PrefStore store(file);
+    PrefStore other;
+    other.SetInt("k", 7);
+    engine::Prefs::Use(&store);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool moves;
+    };
+    const Step steps[] = {
+        {"an integer set", [] { engine::Prefs::SetInt("k", 1); }, true},
+        {"the same integer set again", [] { engine::Prefs::SetInt("k", 1); }, true},
+        {"a float set", [] { engine::Prefs::SetFloat("f", 0.5f); }, true},
+        {"a string set", [] { engine::Prefs::SetString("k", "v"); }, true},
+        {"reads", [] {
+             static_cast<void>(engine::Prefs::GetInt("k"));
+             static_cast<void>(engine::Prefs::GetFloat("f"));
+             static_cast<void>(engine::Prefs::GetString("k"));
+             static_cast<void>(engine::Prefs::HasKey("k"));
+         }, false},
+        {"a save", [] { EXPECT_TRUE(engine::Prefs::Save()); }, false},
+        {"a key deleted", [] { engine::Prefs::DeleteKey("k"); }, true},
+        {"a missing key deleted", [] { engine::Prefs::DeleteKey("k"); }, false},
+        {"all deleted", [] { engine::Prefs::DeleteAll(); }, true},
+        {"another store used", [&] { engine::Prefs::Use(&other); }, true},
+        {"a store opened from its file", [&] { PrefStore reopened(file); }, true},
+        {"the memory-only store used", [] { engine::Prefs::Use(nullptr); }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const uint64_t before = PrefStore::Changes();
+        step.act();
+        EXPECT_EQ(PrefStore::Changes() != before, step.moves);
+    }
+    // Closing the store in use goes back to the memory-only one: a change.
+    auto closing = std::make_unique<PrefStore>();
+    engine::Prefs::Use(closing.get());
+    const uint64_t before = PrefStore::Changes();
+    closing.reset();
+    EXPECT_NE(PrefStore::Changes(), before);
 }
 
 TEST(DataFolder, FollowsXdgAndTheOverride) {

@@ -3,10 +3,13 @@
 // when it still shows.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/locale/Localization.h"
+#include "engine/storage/Prefs.h"
 #include "game/core/DataAssets.h"
 #include "game/fight/skills/UlitmateAndread21.h"
 #include "engine/ui/Text.h"
@@ -50,6 +53,36 @@ TEST_F(Effects, DisableWithTimeRunsItsWholeTimeAtEachUse) {
     EXPECT_TRUE(fx->activeSelf());  // 25 frames after the new start: still within 0.5 s
     Frames(10);
     EXPECT_FALSE(fx->activeSelf());
+}
+
+TEST_F(Effects, SoundVolumeFollowsTheStoredSettingAsItChanges) {
+    // Read at every hit: a change of the setting, of its type or of the
+    // store in use shows at the next hit.
+    struct Change {
+        const char* what;
+        std::function<void()> act;
+        float volume;
+    };
+    engine::PrefStore muted;
+    muted.SetInt("enableSound", 0);
+    const Change changes[] = {
+        {"missing", [] {}, 1},
+        {"switched off", [] { engine::Prefs::SetInt("enableSound", 0); }, 0},
+        {"asked again", [] {}, 0},
+        {"switched on", [] { engine::Prefs::SetInt("enableSound", 1); }, 1},
+        {"of another type", [] { engine::Prefs::SetString("enableSound", "0"); }, 1},
+        {"another store, muted", [&] { engine::Prefs::Use(&muted); }, 0},
+        {"muted store's setting deleted", [&] { muted.DeleteKey("enableSound"); }, 1},
+        {"back to the first, all deleted", [&] {
+             engine::Prefs::Use(store.get());
+             store->DeleteAll();
+         }, 1},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.act();
+        EXPECT_EQ(HitEffect::SoundVolume(), change.volume);
+    }
 }
 
 TEST_F(Effects, EffectAnotherSkillKeepsTheWaitBuiltAtCreation) {
