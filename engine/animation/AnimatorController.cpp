@@ -176,6 +176,205 @@ AnimatorStateDef ParseState(const Json& j, const std::string& where) {
     if (const Json* t = Member(j, "transitions")) s.transitions = ParseTransitions(*t, where + ".transitions", false);
     return s;
 }
+
+// The controller read straight from the text, with no document. Gives up
+// (false) at anything the document path might refuse or resolve its own way:
+// a fault, a wrong type, an unknown word, a missing or repeated member. That
+// path then reads the text again and words the message. The checks that
+// throw LoadError are shared with it; their messages are dropped here.
+namespace direct {
+
+const std::string kNoWhere;
+
+// nlohmann's get<float>, get<double> and get<int> of a number as the
+// document holds it.
+template <class T>
+T NumberAs(const JsonNumber& n) {
+    return n.kind == JsonNumber::Unsigned ? static_cast<T>(n.u)
+         : n.kind == JsonNumber::Integer  ? static_cast<T>(n.i)
+                                          : static_cast<T>(n.d);
+}
+
+bool String(JsonCursor& in, std::string& out) { return in.Peek() == '"' && in.ReadString(out); }
+
+bool Number(JsonCursor& in, JsonNumber& out) {
+    const char c = in.Peek();
+    return (c == '-' || (c >= '0' && c <= '9')) && in.ReadNumber(out);
+}
+
+bool Bool(JsonCursor& in, bool& out) {
+    const char c = in.Peek();
+    if (c != 't' && c != 'f') return false;
+    Json value;
+    if (!in.ReadScalar(value)) return false;
+    out = value.get<bool>();
+    return true;
+}
+
+template <class T, class ReadItem>
+bool Array(JsonCursor& in, std::vector<T>& out, ReadItem&& read) {
+    if (in.Peek() != '[' || !in.Open('[')) return false;
+    for (bool first = true; in.More(first, ']');) {
+        T item{};
+        if (!read(item)) return false;
+        out.push_back(std::move(item));
+    }
+    return in.Ok();
+}
+
+bool Parameter(JsonCursor& in, AnimatorParameter& p) {
+    static constexpr std::string_view names[] = {"name", "type", "default"};
+    std::string type;
+    bool hasType = false;
+    Json d;  // a scalar: no allocation
+    bool hasDefault = false;
+    if (in.Peek() != '{' || !ReadJsonRecord(in, names, [&](std::size_t at) {
+            if (at == 0) return String(in, p.name);
+            if (at == 1) return hasType = String(in, type);
+            return hasDefault = in.ReadScalar(d);
+        }))
+        return false;
+    if (p.name.empty() || !hasType) return false;
+    p.type = ParseType(type, kNoWhere);
+    if (!hasDefault) return true;
+    switch (p.type) {
+        case AnimatorParameterType::Int:
+            if (!d.is_number_integer()) return false;
+            p.defaultInt = d.get<int>();
+            return true;
+        case AnimatorParameterType::Float:
+            if (!d.is_number()) return false;
+            p.defaultFloat = d.get<float>();
+            return true;
+        case AnimatorParameterType::Bool:
+        case AnimatorParameterType::Trigger:
+            if (!d.is_boolean()) return false;
+            p.defaultBool = d.get<bool>();
+            return true;
+    }
+    return false;
+}
+
+bool Condition(JsonCursor& in, AnimatorCondition& c) {
+    static constexpr std::string_view names[] = {"param", "op", "value"};
+    bool hasParam = false, hasMode = false;
+    std::string mode;
+    if (in.Peek() != '{' || !ReadJsonRecord(in, names, [&](std::size_t at) {
+            if (at == 0) return hasParam = String(in, c.parameter);
+            if (at == 1) return hasMode = String(in, mode);
+            JsonNumber n;
+            if (!Number(in, n)) return false;
+            c.hasValue = true;
+            const double d = NumberAs<double>(n);
+            c.floatValue = static_cast<float>(d);
+            c.valueIsInteger = std::floor(d) == d && std::fabs(d) < 2147483647.0;
+            c.intValue = c.valueIsInteger ? static_cast<int>(d) : 0;
+            return true;
+        }))
+        return false;
+    if (!hasParam || !hasMode) return false;
+    c.mode = ParseMode(mode, kNoWhere);
+    return true;
+}
+
+bool Transition(JsonCursor& in, AnimatorTransition& t, bool fromAnyState) {
+    static constexpr std::string_view names[] = {"to", "conditions", "exitTime", "canTransitionToSelf"};
+    bool hasTo = false;
+    if (in.Peek() != '{' || !ReadJsonRecord(in, names, [&](std::size_t at) {
+            if (at == 0) return hasTo = String(in, t.to);
+            if (at == 1) return Array(in, t.conditions, [&](AnimatorCondition& c) { return Condition(in, c); });
+            if (at == 2) {
+                if (in.Peek() == 'n') {
+                    Json null;
+                    return in.ReadScalar(null) && null.is_null();
+                }
+                JsonNumber n;
+                if (!Number(in, n)) return false;
+                t.hasExitTime = true;
+                t.exitTime = NumberAs<float>(n);
+                return true;
+            }
+            return fromAnyState && Bool(in, t.canTransitionToSelf);
+        }))
+        return false;
+    return hasTo;
+}
+
+bool Transitions(JsonCursor& in, std::vector<AnimatorTransition>& out, bool fromAnyState) {
+    return Array(in, out, [&](AnimatorTransition& t) { return Transition(in, t, fromAnyState); });
+}
+
+bool Behaviour(JsonCursor& in, AnimatorBehaviourDef& b) {
+    static constexpr std::string_view names[] = {"type", "fields"};
+    const char c = in.Peek();
+    if (c == '"') return in.ReadString(b.type) && !b.type.empty();
+    if (c != '{' || !ReadJsonRecord(in, names, [&](std::size_t at) {
+            if (at == 0) return String(in, b.type);
+            Json fields;
+            if (in.Peek() != '{' || !in.ReadTree(fields)) return false;
+            b.fields = BehaviourFields(std::move(fields));
+            return true;
+        }))
+        return false;
+    return !b.type.empty();
+}
+
+bool State(JsonCursor& in, AnimatorStateDef& s) {
+    static constexpr std::string_view names[] = {"name",         "clip",         "speed",      "terminal",
+                                                 "behaviours",   "resetOnEntry", "transitions"};
+    if (in.Peek() != '{' || !ReadJsonRecord(in, names, [&](std::size_t at) {
+            switch (at) {
+                case 0: return String(in, s.name);
+                case 1: return String(in, s.clip);
+                case 2: {
+                    JsonNumber n;
+                    if (!Number(in, n)) return false;
+                    s.speed = NumberAs<float>(n);
+                    return true;
+                }
+                case 3: return Bool(in, s.terminal);
+                case 4: return Array(in, s.behaviours, [&](AnimatorBehaviourDef& b) { return Behaviour(in, b); });
+                case 5: return Array(in, s.resetOnEntry, [&](std::string& r) { return String(in, r); });
+                default: return Transitions(in, s.transitions, false);
+            }
+        }))
+        return false;
+    return !s.name.empty();
+}
+
+bool Clips(JsonCursor& in, std::map<std::string, AnimationClip, std::less<>>& clips) {
+    if (in.Peek() != '{' || !in.Open('{')) return false;
+    std::string_view name;
+    for (bool first = true; in.More(first, '}');) {
+        if (!in.Name(name)) return false;
+        std::string key(name);
+        Json value;
+        if (!in.ReadTree(value)) return false;
+        auto clip = AnimationClip::FromJson(value, key, kNoWhere);
+        if (!clip || !clips.emplace(std::move(key), std::move(clip).Value()).second) return false;
+    }
+    return in.Ok();
+}
+
+bool Controller(std::string_view text, AnimatorController& c) {
+    static constexpr std::string_view names[] = {"name",     "parameters",   "states",
+                                                 "anyState", "defaultState", "clips"};
+    JsonCursor in(text);
+    if (in.Peek() != '{' || !ReadJsonRecord(in, names, [&](std::size_t at) {
+            switch (at) {
+                case 0: return String(in, c.name);
+                case 1: return Array(in, c.parameters, [&](AnimatorParameter& p) { return Parameter(in, p); });
+                case 2: return Array(in, c.states, [&](AnimatorStateDef& s) { return State(in, s); });
+                case 3: return Transitions(in, c.anyStateTransitions, true);
+                case 4: return String(in, c.defaultState);
+                default: return Clips(in, c.clips);
+            }
+        }))
+        return false;
+    return !c.states.empty() && in.AtEnd();
+}
+
+}  // namespace direct
 }  // namespace
 
 void AnimatorController::Resolve() {
@@ -245,6 +444,15 @@ const AnimationClip* AnimatorController::FindClip(std::string_view clipName) con
 }
 
 ControllerResult AnimatorController::FromJsonText(std::string_view text) {
+    try {
+        auto c = std::make_shared<AnimatorController>();
+        if (direct::Controller(text, *c)) {
+            c->Resolve();
+            return ControllerResult(std::shared_ptr<AnimatorController>(std::move(c)));
+        }
+    } catch (const LoadError&) {
+    } catch (const nlohmann::json::exception&) {
+    }
     auto parsed = ParseJson(text);
     if (!parsed) return ControllerResult::Failure("controller: " + parsed.Error());
     const Json& j = parsed.Value();

@@ -35,6 +35,7 @@ namespace engine {
 // rare and kept as their documents.
 struct UILayout::Node {
     std::string_view name;
+    bool named = false;  // only a top-level node may have no name (a holder of children)
     std::optional<Vector2> pos, size;
     std::optional<bool> stretch;
     std::optional<std::string_view> image;
@@ -318,6 +319,8 @@ GameObject* BuildNode(const F& f, Transform* parent, const UILayout::Binder& bin
 
 }  // namespace
 
+constexpr const char* kNeedsAName = "a layout node needs a name";
+
 // Reads a well-formed layout text into compact nodes (see UILayout.h): false
 // at anything else, and the caller takes the document instead.
 class UILayout::NodeReader {
@@ -335,7 +338,7 @@ public:
                 return false;
             if (in_.Peek() == '{') {
                 file_.keys_.push_back(key);
-                if (!Node(file_.nodes_.emplace_back())) return false;
+                if (!Node(file_.nodes_.emplace_back(), /*nameless=*/true)) return false;
             } else {
                 Json value;
                 if (!in_.ReadTree(value)) return false;
@@ -346,7 +349,7 @@ public:
     }
 
 private:
-    bool Node(UILayout::Node& node) {
+    bool Node(UILayout::Node& node, bool nameless = false) {
         if (!in_.Open('{')) return false;
         bool seen[kKeyCount] = {};
         std::string_view key;
@@ -357,7 +360,8 @@ private:
             seen[at] = true;
             if (!Member(static_cast<Key>(at), node)) return false;
         }
-        return in_.Ok() && seen[kName];
+        node.named = seen[kName];
+        return in_.Ok() && (node.named || nameless);
     }
 
     bool Member(Key key, UILayout::Node& node) {
@@ -465,7 +469,7 @@ GameObject* UILayout::Build(const Json& node, Transform* parent, const Binder& b
             else f.unknownKeys = true;
         }
     if (!f.name || !f.name->is_string()) {
-        problems.push_back("a layout node needs a name");
+        problems.push_back(kNeedsAName);
         return nullptr;
     }
     return BuildNode(f, parent, binder, problems);
@@ -473,6 +477,10 @@ GameObject* UILayout::Build(const Json& node, Transform* parent, const Binder& b
 
 GameObject* UILayout::Build(const NodeRef& node, Transform* parent, const Binder& binder,
                             std::vector<std::string>& problems) {
+    if (node.node && !node.node->named) {
+        problems.push_back(kNeedsAName);
+        return nullptr;
+    }
     if (node.node) return BuildNode(*node.node, parent, binder, problems);
     return node.json ? Build(*node.json, parent, binder, problems) : nullptr;
 }

@@ -27,7 +27,8 @@
 // A layout file can also be read straight into nodes of a compact form
 // (ReadNodes), with no document: each node's members typed as Build takes
 // them. Only a well-formed file reads so (every key known, of the type Build
-// reads, a string name, object children, nothing repeated); any other goes
+// reads, a string name but for top-level holders of children, object
+// children, nothing repeated); any other goes
 // through its document, and Build reports its faults node by node as it does
 // for any document. Either way a node builds the same tree.
 #include <deque>

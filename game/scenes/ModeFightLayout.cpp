@@ -46,12 +46,12 @@ void ModeFightLayout::Build(engine::GameObject* canvas, std::vector<std::string>
     const size_t known = problems.size();
     auto refs = std::make_shared<Refs>();
     auto binder = TableBinder(refs, Handlers(), [](const Refs& r) { return r.tournament && r.versus; });
-    auto layout = engine::UILayout::ReadFile(LayoutPath());
+    auto layout = engine::UILayout::ReadNodes(LayoutPath());
     if (!layout) {
         problems.push_back(layout.Error());
     } else {
         for (const char* mode : {"tournament", "versus"})
-            engine::UILayout::Build(layout.Value()->at(mode), &canvas->transform(), binder, problems);
+            engine::UILayout::Build(layout.Value()->At(mode), &canvas->transform(), binder, problems);
     }
     LayoutFinder at(canvas, problems, "mode fight");
 

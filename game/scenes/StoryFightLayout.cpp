@@ -58,11 +58,12 @@ void StoryFightLayout::Build(engine::GameObject* canvas, std::vector<std::string
     auto binder = TableBinder(refs, Handlers(), [](const Refs& r) { return r.dialogue && r.result; });
     engine::GameObject* root = engine::GameObject::Create("StoryScreens", &canvas->transform());
     root->AddComponent<engine::RectTransform>()->Stretch();
-    auto layout = engine::UILayout::ReadFile(LayoutPath());
+    auto layout = engine::UILayout::ReadNodes(LayoutPath());
     if (!layout) problems.push_back(layout.Error());
     else
-        for (const engine::Json& child : layout.Value()->at("story").at("children"))
+        layout.Value()->At("story").ForEachChild([&](const engine::UILayout::NodeRef& child) {
             engine::UILayout::Build(child, &root->transform(), binder, problems);
+        });
     LayoutFinder at(root, problems, "story fight");
     // The opponents' idle animations for the dialogue portraits.
     if (const ObjectPooling* state = ObjectPooling::THIS.Get())

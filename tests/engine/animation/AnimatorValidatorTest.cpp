@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,105 @@ TEST_F(AnimatorValidatorTest, MalformedDataFailsTheLoadWithAMessage) {
     auto missing = AnimatorController::LoadFile("/nonexistent/controller.json");
     ASSERT_FALSE(missing.Ok());
     EXPECT_EQ(missing.Error(), "/nonexistent/controller.json: cannot be read");
+}
+
+// Everything a load gives, as text (resolved indices included).
+std::string Describe(const AnimatorController& c) {
+    std::ostringstream o;
+    o << std::hexfloat << c.name << '|' << c.defaultState << '|' << c.defaultStateIndex() << '|' << c.anyStateHasExitTime() << '|'
+      << c.anyStateExitTimes().first << ',' << c.anyStateExitTimes().last << '\n';
+    for (const auto& p : c.parameters)
+        o << "param " << p.name << ' ' << static_cast<int>(p.type) << ' ' << p.defaultInt << ' ' << p.defaultFloat << ' '
+          << p.defaultBool << ' ' << p.readByAnyState << '\n';
+    const auto transitions = [&o](const std::vector<AnimatorTransition>& list) {
+        for (const auto& t : list) {
+            o << "  to " << t.to << ' ' << t.target << ' ' << t.hasExitTime << ' ' << t.exitTime << ' '
+              << t.canTransitionToSelf << '\n';
+            for (const auto& k : t.conditions)
+                o << "    if " << k.parameter << ' ' << k.parameterIndex << ' ' << static_cast<int>(k.mode) << ' '
+                  << k.hasValue << ' ' << k.floatValue << ' ' << k.intValue << ' ' << k.valueIsInteger << '\n';
+        }
+    };
+    transitions(c.anyStateTransitions);
+    for (const auto& s : c.states) {
+        o << "state " << s.name << ' ' << s.clip << ' ' << s.speed << ' ' << s.terminal << ' ' << s.transitionReads << ' '
+          << s.hasExitTimeTransition << '\n';
+        for (const auto& b : s.behaviours) o << "  does " << b.type << ' ' << b.fields.values().dump() << '\n';
+        for (size_t i = 0; i < s.resetOnEntry.size(); ++i) o << "  resets " << s.resetOnEntry[i] << ' ' << s.resetIndices[i] << '\n';
+        transitions(s.transitions);
+    }
+    for (const auto& [key, clip] : c.clips) {
+        o << "clip " << key << ' ' << clip.name << ' ' << clip.length << ' ' << clip.loop << '\n';
+        for (const auto& e : clip.events)
+            o << "  at " << e.time << ' ' << e.functionName << ' ' << e.floatParameter << ' ' << e.intParameter << ' '
+              << e.stringParameter << '\n';
+    }
+    return o.str();
+}
+
+// A load as it comes, and through the document: a leading byte-order mark
+// is left to the document (nlohmann skips it), so the same text is read there.
+std::pair<std::string, std::string> BothWays(const std::string& text) {
+    const auto say = [](const ParseResult<std::shared_ptr<AnimatorController>>& r) {
+        return r ? Describe(*r.Value()) : "error: " + r.Error();
+    };
+    return {say(AnimatorController::FromJsonText(text)), say(AnimatorController::FromJsonText("\xEF\xBB\xBF" + text))};
+}
+
+TEST_F(AnimatorValidatorTest, ReadsStraightFromTheTextWhatTheDocumentReads) {
+    const std::vector<std::pair<std::string, std::string>> edits = {
+        {"", ""},
+        // members in another order, unknown ones, escapes
+        {R"({"name": "Hit", "type": "int", "default": 0})", R"({"default": 3, "note": [1, {"x": 2}], "type": "int", "name": "H\u0069t"})"},
+        {R"("exitTime": 1})", R"("exitTime": null, "extra": true})"},
+        // numbers of every kind where each member takes one (2^60 + 2^36 + 1
+        // rounds up as a float, but to 2^60 by way of a double)
+        {R"({"name": "Speed", "type": "float"})", R"({"name": "Speed", "type": "float", "default": -2})"},
+        {R"("value": 0.1}]}]},)", R"("value": 1e2}]}]},)"},
+        {R"("op": "Equals", "value": 1})", R"("op": "Equals", "value": 2.5e9})"},
+        {R"({"name": "Dead", "terminal": true})", R"({"terminal": false, "speed": 1152921573326323713, "name": "Dead"})"},
+        {R"("length": 0.5,)", R"("length": 3, "loop": true,)"},
+        {R"("behaviours": ["ValidatorPlain"])", R"("behaviours": [{"type": "ValidatorPlain", "fields": {"a": 1, "a": [2]}}])"},
+        // given up on, read by the document: a repeated member, a repeated clip
+        {R"({"name": "Run",)", R"({"name": "Walk", "name": "Run",)"},
+        {R"("clips": {"shoot": )", R"("clips": {"shoot": {"length": 9}, "shoot": )"},
+        // faults the document words
+        {R"({"name": "Run",)", R"({"name": "",)"},
+        {R"({"name": "Hit", "type": "int", "default": 0})", R"({"name": "", "type": "int"})"},
+        {R"({"name": "Run",)", R"({"clip": 1, "name": "Run",)"},
+        {R"({"name": "Speed", "type": "float"})", R"({"name": "Speed", "type": "float", "default": "fast"})"},
+        {R"({"name": "Shoot", "type": "trigger"})", R"({"name": "Shoot", "type": "trigger", "default": 1})"},
+        {R"("default": 0})", R"("default": 0.5})"},
+        {R"("op": "True"})", R"("op": "Tru"})"},
+        {R"("op": "True"})", R"("op": "True", "value": true})"},
+        {R"({"param": "Shoot", )", R"({)"},
+        {R"("exitTime": 1})", R"("exitTime": "1"})"},
+        {R"("canTransitionToSelf": true)", R"("canTransitionToSelf": 1)"},
+        {R"({"to": "Idle", "exitTime": 1})", R"({"to": "Idle", "exitTime": 1, "canTransitionToSelf": false})"},
+        {R"({"to": "Idle", "exitTime": 1})", R"({"exitTime": 1})"},
+        {R"("behaviours": ["ValidatorPlain"])", R"("behaviours": [""])"},
+        {R"("behaviours": ["ValidatorPlain"])", R"("behaviours": [{"fields": {}}])"},
+        {R"("behaviours": ["ValidatorPlain"])", R"("behaviours": [{"type": "ValidatorPlain", "fields": []}])"},
+        {R"("resetOnEntry": ["Hit"])", R"("resetOnEntry": ["Hit", 2])"},
+        {R"("states": [)", R"("states": {"a": 1}, "more": [)"},
+        {R"("length": 0.5,)", R"("length": true,)"},
+        {R"("terminal": true)", R"("terminal": null)"},
+    };
+    for (const auto& [from, to] : edits) {
+        const std::string text = from.empty() ? std::string(kSound) : Replace(kSound, from, to);
+        const auto [direct, document] = BothWays(text);
+        EXPECT_EQ(direct, document) << to;
+    }
+    // Content after the controller is no controller.
+    for (const char* tail : {"}", ", 1", "1"}) EXPECT_FALSE(AnimatorController::FromJsonText(kSound + std::string(tail))) << tail;
+    for (const char* file : {"PlayerFighter", "NpcFighter"}) {
+        std::ifstream in(std::filesystem::path(OMBRELUX_SOURCE_DIR) / "assets/animation" / (std::string(file) + ".controller.json"));
+        std::stringstream text;
+        text << in.rdbuf();
+        const auto [direct, document] = BothWays(text.str());
+        EXPECT_EQ(direct, document) << file;
+        EXPECT_EQ(direct.rfind("error", 0), std::string::npos) << direct;
+    }
 }
 
 TEST_F(AnimatorValidatorTest, LoadsControllerFiles) {

@@ -255,6 +255,8 @@ TEST_F(UILayoutTest, ALayoutFileBuildsTheSameTreeFromItsNodesAsFromItsDocument) 
         {"children not a list", R"({"name": "Odd", "children": {"name": "Kid"}})"},
         {"a repeated key", R"({"name": "Odd", "pos": [1, 1], "pos": [2, 2]})"},
         {"a name that is not a string", R"({"name": 7, "size": [1, 1]})"},
+        {"a holder of children without a name", R"({"children": [{"name": "Kid", "size": [1, 2], "children": [{"name": "K"}]}, {"name": "Two"}]})"},
+        {"a holder without a name with a faulty child", R"({"children": [{"name": "Kid", "size": "big"}]})"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -277,10 +279,20 @@ TEST_F(UILayoutTest, ALayoutFileBuildsTheSameTreeFromItsNodesAsFromItsDocument) 
         EXPECT_EQ(problems, fromDocument);
         EXPECT_THROW(nodes.Value()->At("missing"), Json::out_of_range);
         ASSERT_EQ(a == nullptr, b == nullptr);
-        if (!a) continue;
         std::ostringstream da, db;
-        Describe(*a, da);
-        Describe(*b, db);
+        if (a) Describe(*a, da);
+        if (b) Describe(*b, db);
+        // The children one by one, as a holder's are built.
+        if (const Json& panel = json.Value().at("panel"); panel.contains("children") && panel.at("children").is_array()) {
+            std::vector<std::string> childProblems;
+            for (const Json& child : panel.at("children"))
+                if (GameObject* go = UILayout::Build(child, &canvas->transform(), binder, fromDocument)) Describe(*go, da);
+            nodes.Value()->At("panel").ForEachChild([&](const UILayout::NodeRef& child) {
+                if (GameObject* go = UILayout::Build(child, &canvas->transform(), binder, childProblems)) Describe(*go, db);
+            });
+            problems.insert(problems.end(), childProblems.begin(), childProblems.end());
+            EXPECT_EQ(problems, fromDocument);
+        }
         EXPECT_EQ(db.str(), da.str());
     }
 }

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/core/EffectEnum.h"
 #include "game/core/ObjTag.h"
@@ -22,7 +23,7 @@ TEST(EffectEnum, NumberingSpotChecks) {
 }
 
 TEST(EffectEnum, NamesRoundTripAndAreUnique) {
-    std::set<std::string_view> names;
+    std::set<std::string_view, std::less<>> names;
     for (int i = 0; i < EffectEnumCount; ++i) {
         const auto value = static_cast<EffectEnum>(i);
         const std::string_view name = EffectEnumName(value);
@@ -35,6 +36,15 @@ TEST(EffectEnum, NamesRoundTripAndAreUnique) {
     EXPECT_EQ(EffectEnumName(static_cast<EffectEnum>(-1)), "");
     EXPECT_FALSE(EffectEnumFromName("HeatSkill3Explosion"));
     EXPECT_FALSE(EffectEnumFromName("Player"));
+    // Near misses of every name (shorter, longer, a byte changed at either
+    // end or in the middle) are found only when they are names themselves.
+    for (std::string_view name : names) {
+        std::vector<std::string> near = {std::string(name.substr(0, name.size() - 1)), std::string(name) + "x",
+                                         "x" + std::string(name.substr(1)), std::string(name)};
+        near.back()[name.size() / 2] ^= 1;
+        for (const std::string& n : near) EXPECT_EQ(EffectEnumFromName(n).has_value(), names.contains(n)) << n;
+    }
+    for (const char* none : {"", "H", "Hit", "HitAtkF"}) EXPECT_FALSE(EffectEnumFromName(none)) << none;
 }
 
 TEST(ObjTag, FieldsAndValues) {
@@ -45,7 +55,7 @@ TEST(ObjTag, FieldsAndValues) {
     EXPECT_EQ(fields.back().name, "RoyalSkill3Explosion");
 
     int unlike = 0, noEnum = 0;
-    std::set<std::string_view> names;
+    std::set<std::string_view, std::less<>> names;
     for (const auto& f : fields) {
         EXPECT_TRUE(names.insert(f.name).second) << f.name;
         if (f.name != f.value) ++unlike;
