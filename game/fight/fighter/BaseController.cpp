@@ -275,7 +275,9 @@ void BaseController::Update() {
         UpdateDead();
         return;
     }
-    OnUpdate();
+    if (stepKind_ == StepKind::Player) static_cast<PlayerController*>(this)->OnUpdate();
+    else if (stepKind_ == StepKind::Npc) static_cast<NPCController*>(this)->OnUpdate();
+    else OnUpdate();
 }
 
 void BaseController::OnUpdate() {

@@ -258,6 +258,12 @@ protected:
     engine::RoutineHandle koRamp_;    // the knock-out slow motion
     bool holdsTransformScale_ = false;  // the transformation's time stop is this fighter's
 
+    // The class whose OnUpdate is final, set by its constructor: Update calls
+    // it directly. One virtual call there would alternate between the two
+    // fighters' classes every frame, a missed prediction each time.
+    enum class StepKind : uint8_t { Own, Player, Npc };
+    StepKind stepKind_ = StepKind::Own;
+
 private:
     // The parameters' ids on the animator's controller (an animator is
     // there), found again when the controller changes. Inline: every frame

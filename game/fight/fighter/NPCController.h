@@ -38,9 +38,12 @@ public:
     bool isTutorialFreezee = false;
     ElementDataCharacter elementData;
 
+    NPCController() { stepKind_ = StepKind::Npc; }
+
     // ---- Overrides of the fighter base --------------------------------------
     void OnAwake() override;
-    void OnUpdate() override;
+    // The base frame work, then DecisionStep.
+    void OnUpdate() final;
     void GetHit(float dmg, bool isKnockBack, bool isPush, bool isLoopHit, bool ignoreDef, float timeLoopHit,
                 bool isHitByCombo) override;
     void SetInfoTranform(float percentHp) override;
@@ -70,8 +73,9 @@ public:
     void SetNpcState(NPCState state);
 
     // ---- Decision engine (NpcDecisionEngine) --------------------------------------
-    // One step of the decision engine, after the base frame work.
-    void DecisionStep();
+    // One step of the decision engine, after the base frame work. Virtual for
+    // a fighter that decides nothing (OnUpdate is final).
+    virtual void DecisionStep();
     // Animation events: chain the next shot or end the shooting; drop the guard.
     void NextShoot();
     void OutDefense();

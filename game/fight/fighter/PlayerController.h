@@ -20,9 +20,12 @@ public:
     float timeTuLuc = 1;  // reserved
     float MaxPower = 0;   // mana maximum of this fight
 
+    PlayerController() { stepKind_ = StepKind::Player; }
+
     // ---- Overrides of the fighter base --------------------------------------
     void OnAwake() override;
-    void OnUpdate() override;
+    // ReadInput, then the base frame work.
+    void OnUpdate() final;
     void GetHit(float dmg, bool isKnockBack, bool isPush, bool isLoopHit, bool ignoreDef, float timeLoopHit,
                 bool isHitByCombo) override;
     void SetInfoTranform(float percentHp) override;
@@ -39,7 +42,8 @@ public:
 
     // ---- Input (joystick and the eight buttons) --------------------------------
     // Read by OnUpdate before the base frame work; added with the player input.
-    void ReadInput();
+    // Virtual for a fighter that reads no buttons (OnUpdate is final).
+    virtual void ReadInput();
 
     // ---- Player input and mana, revive, tutorial fight (PlayerControllerInput.cpp)
     // The eight button handlers, called by ReadInput only.

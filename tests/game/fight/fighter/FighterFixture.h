@@ -53,7 +53,7 @@ public:
     void ExitHit() override { HookLog().push_back("P-Hit"); PlayerController::ExitHit(); }
     void Skill1() override { HookLog().push_back("P!Skill1"); ++shots; }
     // The base frame work only: no buttons are read.
-    void OnUpdate() override { BaseController::OnUpdate(); }
+    void ReadInput() override {}
     int shots = 0;
 };
 
@@ -69,7 +69,7 @@ public:
     void ExitHit() override { HookLog().push_back("N-Hit"); NPCController::ExitHit(); }
     void Skill1() override { HookLog().push_back("N!Skill1"); }
     // The base frame work only: the decision engine stays still.
-    void OnUpdate() override { BaseController::OnUpdate(); }
+    void DecisionStep() override {}
 };
 
 inline CharacterGeneralData TestTuning() {

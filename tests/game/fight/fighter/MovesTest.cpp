@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "FighterFixture.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/fight/fighter/AtkBoxPlayer.h"
 
@@ -278,6 +279,51 @@ TEST_F(MovesTest, MeleeBoxIsOnInEachComboHitUntilItLands) {
     player->animator->Play("Attack2");
     frame("a hit after the rest");
     EXPECT_TRUE(box->enabled());
+}
+
+// ---- Each fighter class's own frame step --------------------------------------
+
+// Count the frames their own step reached: the player's input, the computer's
+// decision step, and the whole step of a fighter that has its own.
+class CountingPlayer : public PlayerController {
+public:
+    void ReadInput() override { ++steps; PlayerController::ReadInput(); }
+    int steps = 0;
+};
+class CountingNpc : public NPCController {
+public:
+    void DecisionStep() override { ++steps; NPCController::DecisionStep(); }
+    int steps = 0;
+};
+class OwnStepFighter : public BaseController {
+public:
+    void OnUpdate() override { ++steps; BaseController::OnUpdate(); }
+    int steps = 0;
+};
+
+TEST_F(MovesTest, EachFighterRunsItsOwnStepEveryFrameUntilItIsDown) {
+    auto* p = MakeFighter<CountingPlayer>("P", true, CharacterName::Goki, {-2, -3, 0});
+    auto* n = MakeFighter<CountingNpc>("N", false, CharacterName::Goki, {2, -3, 0});
+    auto* o = MakeFighter<OwnStepFighter>("O", false, CharacterName::Goki, {4, -3, 0});
+    p->SetTargetTranform(&n->gameObject(), false);
+    n->SetTargetTranform(&p->gameObject(), false);
+    o->SetTargetTranform(&p->gameObject(), false);
+    // The player's step reads the stick; the own step reads no input.
+    engine::Input::SetAxes(1, 0);
+    engine::Input::BeginFrame(engine::Input::Frame() + 1);
+    Frames(5);
+    engine::Input::Reset();
+    EXPECT_EQ(p->steps, 5);
+    EXPECT_EQ(n->steps, 5);
+    EXPECT_EQ(o->steps, 5);
+    EXPECT_FLOAT_EQ(p->horizontal, 1);
+    EXPECT_FLOAT_EQ(o->horizontal, 0);
+    // A fighter that is down takes the knock-out's work instead, in every class.
+    p->isDead = n->isDead = o->isDead = true;
+    Frames(3);
+    EXPECT_EQ(p->steps, 5);
+    EXPECT_EQ(n->steps, 5);
+    EXPECT_EQ(o->steps, 5);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@
 // A computer fighter that only does the base frame work: no decisions.
 class InertNpc : public NPCController {
 public:
-    void OnUpdate() override { BaseController::OnUpdate(); }
+    void DecisionStep() override {}
 };
 
 class FightFixture : public ::testing::Test {
