@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -118,6 +119,49 @@ TEST_F(RoutineTest, DeactivationAndDestructionEndTheOwnersSequences) {
     Destroy(&host->gameObject());
     Frames(3);
     EXPECT_EQ(rt.RunningRoutineCount(), 0u);
+}
+
+TEST_F(RoutineTest, SwitchingOffStopsTheSequenceLeftAfterOthersOfItsOwnerEnded) {
+    // Each row ends some of the owner's sequences before "last" starts or
+    // while it runs; switching off must still stop "last".
+    auto once = [&]() -> Routine {
+        co_await NextFrame();
+        log.push_back("once");
+    };
+    auto forever = [&](const char* name) -> Routine {
+        for (;;) {
+            co_await NextFrame();
+            log.push_back(name);
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Host&)> before;  // may end sequences of the host
+        bool startOnceWith;                   // "once" starts beside "last" and ends first
+    };
+    const Case cases[] = {
+        {"the only one ended before", [this](Host&) { Frames(2); }, false},
+        {"the only one stopped before", [](Host& h) { h.StopAllCoroutines(); }, false},
+        {"one ended beside it", [](Host&) {}, true},
+        {"switched off and on before", [](Host& h) {
+             h.gameObject().SetActive(false);
+             h.gameObject().SetActive(true);
+         }, false},
+    };
+    for (const Case& c : cases) {
+        auto* h = GameObject::Create(c.name)->AddComponent<Host>();
+        h->StartCoroutine(once());
+        c.before(*h);
+        if (c.startOnceWith) h->StartCoroutine(once());
+        h->StartCoroutine(forever("last"));
+        Frames(2);
+        ASSERT_EQ(std::count(log.begin(), log.end(), "last"), 2) << c.name;
+        h->gameObject().SetActive(false);
+        Frames(3);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "last"), 2) << c.name;
+        EXPECT_EQ(rt.RunningRoutineCount(), 0u) << c.name;
+        log.clear();
+    }
 }
 
 TEST_F(RoutineTest, DisablingTheComponentKeepsSequencesRunning) {
