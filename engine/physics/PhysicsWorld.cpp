@@ -270,7 +270,6 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
     joinedBodies_.reserve(kRoomFor);
     rankCount_.reserve(2 * (kRoomFor + 1));
     boxWalk_.reserve(kRoomFor);
-    boxVelocities_.reserve(kRoomFor);
     boxCircles_.reserve(kRoomFor);
     foundScratch_.reserve(kRoomFor);
     boxes_.reserve(kRoomFor);
@@ -688,7 +687,6 @@ void PhysicsWorld::Sync() {
     if (boxGroups_.size() < colliders_.size()) boxGroups_.resize(colliders_.size());
     if (boxCircles_.size() < colliders_.size()) boxCircles_.resize(colliders_.size());
     if (boxWalk_.size() < colliders_.size()) boxWalk_.resize(colliders_.size());
-    if (boxVelocities_.size() < colliders_.size()) boxVelocities_.resize(colliders_.size());
     // The holes of those that left closed up first, without a branch per
     // entry (they come mixed: a test of each in the walk was mispredicted
     // about every other hole). The list is laid out anew below, so nothing
@@ -736,7 +734,6 @@ void PhysicsWorld::Sync() {
         // Taken while the collider's lines are at hand (the sweep read them
         // again from every collider).
         boxCircles_[active] = CircleOf(shape, c->rank_);
-        boxVelocities_[active] = c->body_ ? c->body_->velocity_ : Vector2{};  // active: simulated
         PutBox(*c, boxMerge_[active++]);
     }
     // Only the groups with boxes are laid out (a fight uses a few of the 33).
@@ -1144,23 +1141,24 @@ struct PhysicsWorld::PairTests {
         ContactData* const contacts = world.foundContacts_.data();
         uint32_t contactCount = kTriggerContact + 1;
         const float solidMargin = world.contactOffset_;
-        const Vector2* const velocities = world.boxVelocities_.data();
-        const auto relative = [velocities](BoxPair pair) {
-            return velocities[pair >> 32] - velocities[static_cast<uint32_t>(pair)];
+        // A box's body is its collider's body_ of this step (PutBox).
+        const auto velocity = [](const Rigidbody2D* body) {
+            return body && body->simulated_ ? body->velocity_ : Vector2{};
         };
         const auto solidTest = [&](BoxPair pair) {
             const Box& a = boxes[static_cast<uint32_t>(pair)];
             const Box& b = boxes[pair >> 32];
             WorldShape::Contact contact;
             if (!WorldShape::Touch(ShapeOf(a), ShapeOf(b), solidMargin, contact)) return;
-            contacts[contactCount] = {contact.point, contact.normal, relative(pair)};
+            contacts[contactCount] = {contact.point, contact.normal, velocity(b.body) - velocity(a.body)};
             found[touching++] = {b.rank, a.rank, contactCount++};
         };
         size_t j = 0;
 #if defined(__SSE2__)
         // Four pairs at a time, as the trigger pairs: two circles apart
         // measured here as Touch measures them (WorldShape::Apart), bit for
-        // bit, the same operations in the same order; no box is read.
+        // bit, the same operations in the same order; only the touching
+        // pairs' boxes are read (for their bodies), the others' not at all.
         {
             const __m128 margin = _mm_set1_ps(solidMargin);
             const __m128 one = _mm_set1_ps(1.0f), half = _mm_set1_ps(0.5f);
@@ -1185,11 +1183,12 @@ struct PhysicsWorld::PairTests {
                 _mm_store_ps(lanes[2], nx);
                 _mm_store_ps(lanes[3], ny);
                 const auto put = [&](size_t lane) {
-                    const BoxPair pair = pairs[lane];
+                    const Box& a = boxes[static_cast<uint32_t>(pairs[lane])];
+                    const Box& b = boxes[pairs[lane] >> 32];
                     contacts[contactCount] = {{lanes[0][lane], lanes[1][lane]},
                                               {lanes[2][lane], lanes[3][lane]},
-                                              relative(pair)};
-                    found[touching] = {circles[pair >> 32].rank, circles[static_cast<uint32_t>(pair)].rank, contactCount};
+                                              velocity(b.body) - velocity(a.body)};
+                    found[touching] = {b.rank, a.rank, contactCount};
                 };
                 if (apart == (1 << kPairLanes) - 1) {
                     // Most pairs touch, unpredictably: each written, the

@@ -497,9 +497,6 @@ private:
     // tests read four pairs' circles at a time, a 16-byte load each, and no
     // Box or shape. Written as Sync walks the colliders.
     std::vector<BoxCircle> boxCircles_;
-    // Each box's body velocity (zero without a body), by box in Sync's
-    // boxMerge_, as Sync walks the colliders: what a solid pair is told.
-    std::vector<Vector2> boxVelocities_;
     static constexpr size_t kPairLanes = 4;
     // A candidate pair the sweep met, two entries of sweep_: the visiting
     // one in the low half, the other in the high (one store a visit).
