@@ -13,9 +13,6 @@ namespace {
 constexpr std::array<std::string_view, EffectEnumCount> kNames = {OMBRELUX_EFFECT_KEYS(OMBRELUX_EFFECT_KEY)};
 #undef OMBRELUX_EFFECT_KEY
 
-// The names in an open-addressing hash table built at compile time: a name
-// is found by one hash and, mostly, one compare (records name their effects
-// by the thousand at a start, and pools look names up while a fight runs).
 // Eight bytes of `name` from `at` as one little-endian word.
 constexpr std::uint64_t Word(std::string_view name, std::size_t at) {
     if (!std::is_constant_evaluated() && std::endian::native == std::endian::little) {
@@ -44,6 +41,9 @@ constexpr std::uint32_t NameHash(std::string_view name) {
     h = (h ^ (h >> 29)) * 0xBF58476D1CE4E5B9u + middle + n;
     return static_cast<std::uint32_t>((h * 0x94D049BB133111EBu) >> 32);
 }
+// The names in an open-addressing hash table built at compile time: a name
+// is found by one hash and, mostly, one compare (records name their effects
+// by the thousand at a start, and pools look names up while a fight runs).
 // A power of two over twice the names, so probe runs stay short.
 constexpr std::size_t kSlots = std::bit_ceil(2 * static_cast<std::size_t>(EffectEnumCount));
 constexpr auto kSlotOf = [] {
