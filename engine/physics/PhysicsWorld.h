@@ -392,7 +392,9 @@ private:
     size_t bodySlotsUsed_ = 0;            // taken or once taken
     std::vector<Box> boxes_;              // this step's, by group, each group by minX
     // The boxes in the order they were made (all, by Sync; or one group's), only growing.
-    // Sync's are those the step's pairs are tested from (boxes_ serves queries).
+    // Sync's are those the step's pairs are tested from, right after it (boxes_
+    // serves queries: a query's LayOut writes over a group's here, so nothing
+    // reads Sync's after FindPairs).
     std::vector<Box> boxMerge_;
     std::vector<uint32_t> boxWalk_;  // by place in boxes_, the box's in Sync's boxMerge_ (only grows)
     std::vector<uint8_t> boxGroups_;             // the group of each of Sync's boxMerge_
