@@ -42,6 +42,10 @@ RoutineHandle Component::StartTimer(float seconds, void (*done)(Component&)) {
     return Runtime::Current().StartTimer(*this, seconds, done);
 }
 
+RoutineHandle Component::RestartTimer(RoutineHandle timer, float seconds) {
+    return Runtime::Current().RestartTimer(*this, timer, seconds);
+}
+
 void Component::StopCoroutine(RoutineHandle handle) { Runtime::Current().StopRoutine(handle); }
 
 void Component::StopAllCoroutines() { Runtime::Current().StopRoutinesOf(this); }

@@ -107,6 +107,13 @@ public:
     // off), without a coroutine frame to make, run to its wait and free. For
     // a component that restarts one timer each time it is used.
     RoutineHandle StartTimer(float seconds, void (*done)(Component&));
+    // When `timer` is this component's only running sequence, a timer still
+    // waiting, and the component may start one: the same as StopAllCoroutines()
+    // and StartTimer(seconds, its call) again, except that the timer keeps its
+    // place among the sequences (among those due in one pass, it resumes in
+    // its first start's order) and no new one is made. Returns its new handle
+    // (the old one no longer names it); otherwise none, and nothing changes.
+    RoutineHandle RestartTimer(RoutineHandle timer, float seconds);
     void StopAllCoroutines();
 
     // Copy used when a whole object is instantiated as a copy of another.

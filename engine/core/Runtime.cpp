@@ -210,6 +210,19 @@ struct Runtime::RoutineScheduler {
         return {t->id};
     }
 
+    // Timer `h`, its owner's only task and waiting, waits `seconds` from now
+    // under a new id, where it is in `tasks` (see Component::RestartTimer).
+    RoutineHandle RestartTimer(Component& owner, RoutineHandle h, float seconds) {
+        detail::RoutineTask* t = owner.firstRoutine_;
+        if (!h || !t || t->id != h.id || t->nextOfOwner || !t->timerDone || t->running || t->stopped) return {};
+        const TimeState& tm = rt.time_;
+        t->id = nextId++;
+        t->frame = tm.frameCount;
+        t->target = tm.time + static_cast<double>(seconds);
+        Fold(t);
+        return {t->id};
+    }
+
     void Stop(detail::RoutineTask* t) {
         if (t->finished) return;
         if (t->running) t->stopped = true;
@@ -555,6 +568,13 @@ RoutineHandle Runtime::StartTimer(Component& owner, float seconds, void (*done)(
         return {};
     }
     return routines_->StartTimer(owner, seconds, done);
+}
+
+RoutineHandle Runtime::RestartTimer(Component& owner, RoutineHandle timer, float seconds) {
+    // An owner StartTimer would refuse keeps no sequence to restart: switching
+    // off stops them, and one being destroyed is refused here as there.
+    if (!owner.gameObject_ || !owner.gameObject_->activeInHierarchy() || owner.IsDestroying()) return {};
+    return routines_->RestartTimer(owner, timer, seconds);
 }
 
 void Runtime::NoteRoutineOwnerLost() {

@@ -99,6 +99,8 @@ public:
     RoutineHandle StartRoutine(Component* owner, Routine routine);
     // See Component::StartTimer.
     RoutineHandle StartTimer(Component& owner, float seconds, void (*done)(Component&));
+    // See Component::RestartTimer.
+    RoutineHandle RestartTimer(Component& owner, RoutineHandle timer, float seconds);
     void StopRoutine(RoutineHandle h);
     void StopRoutinesOf(const Component* owner);
     size_t RunningRoutineCount() const;

@@ -11,7 +11,17 @@ void DisableWithTime::Awake() { audioSource = FightLinks::FindAudioSource(gameOb
 void DisableWithTime::OnEnable() {
     if (audioSource && audioClip) PlaySound(audioClip);
     // A timer, not a sequence: pooled effects restart it at every show.
-    StartTimer(time, [](engine::Component& self) { self.gameObject().SetActive(false); });
+    timer_ = StartTimer(time, [](engine::Component& self) { self.gameObject().SetActive(false); });
+}
+
+void DisableWithTime::Restart() {
+    if (const engine::RoutineHandle again = RestartTimer(timer_, time)) {
+        timer_ = again;
+        if (audioSource && audioClip) PlaySound(audioClip);
+        return;
+    }
+    StopAllCoroutines();
+    OnEnable();
 }
 
 DisableWithTime* DisableWithTime::Restartable(engine::GameObject& go) {

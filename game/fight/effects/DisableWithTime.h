@@ -30,9 +30,10 @@ public:
     // no OnDisable). Outside a construction scope only: inside one, the
     // engine puts that OnEnable off until the scope closes.
     static DisableWithTime* Restartable(engine::GameObject& go);
-    // Stops its timer and runs OnEnable, its object staying on.
-    void Restart() {
-        StopAllCoroutines();
-        OnEnable();
-    }
+    // What stopping its timer and running OnEnable would do, its object
+    // staying on: the timer started again where it is (RestartTimer).
+    void Restart();
+
+private:
+    engine::RoutineHandle timer_;  // the one OnEnable started last
 };

@@ -530,6 +530,125 @@ TEST_F(RoutineTest, ATimerStopsWithItsOwnersSequences) {
     EXPECT_EQ(log.size(), 1u);
 }
 
+TEST_F(RoutineTest, ARestartedTimerEndsAsIfStartedAgainButKeepsItsPlace) {
+    auto make = [&](const std::string& name) {
+        auto* n = GameObject::Create(name)->AddComponent<Named>();
+        n->log = &log;
+        n->name = name;
+        return n;
+    };
+    Named* first = make("restarted");
+    Named* middle = make("middle");
+    Named* fresh = make("fresh");
+    const RoutineHandle old = first->StartTimer(0.5f, &Named::Done);
+    Frames(3);
+    middle->StartTimer(0.2f, &Named::Done);
+    const RoutineHandle again = first->RestartTimer(old, 0.2f);
+    fresh->StartTimer(0.2f, &Named::Done);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, old);
+    EXPECT_EQ(rt.RunningRoutineCount(), 3u);
+    first->StopCoroutine(old);  // no longer its handle
+    Frames(30);
+    // One end each, on the frame a timer started at the restart ends, and
+    // before the timer started after its first start.
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].rfind("restarted@", 0), 0u);
+    EXPECT_EQ(log[1].rfind("middle@", 0), 0u);
+    EXPECT_EQ(log[0].substr(log[0].find('@')), log[2].substr(log[2].find('@')));
+    EXPECT_EQ(log[2].rfind("fresh@", 0), 0u);
+    EXPECT_EQ(rt.RunningRoutineCount(), 0u);
+    // Restarted again and again, it still ends once, from the last restart;
+    // its newest handle stops it.
+    log.clear();
+    RoutineHandle h = first->StartTimer(0.1f, &Named::Done);
+    for (int i = 0; i < 10; ++i) {
+        Frames(1);
+        h = first->RestartTimer(h, 0.1f);
+        ASSERT_TRUE(h) << i;
+    }
+    Frames(4);
+    EXPECT_TRUE(log.empty());
+    Frames(10);
+    EXPECT_EQ(log.size(), 1u);
+    h = first->StartTimer(0.1f, &Named::Done);
+    h = first->RestartTimer(h, 0.1f);
+    first->StopCoroutine(h);
+    Frames(20);
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(rt.RunningRoutineCount(), 0u);
+}
+
+TEST_F(RoutineTest, RestartTimerRefusesAnythingButAWaitingLoneTimerAndChangesNothing) {
+    // Each row sets up `n` (a timer of 0.1 s started unless `timer` is off)
+    // and returns the handle to restart; the restart must give none, and the
+    // timer, if any, end at its own time as if nothing was asked.
+    struct Case {
+        const char* name;
+        RoutineHandle (*setUp)(Named& n, Named& other, RoutineHandle timer);
+        bool timerEnds;  // the 0.1 s timer still ends on its time
+    };
+    const Case cases[] = {
+        {"no handle", [](Named&, Named&, RoutineHandle) { return RoutineHandle{}; }, true},
+        {"another component's timer",
+         [](Named&, Named& other, RoutineHandle) { return other.StartTimer(0.1f, &Named::Done); }, true},
+        {"a sequence running beside it",
+         [](Named& n, Named&, RoutineHandle t) {
+             n.StartCoroutine(n.Twin(5.0f));
+             return t;
+         },
+         true},
+        {"a sequence, not a timer",
+         [](Named& n, Named&, RoutineHandle) {
+             n.StopAllCoroutines();
+             return n.StartCoroutine(n.Twin(5.0f));
+         },
+         false},
+        {"stopped", [](Named& n, Named&, RoutineHandle t) {
+             n.StopCoroutine(t);
+             return t;
+         }, false},
+        {"object switched off", [](Named& n, Named&, RoutineHandle t) {
+             n.gameObject().SetActive(false);
+             return t;
+         }, false},
+        {"component being destroyed", [](Named& n, Named&, RoutineHandle t) {
+             Destroy(&n);
+             return t;
+         }, false},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        GameObject* go = GameObject::Create(c.name);
+        auto* n = go->AddComponent<Named>();
+        GameObject* otherGo = GameObject::Create("other");
+        auto* other = otherGo->AddComponent<Named>();
+        std::vector<std::string> otherLog;
+        other->log = &otherLog;
+        other->name = "other";
+        n->log = &log;
+        n->name = c.name;
+        const RoutineHandle timer = n->StartTimer(0.1f, &Named::Done);
+        const RoutineHandle asked = c.setUp(*n, *other, timer);
+        const size_t running = rt.RunningRoutineCount();
+        EXPECT_FALSE(n->RestartTimer(asked, 1.0f)) << c.name;
+        EXPECT_EQ(rt.RunningRoutineCount(), running) << c.name;
+        Frames(8);  // 0.13 s
+        EXPECT_EQ(log.size(), c.timerEnds ? 1u : 0u) << c.name;
+        Destroy(go);
+        Destroy(otherGo);
+        Frames(1);
+        EXPECT_EQ(rt.RunningRoutineCount(), 0u) << c.name;
+    }
+    // Asked from its own call, the timer is under way: none.
+    auto* self = GameObject::Create("self")->AddComponent<Named>();
+    static RoutineHandle inCall, own;
+    own = self->StartTimer(0.05f, [](Component& c) { inCall = c.RestartTimer(own, 1.0f); });
+    Frames(10);
+    EXPECT_FALSE(inCall);
+    EXPECT_EQ(rt.RunningRoutineCount(), 0u);
+}
+
 TEST_F(RoutineTest, ASequenceThatFreesItsOwnOwnerEndsWithItAndLeavesTheOthersRunning) {
     // Each row's sequence frees its own component (alone, or with its object)
     // while it runs, then reaches a wait: it never resumes, and the scheduler

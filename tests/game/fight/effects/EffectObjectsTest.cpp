@@ -207,6 +207,13 @@ public:
     void OnDisable() override { log->push_back("life off"); }
 };
 
+// A sequence of the effect's own beside its timer: it ends the use early
+// unless the next show stops it.
+engine::Routine EndsEarly(engine::GameObject& go) {
+    co_await engine::WaitSeconds(0.15f);
+    go.SetActive(false);
+}
+
 void AddSwitchLog(engine::GameObject& go, std::vector<std::string>& log, const char* name) {
     auto* c = go.AddComponent<SwitchLog>();
     c->log = &log;
@@ -257,6 +264,9 @@ TEST_F(Effects, ShowCutsAnEffectShortAsSwitchingItOffAndOnAgainDoes) {
              return life;
          },
          nothing, false, true},
+        // Its timer not alone: the restart stops both, as the switch off does.
+        {"a sequence beside its timer", lone, [](DisableWithTime& life) { life.StartCoroutine(EndsEarly(life.gameObject())); }, true,
+         true},
         // Switched off as a component: switching the object on again starts no timer.
         {"effect disabled", lone, [](DisableWithTime& life) { life.SetEnabled(false); }, false, false},
         // Being destroyed: switching on again leaves it out, and it is gone at the frame's end.
