@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -576,6 +577,17 @@ TEST_F(RoutineTest, ARestartedTimerEndsAsIfStartedAgainButKeepsItsPlace) {
     first->StopCoroutine(h);
     Frames(20);
     EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(rt.RunningRoutineCount(), 0u);
+    // A wait of NaN seconds never ends, restarted as started.
+    log.clear();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    h = first->RestartTimer(first->StartTimer(0.1f, &Named::Done), nan);
+    ASSERT_TRUE(h);
+    fresh->StartTimer(nan, &Named::Done);
+    Frames(30);
+    EXPECT_TRUE(log.empty());
+    first->StopCoroutine(h);
+    fresh->StopAllCoroutines();
     EXPECT_EQ(rt.RunningRoutineCount(), 0u);
 }
 
