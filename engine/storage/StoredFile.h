@@ -8,15 +8,15 @@
 //
 // WriteLater hands a write to one writer thread (started at the first one), so
 // the caller goes on while the disk flushes; the crash safety is WriteAtomic's.
-// For every file, by the same path as given:
+// For every file (its path compared once lexically normalised):
 // - its writes land in the order made; bytes replaced before their write began
-//   are never written (the replacing write's outcome is theirs);
+//   are never written, and their Pending reports the replacing write;
 // - Read, WriteAtomic and SetAside see the latest bytes handed over, landed or
 //   not (WriteAtomic and SetAside wait for the handed-over writes first);
 // - a write's failure reaches its owner only through its Pending, read on the
-//   owner's thread; nothing is retried by the writer.
-// WaitForWrites waits until everything handed over so far has landed: an owner
-// that shuts down, and the program's end, call it before the files are needed.
+//   owner's thread; the writer retries nothing.
+// Owners wait for their own writes when they close; the program's end waits
+// for all of them (WaitForWrites).
 #include <cstddef>
 #include <filesystem>
 #include <functional>
