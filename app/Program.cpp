@@ -375,10 +375,12 @@ int RunProgram(const Options& opt, const FrameObserver& afterFrame, bool process
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
     // The store reported the failure when it happened; the exit status says it too.
-    if (!store.Save() && rc == 0) rc = kExitNotSaved;
+    if (!store.Flush() && rc == 0) rc = kExitNotSaved;
     engine::Services::Use(nullptr);
     engine::Prefs::Use(nullptr);
     engine::Trace::Close();
+    // The services' records too are on disk before the run ends.
+    engine::StoredFile::WaitForWrites();
     return rc;
 }
 

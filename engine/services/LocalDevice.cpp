@@ -41,6 +41,7 @@ LocalDevice::LocalDevice(std::filesystem::path idFile, LocalDeviceSettings setti
 LocalDevice::~LocalDevice() {
     std::lock_guard lock(mutex_);
     Reap();
+    if (std::string error; idWrite_) idWrite_->Wait(error);
 }
 
 std::string LocalDevice::PercentEncode(std::string_view text) {
@@ -146,7 +147,7 @@ std::string LocalDevice::UniqueIdentifier() {
     std::string fresh;
     for (int i = 0; i < 4; ++i) fresh += fmt::format("{:08x}", static_cast<std::uint32_t>(entropy()));
     // If the file cannot be written the id still holds for this run.
-    ServiceFile::WriteAtomic(idFile_, fresh + "\n");
+    idWrite_ = StoredFile::WriteLater(idFile_, fresh + "\n");
     return id_ = fresh;
 }
 

@@ -2,14 +2,16 @@
 // The device on a desktop: links are recorded (and, when asked, handed to the
 // desktop's opener as one argument, without a shell); installed apps and network
 // reachability are settings; the unique identifier is generated once at random
-// and kept in a file.
+// and kept in a file, written on StoredFile's writer thread (closing waits for it).
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/services/IDevice.h"
+#include "engine/storage/StoredFile.h"
 
 namespace engine {
 
@@ -62,6 +64,7 @@ private:
     std::vector<DeviceLink> links_;
     std::vector<int> children_;
     std::string id_;
+    std::optional<StoredFile::Pending> idWrite_;
 };
 
 }  // namespace engine

@@ -53,9 +53,14 @@ LocalNotifications::LocalNotifications(std::filesystem::path file, LocalNotifica
             // an entry without id or fire time, or with a value out of range, is skipped
         }
     }
+    landed_ = scheduled_;
 }
 
-bool LocalNotifications::Save() const {
+LocalNotifications::~LocalNotifications() {
+    if (std::string error; handed_) handed_->Wait(error);
+}
+
+bool LocalNotifications::Save() {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const auto& n : scheduled_) {
         list.push_back({{"id", n.id},
@@ -71,7 +76,24 @@ bool LocalNotifications::Save() const {
                         {"lights", n.lights}});
     }
     nlohmann::ordered_json root = {{"notifications", std::move(list)}};
-    return ServiceFile::WriteAtomic(file_, root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    auto pending = StoredFile::WriteLater(file_, root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    if (!pending.HandedOver()) return false;
+    handed_ = std::move(pending);
+    handedSchedule_ = scheduled_;
+    return true;
+}
+
+bool LocalNotifications::Settle() {
+    if (!handed_ || !handed_->Landed()) return true;
+    std::string error;
+    const bool ok = handed_->Wait(error);
+    handed_.reset();
+    if (ok) {
+        landed_ = std::move(handedSchedule_);
+        return true;
+    }
+    scheduled_ = landed_;
+    return false;
 }
 
 bool LocalNotifications::Schedule(LocalNotification notification, std::chrono::milliseconds delay) {
@@ -104,6 +126,7 @@ bool LocalNotifications::Commit(std::vector<LocalNotification> before) {
         batchChanged_ = true;
         return true;
     }
+    if (!Settle()) return false;
     if (Save()) return true;
     scheduled_ = std::move(before);
     return false;
@@ -120,6 +143,7 @@ bool LocalNotifications::EndBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0) return true;
     if (!batchChanged_) return true;
     batchChanged_ = false;
+    if (!Settle()) return false;
     if (Save()) return true;
     scheduled_ = std::move(beforeBatch_);
     return false;

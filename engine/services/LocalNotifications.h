@@ -1,11 +1,17 @@
 #pragma once
 // Local notifications kept in a JSON schedule file that outlives the run, as the
-// platform keeps them. Every change rewrites the file atomically.
+// platform keeps them. Every change (or batch) rewrites the file atomically on
+// StoredFile's writer thread. A change that cannot be handed over returns false
+// and goes back; a handed-over write found failed at the next change (once it
+// has landed) takes the schedule back to what the file holds, and that change
+// returns false too. Closing waits for the last write.
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "engine/services/INotifications.h"
+#include "engine/storage/StoredFile.h"
 
 namespace engine {
 
@@ -18,6 +24,9 @@ public:
     // Reads the schedule file when it exists; an unreadable file is set aside
     // ("<file>.corrupt") and the schedule starts empty.
     explicit LocalNotifications(std::filesystem::path file, LocalNotificationsSettings settings = {});
+    ~LocalNotifications() override;
+    LocalNotifications(const LocalNotifications&) = delete;
+    LocalNotifications& operator=(const LocalNotifications&) = delete;
 
     bool Schedule(LocalNotification notification, std::chrono::milliseconds delay) override;
     bool ScheduleAt(LocalNotification notification, std::chrono::system_clock::time_point fireTime) override;
@@ -30,7 +39,11 @@ public:
     const std::filesystem::path& File() const { return file_; }
 
 private:
-    bool Save() const;
+    // Hands the schedule to the writer; false when it cannot be.
+    bool Save();
+    // False, with the schedule back to what the file holds, when the last
+    // handed-over write has landed and failed.
+    bool Settle();
     // Stores a change, or keeps it for the end of the open batch; false (and
     // the schedule back to `before`) when it cannot be stored.
     bool Commit(std::vector<LocalNotification> before);
@@ -41,6 +54,9 @@ private:
     int batchDepth_ = 0;
     bool batchChanged_ = false;
     std::vector<LocalNotification> beforeBatch_;
+    std::optional<StoredFile::Pending> handed_;     // the last write handed over, until settled
+    std::vector<LocalNotification> handedSchedule_;  // what it writes
+    std::vector<LocalNotification> landed_;          // what the file holds, as far as known
 };
 
 }  // namespace engine

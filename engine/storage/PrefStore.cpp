@@ -69,7 +69,7 @@ PrefStore::PrefStore(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 PrefStore::~PrefStore() {
-    if (dirty_) Save();
+    if (dirty_ || handed_) Flush();
     if (&Prefs::Current() == this) Prefs::Use(nullptr);
 }
 
@@ -262,6 +262,7 @@ std::string PrefStore::Serialise() const {
 }
 
 bool PrefStore::Save() {
+    if (!Settle()) return false;
     if (!dirty_) return true;
     if (batchDepth_ > 0) {
         batchSaveAsked_ = true;
@@ -273,26 +274,67 @@ bool PrefStore::Save() {
     }
     if (SaveNow()) {
         dirty_ = false;
+        if (!handed_) {
+            saveFailed_ = false;
+            lastError_.clear();
+        }
+        return true;
+    }
+    ReportFailure();
+    return false;
+}
+
+bool PrefStore::Flush() {
+    Settle();  // an earlier failure is reported, then tried again
+    if (!Save()) return false;
+    if (!handed_) return true;
+    std::string error;
+    handed_->Wait(error);
+    return Settle();
+}
+
+bool PrefStore::Settle() {
+    if (!handed_ || !handed_->Landed()) return true;
+    std::string error;
+    const bool ok = handed_->Wait(error);
+    handed_.reset();
+    if (ok) {
         saveFailed_ = false;
         lastError_.clear();
         return true;
     }
+    lastError_ = error;
+    dirty_ = true;
+    ReportFailure();
+    return false;
+}
+
+void PrefStore::ReportFailure() {
     ENGINE_TRACE("store_save_failed", {"file", file_.string()}, {"error", lastError_});
     if (!saveFailed_) Log::Error("the game data could not be saved ({}); it will be tried again", lastError_);
     saveFailed_ = true;
-    return false;
 }
 
 bool PrefStore::SaveNow() {
     if (blocked_) return false;
-    const std::string text = Serialise();
+    std::string text = Serialise();
     // Bytes the file already holds are not written again (a later start sets
     // many keys to the values they had): no rewrite, no flush to disk.
     if (auto onDisk = StoredFile::Read(file_); onDisk.text && *onDisk.text == text) return true;
     std::string error;
-    if (StoredFile::WriteAtomic(file_, text, error, saveHook_)) return true;
-    lastError_ = error == "write stopped" ? "save stopped" : error;
-    return false;
+    if (saveHook_) {
+        if (StoredFile::WriteAtomic(file_, text, error, saveHook_)) return true;
+        lastError_ = error == "write stopped" ? "save stopped" : error;
+        return false;
+    }
+    auto pending = StoredFile::WriteLater(file_, std::move(text));
+    if (!pending.HandedOver()) {
+        pending.Wait(error);
+        lastError_ = error;
+        return false;
+    }
+    handed_ = std::move(pending);
+    return true;
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 // The per-app preference store: integers, floats and strings by key, kept in
-// one JSON file. Changes stay in memory until Save, which writes a temporary
-// file, flushes it to disk and renames it over the store (StoredFile), so a
-// crash leaves either the old or the new file, never a mix. A store file that
+// one JSON file. Changes stay in memory until Save, which hands the file to
+// StoredFile's writer thread: a temporary file, flushed to disk and renamed
+// over the store, so a crash leaves either the old or the new file, never a
+// mix. With a save hook set the write runs on the calling thread instead. A store file that
 // cannot be read (not JSON, not a store, not a regular file, over the size
 // cap) is set aside (renamed to "<file>.corrupt", ".corrupt.1", ...) and the
 // store starts empty. A readable file with bad entries (a wrong type, an
@@ -11,7 +12,9 @@
 //
 // A failed save is reported on stderr (once until a save succeeds) and in the
 // trace ("store_save_failed"); the changes stay unsaved and the next Save
-// tries again. Load and Save take time linear in the number of keys.
+// tries again. A write on the writer thread that fails is learned, on the
+// store's thread, by the first Save after it landed or by Flush, and reported
+// there. Load and Save take time linear in the number of keys.
 //
 // A key holds one type at a time; reading it as another type gives the default.
 #include <atomic>
@@ -46,7 +49,7 @@ public:
     PrefStore();
     // A store kept in `file`, loaded now (a missing file is an empty store).
     explicit PrefStore(std::filesystem::path file);
-    // Saves unsaved changes, as an orderly quit does.
+    // Flushes, as an orderly quit does.
     ~PrefStore();
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
@@ -61,10 +64,15 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes the store when it has unsaved changes and the file does not
-    // already hold the same bytes. False on failure, with the reason in
-    // LastError(); the changes stay unsaved.
+    // Hands the store to the writer when it has unsaved changes and the file
+    // does not already hold (or wait for) the same bytes, and returns at once.
+    // False on failure, with the reason in LastError(): this write's when it
+    // runs here (a hook, a folder that cannot be made), or an earlier write's
+    // that has landed since; the changes stay unsaved.
     bool Save();
+    // Saves (trying again after an earlier write's failure), then waits until
+    // the store's writes have landed. False when the save failed.
+    bool Flush();
 
     // While a batch is open, saves wait; closing the outermost batch writes
     // once if any save was asked for. For records written together (a first
@@ -121,6 +129,10 @@ private:
     void SetAside(const std::string& reason);
     std::string Serialise() const;
     bool SaveNow();
+    // Takes in the outcome of the handed-over write once it has landed; false
+    // (reported, the changes unsaved again) when it failed.
+    bool Settle();
+    void ReportFailure();
     const Entry* Find(std::string_view key) const;
     void Put(std::string_view key, Value value);
 
@@ -137,6 +149,7 @@ private:
     int batchDepth_ = 0;
     bool batchSaveAsked_ = false;
     SaveHook saveHook_;
+    std::optional<StoredFile::Pending> handed_;  // the last write handed to the writer, until settled
     static inline std::atomic<uint64_t> changes_{0};
 };
 

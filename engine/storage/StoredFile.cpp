@@ -5,8 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -39,10 +45,23 @@ int OpenRegular(const std::filesystem::path& path, bool& missing, std::string& e
     }
     return fd;
 }
+// The latest bytes handed over for `path` that may not have landed yet.
+std::optional<std::string> WaitingBytes(const std::filesystem::path& path);
 }  // namespace
 
 StoredFile::ReadResult StoredFile::Read(const std::filesystem::path& path, std::size_t maxBytes, bool tail) {
     ReadResult result;
+    if (auto waiting = WaitingBytes(path)) {
+        if (waiting->size() > maxBytes) {
+            if (!tail) {
+                result.error = path.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
+                return result;
+            }
+            waiting->erase(0, waiting->size() - maxBytes);
+        }
+        result.text = std::move(waiting);
+        return result;
+    }
     struct stat info {};
     int fd = OpenRegular(path, result.missing, result.error, info);
     if (fd < 0) return result;
@@ -119,10 +138,14 @@ bool StoredFile::MakeFolders(const std::filesystem::path& folder, std::string& e
     return true;
 }
 
-bool StoredFile::WriteAtomic(const std::filesystem::path& path, std::string_view bytes, std::string& error,
-                             const WriteHook& hook) {
+namespace {
+// WriteAtomic but for the folder's flush, which the caller does (the writer
+// thread flushes each folder once for all the files it renamed there).
+bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std::string& error,
+                 const StoredFile::WriteHook& hook) {
+    using WriteStage = StoredFile::WriteStage;
     const std::filesystem::path folder = path.parent_path();
-    if (!MakeFolders(folder, error)) return false;
+    if (!StoredFile::MakeFolders(folder, error)) return false;
     std::filesystem::path temp = path;
     temp += ".tmp";
     // Whatever sits at the temporary name (a crash's leftover, a planted link)
@@ -137,13 +160,13 @@ bool StoredFile::WriteAtomic(const std::filesystem::path& path, std::string_view
         return false;
     }
     const std::size_t half = bytes.size() / 2;
-    bool ok = WriteAll(fd, bytes.substr(0, half));
+    bool ok = StoredFile::WriteAll(fd, bytes.substr(0, half));
     if (ok && hook && !hook(WriteStage::TempPartlyWritten)) {
         ::close(fd);
         error = "write stopped";
         return false;
     }
-    ok = ok && WriteAll(fd, bytes.substr(half));
+    ok = ok && StoredFile::WriteAll(fd, bytes.substr(half));
     ok = ok && ::fsync(fd) == 0;
     if (!ok) error = ErrnoText("cannot write", temp);
     if (::close(fd) != 0 && ok) {
@@ -163,14 +186,183 @@ bool StoredFile::WriteAtomic(const std::filesystem::path& path, std::string_view
         ::unlink(temp.c_str());
         return false;
     }
-    // Make the rename itself durable.
+    return true;
+}
+
+// Makes the renames into `folder` durable.
+void FlushFolder(const std::filesystem::path& folder) {
     int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
+}
+
+std::string KeyOf(const std::filesystem::path& path) { return path.lexically_normal().string(); }
+
+// Set once the first write is handed over: until then no file has writes
+// waiting and reads skip the writer.
+std::atomic<bool> g_handedOver{false};
+
+}  // namespace
+
+struct StoredFile::Pending::State {
+    bool landed = false;
+    bool ok = false;
+    std::string error;
+};
+
+namespace {
+
+class Writer {
+public:
+    // Never destroyed: stores closing during the program's exit still write
+    // (and wait) through it; an idle thread does not hold up the exit.
+    static Writer& Get() {
+        static Writer* writer = new Writer;
+        return *writer;
+    }
+
+    std::shared_ptr<StoredFile::Pending::State> Hand(const std::filesystem::path& path, std::string bytes) {
+        std::string key = KeyOf(path);
+        std::lock_guard lock(mutex_);
+        g_handedOver.store(true, std::memory_order_release);
+        if (auto it = latest_.find(key); it != latest_.end() && !it->second->taken) {
+            it->second->bytes = std::move(bytes);
+            return it->second->state;
+        }
+        auto job = std::make_shared<Job>(Job{path, key, std::move(bytes), std::make_shared<StoredFile::Pending::State>()});
+        latest_[std::move(key)] = job;
+        queue_.push_back(job);
+        if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+        work_.notify_one();
+        return job->state;
+    }
+
+    // The latest bytes handed over for `path` that may not have landed yet.
+    std::optional<std::string> Latest(const std::filesystem::path& path) {
+        const std::string key = KeyOf(path);
+        std::lock_guard lock(mutex_);
+        auto it = latest_.find(key);
+        if (it == latest_.end()) return std::nullopt;
+        return it->second->bytes;
+    }
+
+    void WaitForFile(const std::filesystem::path& path) {
+        const std::string key = KeyOf(path);
+        std::unique_lock lock(mutex_);
+        landed_.wait(lock, [&] { return !latest_.contains(key); });
+    }
+
+    void WaitForAll() {
+        std::unique_lock lock(mutex_);
+        landed_.wait(lock, [&] { return latest_.empty(); });
+    }
+
+    void Hold(bool held) {
+        std::lock_guard lock(mutex_);
+        held_ = held;
+        work_.notify_one();
+    }
+
+    bool Landed(const StoredFile::Pending::State& state) {
+        std::lock_guard lock(mutex_);
+        return state.landed;
+    }
+
+    bool Wait(const StoredFile::Pending::State& state, std::string& error) {
+        std::unique_lock lock(mutex_);
+        landed_.wait(lock, [&] { return state.landed; });
+        if (!state.ok) error = state.error;
+        return state.ok;
+    }
+
+private:
+    struct Job {
+        std::filesystem::path file;
+        std::string key;
+        std::string bytes;  // replaced only while not taken
+        std::shared_ptr<StoredFile::Pending::State> state;
+        bool taken = false;
+    };
+
+    void Run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            work_.wait(lock, [&] { return !queue_.empty() && !held_; });
+            // Everything waiting goes in one round, each folder flushed once.
+            std::vector<std::shared_ptr<Job>> round;
+            round.swap(queue_);
+            for (auto& job : round) job->taken = true;
+            lock.unlock();
+            std::vector<std::pair<bool, std::string>> results;
+            results.reserve(round.size());
+            std::vector<std::filesystem::path> folders;
+            for (const auto& job : round) {
+                std::string error;
+                const bool ok = ReplaceFile(job->file, job->bytes, error, {});
+                if (ok && std::find(folders.begin(), folders.end(), job->file.parent_path()) == folders.end())
+                    folders.push_back(job->file.parent_path());
+                results.emplace_back(ok, std::move(error));
+            }
+            for (const auto& folder : folders) FlushFolder(folder);
+            lock.lock();
+            for (std::size_t i = 0; i < round.size(); ++i) {
+                Job& job = *round[i];
+                job.state->ok = results[i].first;
+                job.state->error = std::move(results[i].second);
+                job.state->landed = true;
+                if (auto it = latest_.find(job.key); it != latest_.end() && it->second == round[i]) latest_.erase(it);
+            }
+            landed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable work_;
+    std::condition_variable landed_;
+    std::vector<std::shared_ptr<Job>> queue_;  // handed over, not taken yet
+    // Per file, its newest job, waiting or being written.
+    std::unordered_map<std::string, std::shared_ptr<Job>> latest_;
+    bool held_ = false;
+    std::thread thread_;
+};
+
+std::optional<std::string> WaitingBytes(const std::filesystem::path& path) {
+    if (!g_handedOver.load(std::memory_order_acquire)) return std::nullopt;
+    return Writer::Get().Latest(path);
+}
+
+}  // namespace
+
+bool StoredFile::WriteAtomic(const std::filesystem::path& path, std::string_view bytes, std::string& error,
+                             const WriteHook& hook) {
+    if (g_handedOver.load(std::memory_order_acquire)) Writer::Get().WaitForFile(path);
+    if (!ReplaceFile(path, bytes, error, hook)) return false;
+    FlushFolder(path.parent_path());
     return true;
 }
+
+StoredFile::Pending StoredFile::WriteLater(const std::filesystem::path& path, std::string bytes) {
+    std::string error;
+    if (!MakeFolders(path.parent_path(), error)) {
+        auto failed = std::make_shared<Pending::State>();
+        failed->landed = true;
+        failed->error = std::move(error);
+        return Pending(std::move(failed), false);
+    }
+    return Pending(Writer::Get().Hand(path, std::move(bytes)), true);
+}
+
+void StoredFile::WaitForWrites() {
+    if (g_handedOver.load(std::memory_order_acquire)) Writer::Get().WaitForAll();
+}
+
+void StoredFile::HoldWrites(bool held) { Writer::Get().Hold(held); }
+
+bool StoredFile::Pending::Landed() const { return Writer::Get().Landed(*state_); }
+
+bool StoredFile::Pending::Wait(std::string& error) const { return Writer::Get().Wait(*state_, error); }
 
 int StoredFile::OpenAppend(const std::filesystem::path& path, std::string& error) {
     if (!MakeFolders(path.parent_path(), error)) return -1;
@@ -189,6 +381,7 @@ int StoredFile::OpenAppend(const std::filesystem::path& path, std::string& error
 }
 
 std::optional<std::filesystem::path> StoredFile::SetAside(const std::filesystem::path& path) {
+    if (g_handedOver.load(std::memory_order_acquire)) Writer::Get().WaitForFile(path);
     for (int n = 0; n < kMaxAsideNames; ++n) {
         const std::filesystem::path target = AsideName(path, n);
         struct stat info {};

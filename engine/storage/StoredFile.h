@@ -5,9 +5,22 @@
 // its place), flushed to disk and renamed over the target, so a crash leaves
 // the old or the new file, never a mix. Folders made on the way are private
 // (0700) and files are the user's alone (0600).
+//
+// WriteLater hands a write to one writer thread (started at the first one), so
+// the caller goes on while the disk flushes; the crash safety is WriteAtomic's.
+// For every file (its path compared once lexically normalised):
+// - its writes land in the order made; bytes replaced before their write began
+//   are never written, and their Pending reports the replacing write;
+// - Read, WriteAtomic and SetAside see the latest bytes handed over, landed or
+//   not (WriteAtomic and SetAside wait for the handed-over writes first);
+// - a write's failure reaches its owner only through its Pending, read on the
+//   owner's thread; the writer retries nothing.
+// Owners wait for their own writes when they close; the program's end waits
+// for all of them (WaitForWrites).
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,10 +45,38 @@ public:
     // bytes instead of an error.
     static ReadResult Read(const std::filesystem::path& path, std::size_t maxBytes = DefaultMaxBytes, bool tail = false);
 
-    // Replaces `path` with `bytes`. False with the reason in `error`; the old
-    // file is left as it was.
+    // Replaces `path` with `bytes` on the calling thread, after the file's
+    // handed-over writes. False with the reason in `error`; the old file is
+    // left as it was.
     static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes, std::string& error,
                             const WriteHook& hook = {});
+
+    // A write handed to the writer thread.
+    class Pending {
+    public:
+        // False when it failed before it was handed over (and has landed).
+        bool HandedOver() const { return handedOver_; }
+        // True once the write has landed or failed.
+        bool Landed() const;
+        // Waits until it has; false with the reason in `error` when it failed.
+        bool Wait(std::string& error) const;
+
+        struct State;
+
+    private:
+        friend class StoredFile;
+        Pending(std::shared_ptr<State> state, bool handedOver) : state_(std::move(state)), handedOver_(handedOver) {}
+        std::shared_ptr<State> state_;
+        bool handedOver_;
+    };
+    // Replaces `path` with `bytes` on the writer thread. The folders are made at
+    // once: when they cannot be, the write fails before it is handed over.
+    static Pending WriteLater(const std::filesystem::path& path, std::string bytes);
+    // Waits until every write handed over so far has landed.
+    static void WaitForWrites();
+    // For tests: while held, the writer starts no write, so the writes handed
+    // over meanwhile are seen waiting (waiting for them then never ends).
+    static void HoldWrites(bool held);
 
     // Opens `path` for appending (created 0600 when missing); -1 with the
     // reason in `error` when it is not a regular file or cannot be opened.

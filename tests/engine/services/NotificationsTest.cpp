@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/services/LocalNotifications.h"
+#include "engine/storage/StoredFile.h"
 #include "TempDir.h"
 
 using namespace engine;
@@ -79,6 +80,7 @@ TEST(Notifications, ScheduleFileRoundTripsAndCancelAllEmptiesIt) {
     ASSERT_TRUE(reread.CancelAll());
     EXPECT_TRUE(reread.Scheduled().empty());
     EXPECT_TRUE(LocalNotifications(file, settings).Scheduled().empty());
+    StoredFile::WaitForWrites();
     auto json = nlohmann::json::parse(std::ifstream(file));
     EXPECT_EQ(json, nlohmann::json::parse(R"({"notifications": []})"));
 
@@ -116,6 +118,7 @@ TEST(Notifications, ABatchIsStoredOnceAtItsEndAndGoesBackWhenItCannotBe) {
 
     // A batch that cannot be stored leaves the schedule as it was before it.
     const auto before = notifications.Scheduled();
+    StoredFile::WaitForWrites();
     std::filesystem::remove_all(dir.path);
     std::ofstream(dir.path) << "a file where the folder was";
     notifications.BeginBatch();
@@ -124,6 +127,34 @@ TEST(Notifications, ABatchIsStoredOnceAtItsEndAndGoesBackWhenItCannotBe) {
     EXPECT_FALSE(notifications.EndBatch());
     ExpectSame(notifications.Scheduled(), before);
     std::filesystem::remove(dir.path);
+}
+
+// A write that fails on the writer thread is found at the next change: that
+// change is refused and the schedule goes back to what the file holds.
+TEST(Notifications, AWriteFoundFailedLaterTakesTheScheduleBackToTheFile) {
+    TempDir dir;
+    const auto file = dir.path / "notifications.json";
+    LocalNotificationsSettings settings;
+    settings.clock = [] { return kNow; };
+    LocalNotifications notifications(file, settings);
+    ASSERT_TRUE(notifications.Schedule(Reminder(1, "Kept"), 1h));
+    StoredFile::WaitForWrites();
+    const auto kept = notifications.Scheduled();
+
+    auto temp = file;
+    temp += ".tmp";
+    std::filesystem::create_directories(temp / "blocker");
+    EXPECT_TRUE(notifications.Schedule(Reminder(2, "Lost"), 2h)) << "handed over";
+    EXPECT_EQ(notifications.Scheduled().size(), 2u);
+    StoredFile::WaitForWrites();
+    EXPECT_FALSE(notifications.Schedule(Reminder(3, "Refused"), 3h));
+    ExpectSame(notifications.Scheduled(), kept);
+
+    std::filesystem::remove_all(temp);
+    EXPECT_TRUE(notifications.Schedule(Reminder(4, "Stored"), 4h));
+    ASSERT_EQ(notifications.Scheduled().size(), 2u);
+    StoredFile::WaitForWrites();
+    ExpectSame(LocalNotifications(file, settings).Scheduled(), notifications.Scheduled());
 }
 
 namespace {

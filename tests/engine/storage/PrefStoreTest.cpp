@@ -178,12 +178,19 @@ TEST_F(PrefStoreTest, DeleteKeyAndDeleteAllPersistAfterSave) {
     EXPECT_FALSE(store.HasKey("a"));
 }
 
+// Closing waits for the handed-over write: the file is on disk after it.
 TEST_F(PrefStoreTest, UnsavedChangesAreSavedWhenTheStoreCloses) {
     {
         PrefStore store(file);
         store.SetInt("Quest1", 4);
     }
     EXPECT_EQ(PrefStore(file).GetInt("Quest1"), 4);
+    {
+        PrefStore store(file);
+        store.SetInt("Quest1", 5);
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_NE(Read(file).find("\"int\": 5"), std::string::npos) << Read(file);
 }
 
 // Saves asked for inside a batch (nested too) wait for the outermost batch to
@@ -429,6 +436,8 @@ TEST_F(PrefStoreTest, FoldersItCreatesArePrivate) {
 
 // A failed save keeps the changes, is reported once on stderr and in the
 // trace at each try, and the next save after the cause is gone writes them.
+// The writer's failure is learned by the first Save after it landed, or by
+// Flush, never before.
 TEST_F(PrefStoreTest, AFailedSaveIsReportedAndTriedAgain) {
     std::vector<std::string> trace;
     engine::Trace::OpenSink([&](std::string_view line) { trace.emplace_back(line); });
@@ -438,8 +447,17 @@ TEST_F(PrefStoreTest, AFailedSaveIsReportedAndTriedAgain) {
     PrefStore store(file);
     store.SetInt("Quest1", 4);
     ::testing::internal::CaptureStderr();
+    engine::StoredFile::HoldWrites(true);
+    EXPECT_TRUE(store.Save());  // handed over
+    EXPECT_TRUE(store.Save());  // not landed yet: nothing learned
+    EXPECT_FALSE(store.IsDirty());
+    EXPECT_EQ(PrefStore(file).GetInt("Quest1"), 4) << "read as it waits";
+    engine::StoredFile::HoldWrites(false);
+    engine::StoredFile::WaitForWrites();
+    EXPECT_FALSE(store.SaveFailed());
     EXPECT_FALSE(store.Save());
-    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(store.IsDirty());
+    EXPECT_FALSE(store.Flush());
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(store.SaveFailed());
     EXPECT_TRUE(store.IsDirty());
@@ -451,8 +469,9 @@ TEST_F(PrefStoreTest, AFailedSaveIsReportedAndTriedAgain) {
     engine::Trace::Close();
 
     fs::remove_all(temp);
-    EXPECT_TRUE(store.Save()) << store.LastError();
+    EXPECT_TRUE(store.Flush()) << store.LastError();
     EXPECT_FALSE(store.SaveFailed());
+    EXPECT_FALSE(store.IsDirty());
     EXPECT_EQ(PrefStore(file).GetInt("Quest1"), 4);
 }
 
