@@ -49,6 +49,7 @@
 #include "game/core/ObjectPooling.h"
 #include "game/core/ParamForModeNpc.h"
 #include "game/core/StoryData.h"
+#include "game/fight/effects/EffectTemplates.h"
 #include "game/fight/input/RandomPilot.h"
 #include "game/fight/manager/HeadlessFight.h"
 #include "game/scenes/GamePlayScene.h"
@@ -96,7 +97,8 @@ constexpr RequiredAsset kRequiredAssets[] = {
     {"data/CreepData.json", false, [] { return DataAssets::ReadAhead<CreepData>("CreepData"); }},
     {"data/DailyRewardData.json", false, [] { return DataAssets::ReadAhead<DailyRewardData>("DailyRewardData"); }},
     {"data/EffectPools.json", false, [] { return DataAssets::ReadAhead<std::vector<ObjectPool>>("EffectPools"); }},
-    {"data/EffectTemplates.json", true},
+    {"data/EffectTemplates.json", false,
+     [] { return DataAssets::ReadAhead<EffectTemplateTable>("EffectTemplates"); }},
     {"data/FighterTemplates.json", true},
     {"data/NotificationData.json", false, [] { return DataAssets::ReadAhead<NotificationData>("NotificationData"); }},
     {"data/ObjectPooling.json", true},
