@@ -51,6 +51,7 @@
 #include "game/core/StoryData.h"
 #include "game/fight/effects/EffectTemplates.h"
 #include "game/fight/input/RandomPilot.h"
+#include "game/fighters/FighterTemplates.h"
 #include "game/fight/manager/HeadlessFight.h"
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/GameScenes.h"
@@ -99,7 +100,8 @@ constexpr RequiredAsset kRequiredAssets[] = {
     {"data/EffectPools.json", false, [] { return DataAssets::ReadAhead<std::vector<ObjectPool>>("EffectPools"); }},
     {"data/EffectTemplates.json", false,
      [] { return DataAssets::ReadAhead<EffectTemplateTable>("EffectTemplates"); }},
-    {"data/FighterTemplates.json", true},
+    {"data/FighterTemplates.json", false,
+     [] { return DataAssets::ReadAhead<FighterTemplateTable>("FighterTemplates"); }},
     {"data/NotificationData.json", false, [] { return DataAssets::ReadAhead<NotificationData>("NotificationData"); }},
     {"data/ObjectPooling.json", true},
     {"data/SoundManager.json", true},
