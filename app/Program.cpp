@@ -49,8 +49,10 @@
 #include "game/core/ObjectPooling.h"
 #include "game/core/ParamForModeNpc.h"
 #include "game/core/StoryData.h"
+#include "game/fight/effects/EffectTemplates.h"
 #include "game/fight/input/RandomPilot.h"
 #include "game/fight/manager/HeadlessFight.h"
+#include "game/fighters/FighterTemplates.h"
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/HomeMenuLayout.h"
@@ -80,11 +82,13 @@ bool LanguageAhead(const char* relative) {
 // the way home (data, the language files and the home layout) are read so
 // here, ahead, for their loader (DataAssets::ReadAhead,
 // Localization::ReadAhead, UILayout::ReadNodes); the others
-// (what a fight reads) are only checked, building nothing.
+// (what a fight reads) are only checked, building nothing, unless the run
+// starts with a fight: then the fight's tables are read ahead too.
 struct RequiredAsset {
     const char* path;
     bool documentReadByEveryStart = false;
-    bool (*readAhead)() = nullptr;  // true when the file read into its structure
+    bool (*readAhead)() = nullptr;          // true when the file read into its structure
+    bool (*readAheadForFight)() = nullptr;  // the same, in a run that starts with a fight
 };
 constexpr RequiredAsset kRequiredAssets[] = {
     {"data/DataCharacter.json", false, [] { return DataAssets::ReadAhead<DataCharacter>("DataCharacter"); }},
@@ -96,8 +100,10 @@ constexpr RequiredAsset kRequiredAssets[] = {
     {"data/CreepData.json", false, [] { return DataAssets::ReadAhead<CreepData>("CreepData"); }},
     {"data/DailyRewardData.json", false, [] { return DataAssets::ReadAhead<DailyRewardData>("DailyRewardData"); }},
     {"data/EffectPools.json", false, [] { return DataAssets::ReadAhead<std::vector<ObjectPool>>("EffectPools"); }},
-    {"data/EffectTemplates.json", true},
-    {"data/FighterTemplates.json", true},
+    {"data/EffectTemplates.json", false, nullptr,
+     [] { return DataAssets::ReadAhead<EffectTemplateTable>("EffectTemplates"); }},
+    {"data/FighterTemplates.json", false, nullptr,
+     [] { return DataAssets::ReadAhead<FighterTemplateTable>("FighterTemplates"); }},
     {"data/NotificationData.json", false, [] { return DataAssets::ReadAhead<NotificationData>("NotificationData"); }},
     {"data/ObjectPooling.json", true},
     {"data/SoundManager.json", true},
@@ -120,8 +126,9 @@ bool IsJsonAsset(const fs::path& path, bool documentReadByEveryStart) {
 
 // Whether the asset reads as JSON (into its structure, as a document, or
 // only checked).
-bool ReadsAsJson(const RequiredAsset& asset, const fs::path& path) {
+bool ReadsAsJson(const RequiredAsset& asset, const fs::path& path, bool fight) {
     if (asset.readAhead && asset.readAhead()) return true;
+    if (fight && asset.readAheadForFight && asset.readAheadForFight()) return true;
     const std::string_view name(asset.path);
     if (name.starts_with("data/"))
         return IsJsonAsset(DataAssets::PathOf(name.substr(5, name.size() - 10)), asset.documentReadByEveryStart);
@@ -133,8 +140,9 @@ bool ReadsAsJson(const RequiredAsset& asset, const fs::path& path) {
     return nlohmann::json::accept(text.str(), /*ignore_comments=*/true);
 }
 
-// False with a line naming the folder or file when an asset is missing or unreadable.
-bool CheckAssets(std::string& error) {
+// False with a line naming the folder or file when an asset is missing or
+// unreadable. `fight`: the run starts with a fight.
+bool CheckAssets(std::string& error, bool fight) {
     const fs::path& root = engine::AssetFolder::Get();
     std::error_code ec;
     if (root.empty()) {
@@ -150,7 +158,7 @@ bool CheckAssets(std::string& error) {
         // A file that reads was readable: only a failed one is looked at
         // again, to tell a missing or unreadable file (or a folder) from one
         // that is not JSON.
-        if (ReadsAsJson(asset, path)) continue;
+        if (ReadsAsJson(asset, path, fight)) continue;
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd >= 0) ::close(fd);
         if (fs::is_directory(path, ec) || fd < 0) {
@@ -273,7 +281,7 @@ bool RunHeadlessFight(engine::Runtime& rt, const Options& opt, std::optional<int
 }  // namespace
 
 int RunProgram(const Options& opt, const FrameObserver& afterFrame, bool processEnds) {
-    if (std::string error; !CheckAssets(error)) {
+    if (std::string error; !CheckAssets(error, !opt.fight.empty())) {
         std::fprintf(stderr, "ombrelux: %s\n", error.c_str());
         return 2;
     }

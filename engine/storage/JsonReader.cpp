@@ -51,9 +51,89 @@ const char* PlainRunEnd(const char* p, const char* end) {
     return p;
 }
 
+constexpr bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
 // 10^0 to 10^15, each exactly a double.
 constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)? from `at` (moved past it):
+// a whole number is an unsigned integer (or a signed one when negative)
+// while it fits, else a double, as nlohmann reads it. The digits are summed
+// as they are passed (the cursor a local, kept in a register): from_chars
+// takes long over the short numbers files are full of.
+bool ScanNumber(const char*& at, const char* end, JsonNumber& n) {
+    const char* const begin = at;
+    const char* p = at;
+    const bool negative = p != end && *p == '-';
+    if (negative) ++p;
+    const char* const digits = p;
+    if (p == end || !IsDigit(*p)) return false;
+    std::uint64_t v = 0;  // every digit, the fraction's too (used only while it cannot wrap)
+    if (*p == '0') ++p;
+    else
+        do v = v * 10 + static_cast<std::uint64_t>(*p++ - '0');
+        while (p != end && IsDigit(*p));
+    const char* pointAt = nullptr;
+    if (p != end && *p == '.') {
+        pointAt = p++;
+        if (p == end || !IsDigit(*p)) return false;
+        do v = v * 10 + static_cast<std::uint64_t>(*p++ - '0');
+        while (p != end && IsDigit(*p));
+    }
+    bool exponent = false;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        exponent = true;
+        ++p;
+        if (p != end && (*p == '+' || *p == '-')) ++p;
+        if (p == end || !IsDigit(*p)) return false;
+        while (p != end && IsDigit(*p)) ++p;
+    }
+    at = p;
+    if (!pointAt && !exponent) {
+        // Up to 19 digits always fit in 64 bits.
+        if (p - digits <= 19) {
+            if (!negative) {
+                n = {JsonNumber::Unsigned, v};
+                return true;
+            }
+            // -2^63 is the most negative; below it, a double (as from_chars would refuse it).
+            if (v <= std::uint64_t{1} << 63) {
+                n = {JsonNumber::Integer, 0, static_cast<std::int64_t>(0 - v)};
+                return true;
+            }
+        } else if (negative) {
+            std::int64_t i = 0;
+            if (auto r = std::from_chars(begin, p, i); r.ec == std::errc() && r.ptr == p) {
+                n = {JsonNumber::Integer, 0, i};
+                return true;
+            }
+        } else {
+            std::uint64_t u = 0;
+            if (auto r = std::from_chars(begin, p, u); r.ec == std::errc() && r.ptr == p) {
+                n = {JsonNumber::Unsigned, u};
+                return true;
+            }
+        }
+    }
+    // A short decimal with no exponent (most fractions in files: 0.25, 3.0):
+    // its digits as a whole number below 10^15 (exact as a double) over a
+    // power of ten up to 10^15 (exact too) give, by one correctly rounded
+    // division, the nearest double, which is what from_chars finds (at a
+    // fraction of its cost).
+    if (pointAt && !exponent && p - digits <= 16) {  // at most 15 digits and the point
+        const double value = static_cast<double>(v) / kExactPowersOfTen[p - pointAt - 1];
+        n = {JsonNumber::Float, 0, 0, negative ? -value : value};
+        return true;
+    }
+    // Out of double range (overflow, or underflow to zero) goes to the
+    // slow path, which rounds or rejects it its own way.
+    double d = 0;
+    auto r = std::from_chars(begin, p, d);
+    if (r.ec != std::errc() || r.ptr != p || !std::isfinite(d)) return false;
+    n = {JsonNumber::Float, 0, 0, d};
+    return true;
+}
 
 // kBuild false: the same grammar and the same limits, but nothing is built
 // (the values it is handed stay as they are), for a syntax check.
@@ -353,91 +433,7 @@ private:
         return true;
     }
 
-    // The cursor is a local while the number is read: the compiler keeps it
-    // in a register, where the member would be loaded and stored per digit.
-    bool ReadNumber(JsonNumber& n) {
-        const char* const begin = p_;
-        const char* const end = end_;
-        const char* p = p_;
-        const auto digit = [&] { return p != end && *p >= '0' && *p <= '9'; };
-        if (p != end && *p == '-') ++p;
-        if (!digit()) return false;
-        if (*p == '0') ++p;
-        else
-            while (digit()) ++p;
-        bool whole = true;
-        const char* pointAt = nullptr;
-        const char* exponentAt = nullptr;
-        if (p != end && *p == '.') {
-            whole = false;
-            pointAt = p;
-            ++p;
-            if (!digit()) return false;
-            while (digit()) ++p;
-        }
-        if (p != end && (*p == 'e' || *p == 'E')) {
-            whole = false;
-            exponentAt = p;
-            ++p;
-            if (p != end && (*p == '+' || *p == '-')) ++p;
-            if (!digit()) return false;
-            while (digit()) ++p;
-        }
-        p_ = p;
-        if (whole) {
-            // Up to 19 digits always fit in 64 bits: summed here, as from_chars
-            // takes long over the short numbers files are full of.
-            const char* digits = *begin == '-' ? begin + 1 : begin;
-            if (p - digits <= 19) {
-                std::uint64_t v = 0;
-                for (const char* d = digits; d != p; ++d) v = v * 10 + static_cast<std::uint64_t>(*d - '0');
-                if (*begin != '-') {
-                    n = {JsonNumber::Unsigned, v};
-                    return true;
-                }
-                // -2^63 is the most negative; below it, a double (as from_chars would refuse it).
-                if (v <= std::uint64_t{1} << 63) {
-                    n = {JsonNumber::Integer, 0, static_cast<std::int64_t>(0 - v)};
-                    return true;
-                }
-            } else if (*begin == '-') {
-                std::int64_t v = 0;
-                if (auto r = std::from_chars(begin, p, v); r.ec == std::errc() && r.ptr == p) {
-                    n = {JsonNumber::Integer, 0, v};
-                    return true;
-                }
-            } else {
-                std::uint64_t v = 0;
-                if (auto r = std::from_chars(begin, p, v); r.ec == std::errc() && r.ptr == p) {
-                    n = {JsonNumber::Unsigned, v};
-                    return true;
-                }
-            }
-        }
-        // A short decimal with no exponent (most fractions in files: 0.25,
-        // 3.0): its digits as a whole number below 10^15 (exact as a double)
-        // over a power of ten up to 10^15 (exact too) give, by one correctly
-        // rounded division, the nearest double, which is what from_chars
-        // finds (at a fraction of its cost).
-        if (pointAt && !exponentAt) {
-            const char* digits = *begin == '-' ? begin + 1 : begin;
-            if (p - digits <= 16) {  // at most 15 digits and the point
-                std::uint64_t v = 0;
-                for (const char* d = digits; d != p; ++d)
-                    if (*d != '.') v = v * 10 + static_cast<std::uint64_t>(*d - '0');
-                const double value = static_cast<double>(v) / kExactPowersOfTen[p - pointAt - 1];
-                n = {JsonNumber::Float, 0, 0, *begin == '-' ? -value : value};
-                return true;
-            }
-        }
-        // Out of double range (overflow, or underflow to zero) goes to the
-        // slow path, which rounds or rejects it its own way.
-        double d = 0;
-        auto r = std::from_chars(begin, p, d);
-        if (r.ec != std::errc() || r.ptr != p || !std::isfinite(d)) return false;
-        n = {JsonNumber::Float, 0, 0, d};
-        return true;
-    }
+    bool ReadNumber(JsonNumber& n) { return ScanNumber(p_, end_, n); }
 
     const char* p_;
     const char* end_;
@@ -516,10 +512,7 @@ bool JsonCursor::ReadScalar(Json& out) {
 bool JsonCursor::ReadNumber(JsonNumber& out) {
     if (!ok_) return false;
     SkipSpace();
-    Reader<true> reader(p_, end_);
-    if (!reader.ReadNumber(out)) return Fail();
-    p_ = reader.At();
-    return true;
+    return detail::ScanNumber(p_, end_, out) || Fail();
 }
 
 bool JsonCursor::ReadTree(Json& out) {

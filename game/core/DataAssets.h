@@ -38,10 +38,7 @@ public:
     // read ahead (ReadAhead) is taken instead, once.
     template <class T>
     static engine::ParseResult<T> LoadAs(std::string_view name) {
-        if (auto ahead = TakeAhead(PathOf(name), typeid(T)))
-            return engine::ParseResult<T>(std::move(*static_cast<T*>(ahead.get())));
-        if (auto text = Text(name))
-            if (auto direct = engine::ReadJsonText<T>(*text)) return engine::ParseResult<T>(std::move(*direct));
+        if (auto direct = ReadDirect<T>(name)) return engine::ParseResult<T>(std::move(*direct));
         auto json = Document(name);
         if (!json) return engine::ParseResult<T>::Failure(json.Error());
         try {
@@ -53,10 +50,21 @@ public:
         }
     }
 
-    // Reads the asset straight into a T, kept for the first LoadAs<T> of the
-    // same file: for the start-up check, whose read so also proves the file
-    // is JSON, and which would otherwise scan every file a start then reads
-    // again. False (nothing kept) when the text does not read so.
+    // The asset read straight into a T: the value read ahead (taken), else
+    // its text; nothing when the file cannot be read or does not read so (the
+    // caller then goes to its document, which decides).
+    template <class T>
+    static std::optional<T> ReadDirect(std::string_view name) {
+        if (auto ahead = TakeAhead(PathOf(name), typeid(T))) return std::move(*static_cast<T*>(ahead.get()));
+        if (auto text = Text(name)) return engine::ReadJsonText<T>(*text);
+        return std::nullopt;
+    }
+
+    // Reads the asset straight into a T, kept for the first LoadAs<T> or
+    // ReadDirect<T> of the same file: for the start-up check, whose read so
+    // also proves the file is JSON, and which would otherwise scan every file
+    // a start then reads again. False (nothing kept) when the text does not
+    // read so.
     template <class T>
     static bool ReadAhead(std::string_view name) {
         auto text = Text(name);

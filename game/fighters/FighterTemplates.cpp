@@ -289,13 +289,51 @@ std::string RowFrom(const Entry& e, FighterTemplateRow* row) {
     return {};
 }
 
-// A row of the table before it is made: its key and its entry, checked.
+using Layer = FighterTemplateTable::Layer;
+using Layers = FighterTemplateTable::Layers;
+
+// Entry's form for a table read from its text.
+struct TextEntry {
+    std::array<const Layer*, 3> layers{};
+    int count = 0;
+    template <class T>
+    const T* Find(std::optional<T> Layer::*member) const {
+        for (int i = count; i-- > 0;)
+            if (const auto& m = layers[i]->*member) return &*m;
+        return nullptr;
+    }
+};
+
+// RowFrom of a text entry: its members are of their types already.
+std::string RowFrom(const TextEntry& e, FighterTemplateRow* row) {
+    const std::string* cls = e.Find(&Layer::cls);
+    const std::string* clipSet = e.Find(&Layer::clipSet);
+    if (row) {
+        const auto copy = [](const auto* found, auto& to) {
+            if (found) to = *found;
+            else to.clear();
+        };
+        copy(cls, row->cls);
+        copy(clipSet, row->clipSet);
+        copy(e.Find(&Layer::parts), row->parts);
+        copy(e.Find(&Layer::effects), row->effects);
+        copy(e.Find(&Layer::fields), row->fields);
+        copy(e.Find(&Layer::flags), row->flags);
+    }
+    if (!cls || cls->empty()) return "no \"class\"";
+    if (!clipSet || clipSet->empty()) return "no \"clipSet\"";
+    return {};
+}
+
+// A row of the table before it is made: its key and its entry (of the
+// document or of the text), checked.
 struct RowSource {
     std::string key;
     int id = 0;
     bool player = true;
     Entry entry;
     std::optional<FighterTemplateRow> row;  // made at the first use
+    TextEntry text;
 
     const FighterTemplateRow& Row() {
         if (!row) {
@@ -303,7 +341,8 @@ struct RowSource {
             row->key = key;
             row->id = id;
             row->player = player;
-            RowFrom(entry, &*row);
+            if (text.count) RowFrom(text, &*row);
+            else RowFrom(entry, &*row);
         }
         return *row;
     }
@@ -311,11 +350,12 @@ struct RowSource {
 
 // Every row of a table, in table order, and the table's problems. The
 // entries point into the document (and into `merged`), which must outlive
-// the plan.
+// the plan, or into `text`.
 struct TablePlan {
     std::vector<RowSource> rows;
     std::vector<std::string> errors;
     std::deque<Json> merged;  // entries merged up front: a layer that is no object
+    std::unique_ptr<const FighterTemplateTable> text;
 };
 
 // Plans the rows of a table; the message of its problems, if any.
@@ -358,7 +398,7 @@ std::optional<std::string> PlanTable(const Json& document, TablePlan& plan) {
     // Checks the row of `key` from its layers (bottom first); one whose
     // layers are not all objects is merged now, as the layers would be.
     auto add = [&](const std::string& key, int id, bool player, std::initializer_list<const Json*> layers) {
-        RowSource source{key, id, player, {}, std::nullopt};
+        RowSource source{key, id, player, {}, std::nullopt, {}};
         const bool objects = std::all_of(layers.begin(), layers.end(), [](const Json* j) { return j->is_object(); });
         if (layers.size() == 1 || objects) {
             for (const Json* layer : layers) source.entry.layers[source.entry.count++] = layer;
@@ -433,20 +473,205 @@ std::optional<std::string> PlanTable(const Json& document, TablePlan& plan) {
 
 }  // namespace
 
-engine::ParseResult<std::vector<FighterTemplateRow>> FighterTemplates::FromJson(const Json& document) {
-    using Result = engine::ParseResult<std::vector<FighterTemplateRow>>;
-    TablePlan plan;
-    if (auto problem = PlanTable(document, plan)) return Result::Failure(std::move(*problem));
+namespace {
+
+// PlanTable of a table read from its text, which must outlive the plan; false
+// (the plan left partly made) at any problem, which the document then words.
+bool PlanText(const FighterTemplateTable& table, TablePlan& plan) {
+    std::map<std::string_view, const Layer*, std::less<>> overrides;
+    for (const auto& [key, layer] : table.overrides)
+        if (!overrides.emplace(key, &layer).second) return false;
+    auto add = [&](std::string key, int id, bool player, const Layer& base, const Layer* group) {
+        RowSource source{std::move(key), id, player, {}, std::nullopt, {}};
+        source.text.layers[source.text.count++] = &base;
+        if (group) source.text.layers[source.text.count++] = group;
+        if (auto it = overrides.find(source.key); it != overrides.end()) {
+            source.text.layers[source.text.count++] = it->second;
+            overrides.erase(it);
+        }
+        if (!RowFrom(source.text, nullptr).empty()) return false;
+        plan.rows.push_back(std::move(source));
+        return true;
+    };
+    for (const int id : table.playable)
+        if (!add("Player/" + std::to_string(id), id, true, table.player, nullptr) ||
+            !add("NPC/" + std::to_string(id), id, false, table.npc, nullptr))
+            return false;
+    if (table.positions.size() != kGroupSize) return false;
+    auto find = [](const Layers& layers, std::string_view name) -> const Layer* {
+        for (const auto& [known, layer] : layers)
+            if (known == name) return &layer;
+        return nullptr;
+    };
+    for (size_t g = 0; g < table.groups.size(); ++g)
+        for (size_t p = 0; p < table.positions.size(); ++p) {
+            const Layer* base = find(table.kinds, table.positions[p]);
+            const Layer* own = find(table.groups[g], table.positions[p]);
+            if (!base || !base->object || (own && !own->object)) return false;
+            const int id = kFirstStoryId + static_cast<int>(g) * kGroupSize + static_cast<int>(p);
+            if (!add("NPC/" + std::to_string(id), id, false, *base, own)) return false;
+        }
+    return overrides.empty();
+}
+
+// A plan of the table read straight from its text (the start's read-ahead,
+// or the file); false when it does not read or plan so.
+bool PlanAuthoredText(TablePlan& plan) {
+    auto table = DataAssets::ReadDirect<FighterTemplateTable>("FighterTemplates");
+    if (!table) return false;
+    plan.text = std::make_unique<const FighterTemplateTable>(std::move(*table));
+    return PlanText(*plan.text, plan);
+}
+
+std::vector<FighterTemplateRow> RowsOf(TablePlan& plan) {
     std::vector<FighterTemplateRow> rows;
     rows.reserve(plan.rows.size());
     for (RowSource& source : plan.rows) {
         source.Row();
         rows.push_back(std::move(*source.row));
     }
-    return Result(std::move(rows));
+    return rows;
+}
+
+// ---- Reading from text ------------------------------------------------------------------------
+
+bool ReadText(engine::JsonCursor& in, std::string& out) { return in.Peek() == '"' && in.ReadString(out); }
+
+bool ReadTexts(engine::JsonCursor& in, std::vector<std::string>& out) {
+    if (in.Peek() != '[' || !in.Open('[')) return false;
+    for (bool first = true; in.More(first, ']');)
+        if (!ReadText(in, out.emplace_back())) return false;
+    return in.Ok();
+}
+
+// An object's members by name, each read by `read`; a repeated name gives up.
+template <class V, class Read>
+bool ReadNamed(engine::JsonCursor& in, std::vector<std::pair<std::string, V>>& out, Read&& read) {
+    if (in.Peek() != '{' || !in.Open('{')) return false;
+    std::string_view name;
+    for (bool first = true; in.More(first, '}');) {
+        if (!in.Name(name)) return false;
+        for (const auto& member : out)
+            if (member.first == name) return false;
+        if (!read(out.emplace_back(std::string(name), V{}).second)) return false;
+    }
+    return in.Ok();
+}
+
+// `key`: where an override's own key goes (other entries pass it over).
+bool ReadLayer(engine::JsonCursor& in, Layer& layer, std::optional<std::string>* key = nullptr) {
+    static constexpr std::string_view names[] = {"class", "clipSet", "fields", "flags", "parts", "effects", "key"};
+    return engine::ReadJsonRecord(in, names, [&](std::size_t at) {
+        switch (at) {
+            case 0: return ReadText(in, layer.cls.emplace());
+            case 1: return ReadText(in, layer.clipSet.emplace());
+            case 2: return ReadNamed(in, layer.fields.emplace(), [&](std::string& v) { return ReadText(in, v); });
+            case 3: return ReadNamed(in, layer.flags.emplace(), [&](bool& v) { return engine::ReadJsonValue(in, v); });
+            case 4: return ReadTexts(in, layer.parts.emplace());
+            case 5: return ReadTexts(in, layer.effects.emplace());
+            case 6: return key ? ReadText(in, key->emplace()) : in.Skip();
+            default: return false;
+        }
+    });
+}
+
+// A member that is an entry, or (object false) one that is not.
+bool ReadEntryOrOther(engine::JsonCursor& in, Layer& layer) {
+    if (in.Peek() == '{') return ReadLayer(in, layer);
+    layer.object = false;
+    return in.Skip();
+}
+
+bool ReadIds(engine::JsonCursor& in, std::vector<int>& ids) {
+    if (in.Peek() != '[' || !in.Open('[')) return false;
+    for (bool first = true; in.More(first, ']');) {
+        const char c = in.Peek();
+        engine::JsonNumber n;
+        if ((c != '-' && (c < '0' || c > '9')) || !in.ReadNumber(n) || n.kind == engine::JsonNumber::Float) return false;
+        const std::optional<int> id = engine::WholeNumber<int>(n);
+        if (!id || *id <= 0 || IsCreepId(*id)) return false;
+        ids.push_back(*id);
+    }
+    return in.Ok();
+}
+
+bool ReadOverrides(engine::JsonCursor& in, Layers& overrides) {
+    if (in.Peek() != '[' || !in.Open('[')) return false;
+    for (bool first = true; in.More(first, ']');) {
+        std::optional<std::string> key;
+        Layer layer;
+        if (!ReadLayer(in, layer, &key) || !key) return false;
+        overrides.emplace_back(std::move(*key), std::move(layer));
+    }
+    return in.Ok();
+}
+
+bool ReadStory(engine::JsonCursor& in, FighterTemplateTable& table) {
+    if (in.Peek() != '{' || !in.Open('{')) return false;
+    bool positions = false, groups = false;
+    std::string_view name;
+    for (bool first = true; in.More(first, '}');) {
+        if (!in.Name(name)) return false;
+        if (name == "positions") {
+            if (positions || !ReadTexts(in, table.positions)) return false;
+            positions = true;
+        } else if (name == "groups") {
+            if (groups || in.Peek() != '[' || !in.Open('[')) return false;
+            groups = true;
+            for (bool firstGroup = true; in.More(firstGroup, ']');)
+                if (!ReadNamed(in, table.groups.emplace_back(), [&](Layer& l) { return ReadEntryOrOther(in, l); }))
+                    return false;
+            if (!in.Ok()) return false;
+        } else {
+            for (const auto& kind : table.kinds)
+                if (kind.first == name) return false;
+            if (!ReadEntryOrOther(in, table.kinds.emplace_back(std::string(name), Layer{}).second)) return false;
+        }
+    }
+    return in.Ok();
+}
+
+}  // namespace
+
+bool read_json(engine::JsonCursor& in, FighterTemplateTable& table, std::type_identity<FighterTemplateTable>) {
+    static constexpr std::string_view names[] = {"defaults", "playable", "overrides", "story"};
+    return engine::ReadJsonRecord(in, names, [&](std::size_t at) {
+        switch (at) {
+            case 0: {
+                static constexpr std::string_view sides[] = {"player", "npc"};
+                return engine::ReadJsonRecord(in, sides, [&](std::size_t side) {
+                    return ReadLayer(in, side == 0 ? table.player : table.npc);
+                });
+            }
+            case 1: return ReadIds(in, table.playable);
+            case 2: return ReadOverrides(in, table.overrides);
+            case 3: return ReadStory(in, table);
+            default: return false;
+        }
+    });
+}
+
+engine::ParseResult<std::vector<FighterTemplateRow>> FighterTemplates::FromJson(const Json& document) {
+    using Result = engine::ParseResult<std::vector<FighterTemplateRow>>;
+    TablePlan plan;
+    if (auto problem = PlanTable(document, plan)) return Result::Failure(std::move(*problem));
+    return Result(RowsOf(plan));
+}
+
+engine::ParseResult<std::vector<FighterTemplateRow>> FighterTemplates::FromText(std::string_view text) {
+    using Result = engine::ParseResult<std::vector<FighterTemplateRow>>;
+    if (auto table = engine::ReadJsonText<FighterTemplateTable>(text)) {
+        TablePlan plan;
+        plan.text = std::make_unique<const FighterTemplateTable>(std::move(*table));
+        if (PlanText(*plan.text, plan)) return Result(RowsOf(plan));
+    }
+    auto document = engine::ParseJson(text);
+    if (!document) return Result::Failure(document.Error());
+    return FromJson(document.Value());
 }
 
 engine::ParseResult<std::vector<FighterTemplateRow>> FighterTemplates::LoadAuthored() {
+    if (TablePlan plan; PlanAuthoredText(plan)) return engine::ParseResult<std::vector<FighterTemplateRow>>(RowsOf(plan));
     auto document = DataAssets::Document("FighterTemplates");
     if (!document) return engine::ParseResult<std::vector<FighterTemplateRow>>::Failure(document.Error());
     return FromJson(*document.Value());
@@ -758,19 +983,26 @@ void FighterTemplates::RegisterClasses() {
 }
 
 bool FighterTemplates::RegisterRows() {
-    auto document = DataAssets::Document("FighterTemplates");
-    if (!document) {
-        engine::Log::Error("{}", document.Error());
-        return false;
-    }
     // A fight builds two of the hundreds of rows: each key is registered
     // from its checked entry, and its row is made at its first build. The
     // plans stay for the run, as their templates may build until the end.
+    // The table is read straight from its text unless that gives up or finds
+    // a problem; its document decides then.
     static std::vector<std::pair<std::shared_ptr<const Json>, std::unique_ptr<TablePlan>>> plans;
     auto plan = std::make_unique<TablePlan>();
-    if (auto problem = PlanTable(*document.Value(), *plan)) {
-        engine::Log::Error("{}", *problem);
-        return false;
+    std::shared_ptr<const Json> document;
+    if (!PlanAuthoredText(*plan)) {
+        plan = std::make_unique<TablePlan>();
+        auto read = DataAssets::Document("FighterTemplates");
+        if (!read) {
+            engine::Log::Error("{}", read.Error());
+            return false;
+        }
+        document = std::move(read).Value();
+        if (auto problem = PlanTable(*document, *plan)) {
+            engine::Log::Error("{}", *problem);
+            return false;
+        }
     }
     // A template that falls short still fights, and every shortfall is in the log.
     for (RowSource& source : plan->rows)
@@ -779,6 +1011,6 @@ bool FighterTemplates::RegisterRows() {
             CheckBeforeFirstBuild(row);
             return Build(row);
         });
-    plans.emplace_back(document.Value(), std::move(plan));
+    plans.emplace_back(std::move(document), std::move(plan));
     return true;
 }

@@ -5,7 +5,10 @@
 // list. The story creeps and elites 99-386 are generated from a table of
 // 18 groups by 16 positions. Registered with the engine like the effect
 // templates, and checked against their classes at load and in the tests.
+#include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -34,6 +37,28 @@ struct FighterTemplateRow {
     std::vector<std::string> effects;  // story opponents: the keys their pools need
 };
 
+// The table read straight from its text (ReadJsonValue), as its document's
+// members stand: each entry as the members a row takes. A text that holds
+// anything else (a member of another type, a repeated name, a list item that
+// is no text, a section that is no object) gives up, and the document decides.
+struct FighterTemplateTable {
+    struct Layer {
+        std::optional<std::string> cls, clipSet;
+        std::optional<std::vector<std::pair<std::string, std::string>>> fields;
+        std::optional<std::vector<std::pair<std::string, bool>>> flags;
+        std::optional<std::vector<std::string>> parts, effects;
+        bool object = true;  // false: a story or group member that is no entry
+    };
+    using Layers = std::vector<std::pair<std::string, Layer>>;  // by name, in file order
+    Layer player, npc;  // the defaults
+    std::vector<int> playable;
+    Layers overrides;   // by key
+    std::vector<std::string> positions;
+    Layers kinds;                 // the story's entries by position kind
+    std::vector<Layers> groups;  // each group's entries by kind
+};
+bool read_json(engine::JsonCursor& in, FighterTemplateTable& table, std::type_identity<FighterTemplateTable>);
+
 class FighterTemplates {
 public:
     // The template parts a fighter of either side needs besides its class's.
@@ -43,6 +68,9 @@ public:
 
     // The rows of a document; an error for a malformed one.
     static engine::ParseResult<std::vector<FighterTemplateRow>> FromJson(const engine::Json& document);
+    // The same from the table's text: read straight into rows, or through its
+    // document where that gives up or finds a fault (the document words it).
+    static engine::ParseResult<std::vector<FighterTemplateRow>> FromText(std::string_view text);
     static engine::ParseResult<std::vector<FighterTemplateRow>> LoadAuthored();
 
     // Every fighter class of both registration lists, and one by name.

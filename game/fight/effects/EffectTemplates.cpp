@@ -50,10 +50,117 @@
 
 using engine::GameObject;
 
+namespace {
+
+constexpr const char* kTable = "EffectTemplates";
+
+std::string Where(size_t i) { return fmt::format("templates[{}]", i); }
+
+// The problems of entry i's row: its own, and a key out of its place. Most
+// rows have none: the place is named only once one is found.
+void AddRowProblems(const EffectTemplateRow& row, size_t i, std::vector<std::string>& errors) {
+    if (!row.Validate({}).empty()) {
+        auto problems = row.Validate(Where(i) + " (" + row.key + ")");
+        errors.insert(errors.end(), problems.begin(), problems.end());
+    }
+    const std::string_view expected = EffectEnumName(static_cast<EffectEnum>(i));
+    if (row.key != expected)
+        errors.push_back(fmt::format("{}: holds \"{}\" where effect key {} (\"{}\") belongs", Where(i), row.key, i, expected));
+}
+
+void AddCountProblem(size_t entries, std::vector<std::string>& errors) {
+    if (static_cast<int>(entries) != EffectEnumCount)
+        errors.push_back(fmt::format("{} templates, one per effect key ({}) needed", entries, EffectEnumCount));
+}
+
+// Rows read straight from the text, checked as FromJson checks its rows.
+engine::ParseResult<std::vector<EffectTemplateRow>> Checked(std::vector<EffectTemplateRow> rows) {
+    std::vector<std::string> errors;
+    for (size_t i = 0; i < rows.size(); ++i) AddRowProblems(rows[i], i, errors);
+    AddCountProblem(rows.size(), errors);
+    if (!errors.empty()) return engine::ParseResult<std::vector<EffectTemplateRow>>::Failure(DataAssets::Problems(kTable, errors));
+    return rows;
+}
+
+using KindRows = std::vector<std::pair<std::string, EffectTemplateRow>>;  // a handful of kinds
+
+bool ReadDefaults(engine::JsonCursor& in, KindRows& kinds) {
+    if (in.Peek() != '{' || !in.Open('{')) return false;
+    std::string_view name;
+    for (bool first = true; in.More(first, '}');) {
+        if (!in.Name(name)) return false;
+        std::string kind(name);
+        for (const auto& [known, row] : kinds)
+            if (known == kind) return false;
+        EffectTemplateRow row;
+        if (!engine::ReadJsonValue(in, row)) return false;
+        kinds.emplace_back(std::move(kind), std::move(row));
+    }
+    return in.Ok();
+}
+
+// The "kind" of the entry ahead ("" when it has none), read by a copy of
+// the cursor. The entry is read over its kind's defaults next: the members
+// before it are passed over here, the rest left to that read. (A null or an
+// object, which the document merges instead, reads the same way or gives up.)
+bool KindOfEntry(engine::JsonCursor probe, std::string& kind) {
+    if (probe.Peek() != '{' || !probe.Open('{')) return false;
+    std::string_view name;
+    for (bool first = true; probe.More(first, '}');) {
+        if (!probe.Name(name)) return false;
+        if (name == "kind") {
+            std::string_view value;
+            if (probe.Peek() != '"' || !probe.ReadStringView(value)) return false;
+            kind = value;
+            return true;
+        }
+        if (!probe.Skip()) return false;
+    }
+    return probe.Ok();
+}
+
+bool ReadTemplates(engine::JsonCursor& in, const KindRows& kinds, std::vector<EffectTemplateRow>& rows) {
+    if (in.Peek() != '[' || !in.Open('[')) return false;
+    static const EffectTemplateRow kNoDefaults;
+    rows.reserve(EffectEnumCount);
+    std::string kind;
+    for (bool first = true; in.More(first, ']');) {
+        kind.clear();
+        if (!KindOfEntry(in, kind)) return false;
+        const EffectTemplateRow* base = &kNoDefaults;
+        for (const auto& [known, row] : kinds)
+            if (known == kind) base = &row;
+        if (!engine::ReadJsonValue(in, rows.emplace_back(*base))) return false;
+    }
+    return in.Ok();
+}
+
+}  // namespace
+
+bool read_json(engine::JsonCursor& in, EffectTemplateTable& table, std::type_identity<EffectTemplateTable>) {
+    if (!in.Open('{')) return false;
+    KindRows kinds;
+    bool sawDefaults = false, sawTemplates = false;
+    std::string_view name;
+    for (bool first = true; in.More(first, '}');) {
+        if (!in.Name(name)) return false;
+        if (name == "defaults") {
+            if (sawDefaults || sawTemplates || !ReadDefaults(in, kinds)) return false;
+            sawDefaults = true;
+        } else if (name == "templates") {
+            if (sawTemplates || !ReadTemplates(in, kinds, table.rows)) return false;
+            sawTemplates = true;
+        } else if (!in.Skip()) {
+            return false;
+        }
+    }
+    return in.Ok() && sawTemplates;
+}
+
 engine::ParseResult<std::vector<EffectTemplateRow>> EffectTemplates::FromJson(const engine::Json& document) {
     using Result = engine::ParseResult<std::vector<EffectTemplateRow>>;
     if (!document.is_object() || !document.contains("templates") || !document["templates"].is_array())
-        return Result::Failure(DataAssets::Problems("EffectTemplates", {"the table needs a \"templates\" list"}));
+        return Result::Failure(DataAssets::Problems(kTable, {"the table needs a \"templates\" list"}));
     std::vector<EffectTemplateRow> rows;
     std::vector<std::string> errors;
     const engine::Json noDefaults = engine::Json::object();
@@ -84,7 +191,7 @@ engine::ParseResult<std::vector<EffectTemplateRow>> EffectTemplates::FromJson(co
     };
     rows.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
-        const std::string where = fmt::format("templates[{}]", i);
+        const std::string where = Where(i);
         const engine::Json& entry = list[i];
         if (!entry.is_object()) {
             errors.push_back(where + ": an object expected");
@@ -111,21 +218,26 @@ engine::ParseResult<std::vector<EffectTemplateRow>> EffectTemplates::FromJson(co
             errors.push_back(where + ": " + e.what());
             continue;
         }
-        auto problems = row.Validate(where + " (" + row.key + ")");
-        errors.insert(errors.end(), problems.begin(), problems.end());
-        const std::string_view expected = EffectEnumName(static_cast<EffectEnum>(i));
-        if (row.key != expected)
-            errors.push_back(fmt::format("{}: holds \"{}\" where effect key {} (\"{}\") belongs", where, row.key, i, expected));
+        AddRowProblems(row, i, errors);
         rows.push_back(std::move(row));
     }
-    if (static_cast<int>(list.size()) != EffectEnumCount)
-        errors.push_back(fmt::format("{} templates, one per effect key ({}) needed", list.size(), EffectEnumCount));
-    if (!errors.empty()) return Result::Failure(DataAssets::Problems("EffectTemplates", errors));
+    AddCountProblem(list.size(), errors);
+    if (!errors.empty()) return Result::Failure(DataAssets::Problems(kTable, errors));
     return rows;
 }
 
+engine::ParseResult<std::vector<EffectTemplateRow>> EffectTemplates::FromText(std::string_view text) {
+    if (auto table = engine::ReadJsonText<EffectTemplateTable>(text)) return Checked(std::move(table->rows));
+    auto document = engine::ParseJson(text);
+    if (!document) return engine::ParseResult<std::vector<EffectTemplateRow>>::Failure(document.Error());
+    return FromJson(document.Value());
+}
+
 engine::ParseResult<std::vector<EffectTemplateRow>> EffectTemplates::LoadAuthored() {
-    auto document = DataAssets::Document("EffectTemplates");
+    // The start reads the table ahead (DataAssets::ReadAhead); its document
+    // is built only when the text does not read straight into rows.
+    if (auto table = DataAssets::ReadDirect<EffectTemplateTable>(kTable)) return Checked(std::move(table->rows));
+    auto document = DataAssets::Document(kTable);
     if (!document) return engine::ParseResult<std::vector<EffectTemplateRow>>::Failure(document.Error());
     return FromJson(*document.Value());
 }

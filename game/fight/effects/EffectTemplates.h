@@ -3,6 +3,8 @@
 // the authored table assets/data/EffectTemplates.json and registered with the
 // engine as "Effect/<key>" (the template names the pool list refers to).
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/storage/Json.h"
@@ -12,6 +14,17 @@ namespace engine {
 class GameObject;
 }
 
+// The table read straight from its text (ReadJsonValue): each row read over
+// its kind's defaults, unchecked. Anything FromJson's document would treat
+// its own way gives up (see read_json below).
+struct EffectTemplateTable {
+    std::vector<EffectTemplateRow> rows;
+};
+// Gives up at a repeated name (top level, default kind, or a row's member),
+// "defaults" after "templates", a default or an entry that does not read as
+// a row (a null or a wrong type in it), and a "kind" that is no text.
+bool read_json(engine::JsonCursor& in, EffectTemplateTable& table, std::type_identity<EffectTemplateTable>);
+
 class EffectTemplates {
 public:
     static constexpr const char* Prefix = "Effect/";
@@ -19,6 +32,9 @@ public:
     // The rows of a table document: each row over its kind's defaults; every
     // problem found fails (row k must be EffectEnum value k).
     static engine::ParseResult<std::vector<EffectTemplateRow>> FromJson(const engine::Json& document);
+    // The same from the table's text: read straight into rows, or through
+    // its document where that gives up (which then words any error).
+    static engine::ParseResult<std::vector<EffectTemplateRow>> FromText(std::string_view text);
     // The authored table.
     static engine::ParseResult<std::vector<EffectTemplateRow>> LoadAuthored();
 

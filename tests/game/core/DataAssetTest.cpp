@@ -200,6 +200,15 @@ TEST(DataAssets, AValueReadAheadIsTakenByTheFirstLoadOfItsFileAndType) {
     ASSERT_TRUE(first.Ok() && second.Ok());
     EXPECT_EQ(first.Value().dayCurrent, 3);
     EXPECT_EQ(second.Value().dayCurrent, 5);
+    // ReadDirect takes it the same way, once; without one it reads the text.
+    write(R"({"dayCurrent":7})");
+    EXPECT_TRUE(DataAssets::ReadAhead<DailyRewardData>("DailyRewardData"));
+    write(R"({"dayCurrent":8})");
+    EXPECT_EQ(DataAssets::ReadDirect<DailyRewardData>("DailyRewardData")->dayCurrent, 7);
+    EXPECT_EQ(DataAssets::ReadDirect<DailyRewardData>("DailyRewardData")->dayCurrent, 8);
+    EXPECT_EQ(DataAssets::LoadAs<DailyRewardData>("DailyRewardData").Value().dayCurrent, 8);
+    write(R"({"dayCurrent":"x"})");
+    EXPECT_FALSE(DataAssets::ReadDirect<DailyRewardData>("DailyRewardData"));
     // A text that does not read into the type keeps nothing; its load reports as before.
     write(R"({"dayCurrent":"x"})");
     EXPECT_FALSE(DataAssets::ReadAhead<DailyRewardData>("DailyRewardData"));

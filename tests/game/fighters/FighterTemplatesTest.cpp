@@ -8,6 +8,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/animation/AnimationEvents.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Runtime.h"
 #include "game/core/CharacterName.h"
 #include "game/core/CreepData.h"
+#include "game/core/DataAssets.h"
 #include "game/core/DataCharacter.h"
 #include "game/core/StoryData.h"
 #include "game/fight/effects/EffectTemplates.h"
@@ -158,6 +160,63 @@ TEST(FighterTemplateTable, RowsTakeEachMemberFromTheTopmostEntryThatNamesIt) {
         EXPECT_EQ(r.effects, c.effects) << c.key;
     }
     EXPECT_EQ(rows[1].flags, (std::vector<std::pair<std::string, bool>>{{"f", true}}));
+}
+
+// A table's text reads straight into the rows (or the error) of its
+// document; what the reader leaves to the document (a value of another type,
+// a repeat, a list item that is no text, a kind's entry that is no object)
+// goes through it.
+TEST(FighterTemplateTable, ItsTextReadsAsItsDocument) {
+    const std::string positions = R"(["c","e","c","c","c","c","c","c","c","c","c","c","c","c","c","c"])";
+    auto table = [&](const std::string& overrides, const std::string& groups = R"([{"name": "G", "e": {"class": "E1"}}, {}])",
+                     const std::string& playable = "[7, 7]") {
+        return R"({"defaults": {"player": {"class": "P", "clipSet": "Goki", "fields": {"a": "K1"}, "parts": ["shootPoint"]},
+                   "npc": {"class": "N", "clipSet": "Goki", "flags": {"f": true}}, "other": 1},
+                   "playable": )" + playable + R"(, "overrides": )" + overrides + R"(, "note": [{}],
+                   "story": {"positions": )" + positions + R"(, "c": {"class": "C", "clipSet": "Creep", "effects": ["X"]},
+                   "e": {"class": "E", "clipSet": "Elite"}, "groups": )" + groups + "}}";
+    };
+    const std::string override = R"([{"key": "NPC/100", "clipSet": "Own", "fields": {"u": "K1"}}, {"key": "NPC/7", "class": "N2"}])";
+    std::string kindNoEntry = table("[]", "[{}]");
+    const std::string elite = R"({"class": "E", "clipSet": "Elite"})";
+    kindNoEntry.replace(kindNoEntry.find(elite), elite.size(), "5");
+    struct Case {
+        const char* what;
+        std::string text;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"authored", DataAssets::Text("FighterTemplates").value_or(""), true},
+        {"layers", table(override), true},
+        {"repeated override", table(R"([{"key": "NPC/7", "class": "A"}, {"key": "NPC/7", "class": "B"}])"), true},
+        {"unknown member first", table("[]", "[]", "[7]").insert(1, R"("x": 0, )"), true},
+        {"kind's entry no object", kindNoEntry, true},
+        {"list item no text", table(R"([{"key": "NPC/7", "parts": ["shootPoint", 5]}])"), false},
+        {"flag no bool", table(R"([{"key": "NPC/7", "flags": {"f": 1}}])"), false},
+        {"id no integer", table("[]", "[]", "[7.0]"), false},
+        {"creep id", table("[]", "[]", "[100]"), false},
+        {"override of no row", table(R"([{"key": "NPC/8", "class": "A"}])"), true},
+        {"no class", table(R"([{"key": "NPC/7", "class": ""}])"), true},
+        {"override without key", table(R"([{"class": "A"}])"), false},
+    };
+    auto same = [](const FighterTemplateRow& a, const FighterTemplateRow& b) {
+        return std::tie(a.key, a.id, a.player, a.cls, a.clipSet, a.fields, a.flags, a.parts, a.effects) ==
+               std::tie(b.key, b.id, b.player, b.cls, b.clipSet, b.fields, b.flags, b.parts, b.effects);
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.text.empty()) << c.what;
+        EXPECT_EQ(engine::ReadJsonText<FighterTemplateTable>(c.text).has_value(), c.reads) << c.what;
+        const auto fromText = FighterTemplates::FromText(c.text);
+        const auto fromDocument = FighterTemplates::FromJson(engine::Json::parse(c.text));
+        ASSERT_EQ(fromText.Ok(), fromDocument.Ok()) << c.what << ": " << fromText.Error() << fromDocument.Error();
+        if (!fromText.Ok()) {
+            EXPECT_EQ(fromText.Error(), fromDocument.Error()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(fromText.Value().size(), fromDocument.Value().size()) << c.what;
+        for (size_t i = 0; i < fromText.Value().size(); ++i)
+            EXPECT_TRUE(same(fromText.Value()[i], fromDocument.Value()[i])) << c.what << ": " << fromText.Value()[i].key;
+    }
 }
 
 // What makes a table fail to load, as its message says it.

@@ -3,6 +3,7 @@
 // when it still shows.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include "engine/animation/ParticleSystem.h"
@@ -443,6 +444,79 @@ TEST_F(EffectTemplateTable, ARowIsItsEntryMergedOverItsKindsDefaults) {
         EXPECT_EQ(shot.radius, 0.25f) << c.what;
         EXPECT_EQ(shot.hitEffect, "HitEffectShuriken") << c.what;
         EXPECT_EQ(rows.Value()[burst].spreadAngle, c.burstSpread) << c.what;
+    }
+}
+
+// The first `from` in `text` replaced by `to`; "" when there is none.
+std::string Replaced(std::string text, const char* from, const char* to) {
+    const size_t at = text.find(from);
+    return at == std::string::npos ? std::string() : text.replace(at, std::strlen(from), to);
+}
+
+// The table's text reads straight into the rows its document gives, or the
+// same error; what the reader leaves to the document (a null that takes a
+// default away, repeats, defaults after the rows) goes through it.
+TEST_F(EffectTemplateTable, ItsTextReadsAsItsDocument) {
+    auto document = DataAssets::Load("EffectTemplates");
+    ASSERT_TRUE(document.Ok());
+    struct Case {
+        const char* what;
+        void (*change)(engine::Json&);
+        std::string (*text)(std::string);  // the text as changed, when the change is in it
+        bool direct;
+    };
+    const auto asIs = [](engine::Json&) {};
+    const Case cases[] = {
+        {"as authored", asIs, nullptr, true},
+        {"entry over default", [](engine::Json& d) { d["templates"][0]["speed"] = 12; }, nullptr, true},
+        {"unknown members", [](engine::Json& d) { d["templates"][1]["note"] = {1, "x"}; d["extra"] = {{"a", 1}}; },
+         nullptr, true},
+        {"no kind", [](engine::Json& d) { d["templates"][1].erase("kind"); }, nullptr, true},
+        {"bad row", [](engine::Json& d) { d["templates"][16]["numberTakeHit"] = 0; }, nullptr, true},
+        {"swapped rows", [](engine::Json& d) { std::swap(d["templates"][0], d["templates"][1]); }, nullptr, true},
+        {"missing row", [](engine::Json& d) { d["templates"].erase(d["templates"].size() - 1); }, nullptr, true},
+        {"escaped kind", asIs,
+         [](std::string t) { return Replaced(t, R"("kind":"Shot")", R"("kind":"Sh\u006ft")"); },
+         true},
+        {"unknown null and object", [](engine::Json& d) { d["templates"][1]["note"] = {{"a", 1}}; d["templates"][1]["n"] = nullptr; },
+         nullptr, true},
+        {"kind after members", [](engine::Json& d) {
+             engine::Json kind = d["templates"][3]["kind"];
+             d["templates"][3].erase("kind");
+             d["templates"][3]["kind"] = kind; }, nullptr, true},
+        {"null takes it away", [](engine::Json& d) { d["templates"][2]["time"] = nullptr; }, nullptr, false},
+        {"unread bad default", [](engine::Json& d) {
+             d["defaults"]["Shot"]["speed"] = "fast";
+             SetOnEveryShot(d, "speed", 30); }, nullptr, false},
+        {"defaults after templates", [](engine::Json& d) {
+             engine::Json defaults = d["defaults"];
+             d.erase("defaults");
+             d["defaults"] = defaults; }, nullptr, false},
+        {"kind not a text", [](engine::Json& d) { d["templates"][5]["kind"] = 5; }, nullptr, false},
+        {"particles not whole", [](engine::Json& d) { d["templates"][16]["particles"] = 1.5; }, nullptr, false},
+        {"repeated kind", asIs,
+         [](std::string t) { return Replaced(t, R"("kind":"Shot")", R"("kind":"Effect","kind":"Shot")"); },
+         false},
+        {"repeated default", asIs,
+         [](std::string t) { return Replaced(t, R"("Shot":{)", R"("Shot":{},"Shot":{)"); }, false},
+    };
+    for (const Case& c : cases) {
+        engine::Json copy = document.Value();
+        c.change(copy);
+        std::string text = copy.dump();
+        if (c.text) {
+            text = c.text(text);
+            ASSERT_FALSE(text.empty()) << c.what;
+            auto parsed = engine::ParseJson(text);
+            ASSERT_TRUE(parsed.Ok()) << c.what;
+            copy = parsed.Value();
+        }
+        EXPECT_EQ(engine::ReadJsonText<::EffectTemplateTable>(text).has_value(), c.direct) << c.what;
+        const auto fromText = EffectTemplates::FromText(text);
+        const auto fromDocument = EffectTemplates::FromJson(copy);
+        ASSERT_EQ(fromText.Ok(), fromDocument.Ok()) << c.what << ": " << fromText.Error() << fromDocument.Error();
+        if (fromText.Ok()) EXPECT_EQ(engine::ToJsonText(fromText.Value()), engine::ToJsonText(fromDocument.Value())) << c.what;
+        else EXPECT_EQ(fromText.Error(), fromDocument.Error()) << c.what;
     }
 }
 
