@@ -75,6 +75,18 @@ char* CutChunk() noexcept {
     return chunk;
 }
 
+// Out of line (a tail call), so the common paths save no registers.
+[[gnu::noinline]] void* FromNewChunk(std::size_t c) noexcept {
+    char* chunk = CutChunk();
+    if (!chunk) return nullptr;
+    *reinterpret_cast<std::size_t*>(chunk) = c;
+    ThreadLists& t = tLists;
+    char* b = chunk + kChunkHeader;
+    t.next[c] = b + c * kGranule;
+    t.end[c] = chunk + kChunk;
+    return b;
+}
+
 }  // namespace
 
 void* AllocateSmallBlock(std::size_t bytes) noexcept {
@@ -85,16 +97,10 @@ void* AllocateSmallBlock(std::size_t bytes) noexcept {
         t.free[c] = *static_cast<void**>(b);
         return b;
     }
+    char* b = t.next[c];
     const std::size_t size = c * kGranule;
-    if (static_cast<std::size_t>(t.end[c] - t.next[c]) < size) {
-        char* chunk = CutChunk();
-        if (!chunk) return nullptr;
-        *reinterpret_cast<std::size_t*>(chunk) = c;
-        t.next[c] = chunk + kChunkHeader;
-        t.end[c] = chunk + kChunk;
-    }
-    void* b = t.next[c];
-    t.next[c] += size;
+    if (static_cast<std::size_t>(t.end[c] - b) < size) return FromNewChunk(c);
+    t.next[c] = b + size;
     return b;
 }
 
