@@ -1,6 +1,7 @@
 // The program: the windowed game, or a headless run of fixed-length frames.
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,25 @@
 // scene touches about 3 MiB, a whole fight about 6 MiB.
 constexpr std::size_t kStartHeap = std::size_t{8} << 20;
 
+// Before the program's static initialisers, which allocate.
+__attribute__((constructor(101))) static void PrepareHeap() { engine::PrepareProcessHeap(kStartHeap); }
+
+#if !defined(OMBRELUX_OWN_ALLOCATOR)
+// The program's small blocks (engine/core/ProcessHeap.h). The library's other
+// forms (arrays, nothrow) call these; the program exports them, so the shared
+// libraries' allocations and frees come here too (app/CMakeLists.txt).
+void* operator new(std::size_t bytes) {
+    if (void* p = engine::AllocateSmallBlock(bytes)) return p;
+    if (void* p = std::malloc(bytes == 0 ? 1 : bytes)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    if (!engine::FreeSmallBlock(p)) std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+#endif
+
 int main(int argc, char** argv) {
-    engine::PrepareProcessHeap(kStartHeap);
     std::vector<std::string> args(argv + 1, argv + argc);
     Options opt;
     std::string error;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/core/ProcessHeap.h"
 
@@ -61,4 +63,102 @@ TEST(ProcessHeap, BlocksAfterItLieInTheHugePageRangeAndFreedMemoryStaysInTheHeap
     EXPECT_EQ(again, large);
     std::free(again);
     std::free(first);
+}
+
+TEST(SmallBlocks, EverySizeUpToTheLargestGetsItsOwnAlignedBlockAndComesBackFree) {
+    struct Case {
+        std::size_t bytes;
+        bool served;
+    };
+    const Case cases[] = {{0, true},   {1, true},   {15, true},  {16, true},  {17, true},
+                          {100, true}, {511, true}, {512, true}, {513, false}, {4096, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        void* a = AllocateSmallBlock(c.bytes);
+        void* b = AllocateSmallBlock(c.bytes);
+        if (!c.served) {
+            EXPECT_EQ(a, nullptr);
+            EXPECT_EQ(b, nullptr);
+            continue;
+        }
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(a) % 16, 0u);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(b) % 16, 0u);
+        // Each block holds all its bytes without touching the other.
+        std::memset(a, 0xA5, c.bytes);
+        std::memset(b, 0x5A, c.bytes);
+        for (std::size_t i = 0; i < c.bytes; ++i) ASSERT_EQ(static_cast<unsigned char*>(a)[i], 0xA5);
+        EXPECT_TRUE(FreeSmallBlock(a));
+        EXPECT_TRUE(FreeSmallBlock(b));
+    }
+}
+
+TEST(SmallBlocks, AFreedBlockServesOnlyItsOwnSizeAndOtherPointersAreNotTaken) {
+    void* block = AllocateSmallBlock(40);  // rounded to 48
+    ASSERT_TRUE(FreeSmallBlock(block));
+    void* other = AllocateSmallBlock(64);
+    EXPECT_NE(other, block);
+    EXPECT_EQ(AllocateSmallBlock(33), block) << "a 33..48-byte request reuses the freed 48-byte block";
+    EXPECT_TRUE(FreeSmallBlock(other));
+    EXPECT_TRUE(FreeSmallBlock(block));
+
+    void* heap = std::malloc(32);
+    int local = 0;
+    EXPECT_FALSE(FreeSmallBlock(nullptr));
+    EXPECT_FALSE(FreeSmallBlock(heap));
+    EXPECT_FALSE(FreeSmallBlock(&local));
+    std::free(heap);
+}
+
+TEST(SmallBlocks, ManyBlocksAcrossRegionsAreDistinctAndStayFreeable) {
+    // Far more than one region holds, in several sizes.
+    constexpr int kCount = 60000;
+    std::vector<void*> blocks;
+    blocks.reserve(kCount);
+    for (int i = 0; i < kCount; ++i) {
+        const std::size_t bytes = 16 + (i % 7) * 48;
+        void* p = AllocateSmallBlock(bytes);
+        ASSERT_NE(p, nullptr);
+        std::memset(p, i & 0xFF, bytes);
+        blocks.push_back(p);
+    }
+    for (int i = 0; i < kCount; ++i)
+        ASSERT_EQ(*static_cast<unsigned char*>(blocks[i]), i & 0xFF) << "block " << i << " was handed out twice";
+    for (void* p : blocks) ASSERT_TRUE(FreeSmallBlock(p));
+}
+
+TEST(SmallBlocks, ThreadsTakeDistinctBlocksAndABlockFreedElsewhereServesTheFreeingThread) {
+    constexpr int kThreads = 4;
+    constexpr int kEach = 20000;
+    std::vector<std::vector<void*>> taken(kThreads);
+    {
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([t, &taken] {
+                for (int i = 0; i < kEach; ++i) {
+                    void* p = AllocateSmallBlock(24);
+                    if (!p) return;
+                    *static_cast<int*>(p) = t * kEach + i;
+                    taken[t].push_back(p);
+                }
+            });
+        for (auto& th : threads) th.join();
+    }
+    for (int t = 0; t < kThreads; ++t) {
+        ASSERT_EQ(taken[t].size(), static_cast<std::size_t>(kEach));
+        for (int i = 0; i < kEach; ++i) ASSERT_EQ(*static_cast<int*>(taken[t][i]), t * kEach + i);
+    }
+
+    // Freed on another thread, the block goes to that thread's list.
+    void* mine = AllocateSmallBlock(200);
+    void* reusedThere = nullptr;
+    std::thread([&] {
+        EXPECT_TRUE(FreeSmallBlock(mine));
+        reusedThere = AllocateSmallBlock(200);
+    }).join();
+    EXPECT_EQ(reusedThere, mine);
+    void* here = AllocateSmallBlock(200);
+    EXPECT_NE(here, mine);
+    EXPECT_TRUE(FreeSmallBlock(here));
 }
