@@ -212,8 +212,14 @@ inline ParticleSystem::Draw ParticleSystem::NewDraw() {
     d.startLifetime = startLifetimeMin + (startLifetimeMax - startLifetimeMin) * Next01();
     d.speed = startSpeedMin + (startSpeedMax - startSpeedMin) * Next01();
     const float angle = (Next01() - 0.5f) * spreadAngle * Mathf::Deg2Rad;
-    d.cos = std::cos(angle);
-    d.sin = std::sin(angle);
+    // No spread (most systems) gives +-0, whose cos and sin are exactly 1 and the angle itself.
+    if (angle == 0) {
+        d.cos = 1;
+        d.sin = angle;
+    } else {
+        d.cos = std::cos(angle);
+        d.sin = std::sin(angle);
+    }
     return d;
 }
 

@@ -475,6 +475,41 @@ TEST_F(ParticleSystemTest, WorldSpaceVelocityIsTheRotatedLocalDirectionExactly) 
     }
 }
 
+// With no spread a particle leaves straight along x at its speed, the angle's
+// sign (the draw's side of the middle, times the spread's sign) kept in the
+// -0 or +0 of its sideways speed: a spread of -0 mirrors the one of +0 draw
+// by draw. A spread too small to turn by a bit still draws an angle.
+TEST_F(ParticleSystemTest, NoSpreadSendsParticlesStraightKeepingTheAngleSign) {
+    const auto velocities = [](float spread) {
+        auto* ps = GameObject::Create("jet")->AddComponent<ParticleSystem>();
+        ps->rateOverTime = 0;
+        ps->startSpeedMin = ps->startSpeedMax = 2;
+        ps->spreadAngle = spread;
+        ps->Emit(64);
+        std::vector<Vector3> out;
+        for (const Particle& p : ps->particles()) out.push_back(p.velocity);
+        return out;
+    };
+    const std::vector<Vector3> plus = velocities(0), minus = velocities(-0.0f), tiny = velocities(1e-30f);
+    ASSERT_EQ(plus.size(), 64u);
+    ASSERT_EQ(minus.size(), 64u);
+    int negative = 0;
+    for (size_t i = 0; i < plus.size(); ++i) {
+        for (const Vector3& v : {plus[i], minus[i]}) {
+            EXPECT_EQ(v.x, 2) << i;
+            EXPECT_EQ(v.y, 0) << i;
+            EXPECT_EQ(v.z, 0) << i;
+        }
+        EXPECT_NE(std::signbit(plus[i].y), std::signbit(minus[i].y)) << i;
+        negative += std::signbit(plus[i].y) ? 1 : 0;
+        EXPECT_EQ(tiny[i].x, 2) << i;
+        EXPECT_EQ(std::signbit(tiny[i].y), std::signbit(plus[i].y)) << i;
+        EXPECT_NE(tiny[i].y, 0) << i;
+    }
+    EXPECT_GT(negative, 0);
+    EXPECT_LT(negative, 64);
+}
+
 TEST_F(ParticleSystemTest, RealTimeSystemsStepAtTimeScaleZero) {
     GameObject* g = GameObject::Create("cinematic");
     auto* ps = g->AddComponent<ParticleSystem>();
