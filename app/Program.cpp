@@ -207,7 +207,10 @@ int RunWindowed(engine::GameWindow& window, engine::Runtime& rt, const Options& 
     while (!window.ShouldQuit() && !QuitRequested() && (!frameLimit || frames < *frameLimit)) {
         window.PumpEvents();
         rt.Step(opt.frameSeconds);
-        engine::Trace::Flush();  // a windowed run's trace can be followed while it runs
+        // A windowed run's trace can be followed while it runs; what it shows
+        // is on disk by then (the frame's saves land before its lines are out).
+        if (engine::Trace::enabled()) engine::StoredFile::WaitForWrites();
+        engine::Trace::Flush();
         ++frames;
         if (afterFrame) afterFrame(rt);
         if (ContentsBroken()) {
