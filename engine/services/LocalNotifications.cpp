@@ -84,11 +84,10 @@ bool LocalNotifications::Save() {
 }
 
 bool LocalNotifications::Settle() {
-    if (!handed_ || !handed_->Landed()) return true;
     std::string error;
-    const bool ok = handed_->Wait(error);
-    handed_.reset();
-    if (ok) {
+    const std::optional<bool> ok = StoredFile::Collect(handed_, error);
+    if (!ok) return true;
+    if (*ok) {
         landed_ = std::move(handedSchedule_);
         return true;
     }

@@ -294,11 +294,10 @@ bool PrefStore::Flush() {
 }
 
 bool PrefStore::Settle() {
-    if (!handed_ || !handed_->Landed()) return true;
     std::string error;
-    const bool ok = handed_->Wait(error);
-    handed_.reset();
-    if (ok) {
+    const std::optional<bool> ok = StoredFile::Collect(handed_, error);
+    if (!ok) return true;
+    if (*ok) {
         saveFailed_ = false;
         lastError_.clear();
         return true;

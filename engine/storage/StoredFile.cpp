@@ -354,6 +354,13 @@ StoredFile::Pending StoredFile::WriteLater(const std::filesystem::path& path, st
     return Pending(Writer::Get().Hand(path, std::move(bytes)), true);
 }
 
+std::optional<bool> StoredFile::Collect(std::optional<Pending>& pending, std::string& error) {
+    if (!pending || !pending->Landed()) return std::nullopt;
+    const bool ok = pending->Wait(error);
+    pending.reset();
+    return ok;
+}
+
 void StoredFile::WaitForWrites() {
     if (g_handedOver.load(std::memory_order_acquire)) Writer::Get().WaitForAll();
 }

@@ -69,6 +69,10 @@ public:
         std::shared_ptr<State> state_;
         bool handedOver_;
     };
+    // The outcome of the write in `pending` once it has landed, which empties
+    // `pending`: true, or false with the reason in `error`; nothing while there
+    // is none or it is still on its way.
+    static std::optional<bool> Collect(std::optional<Pending>& pending, std::string& error);
     // Replaces `path` with `bytes` on the writer thread. The folders are made at
     // once: when they cannot be, the write fails before it is handed over.
     static Pending WriteLater(const std::filesystem::path& path, std::string bytes);
