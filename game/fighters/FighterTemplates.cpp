@@ -514,13 +514,17 @@ bool PlanText(const FighterTemplateTable& table, TablePlan& plan) {
     return overrides.empty();
 }
 
-// A plan of the table read straight from its text (the start's read-ahead,
-// or the file); false when it does not read or plan so.
-bool PlanAuthoredText(TablePlan& plan) {
-    auto table = DataAssets::ReadDirect<FighterTemplateTable>("FighterTemplates");
+// A plan of a table read straight from its text, which the plan keeps; false
+// when it did not read (nothing) or does not plan so.
+bool PlanText(std::optional<FighterTemplateTable> table, TablePlan& plan) {
     if (!table) return false;
     plan.text = std::make_unique<const FighterTemplateTable>(std::move(*table));
     return PlanText(*plan.text, plan);
+}
+
+// The same of the authored table (the start's read-ahead, or the file).
+bool PlanAuthoredText(TablePlan& plan) {
+    return PlanText(DataAssets::ReadDirect<FighterTemplateTable>("FighterTemplates"), plan);
 }
 
 std::vector<FighterTemplateRow> RowsOf(TablePlan& plan) {
@@ -660,11 +664,7 @@ engine::ParseResult<std::vector<FighterTemplateRow>> FighterTemplates::FromJson(
 
 engine::ParseResult<std::vector<FighterTemplateRow>> FighterTemplates::FromText(std::string_view text) {
     using Result = engine::ParseResult<std::vector<FighterTemplateRow>>;
-    if (auto table = engine::ReadJsonText<FighterTemplateTable>(text)) {
-        TablePlan plan;
-        plan.text = std::make_unique<const FighterTemplateTable>(std::move(*table));
-        if (PlanText(*plan.text, plan)) return Result(RowsOf(plan));
-    }
+    if (TablePlan plan; PlanText(engine::ReadJsonText<FighterTemplateTable>(text), plan)) return Result(RowsOf(plan));
     auto document = engine::ParseJson(text);
     if (!document) return Result::Failure(document.Error());
     return FromJson(document.Value());
